@@ -1,0 +1,134 @@
+#include "platform/text/big5_width.h"
+
+#include "platform/text/big5_table.h"
+
+namespace deruriro::text {
+namespace {
+
+// One character of s starting at index i: how many code units it spans and how many bytes it takes.
+struct Char {
+    qsizetype units;
+    int bytes;
+};
+
+Char charAt(QStringView s, qsizetype i)
+{
+    const char16_t u = s[i].unicode();
+    if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
+        return {2, 2};
+    return {1, big5CharWidth(u)};
+}
+
+} // namespace
+
+int big5CharWidth(char16_t unit)
+{
+    if (unit < 0x80)
+        return 1;
+    const std::uint16_t code = detail::big5Code(unit);
+    if (code == 0)
+        return 2;
+    return code > 0xFF ? 2 : 1;
+}
+
+int big5Width(QStringView s)
+{
+    int bytes = 0;
+    for (qsizetype i = 0; i < s.size();) {
+        const Char c = charAt(s, i);
+        bytes += c.bytes;
+        i += c.units;
+    }
+    return bytes;
+}
+
+QString cutToWidth(QStringView s, int bytes)
+{
+    int used = 0;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const Char c = charAt(s, i);
+        if (used + c.bytes > bytes)
+            break;
+        used += c.bytes;
+        i += c.units;
+    }
+    return s.first(i).toString();
+}
+
+QString padToWidth(QStringView s, int bytes)
+{
+    QString out = cutToWidth(s, bytes);
+    const int width = big5Width(out);
+    if (width < bytes)
+        out.append(QString(bytes - width, u' '));
+    return out;
+}
+
+QString padLeftToWidth(QStringView s, int bytes)
+{
+    QString out = cutToWidth(s, bytes);
+    const int width = big5Width(out);
+    if (width < bytes)
+        out.prepend(QString(bytes - width, u' '));
+    return out;
+}
+
+QString midByWidth(QStringView s, int position, int length)
+{
+    if (length <= 0)
+        return {};
+    const int first = position < 1 ? 1 : position;
+    const int end = position + length; // one past the last byte wanted
+    QString out;
+    int bytePos = 1;
+    for (qsizetype i = 0; i < s.size() && bytePos < end;) {
+        const Char c = charAt(s, i);
+        if (bytePos >= first && bytePos + c.bytes <= end)
+            out.append(s.sliced(i, c.units));
+        bytePos += c.bytes;
+        i += c.units;
+    }
+    return out;
+}
+
+QString replaceByWidth(QStringView s, int position, int width, QStringView value)
+{
+    if (position < 1 || width < 0)
+        return s.toString();
+    const int end = position + width;
+    QString before;
+    QString after;
+    int bytePos = 1;
+    for (qsizetype i = 0; i < s.size();) {
+        const Char c = charAt(s, i);
+        const int charEnd = bytePos + c.bytes;
+        if (charEnd <= position) {
+            before.append(s.sliced(i, c.units));
+        } else if (bytePos >= end) {
+            after.append(s.sliced(i, c.units));
+        } else {
+            // Straddles an edge of the range: the bytes outside the range become blanks.
+            if (bytePos < position)
+                before.append(QString(position - bytePos, u' '));
+            if (charEnd > end)
+                after.append(QString(charEnd - end, u' '));
+        }
+        bytePos = charEnd;
+        i += c.units;
+    }
+    const int beforeWidth = big5Width(before);
+    if (beforeWidth < position - 1)
+        before.append(QString(position - 1 - beforeWidth, u' '));
+    return before + padToWidth(value, width) + after;
+}
+
+QString trimRight(QStringView s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ')
+        --n;
+    return s.first(n).toString();
+}
+
+} // namespace deruriro::text

@@ -1,0 +1,24 @@
+// Conversion between the program's UTF-16 text and the code pages of outside files (code page 950 by
+// default; "GBK" for simplified Chinese). Bad bytes are reported, never silently turned into text.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace deruriro::text {
+
+inline constexpr const char* kBig5CodePage = "windows-950";
+
+struct Decoded {
+    QString text;                       // best-effort text; bad bytes become U+FFFD
+    std::optional<qsizetype> badOffset; // offset of the first byte the code page cannot read
+};
+
+// Decodes bytes in the named ICU code page. An unknown code page name is a programming error and
+// throws std::invalid_argument.
+Decoded decode(const QByteArray& bytes, const char* codePage = kBig5CodePage);
+
+// Encodes text in the named code page; characters it cannot hold become '?'.
+QByteArray encode(const QString& text, const char* codePage = kBig5CodePage);
+
+} // namespace deruriro::text
