@@ -19,15 +19,17 @@ enum class DateFormat {
 DateFormat dateFormatFromSetting(QChar setting);
 
 // The display text of a date; an invalid (blank) date gives the blank picture of the format's width
-// ("          ", ten blanks).
+// ("          ", ten blanks). A date before the Taiwan calendar shows its year as "-" and three digits.
 QString formatDate(const QDate& date, DateFormat format);
 
-// Reads a date typed in the format; nullopt when the text is not a valid date of that format. A
-// blank text reads as the blank date (an invalid QDate inside the optional).
+// Reads a date typed in the format; nullopt when the text is not a valid date of that format. Days
+// and months may have one digit; the Western year has four, the Taiwan year three or four
+// ("113.01.05" and "0113.01.05" alike) and must be at least 1. A blank text, or one holding only the
+// format's separators, reads as the blank date (an invalid QDate inside the optional).
 std::optional<QDate> parseDate(const QString& text, DateFormat format);
 
 // The six-character month key: year then month; in the Taiwan-year format the year is the Taiwan
-// year padded to four digits.
+// year padded to four digits. Empty for the blank date.
 QString monthKey(const QDate& date, DateFormat format);
 
 } // namespace deruriro::core

@@ -1,0 +1,116 @@
+#include "core/clock_time.h"
+
+#include "core/utilities.h"
+#include "platform/text/big5_width.h"
+#include "platform/text/decimal.h"
+
+#include <cmath>
+#include <optional>
+
+namespace deruriro::core {
+namespace {
+
+constexpr int kMinutesPerDay = 1440;
+
+struct ClockTime {
+    int hour;
+    int minute;
+    int minuteOfDay() const { return hour * 60 + minute; }
+    int order() const { return hour * 100 + minute; }
+};
+
+bool isBlank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+struct Parts {
+    QString hour;
+    QString minute;
+};
+
+Parts splitTime(const QString& time)
+{
+    const QString field = text::padToWidth(time, 8);
+    return {text::midByWidth(field, 1, 2), text::midByWidth(field, 3, 2)};
+}
+
+ClockTime readParts(const Parts& parts)
+{
+    return {static_cast<int>(leadingNumber(parts.hour)), static_cast<int>(leadingNumber(parts.minute))};
+}
+
+// The acceptable, non-blank time a text holds; nullopt for a refused or a blank one.
+std::optional<ClockTime> readTime(const QString& time)
+{
+    if (isBlank(text::padToWidth(time, 8)))
+        return std::nullopt;
+    const Parts parts = splitTime(time);
+    if (isBlank(parts.hour) && isBlank(parts.minute))
+        return std::nullopt;
+    const ClockTime at = readParts(parts);
+    if (at.hour > 24 || at.minute >= 60)
+        return std::nullopt;
+    return at;
+}
+
+double inUnit(int minutes, int unit, int decimals, double hoursPerDay)
+{
+    switch (unit) {
+    case kUnitHours: return text::roundHalfAway(minutes / 60.0, decimals);
+    case kUnitMinutes: return minutes;
+    case kUnitDays: return text::roundHalfAway(minutes / 60.0 / (hoursPerDay > 0 ? hoursPerDay : 1), decimals);
+    default: return 0;
+    }
+}
+
+} // namespace
+
+bool chktime(const QString& time)
+{
+    return isBlank(text::padToWidth(time, 8)) || readTime(time).has_value();
+}
+
+double hoursPerDayFromSetting(const QString& setting)
+{
+    const double hours = leadingNumber(setting);
+    return hours > 0 ? hours : 1;
+}
+
+double turntime(const QString& start, const QString& end, int unit, int decimals, double hoursPerDay)
+{
+    const auto from = readTime(start);
+    const auto to = readTime(end);
+    if (!from || !to)
+        return 0;
+    const int nextDay = to->order() < from->order() ? kMinutesPerDay : 0;
+    return inUnit(to->minuteOfDay() + nextDay - from->minuteOfDay(), unit, decimals, hoursPerDay);
+}
+
+double turndout(const QString& start, const QString& end, int unit, int decimals, int dayout,
+                double hoursPerDay)
+{
+    const auto from = readTime(start);
+    const auto to = readTime(end);
+    // The same clock time written two ways ("08" and "0800") is still the same time: never a day.
+    if (!from || !to || from->order() == to->order())
+        return 0;
+    const int nextDay = dayout != 0 && to->order() < from->order() ? kMinutesPerDay : 0;
+    return inUnit(to->minuteOfDay() + nextDay - from->minuteOfDay(), unit, decimals, hoursPerDay);
+}
+
+QString chgadtime(const QString& time, double hours)
+{
+    if (isBlank(time) || !(hours > 0) || !std::isfinite(hours))
+        return {};
+    const int minuteOfDay = readParts(splitTime(time)).minuteOfDay();
+    // Rounded to the millisecond first: 1.15 hours is 4140 seconds, not 4139.999...
+    const double added = text::roundHalfAway(hours * 3600.0, 3);
+    double seconds = std::fmod(minuteOfDay * 60.0 + added, 86400.0);
+    if (seconds < 0)
+        seconds += 86400.0;
+    const int minutes = static_cast<int>(std::floor(seconds / 60.0));
+    return QString(u"%1%2"_qs).arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+}
+
+} // namespace deruriro::core

@@ -1,0 +1,105 @@
+#include "core/messages.h"
+
+namespace deruriro::core {
+namespace {
+
+// Blanks only: a message may end with a line break that the caller wants shown.
+QString trimBlanks(QStringView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s[begin] == u' ')
+        ++begin;
+    while (end > begin && s[end - 1] == u' ')
+        --end;
+    return s.mid(begin, end - begin).toString();
+}
+
+} // namespace
+
+MessageKind messageKind(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'S': case u's': return MessageKind::Information;
+    case u'W': case u'w': return MessageKind::Stop;
+    case u'X': case u'x': return MessageKind::OkCancel;
+    case u'Y': case u'y': return MessageKind::YesNo;
+    case u'Z': case u'z': return MessageKind::YesNoCancel;
+    case u'R': case u'r': return MessageKind::RetryCancel;
+    case u'I': case u'i': return MessageKind::AbortRetryIgnore;
+    case u'D': case u'd': return MessageKind::StatusWait;
+    case u'C': case u'c': return MessageKind::Status;
+    default: return MessageKind::None;
+    }
+}
+
+MessageRequest parseMessage(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    return {messageKind(text.front()), trimBlanks(QStringView(text).mid(1))};
+}
+
+QList<ButtonCode> messageButtons(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+    case MessageKind::Stop: return {kOk};
+    case MessageKind::OkCancel: return {kOk, kCancel};
+    case MessageKind::YesNo: return {kYes, kNo};
+    case MessageKind::YesNoCancel: return {kYes, kNo, kCancel};
+    case MessageKind::RetryCancel: return {kRetry, kCancel};
+    case MessageKind::AbortRetryIgnore: return {kAbort, kRetry, kIgnore};
+    case MessageKind::StatusWait:
+    case MessageKind::Status:
+    case MessageKind::None: break;
+    }
+    return {};
+}
+
+MessageIcon messageIcon(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information: return MessageIcon::Information;
+    case MessageKind::Stop:
+    case MessageKind::OkCancel: return MessageIcon::Stop;
+    case MessageKind::YesNo:
+    case MessageKind::YesNoCancel:
+    case MessageKind::RetryCancel:
+    case MessageKind::AbortRetryIgnore: return MessageIcon::Question;
+    case MessageKind::StatusWait:
+    case MessageKind::Status:
+    case MessageKind::None: break;
+    }
+    return MessageIcon::None;
+}
+
+QString messageTitle(MessageKind kind, bool english)
+{
+    switch (kind) {
+    case MessageKind::Information:
+    case MessageKind::RetryCancel:
+    case MessageKind::AbortRetryIgnore: return english ? u"Message window"_qs : u"訊息視窗"_qs;
+    case MessageKind::Stop:
+    case MessageKind::OkCancel: return english ? u"Message window"_qs : u"警示視窗"_qs;
+    case MessageKind::YesNo:
+    case MessageKind::YesNoCancel: return english ? u"Message window"_qs : u"選擇視窗"_qs;
+    case MessageKind::StatusWait:
+    case MessageKind::Status:
+    case MessageKind::None: break;
+    }
+    return {};
+}
+
+int msgbox(MessageService& messages, bool english, const QString& text)
+{
+    const MessageRequest request = parseMessage(text);
+    switch (request.kind) {
+    case MessageKind::None: return kNoAnswer;
+    case MessageKind::StatusWait: messages.showStatus(request.body, true); return kNoAnswer;
+    case MessageKind::Status: messages.showStatus(request.body, false); return kNoAnswer;
+    default: return messages.ask(request.kind, messageTitle(request.kind, english), request.body);
+    }
+}
+
+} // namespace deruriro::core

@@ -1,0 +1,229 @@
+#include "core/screens/qt_messages.h"
+
+#include "core/messages.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <utility>
+
+namespace deruriro::core {
+
+// The small text window of the status kinds. It watches the whole application's input: a waiting
+// window ends its wait on the first key or click (and swallows it, so the key does not also land
+// in an input); a window that does not wait goes away on the next one.
+class StatusWindow : public QFrame {
+public:
+    explicit StatusWindow(QWidget* owner)
+        : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    {
+        setObjectName(u"statusWindow"_qs);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFrameShape(QFrame::Box);
+        label_ = new QLabel(this);
+        label_->setObjectName(u"statusText"_qs);
+        label_->setTextFormat(Qt::PlainText);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(8, 4, 8, 4);
+        layout->addWidget(label_);
+        qApp->installEventFilter(this);
+    }
+    ~StatusWindow() override { qApp->removeEventFilter(this); }
+
+    void present(const QString& text, bool hideOnInput)
+    {
+        label_->setText(text);
+        hideOnInput_ = hideOnInput;
+        adjustSize();
+        place();
+        show();
+        raise();
+    }
+
+    void waitForInput()
+    {
+        // A timer may put up another waiting window meanwhile; each wait ends on its own key.
+        QEventLoop loop;
+        QEventLoop* outer = std::exchange(wait_, &loop);
+        loop.exec();
+        wait_ = outer;
+    }
+
+    QString text() const { return label_->text(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::KeyPress && t != QEvent::MouseButtonPress)
+            return QFrame::eventFilter(watched, event);
+        if (wait_) {
+            wait_->quit();
+            return true;
+        }
+        if (hideOnInput_ && isVisible())
+            hide();
+        return false;
+    }
+
+private:
+    // Text row 12, column 30 of the owner, in the owner's font.
+    void place()
+    {
+        QWidget* owner = parentWidget();
+        const QFontMetrics fm(owner ? owner->font() : font());
+        const QPoint offset(30 * fm.averageCharWidth(), 12 * fm.height());
+        move(owner ? owner->mapToGlobal(offset) : offset);
+    }
+
+    QLabel* label_ = nullptr;
+    QEventLoop* wait_ = nullptr;
+    bool hideOnInput_ = false;
+};
+
+namespace {
+
+QMessageBox::StandardButton standardButton(ButtonCode code)
+{
+    switch (code) {
+    case kOk: return QMessageBox::Ok;
+    case kCancel: return QMessageBox::Cancel;
+    case kAbort: return QMessageBox::Abort;
+    case kRetry: return QMessageBox::Retry;
+    case kIgnore: return QMessageBox::Ignore;
+    case kYes: return QMessageBox::Yes;
+    case kNo: return QMessageBox::No;
+    case kNoAnswer: break;
+    }
+    return QMessageBox::NoButton;
+}
+
+ButtonCode codeOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return kOk;
+    case QMessageBox::Cancel: return kCancel;
+    case QMessageBox::Abort: return kAbort;
+    case QMessageBox::Retry: return kRetry;
+    case QMessageBox::Ignore: return kIgnore;
+    case QMessageBox::Yes: return kYes;
+    case QMessageBox::No: return kNo;
+    default: return kNoAnswer;
+    }
+}
+
+QString caption(ButtonCode code, bool english)
+{
+    switch (code) {
+    case kOk: return english ? u"OK"_qs : u"確定"_qs;
+    case kCancel: return english ? u"Cancel"_qs : u"取消"_qs;
+    case kAbort: return english ? u"&Abort"_qs : u"中止(&A)"_qs;
+    case kRetry: return english ? u"&Retry"_qs : u"重試(&R)"_qs;
+    case kIgnore: return english ? u"&Ignore"_qs : u"略過(&I)"_qs;
+    case kYes: return english ? u"&Yes"_qs : u"是(&Y)"_qs;
+    case kNo: return english ? u"&No"_qs : u"否(&N)"_qs;
+    case kNoAnswer: break;
+    }
+    return {};
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Closing the box without a button answers like this one: Cancel where the box has it, OK for a
+// box of one button, else the answer that does nothing (No, Abort).
+ButtonCode escapeAnswer(const QList<ButtonCode>& buttons)
+{
+    if (buttons.contains(kCancel))
+        return kCancel;
+    if (buttons.contains(kNo))
+        return kNo;
+    if (buttons.contains(kAbort))
+        return kAbort;
+    return buttons.isEmpty() ? kNoAnswer : buttons.front();
+}
+
+} // namespace
+
+QtMessageService::QtMessageService(QWidget* owner, bool english)
+    : owner_(owner)
+    , english_(english)
+{
+}
+
+QtMessageService::~QtMessageService()
+{
+    delete status_.data();
+}
+
+QMessageBox* QtMessageService::makeBox(MessageKind kind, const QString& title, const QString& text,
+                                       bool english, QWidget* parent)
+{
+    const QList<ButtonCode> buttons = messageButtons(kind);
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(u"messageBox"_qs);
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(boxIcon(messageIcon(kind)));
+    for (const ButtonCode code : buttons) {
+        QPushButton* button = box->addButton(standardButton(code));
+        button->setText(caption(code, english));
+    }
+    if (!buttons.isEmpty()) {
+        box->setDefaultButton(standardButton(buttons.front()));
+        box->setEscapeButton(box->button(standardButton(escapeAnswer(buttons))));
+    }
+    return box;
+}
+
+int QtMessageService::buttonCode(const QMessageBox& box)
+{
+    return codeOf(box.standardButton(box.clickedButton()));
+}
+
+int QtMessageService::ask(MessageKind kind, const QString& title, const QString& text)
+{
+    if (messageButtons(kind).isEmpty())
+        return kNoAnswer;
+    std::unique_ptr<QMessageBox> box(makeBox(kind, title, text, english_, owner_));
+    box->exec();
+    const int code = buttonCode(*box);
+    return code != kNoAnswer ? code : escapeAnswer(messageButtons(kind));
+}
+
+void QtMessageService::showStatus(const QString& text, bool wait)
+{
+    if (!status_)
+        status_ = new StatusWindow(owner_);
+    status_->present(text, !wait);
+    if (wait)
+        status_->waitForInput();
+}
+
+void QtMessageService::clearStatus()
+{
+    if (status_)
+        status_->hide();
+}
+
+QWidget* QtMessageService::statusWindow() const
+{
+    return status_ && status_->isVisible() ? status_.data() : nullptr;
+}
+
+} // namespace deruriro::core

@@ -1,0 +1,128 @@
+#include "punches/clock_file.h"
+
+#include "platform/text/big5_width.h"
+#include "platform/text/code_page.h"
+#include "core/clock_time.h"
+
+#include <QRegularExpression>
+
+namespace deruriro::punches {
+namespace {
+
+// Columns count from 1; a setting that reads as 0 (or less) takes nothing.
+QString columns(QStringView raw, int start, int width)
+{
+    if (start < 1 || width < 1)
+        return {};
+    return text::midByWidth(raw, start, width);
+}
+
+int leadingNumber(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == u' ')
+        ++i;
+    int value = 0;
+    for (; i < s.size() && s[i].isDigit(); ++i)
+        value = value * 10 + s[i].digitValue();
+    return value;
+}
+
+std::optional<int> digitsOnly(QStringView s)
+{
+    const QStringView t = s.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : t) {
+        if (!c.isDigit() || c.unicode() > 0x7f)
+            return std::nullopt;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+QString fourDigits(int year)
+{
+    return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+}
+
+QString yearText(QStringView raw, const ClockLayout& layout)
+{
+    if (layout.twoDigitYear) {
+        const QString two = columns(raw, layout.yearStart, 2);
+        if (layout.taiwanYear)
+            return fourDigits(leadingNumber(two) + 1911);
+        return (leadingNumber(two) > 50 ? QStringLiteral("19") : QStringLiteral("20")) + two;
+    }
+    const QString four = columns(raw, layout.yearStart, 4);
+    return layout.taiwanYear ? fourDigits(leadingNumber(four) + 1911) : four;
+}
+
+} // namespace
+
+ClockFileText splitClockFile(const QByteArray& bytes)
+{
+    ClockFileText result;
+    const text::Decoded decoded = text::decode(bytes);
+    if (decoded.badOffset) {
+        result.badLine = int(bytes.left(*decoded.badOffset).count('\n')) + 1;
+        return result;
+    }
+    QStringList lines = decoded.text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    int number = 0;
+    for (QString& line : lines) {
+        ++number;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        result.lines.push_back({number, text::padToWidth(line, kRawLineWidth)});
+    }
+    return result;
+}
+
+QDate readDisplayDate(QStringView text, core::DateFormat format)
+{
+    QString t = text.trimmed().toString();
+    static const QRegularExpression threeDigitYear(QStringLiteral("^\\d{3}\\.\\d{2}\\.\\d{2}$"));
+    if (format == core::DateFormat::TaiwanYear && threeDigitYear.match(t).hasMatch())
+        t.prepend(u'0');
+    if (t.isEmpty())
+        return {};
+    const std::optional<QDate> date = core::parseDate(t, format);
+    return date ? *date : QDate();
+}
+
+std::optional<FixedDayLine> parseFixedLine(QStringView raw, const ClockLayout& layout)
+{
+    const QString card = text::trimRight(columns(raw, 1, 10));
+    if (card.trimmed().isEmpty())
+        return std::nullopt;
+    return FixedDayLine{card, readDisplayDate(columns(raw, 12, 10), layout.dateFormat),
+                        text::trimRight(columns(raw, 23, 4)), text::trimRight(columns(raw, 30, 4))};
+}
+
+std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& layout)
+{
+    const QString card = text::trimRight(text::cutToWidth(columns(raw, layout.cardStart, layout.cardWidth), 10));
+    if (card.trimmed().isEmpty())
+        return std::nullopt;
+    const QString time = columns(raw, layout.hourStart, 2) + columns(raw, layout.minuteStart, 2);
+    if (!core::chktime(time))
+        return std::nullopt;
+
+    QDate date;
+    const std::optional<int> year = digitsOnly(yearText(raw, layout));
+    const std::optional<int> month = digitsOnly(columns(raw, layout.monthStart, 2));
+    const std::optional<int> day = digitsOnly(columns(raw, layout.dayStart, 2));
+    if (year && month && day)
+        date = QDate(*year, *month, *day); // invalid when they form no date
+
+    QString position;
+    if (layout.positionStart > 0 && layout.positionWidth > 0)
+        position = text::trimRight(text::cutToWidth(columns(raw, layout.positionStart, layout.positionWidth), 5));
+    return ClockPunch{card, date, text::trimRight(time), position};
+}
+
+} // namespace deruriro::punches

@@ -1,0 +1,219 @@
+#include "punches/import_run.h"
+
+#include "core/date_format.h"
+#include "core/messages.h"
+#include "platform/text/big5_width.h"
+#include "punches/card_resolution.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace deruriro::punches {
+namespace {
+
+const QString kPathMissing = QStringLiteral("S匯入路徑錯誤!!!請確認!!");
+const QString kNoDownload = QStringLiteral("S無下載資料!!!!");
+const QString kNoDayRecords = QStringLiteral("S傳輸資料有誤或無資料，請再確認##2");
+const QString kDownloadFailed = QStringLiteral("S卡鐘匯入程式無法執行完畢,請確認!!");
+const QString kBadCutoff = QStringLiteral("S終止時間不正確");
+
+QString unreadableLine(int line)
+{
+    return QStringLiteral("S刷卡資料第%1行含有無法辨識的字元,請確認!!").arg(line);
+}
+
+QString unreadableFile()
+{
+    return QStringLiteral("S刷卡資料檔案無法讀取,請確認!!");
+}
+
+ImportOutcome outcomeOf(BatchStatus status)
+{
+    switch (status) {
+    case BatchStatus::Saved: return ImportOutcome::Saved;
+    case BatchStatus::NoLines: return ImportOutcome::NoLines;
+    case BatchStatus::NumberingNotSerial: return ImportOutcome::NumberingNotSerial;
+    case BatchStatus::NoNumber: return ImportOutcome::NoNumber;
+    case BatchStatus::SaveFailed: return ImportOutcome::SaveFailed;
+    }
+    return ImportOutcome::SaveFailed;
+}
+
+struct Loaded {
+    personnel::EmployeeDirectory employees;
+    shifts::ShiftCalendar calendar;
+};
+
+Loaded load(AttendanceData& data, const shifts::ScheduleOptions& schedule)
+{
+    return {personnel::EmployeeDirectory(data.employees()),
+            shifts::ShiftCalendar(data.shifts(), data.scheduleRows(), data.restDates(), schedule)};
+}
+
+} // namespace
+
+QString getfilename(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    QString name = slash < 0 ? path : path.mid(slash + 1);
+    const qsizetype colon = name.indexOf(u':');
+    if (colon >= 0)
+        name = name.mid(colon + 1);
+    return name;
+}
+
+ImportResult runImport(const ImportRequest& request, const ImportOptions& options, ImportServices& services)
+{
+    ImportResult result;
+    const auto stop = [&](ImportOutcome outcome, const QString& message) {
+        result.outcome = outcome;
+        result.message = message;
+        if (!message.isEmpty())
+            core::msgbox(services.messages, options.english, message);
+        return result;
+    };
+
+    const QString key = getfilename(request.fileBox.trimmed()).trimmed();
+    const bool fromClock = request.source == ImportSource::Settings;
+    const bool chosenFile = fromClock && !options.useDownloadProgram;
+    const QString path = request.fileBox.trimmed();
+    if (chosenFile && (path.isEmpty() || !QFileInfo(path).isFile()))
+        return stop(ImportOutcome::PathMissing, kPathMissing);
+    if (fromClock) {
+        if (const std::optional<BatchHeader> earlier = services.data.batchImportedAs(key)) {
+            return stop(ImportOutcome::AlreadyImported,
+                        QStringLiteral("S此檔案重複匯入,請確認後再行匯入<單號:") + earlier->tradeno.trimmed()
+                            + QStringLiteral(" 日期:") + core::formatDate(earlier->tradedate, options.schedule.dateFormat)
+                            + QStringLiteral(">"));
+        }
+    }
+
+    const Loaded loaded = load(services.data, options.schedule);
+    std::vector<DayRecord> records;
+    if (fromClock) {
+        QByteArray bytes;
+        if (chosenFile) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return stop(ImportOutcome::UnreadableFile, unreadableFile());
+            bytes = file.readAll();
+        } else {
+            const DownloadResult download = runDownloadProgram(options.download, services.programFolder,
+                                                               services.launcher, services.messages, services.pause);
+            result.downloadEraseFailed = download.eraseFailed;
+            switch (download.status) {
+            case DownloadStatus::Read: break;
+            case DownloadStatus::NoDownload: return stop(ImportOutcome::NoDownload, kNoDownload);
+            case DownloadStatus::ProgramFailed: return stop(ImportOutcome::DownloadFailed, kDownloadFailed);
+            case DownloadStatus::Unreadable: return stop(ImportOutcome::UnreadableFile, unreadableFile());
+            }
+            bytes = download.bytes;
+        }
+        const ClockFileText file = splitClockFile(bytes);
+        if (file.badLine)
+            return stop(ImportOutcome::UnreadableFile, unreadableLine(*file.badLine));
+
+        ClockLayout layout = options.layout;
+        layout.dateFormat = options.schedule.dateFormat;
+        const CardIndex cards(loaded.employees.rows(), services.data.temporaryCards());
+        if (!layout.custom) {
+            for (const RawLine& raw : file.lines) {
+                const std::optional<FixedDayLine> line = parseFixedLine(raw.text, layout);
+                const QString employee = line ? cards.resolve(line->card, line->date, CardRule::FixedLayout) : QString();
+                if (employee.isEmpty()) {
+                    ++result.skippedLines;
+                    continue;
+                }
+                records.push_back({employee, line->date, line->card, line->sttime, line->endtime, {}, {}});
+            }
+            sortDayRecords(records, options.schedule.dateFormat);
+        } else {
+            PairingInput input;
+            input.source = PunchSource::ClockFile;
+            for (const RawLine& raw : file.lines) {
+                const std::optional<ClockPunch> punch = parseCustomLine(raw.text, layout);
+                if (!punch) {
+                    ++result.skippedLines;
+                    continue;
+                }
+                const QString employee = cards.resolve(punch->card, punch->date, CardRule::CustomLayout);
+                if (employee.isEmpty())
+                    ++result.skippedLines;
+                input.punches.push_back({employee, punch->card, punch->date, punch->time, punch->position});
+            }
+            records = pairPunches(input, options.pairing, loaded.calendar, loaded.employees);
+        }
+    } else {
+        // The day after the range lets a cross-midnight window on the last date see its morning.
+        const std::vector<StoredPunch> stored = services.data.storedPunches(request.dateFrom, request.dateTo.addDays(1));
+        PairingInput input;
+        input.source = PunchSource::StoredPunches;
+        input.punches = selectStoredPunches(stored, request.employeeFrom, request.employeeTo, request.dateFrom,
+                                            request.dateTo);
+        input.storedLines = &stored;
+        input.dateFrom = request.dateFrom;
+        input.dateTo = request.dateTo;
+        records = pairPunches(input, options.pairing, loaded.calendar, loaded.employees);
+    }
+
+    if (records.empty())
+        return stop(ImportOutcome::NoDayRecords, kNoDayRecords);
+
+    std::vector<AttendanceLine> lines =
+        evaluateDays(records, DayRules::Import, options.evaluation, loaded.calendar, loaded.employees);
+    BatchResult batch = saveBatch(std::move(lines), key, request.today, options.batch, LineFilters::Import,
+                                  services.takeNumber, services.sink);
+    result.header = batch.header;
+    result.lines = std::move(batch.lines);
+    return stop(outcomeOf(batch.status), batch.message);
+}
+
+ClockImportResult runClockPunchImport(const ClockImportRequest& request, const ImportOptions& options,
+                                      ImportServices& services)
+{
+    ClockImportResult result;
+    const auto stop = [&](ClockImportOutcome outcome, const QString& message) {
+        result.outcome = outcome;
+        result.message = message;
+        if (!message.isEmpty())
+            core::msgbox(services.messages, false, message); // these texts have no English form
+        return result;
+    };
+
+    const QString cutoff = text::padToWidth(request.lastDayCutoff.trimmed(), 4);
+    if (cutoff >= u"2500")
+        return stop(ClockImportOutcome::BadCutoff, kBadCutoff);
+
+    const Loaded loaded = load(services.data, options.schedule);
+    const std::vector<StoredPunch> stored = services.data.storedPunches(request.dateFrom, request.dateTo);
+    PairingInput input;
+    input.source = PunchSource::SoftwareClock;
+    input.punches = selectStoredPunches(stored, request.employeeFrom, request.employeeTo, request.dateFrom,
+                                        request.dateTo, text::trimRight(cutoff));
+    PairingOptions pairing = options.pairing;
+    pairing.addCrossNightDays = false;
+    const std::vector<DayRecord> records = pairPunches(input, pairing, loaded.calendar, loaded.employees);
+    if (records.empty())
+        return stop(ClockImportOutcome::NoDayRecords, kNoDayRecords);
+
+    std::vector<AttendanceLine> lines =
+        evaluateDays(records, DayRules::SoftwareClockImport, options.evaluation, loaded.calendar, loaded.employees);
+    const QString filter = text::trimRight(request.shiftFilter);
+    if (!filter.isEmpty())
+        std::erase_if(lines, [&](const AttendanceLine& l) { return text::trimRight(l.worktype) != filter; });
+
+    BatchResult batch = saveBatch(std::move(lines), QString(), request.today, options.batch, LineFilters::None,
+                                  services.takeNumber, services.sink);
+    result.header = batch.header;
+    result.lines = std::move(batch.lines);
+    switch (batch.status) {
+    case BatchStatus::Saved: return stop(ClockImportOutcome::Saved, batch.message);
+    case BatchStatus::NoLines: return stop(ClockImportOutcome::NoLines, batch.message);
+    case BatchStatus::NumberingNotSerial: return stop(ClockImportOutcome::NumberingNotSerial, batch.message);
+    case BatchStatus::NoNumber: return stop(ClockImportOutcome::NoNumber, batch.message);
+    case BatchStatus::SaveFailed: return stop(ClockImportOutcome::SaveFailed, batch.message);
+    }
+    return result;
+}
+
+} // namespace deruriro::punches

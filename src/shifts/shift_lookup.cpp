@@ -1,0 +1,137 @@
+#include "shifts/shift_lookup.h"
+
+#include "platform/text/big5_width.h"
+
+namespace deruriro::shifts {
+
+ShiftCalendar::ShiftCalendar(std::vector<ShiftRecord> shifts, std::vector<ScheduleRow> rows,
+                             std::vector<RestDate> restDates, ScheduleOptions options)
+    : options_(options), shifts_(std::move(shifts)), rows_(std::move(rows))
+{
+    // Walk backwards so that the first stored shift of a duplicated code wins.
+    for (qsizetype i = qsizetype(shifts_.size()) - 1; i >= 0; --i) {
+        const QString code = text::trimRight(shifts_[size_t(i)].worktype);
+        if (!code.isEmpty())
+            shiftByCode_.insert(code, i);
+    }
+
+    QHash<QString, QString> firstIndexText; // the date text of firstByIndex_, per employee
+    for (qsizetype i = 0; i < qsizetype(rows_.size()); ++i) {
+        const ScheduleRow& row = rows_[size_t(i)];
+        const QString employee = text::trimRight(row.salesno);
+        rowsByDay_[dayKey(employee, row.datadate)].push_back(i);
+
+        // Strict comparisons keep the earliest stored row among equal keys.
+        const QString dateText = core::formatDate(row.datadate, options_.dateFormat);
+        const auto index = firstIndexText.constFind(employee);
+        if (index == firstIndexText.constEnd() || dateText < *index) {
+            firstIndexText.insert(employee, dateText);
+            firstByIndex_.insert(employee, i);
+        }
+        const auto doc = firstByDocument_.constFind(employee);
+        if (doc == firstByDocument_.constEnd()) {
+            firstByDocument_.insert(employee, i);
+        } else {
+            const ScheduleRow& best = rows_[size_t(*doc)];
+            const QString rowNo = text::trimRight(row.tradeno), bestNo = text::trimRight(best.tradeno);
+            if (rowNo < bestNo || (rowNo == bestNo && row.line_no < best.line_no))
+                firstByDocument_.insert(employee, i);
+        }
+        const auto latest = latestByDate_.constFind(employee);
+        if (latest == latestByDate_.constEnd() || !(row.datadate < rows_[size_t(*latest)].datadate))
+            latestByDate_.insert(employee, i);
+    }
+
+    for (const RestDate& rest : restDates)
+        restDays_.insert(restKey(rest.worktype, rest.holdate));
+}
+
+QString ShiftCalendar::dayKey(QStringView salesno, const QDate& date)
+{
+    return text::trimRight(salesno) + u'\x1f' + QString::number(date.isValid() ? date.toJulianDay() : 0);
+}
+
+QString ShiftCalendar::restKey(QStringView code, const QDate& date)
+{
+    return dayKey(code, date);
+}
+
+const ShiftRecord* ShiftCalendar::shift(QStringView code) const
+{
+    const auto it = shiftByCode_.constFind(text::trimRight(code));
+    return it == shiftByCode_.constEnd() ? nullptr : &shifts_[size_t(*it)];
+}
+
+const ScheduleRow* ShiftCalendar::scheduledRow(QStringView salesno, const QDate& date, RowChoice choice) const
+{
+    const QString employee = text::trimRight(salesno);
+    if (options_.multiShift) {
+        const auto it = rowsByDay_.constFind(dayKey(employee, date));
+        if (it == rowsByDay_.constEnd() || it->empty())
+            return nullptr;
+        return &rows_[size_t(choice == RowChoice::LatestRow ? it->back() : it->front())];
+    }
+    const QHash<QString, qsizetype>& first = choice == RowChoice::DocumentLine ? firstByDocument_
+                                             : choice == RowChoice::LatestRow  ? latestByDate_
+                                                                               : firstByIndex_;
+    const auto it = first.constFind(employee);
+    return it == first.constEnd() ? nullptr : &rows_[size_t(*it)];
+}
+
+std::optional<DayShift> ShiftCalendar::dayShift(QStringView salesno, const QDate& date, RowChoice choice,
+                                                bool allowScheduleTimes) const
+{
+    const ScheduleRow* row = scheduledRow(salesno, date, choice);
+    if (!row)
+        return std::nullopt;
+    const ShiftRecord* found = shift(row->worktype);
+    if (!found)
+        return std::nullopt;
+    DayShift day{found, row, {}};
+    if (options_.multiShift && options_.timesFromSchedule && allowScheduleTimes)
+        day.times = {row->sttime2, row->endtime2, row->addtime2, row->outtime2};
+    else
+        day.times = {found->sttime, found->endtime, found->addtime, found->outtime};
+    return day;
+}
+
+bool ShiftCalendar::isCalendarRestDay(const QDate& date, QStringView shiftCode) const
+{
+    return restDays_.contains(restKey(shiftCode, date));
+}
+
+int ShiftCalendar::scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const
+{
+    const auto it = rowsByDay_.constFind(dayKey(salesno, date));
+    if (it == rowsByDay_.constEnd())
+        return 0;
+    const QString code = text::trimRight(shiftCode);
+    for (const qsizetype i : *it) {
+        if (text::trimRight(rows_[size_t(i)].worktype) == code)
+            return rows_[size_t(i)].restmark;
+    }
+    return 0;
+}
+
+int ShiftCalendar::restFlag(QStringView salesno, const QDate& date, QStringView shiftCode) const
+{
+    if (options_.restFromCalendar)
+        return isCalendarRestDay(date, shiftCode) ? 1 : 0;
+    return scheduleRestMark(salesno, date, shiftCode);
+}
+
+PreviousDay ShiftCalendar::previousDay(QStringView salesno, const QDate& date) const
+{
+    PreviousDay previous;
+    if (!options_.multiShift || !date.isValid())
+        return previous;
+    const std::optional<DayShift> before = dayShift(salesno, date.addDays(-1));
+    if (!before)
+        return previous;
+    previous.cutoff = before->shift->lasttime;
+    if (const std::optional<DayShift> today = dayShift(salesno, date))
+        previous.todayCalendarRest = isCalendarRestDay(date, today->shift->worktype);
+    return previous;
+}
+
+} // namespace deruriro::shifts

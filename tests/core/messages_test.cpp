@@ -1,0 +1,127 @@
+#include "core/messages.h"
+#include "core/scripted_messages.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace deruriro::core {
+namespace {
+
+TEST(Msgbox, KindLetterPicksButtonsIconAndTitle)
+{
+    struct Case {
+        QString text;
+        MessageKind kind;
+        QList<ButtonCode> buttons;
+        MessageIcon icon;
+        QString chinese;
+    };
+    const Case cases[] = {
+        {u"S存檔完畢!"_qs, MessageKind::Information, {kOk}, MessageIcon::Information, u"訊息視窗"_qs},
+        {u"s完成"_qs, MessageKind::Information, {kOk}, MessageIcon::Information, u"訊息視窗"_qs},
+        {u"W"_qs, MessageKind::Stop, {kOk}, MessageIcon::Stop, u"警示視窗"_qs},
+        {u"x確定?"_qs, MessageKind::OkCancel, {kOk, kCancel}, MessageIcon::Stop, u"警示視窗"_qs},
+        {u"Y刪除?"_qs, MessageKind::YesNo, {kYes, kNo}, MessageIcon::Question, u"選擇視窗"_qs},
+        {u"Z存檔?"_qs, MessageKind::YesNoCancel, {kYes, kNo, kCancel}, MessageIcon::Question, u"選擇視窗"_qs},
+        {u"R重試"_qs, MessageKind::RetryCancel, {kRetry, kCancel}, MessageIcon::Question, u"訊息視窗"_qs},
+        {u"i錯誤"_qs, MessageKind::AbortRetryIgnore, {kAbort, kRetry, kIgnore}, MessageIcon::Question, u"訊息視窗"_qs},
+        {u"D請稍後"_qs, MessageKind::StatusWait, {}, MessageIcon::None, ""},
+        {u"c請稍後"_qs, MessageKind::Status, {}, MessageIcon::None, ""},
+        {u"此單已有資料"_qs, MessageKind::None, {}, MessageIcon::None, ""},
+        {u"Q不是種類"_qs, MessageKind::None, {}, MessageIcon::None, ""},
+        {"", MessageKind::None, {}, MessageIcon::None, ""},
+    };
+    for (const auto& c : cases) {
+        const MessageRequest request = parseMessage(c.text);
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(request.kind, c.kind);
+        EXPECT_EQ(messageButtons(c.kind), c.buttons);
+        EXPECT_EQ(messageIcon(c.kind), c.icon);
+        EXPECT_EQ(messageTitle(c.kind, false), c.chinese);
+        // English mode changes the title only, and to the same text for every box.
+        EXPECT_EQ(messageTitle(c.kind, true), c.buttons.isEmpty() ? QString() : u"Message window"_qs);
+    }
+}
+
+TEST(Msgbox, BodyLosesOuterBlanksOnly)
+{
+    EXPECT_EQ(parseMessage(u"S  存檔完畢!  "_qs).body, u"存檔完畢!"_qs);
+    EXPECT_EQ(parseMessage(u"S第一行\n第二行 "_qs).body, u"第一行\n第二行"_qs);
+    EXPECT_EQ(parseMessage(u"W"_qs).body, QString());
+}
+
+TEST(Msgbox, ReturnsTheAnswerOfTheBox)
+{
+    struct Case { QString text; int scripted; int result; };
+    const Case cases[] = {
+        {u"Y此單已有資料,是否刪除重新抓入"_qs, kNo, kNo},
+        {u"Y此單已有資料,是否刪除重新抓入"_qs, kYes, kYes},
+        {u"W"_qs, kOk, kOk},
+        {u"Z存檔?"_qs, kCancel, kCancel},
+        {u"I錯誤"_qs, kIgnore, kIgnore},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessages messages{c.scripted};
+        EXPECT_EQ(msgbox(messages, false, c.text), c.result) << c.text.toStdString();
+        ASSERT_EQ(messages.boxes().size(), 1);
+        EXPECT_EQ(messages.boxes().front().text, parseMessage(c.text).body);
+    }
+}
+
+TEST(Msgbox, NoKindShowsNothingAndIsNotYes)
+{
+    ScriptedMessages messages;
+    messages.setStrict(true);
+    EXPECT_EQ(msgbox(messages, false, u"此單已有資料"_qs), kNoAnswer);
+    EXPECT_EQ(msgbox(messages, false, QString()), kNoAnswer);
+    EXPECT_TRUE(messages.boxes().isEmpty());
+    EXPECT_TRUE(messages.statuses().isEmpty());
+}
+
+TEST(Msgbox, EnglishModeTitlesEveryBoxMessageWindow)
+{
+    ScriptedMessages messages;
+    for (const QString& text : {u"S完成"_qs, u"W停"_qs, u"Y是否"_qs})
+        msgbox(messages, true, text);
+    for (const auto& box : messages.boxes())
+        EXPECT_EQ(box.title, u"Message window"_qs);
+}
+
+TEST(Msgbox, StatusWindowsReplaceEachOtherAndReturnZero)
+{
+    ScriptedMessages messages;
+    messages.setStrict(true);
+    EXPECT_EQ(msgbox(messages, false, u"C資料整理中>1>>2--3"_qs), 0);
+    EXPECT_EQ(msgbox(messages, true, u"C資料整理中>1>>2>>3"_qs), 0);
+    EXPECT_EQ(messages.currentStatus(), u"資料整理中>1>>2>>3"_qs);
+    EXPECT_EQ(msgbox(messages, false, u"D請按任意鍵"_qs), 0);
+    ASSERT_EQ(messages.statuses().size(), 3);
+    EXPECT_FALSE(messages.statuses()[1].wait);
+    EXPECT_TRUE(messages.statuses()[2].wait);
+    messages.clearStatus();
+    EXPECT_FALSE(messages.currentStatus().has_value());
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST(ScriptedMessages, AnswersInOrderThenWithTheDefaultButton)
+{
+    ScriptedMessages messages{kNo, kRetry};
+    EXPECT_EQ(msgbox(messages, false, u"Y一"_qs), kNo);
+    EXPECT_EQ(msgbox(messages, false, u"R二"_qs), kRetry);
+    EXPECT_EQ(msgbox(messages, false, u"Y三"_qs), kYes);
+    EXPECT_EQ(messages.boxTexts(), (QStringList{u"一"_qs, u"二"_qs, u"三"_qs}));
+    EXPECT_FALSE(messages.boxes().back().scripted);
+    EXPECT_EQ(messages.unansweredCount(), 0);
+}
+
+TEST(ScriptedMessages, BrokenScriptsFailLoudly)
+{
+    ScriptedMessages wrongButton{kYes};
+    EXPECT_THROW(msgbox(wrongButton, false, u"S完成"_qs), std::logic_error);
+    ScriptedMessages strict;
+    strict.setStrict(true);
+    EXPECT_THROW(msgbox(strict, false, u"Y是否"_qs), std::logic_error);
+}
+
+} // namespace
+} // namespace deruriro::core

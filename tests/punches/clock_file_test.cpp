@@ -1,0 +1,159 @@
+#include "platform/text/big5_width.h"
+#include "platform/text/code_page.h"
+#include "punches/clock_file.h"
+
+#include <gtest/gtest.h>
+
+namespace deruriro::punches {
+namespace {
+
+// A fixed-layout line: card in 1-10, date in 12-21, in-time 23-26, out-time 30-33.
+QString fixedLine(const QString& card, const QString& date, const QString& in, const QString& out)
+{
+    return text::padToWidth(card, 10) + " " + text::padToWidth(date, 10) + " " + text::padToWidth(in, 4) + "   "
+           + text::padToWidth(out, 4);
+}
+
+TEST(ClockFileText, SplitsLinesIntoHundredByteRawLines)
+{
+    const QByteArray bytes = text::encode(u"A001 王\r\n\r\n"_qs) + QByteArray(130, 'x') + "\nlast\n";
+    const ClockFileText file = splitClockFile(bytes);
+    ASSERT_FALSE(file.badLine);
+    ASSERT_EQ(file.lines.size(), 4u); // the final line break starts no fifth line
+    EXPECT_EQ(file.lines[0].text, text::padToWidth(u"A001 王", kRawLineWidth));
+    EXPECT_EQ(text::big5Width(file.lines[0].text), kRawLineWidth);
+    EXPECT_EQ(file.lines[1].text.trimmed(), "");
+    EXPECT_EQ(file.lines[2].text, QString(100, 'x')); // read up to the 100th character
+    EXPECT_EQ(file.lines[3].lineNumber, 4);
+}
+
+TEST(ClockFileText, ReportsTheLineOfTheFirstByteBig5CannotRead)
+{
+    const QByteArray bytes = QByteArray("0001 ok\n0002 ok\n0003 \xff bad\n0004\n");
+    const ClockFileText file = splitClockFile(bytes);
+    ASSERT_TRUE(file.badLine);
+    EXPECT_EQ(*file.badLine, 3);
+    EXPECT_TRUE(file.lines.empty());
+}
+
+TEST(FixedLayout, CutsCardDateAndTimesAndReadsThreeOrFourDigitTaiwanYears)
+{
+    ClockLayout layout; // Taiwan-year display dates
+    const struct {
+        QString date;
+        QDate expected;
+    } dates[] = {
+        {"094.01.01", QDate(2005, 1, 1)},
+        {"0094.01.01", QDate(2005, 1, 1)},
+        {"113.02.29", QDate(2024, 2, 29)},
+        {"113.02.30", QDate()}, // no such day: an empty date
+        {"2024/01/01", QDate()}, // another format
+        {"", QDate()},
+    };
+    for (const auto& c : dates) {
+        const std::optional<FixedDayLine> line = parseFixedLine(text::padToWidth(fixedLine("C001", c.date, "0758", "1802"), 100), layout);
+        ASSERT_TRUE(line) << c.date.toStdString();
+        EXPECT_EQ(line->date, c.expected) << c.date.toStdString();
+        EXPECT_EQ(line->card, "C001");
+        EXPECT_EQ(line->sttime, "0758");
+        EXPECT_EQ(line->endtime, "1802");
+    }
+    // Times are taken unchanged, however they look.
+    EXPECT_EQ(parseFixedLine(fixedLine("C001", "113.01.02", "9999", "ab"), layout)->sttime, "9999");
+    // Blank card columns, an empty line of the file included, give nothing.
+    EXPECT_FALSE(parseFixedLine(fixedLine("", "113.01.02", "0800", "1700"), layout));
+    EXPECT_FALSE(parseFixedLine(QString(100, ' '), layout));
+}
+
+TEST(FixedLayout, ReadsDatesInTheDisplayFormatInForce)
+{
+    ClockLayout layout;
+    layout.dateFormat = core::DateFormat::YearMonthDay;
+    EXPECT_EQ(parseFixedLine(fixedLine("C001", "2024/03/04", "0800", "1700"), layout)->date, QDate(2024, 3, 4));
+    layout.dateFormat = core::DateFormat::DayMonthYear;
+    EXPECT_EQ(parseFixedLine(fixedLine("C001", "04/03/2024", "0800", "1700"), layout)->date, QDate(2024, 3, 4));
+}
+
+// Custom layout of the tests: card 1-8, year from 10 (2 or 4 wide), then month, day, hour, minute
+// each two wide, clock position from 24, two wide.
+ClockLayout customLayout(bool twoDigits, bool taiwan)
+{
+    ClockLayout l;
+    l.custom = true;
+    l.cardStart = 1;
+    l.cardWidth = 8;
+    l.yearStart = 10;
+    const int after = twoDigits ? 12 : 14;
+    l.monthStart = after;
+    l.dayStart = after + 2;
+    l.hourStart = after + 4;
+    l.minuteStart = after + 6;
+    l.twoDigitYear = twoDigits;
+    l.taiwanYear = taiwan;
+    l.positionStart = 24;
+    l.positionWidth = 2;
+    return l;
+}
+
+QString customLine(const QString& card, const QString& year, const QString& rest, const QString& position = "01")
+{
+    QString line = text::padToWidth(card, 9) + year + rest;
+    return text::padToWidth(line, 23) + position;
+}
+
+TEST(CustomLayout, YearRuleForTwoAndFourDigitsTaiwanAndWestern)
+{
+    const struct {
+        bool twoDigits;
+        bool taiwan;
+        QString year;
+        int expectedYear;
+    } cases[] = {
+        {true, false, "50", 2050}, {true, false, "51", 1951}, {true, true, "99", 2010},
+        {false, true, "0101", 2012}, {false, false, "2024", 2024},
+    };
+    for (const auto& c : cases) {
+        const std::optional<ClockPunch> punch =
+            parseCustomLine(customLine("CARD1", c.year, "0304" "0805"), customLayout(c.twoDigits, c.taiwan));
+        ASSERT_TRUE(punch) << c.year.toStdString();
+        EXPECT_EQ(punch->date, QDate(c.expectedYear, 3, 4)) << c.year.toStdString();
+        EXPECT_EQ(punch->time, "0805");
+        EXPECT_EQ(punch->card, "CARD1");
+        EXPECT_EQ(punch->position, "01");
+    }
+}
+
+TEST(CustomLayout, SkipsBlankCardsAndBadTimesKeepsBadDates)
+{
+    const ClockLayout layout = customLayout(false, false);
+    EXPECT_EQ(parseCustomLine(customLine("C1", "2024", "0304" "2400"), layout)->time, "2400"); // hour 24 passes
+    EXPECT_FALSE(parseCustomLine(customLine("C1", "2024", "0304" "0860"), layout)); // minute 60 fails
+    EXPECT_FALSE(parseCustomLine(customLine("C1", "2024", "0304" "2500"), layout));
+    EXPECT_FALSE(parseCustomLine(customLine("", "2024", "0304" "0800"), layout));
+    // Blank hour and minute pass the time test: a punch with a blank time.
+    const std::optional<ClockPunch> blankTime = parseCustomLine(customLine("C1", "2024", "0304" "    "), layout);
+    ASSERT_TRUE(blankTime);
+    EXPECT_EQ(blankTime->time, "");
+    // A date that is no date still gives a punch, with an empty date.
+    const std::optional<ClockPunch> badDate = parseCustomLine(customLine("C1", "2024", "0231" "0800"), layout);
+    ASSERT_TRUE(badDate);
+    EXPECT_FALSE(badDate->date.isValid());
+    EXPECT_FALSE(parseCustomLine(customLine("C1", "20x4", "0301" "0800"), layout)->date.isValid());
+}
+
+TEST(CustomLayout, CardAndPositionAreCutAndAZeroPositionSettingGivesBlank)
+{
+    ClockLayout layout = customLayout(false, false);
+    layout.cardWidth = 12; // wider than a card: cut to 10
+    layout.hourStart = layout.minuteStart = 0;
+    EXPECT_EQ(parseCustomLine(u"ABCDEFGHIJKL"_qs, layout)->card, "ABCDEFGHIJ");
+    layout = customLayout(false, false);
+    layout.positionWidth = 0;
+    EXPECT_EQ(parseCustomLine(customLine("C1", "2024", "0304" "0800"), layout)->position, "");
+    layout = customLayout(false, false);
+    layout.positionStart = 0;
+    EXPECT_EQ(parseCustomLine(customLine("C1", "2024", "0304" "0800"), layout)->position, "");
+}
+
+} // namespace
+} // namespace deruriro::punches

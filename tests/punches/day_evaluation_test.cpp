@@ -1,0 +1,329 @@
+#include "engine_fixture.h"
+#include "punches/day_evaluation.h"
+
+#include <gtest/gtest.h>
+
+namespace deruriro::punches {
+namespace {
+
+using testing::day;
+using testing::scheduled;
+
+struct Evaluation {
+    std::vector<shifts::ShiftRecord> shifts = {testing::dayShift("A")};
+    std::vector<shifts::ScheduleRow> rows = {scheduled("E1", day(4), "A")};
+    std::vector<shifts::RestDate> rest;
+    shifts::ScheduleOptions schedule{true, false, true, core::DateFormat::YearMonthDay};
+    EvaluationOptions options{2, false, false};
+    DayRules rules = DayRules::Import;
+    personnel::EmployeeDirectory employees{{testing::employee("E1", "C1", "D10")}};
+
+    std::optional<AttendanceLine> run(const QString& in, const QString& out, const QString& rintime = {},
+                                      const QString& rem = {}) const
+    {
+        return run(std::vector<DayRecord>{{"E1", day(4), "C1", in, out, rintime, rem}});
+    }
+    std::optional<AttendanceLine> run(const std::vector<DayRecord>& records) const
+    {
+        const shifts::ShiftCalendar calendar(shifts, rows, rest, schedule);
+        return evaluateDay(records, rules, options, calendar, employees);
+    }
+};
+
+TEST(DayEvaluation, LateAndEarlyMinutesWithGraceAndNoonRest)
+{
+    const struct {
+        const char* in;
+        const char* out;
+        int late;
+        int early;
+    } cases[] = {
+        {"0805", "1700", 0, 0},   // exactly the grace
+        {"0806", "1700", 6, 0},   // one more: the full minutes
+        {"1330", "1700", 270, 0}, // after the noon rest: 330 less 60
+        {"1230", "1700", 240, 0}, // inside the noon rest: up to its start
+        {"0750", "1658", 0, 0},   // early, inside the grace
+        {"0800", "1100", 0, 300}, // before the noon rest: 360 less 60
+        {"0800", "1230", 0, 240}, // inside the noon rest: from its end
+        {"0800", "1830", 0, 0},
+    };
+    Evaluation e;
+    for (const auto& c : cases) {
+        const std::optional<AttendanceLine> line = e.run(c.in, c.out);
+        ASSERT_TRUE(line) << c.in << "-" << c.out;
+        EXPECT_EQ(line->lateno, c.late) << c.in << "-" << c.out;
+        EXPECT_EQ(line->leftno, c.early) << c.in << "-" << c.out;
+        EXPECT_EQ(line->nochk, kPunchNormal);
+    }
+}
+
+TEST(DayEvaluation, NoonRestReductionNeverGoesBelowZero)
+{
+    Evaluation e;
+    e.shifts[0].eattime = 8; // a noon rest longer than the lateness it is taken from
+    const std::optional<AttendanceLine> line = e.run("1330", "1100");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->lateno, 0);
+    EXPECT_EQ(line->leftno, 0);
+}
+
+TEST(DayEvaluation, CheckSwitchesClearLateOrEarlyMinutes)
+{
+    Evaluation e;
+    e.shifts[0].chklate = 0;
+    const std::optional<AttendanceLine> line = e.run("0830", "1600");
+    EXPECT_EQ(line->lateno, 0);
+    EXPECT_EQ(line->leftno, 60);
+    e.shifts[0].chklate = 1;
+    e.shifts[0].chkpre = 0;
+    EXPECT_EQ(e.run("0830", "1600")->lateno, 30);
+    EXPECT_EQ(e.run("0830", "1600")->leftno, 0);
+}
+
+TEST(DayEvaluation, OvertimeIsClippedToTheWindow)
+{
+    const struct {
+        const char* out;
+        int decimals;
+        const char* overtimeIn;
+        const char* overtimeOut;
+        double hours;
+    } cases[] = {
+        {"1900", 1, "1730", "1900", 1.5}, {"1900", 2, "1730", "1900", 1.5}, {"1900", 0, "1730", "1900", 2},
+        {"2100", 2, "1730", "2000", 2.5}, {"1720", 2, "", "", 0},
+        {"2359", 2, "1730", "", 0}, // at the cut-off itself: no end inside the day
+    };
+    for (const auto& c : cases) {
+        Evaluation e;
+        e.shifts[0].addtime = "1730";
+        e.shifts[0].outtime = "2000";
+        e.shifts[0].lasttime = "2359";
+        e.options.hourDecimals = c.decimals;
+        const std::optional<AttendanceLine> line = e.run("0800", c.out);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->addtime, c.overtimeIn) << c.out;
+        EXPECT_EQ(line->outtime, c.overtimeOut) << c.out;
+        EXPECT_DOUBLE_EQ(line->addno, c.hours) << c.out << " " << c.decimals;
+    }
+}
+
+TEST(DayEvaluation, OvertimeWindowPastMidnightAndNoWindowAtAll)
+{
+    Evaluation e;
+    e.shifts[0].addtime = "2200";
+    e.shifts[0].outtime = "0200";
+    e.shifts[0].lasttime = "0600";
+    e.shifts[0].dayout = 1;
+    e.shifts[0].ovradchk = 1;
+    std::optional<AttendanceLine> line = e.run("0800", "0100");
+    EXPECT_EQ(line->addtime, "2200");
+    EXPECT_EQ(line->outtime, "0100");
+    EXPECT_DOUBLE_EQ(line->addno, 3);
+    line = e.run("0800", "0400");
+    EXPECT_EQ(line->outtime, "0200");
+    EXPECT_DOUBLE_EQ(line->addno, 4);
+
+    // A shift without an overtime window earns none, however late the out-punch.
+    Evaluation plain;
+    line = plain.run("0800", "2100");
+    EXPECT_EQ(line->addtime, "");
+    EXPECT_EQ(line->outtime, "");
+    EXPECT_DOUBLE_EQ(line->addno, 0);
+}
+
+TEST(DayEvaluation, RestDayOvertimeRunsFromInToOut)
+{
+    Evaluation e;
+    e.rest = {{"R1", 1, day(4), "", "A"}};
+    e.shifts[0].addtime = "1730";
+    e.shifts[0].outtime = "2000";
+    std::optional<AttendanceLine> line = e.run("0900", "1530");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->holdchk, 1);
+    EXPECT_EQ(line->lateno, 0);
+    EXPECT_EQ(line->leftno, 0);
+    EXPECT_EQ(line->addtime, "0900");
+    EXPECT_EQ(line->outtime, "1530");
+    EXPECT_DOUBLE_EQ(line->addno, 6.5);
+
+    // An out-time before the in-time of a same-day shift gives no overtime, not negative hours.
+    line = e.run("1530", "0900");
+    EXPECT_EQ(line->addtime, "");
+    EXPECT_EQ(line->outtime, "");
+    EXPECT_DOUBLE_EQ(line->addno, 0);
+
+    e.shifts[0].chkhold = 1;
+    EXPECT_DOUBLE_EQ(e.run("0900", "1530")->addno, 0);
+    e.shifts[0].chkhold = 0;
+    e.shifts[0].chkadd = 1; // no overtime at all, rest day included
+    EXPECT_EQ(e.run("0900", "1530")->addtime, "");
+}
+
+TEST(DayEvaluation, RestDayFromTheScheduleRowsFlag)
+{
+    Evaluation e;
+    e.schedule.restFromCalendar = false;
+    e.rows = {scheduled("E1", day(4), "A", 1)};
+    EXPECT_EQ(e.run("0900", "1000")->holdchk, 1);
+    e.rows = {scheduled("E1", day(4), "A", 0)};
+    EXPECT_EQ(e.run("0900", "1000")->holdchk, 0);
+}
+
+TEST(DayEvaluation, NightShiftAcrossMidnight)
+{
+    const struct {
+        const char* in;
+        const char* out;
+        int late;
+        int early;
+    } cases[] = {
+        {"2210", "0600", 10, 0},
+        {"0030", "0600", 150, 0}, // an in-punch after midnight counts from itself
+        {"2200", "0500", 0, 60},
+        {"2200", "0700", 0, 0},
+        {"2200", "2330", 0, 390}, // left before midnight
+    };
+    for (const auto& c : cases) {
+        Evaluation e;
+        e.shifts = {testing::nightShift("A")};
+        const std::optional<AttendanceLine> line = e.run(c.in, c.out);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->lateno, c.late) << c.in << "-" << c.out;
+        EXPECT_EQ(line->leftno, c.early) << c.in << "-" << c.out;
+    }
+}
+
+TEST(DayEvaluation, MissingPunchesByTheShiftsCarrySwitches)
+{
+    const struct {
+        const char* name;
+        int chkin, chkout, setchktime;
+        bool rest;
+        const char* in;
+        const char* out;
+        bool line;
+        int status;
+        const char* storedIn;
+        const char* storedOut;
+    } cases[] = {
+        {"out only, not carried", 0, 1, 0, false, "", "1700", false, 0, "", ""},
+        {"out only, carried", 1, 0, 0, false, "", "1700", true, kInPunchMissing, "", "1700"},
+        {"out only, filled from the start", 1, 0, 1, false, "", "1700", true, kPunchNormal, "0800", "1700"},
+        {"out only on a rest day: not filled", 1, 0, 1, true, "", "1700", true, kInPunchMissing, "", "1700"},
+        {"in only, not carried", 1, 0, 0, false, "0800", "", false, 0, "", ""},
+        {"in only, carried", 0, 1, 0, false, "0800", "", true, kOutPunchMissing, "0800", ""},
+        {"in only, filled from the end", 0, 1, 1, false, "0830", "", true, kPunchNormal, "0830", "1700"},
+        {"no punch, both carried", 1, 1, 0, false, "", "", true, kNoPunch, "", ""},
+        {"no punch, shift times", 1, 1, 1, false, "", "", true, kNoPunch, "0800", "1700"},
+        {"no punch on a rest day", 1, 1, 1, true, "", "", false, 0, "", ""},
+        {"no punch, one side carried", 1, 0, 0, false, "", "", false, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        Evaluation e;
+        e.shifts[0].chkin = c.chkin;
+        e.shifts[0].chkout = c.chkout;
+        e.shifts[0].setchktime = c.setchktime;
+        e.shifts[0].addtime = "1730";
+        e.shifts[0].outtime = "2000";
+        if (c.rest)
+            e.rest = {{"R1", 1, day(4), "", "A"}};
+        const std::optional<AttendanceLine> line = e.run(c.in, c.out, "1210");
+        ASSERT_EQ(line.has_value(), c.line) << c.name;
+        if (!line)
+            continue;
+        EXPECT_EQ(line->nochk, c.status) << c.name;
+        EXPECT_EQ(line->sttime, c.storedIn) << c.name;
+        EXPECT_EQ(line->endtime, c.storedOut) << c.name;
+        if (c.status != kPunchNormal) {
+            EXPECT_EQ(line->lateno, 0) << c.name;
+            EXPECT_EQ(line->addtime, "") << c.name;
+        }
+    }
+    // The filled in-time is evaluated in full: 08:30 against 17:00 is no early leave.
+    Evaluation e;
+    e.shifts[0].chkout = 1;
+    e.shifts[0].setchktime = 1;
+    EXPECT_EQ(e.run("0830", "")->lateno, 30);
+}
+
+TEST(DayEvaluation, FlexibleShiftKeepsItsPunchesWithoutFigures)
+{
+    Evaluation e;
+    e.shifts[0].unchk = 1;
+    e.shifts[0].untime = "0900";
+    e.shifts[0].addtime = "1730";
+    e.shifts[0].outtime = "2000";
+    e.options.designatedClock = true;
+    const std::optional<AttendanceLine> line = e.run("1000", "1900", {}, "1200");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->nochk, kPunchNormal);
+    EXPECT_EQ(line->sttime, "1000");
+    EXPECT_EQ(line->lateno, 0);
+    EXPECT_EQ(line->leftno, 0);
+    EXPECT_EQ(line->addtime, "");
+    EXPECT_EQ(line->rem, ""); // the remark is for fully evaluated lines only
+}
+
+TEST(DayEvaluation, LineFieldsAndMergedFixedLayoutRecords)
+{
+    Evaluation e;
+    e.options.designatedClock = true;
+    e.options.keepNoonReturn = true;
+    // Two fixed-layout lines of one day: ordered by in-time, the first's in and the last's out.
+    const std::optional<AttendanceLine> line =
+        e.run({{"E1", day(4), "C1", "1300", "1805", "", "1500"}, {"E1", day(4), "C2", "0755", "1200", "1210", ""}});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->sttime, "0755");
+    EXPECT_EQ(line->endtime, "1805");
+    EXPECT_EQ(line->rintime, "1210");
+    EXPECT_EQ(line->rem, "1500");
+    EXPECT_EQ(line->incardno, "C1"); // the day's card is that of its first record
+    EXPECT_EQ(line->deptno, "D10");
+    EXPECT_EQ(line->worktype, "A");
+    EXPECT_EQ(line->datadate, day(4));
+    EXPECT_EQ(line->salesno, "E1");
+
+    e.options.designatedClock = false;
+    EXPECT_EQ(e.run("0800", "1700", {}, "1500")->rem, "");
+}
+
+TEST(DayEvaluation, NoShiftOrNoDateGivesNoLine)
+{
+    Evaluation e;
+    e.rows = {scheduled("E1", day(4), "GONE")};
+    EXPECT_FALSE(e.run("0800", "1700"));
+    e.rows.clear();
+    EXPECT_FALSE(e.run("0800", "1700"));
+    // Single-shift mode finds a shift for any date, but a day without a date is no day.
+    Evaluation undated;
+    undated.schedule.multiShift = false;
+    EXPECT_FALSE(undated.run({{"E1", QDate(), "C1", "0800", "1700", {}, {}}}));
+}
+
+TEST(DayEvaluation, SoftwareClockImportRules)
+{
+    Evaluation e;
+    e.rules = DayRules::SoftwareClockImport;
+    e.shifts[0].chkin = 1;
+    e.shifts[0].chkout = 1;
+    e.shifts[0].setchktime = 1;
+    // Never filled from the shift and never a punch state.
+    std::optional<AttendanceLine> line = e.run("", "1700");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->sttime, "");
+    EXPECT_EQ(line->nochk, kPunchNormal);
+    line = e.run("", "");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->sttime, "");
+    EXPECT_EQ(line->nochk, kPunchNormal);
+    // Rest days from the calendar whatever 2:43 says.
+    e.schedule.restFromCalendar = false;
+    e.rows = {scheduled("E1", day(4), "A", 1)};
+    EXPECT_EQ(e.run("0800", "1700")->holdchk, 0);
+    e.rest = {{"R1", 1, day(4), "", "A"}};
+    EXPECT_EQ(e.run("0800", "1700")->holdchk, 1);
+    EXPECT_FALSE(e.run("", "")); // no line without punches on a rest day
+}
+
+} // namespace
+} // namespace deruriro::punches
