@@ -55,8 +55,9 @@ struct OrderTerm {
 struct ViewColumn {
     QString name;                          // name in the view
     QString baseField;                     // field of the base table it is read from and written to
-    bool key = false;                      // identifies the base row when writing back
-    bool updatable = false;
+                                           // ("TABLE.field" in a view that joins); empty: `name`
+    bool key = false;                      // compared with its value as read before an unforced write
+    bool updatable = false;                // written back; set on every column of a view that sends
     std::optional<FieldDef> declaredType;  // when the view declares a type other than the base field's
 };
 
@@ -69,7 +70,7 @@ struct ViewDef {
     QString name;
     QString baseTable;
     QString from;                    // SQL source when the view joins tables; empty for the base table
-    std::vector<ViewColumn> columns; // in view order
+    std::vector<ViewColumn> columns; // in view order; empty: every field of the base table
     QString filter;                  // empty: every row
     std::vector<OrderTerm> order;    // empty: storage (entry) order
     bool sendsChanges = false;

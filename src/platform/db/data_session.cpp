@@ -1,0 +1,59 @@
+#include "platform/db/data_session.h"
+
+#include "platform/db/errors.h"
+
+namespace deruriro::db {
+
+Result<RowSet*> DataSession::open(const QString& viewName, Buffering buffering)
+{
+    QString container;
+    const ViewDef* view = db_.view(viewName, &container);
+    if (!view)
+        return errors::definition(QStringLiteral("no view %1").arg(viewName));
+    return add(container, *view, buffering);
+}
+
+Result<RowSet*> DataSession::openTable(const QString& container, const QString& table, Buffering buffering)
+{
+    const TableDef* def = db_.table(container, table);
+    if (!def)
+        return errors::definition(QStringLiteral("no table %1.%2").arg(container, table));
+    ViewDef view;
+    view.name = def->name;
+    view.baseTable = def->name;
+    view.sendsChanges = true;
+    for (const FieldDef& f : def->fields)
+        view.columns.push_back({f.name, f.name, false, true, std::nullopt});
+    return add(container, view, buffering);
+}
+
+Result<RowSet*> DataSession::add(const QString& container, const ViewDef& view, Buffering buffering)
+{
+    if (find(view.name))
+        return errors::definition(QStringLiteral("%1 is already open").arg(view.name));
+    auto rowSet = RowSet::open(db_, *this, container, view, buffering);
+    if (!rowSet)
+        return rowSet.error();
+    rowSets_.push_back(std::move(rowSet).value());
+    RowSet* r = rowSets_.back().get();
+    if (Status s = r->requery(); !s) {
+        rowSets_.pop_back();
+        return s.error();
+    }
+    return r;
+}
+
+RowSet* DataSession::find(QAnyStringView name) const
+{
+    for (const auto& r : rowSets_)
+        if (QAnyStringView::compare(r->name(), name, Qt::CaseInsensitive) == 0)
+            return r.get();
+    return nullptr;
+}
+
+void DataSession::close(QAnyStringView name)
+{
+    std::erase_if(rowSets_, [&](const auto& r) { return QAnyStringView::compare(r->name(), name, Qt::CaseInsensitive) == 0; });
+}
+
+} // namespace deruriro::db

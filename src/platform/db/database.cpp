@@ -1,0 +1,240 @@
+#include "platform/db/database.h"
+
+#include "platform/db/ddl.h"
+#include "platform/db/errors.h"
+
+#include <algorithm>
+
+namespace deruriro::db {
+
+Status Transaction::commit()
+{
+    if (!db_)
+        throw std::logic_error("Transaction::commit: the transaction is over");
+    Database* db = std::exchange(db_, nullptr);
+    return db->finishCommit();
+}
+
+void Transaction::rollback()
+{
+    if (Database* db = std::exchange(db_, nullptr))
+        db->finishRollback();
+}
+
+Result<std::unique_ptr<Database>> Database::openSqlite(const SqliteOptions& options)
+{
+    auto engine = openSqliteEngine(options);
+    if (!engine)
+        return engine.error();
+    return std::make_unique<Database>(std::move(engine).value());
+}
+
+Database::Database(std::unique_ptr<Engine> engine) : engine_(std::move(engine))
+{
+    ContainerDef work;
+    work.name = engine_->workContainer();
+    containers_.emplace(work.name.toUpper(), std::move(work));
+}
+
+Database::~Database()
+{
+    if (inTransaction_)
+        finishRollback();
+}
+
+Status Database::attach(const ContainerDef& container, const QString& location)
+{
+    if (!isPlainName(container.name))
+        return errors::definition(QStringLiteral("container name '%1'").arg(container.name));
+    if (containers_.count(container.name.toUpper()))
+        return errors::definition(QStringLiteral("container %1 is already attached").arg(container.name));
+    if (Status s = engine_->attach(container.name, location); !s)
+        return s;
+    containers_.emplace(container.name.toUpper(), container);
+    return {};
+}
+
+Status Database::detach(const QString& container)
+{
+    if (inTransaction_)
+        throw std::logic_error("Database::detach inside a transaction");
+    if (container.compare(workContainer(), Qt::CaseInsensitive) == 0 || !containers_.count(container.toUpper()))
+        return errors::definition(QStringLiteral("container %1 is not attached").arg(container));
+    if (Status s = engine_->detach(container); !s)
+        return s;
+    containers_.erase(container.toUpper());
+    return {};
+}
+
+QString Database::workContainer() const { return engine_->workContainer(); }
+
+const ContainerDef* Database::container(const QString& name) const
+{
+    const auto it = containers_.find(name.toUpper());
+    return it == containers_.end() ? nullptr : &it->second;
+}
+
+const TableDef* Database::table(const QString& containerName, const QString& tableName) const
+{
+    const ContainerDef* c = container(containerName);
+    return c ? c->table(tableName) : nullptr;
+}
+
+const ViewDef* Database::view(const QString& name, QString* containerName) const
+{
+    for (const auto& [key, c] : containers_) {
+        if (const ViewDef* v = c.view(name)) {
+            if (containerName)
+                *containerName = c.name;
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+Status Database::createTable(const QString& containerName, const TableDef& table)
+{
+    const auto it = containers_.find(containerName.toUpper());
+    if (it == containers_.end())
+        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+    if (Status s = checkTableDef(table); !s)
+        return s;
+
+    std::optional<Transaction> own;
+    if (!inTransaction_) {
+        auto tx = begin();
+        if (!tx)
+            return tx.error();
+        own.emplace(std::move(tx).value());
+    }
+    QStringList statements{QStringLiteral("DROP TABLE IF EXISTS %1")
+                               .arg(engine_->qualifiedTable(it->second.name, table.name))};
+    for (QString& sql : createTableStatements(*engine_, it->second.name, table))
+        statements << std::move(sql);
+    for (const QString& sql : statements)
+        if (Status s = engine_->execute(sql); !s)
+            return s; // `own` rolls back
+    if (own)
+        if (Status s = own->commit(); !s)
+            return s;
+
+    std::vector<TableDef>& tables = it->second.tables;
+    const auto same = std::find_if(tables.begin(), tables.end(), [&](const TableDef& t) {
+        return t.name.compare(table.name, Qt::CaseInsensitive) == 0;
+    });
+    if (same != tables.end())
+        *same = table;
+    else
+        tables.push_back(table);
+    return {};
+}
+
+Status Database::dropTable(const QString& containerName, const QString& tableName)
+{
+    const auto it = containers_.find(containerName.toUpper());
+    if (it == containers_.end())
+        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+    if (!isPlainName(tableName))
+        return errors::definition(QStringLiteral("table name '%1'").arg(tableName));
+    if (Status s = engine_->execute(
+            QStringLiteral("DROP TABLE IF EXISTS %1").arg(engine_->qualifiedTable(it->second.name, tableName)));
+        !s)
+        return s;
+    std::vector<TableDef>& tables = it->second.tables;
+    std::erase_if(tables, [&](const TableDef& t) { return t.name.compare(tableName, Qt::CaseInsensitive) == 0; });
+    return {};
+}
+
+Result<bool> Database::tableExists(const QString& containerName, const QString& tableName)
+{
+    if (!container(containerName))
+        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+    return engine_->tableExists(container(containerName)->name, tableName);
+}
+
+Result<Transaction> Database::begin()
+{
+    if (inTransaction_)
+        throw std::logic_error("Database::begin: a transaction is already open");
+    if (Status s = engine_->begin(); !s)
+        return s.error();
+    inTransaction_ = true;
+    return Transaction(this);
+}
+
+Result<Statement> Database::prepare(const QString& sql)
+{
+    auto impl = engine_->prepare(sql);
+    if (!impl)
+        return impl.error();
+    return Statement(std::move(impl).value());
+}
+
+Result<RowInserter> Database::prepareInsert(const QString& containerName, const QString& tableName,
+                                            const QStringList& fieldNames)
+{
+    const TableDef* def = table(containerName, tableName);
+    if (!def)
+        return errors::definition(QStringLiteral("table %1.%2 is not described").arg(containerName, tableName));
+    std::vector<FieldDef> fields;
+    if (fieldNames.isEmpty()) {
+        fields = def->fields;
+    } else {
+        for (const QString& name : fieldNames) {
+            const auto f = std::find_if(def->fields.begin(), def->fields.end(), [&](const FieldDef& x) {
+                return x.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (f == def->fields.end())
+                return errors::definition(QStringLiteral("table %1 has no field %2").arg(def->name, name));
+            fields.push_back(*f);
+        }
+    }
+    QStringList columns;
+    QStringList marks;
+    for (const FieldDef& f : fields) {
+        columns << engine_->quoteName(f.name);
+        marks << QStringLiteral("?");
+    }
+    auto impl = engine_->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(engine_->qualifiedTable(container(containerName)->name, def->name),
+                                          columns.join(u','), marks.join(u',')));
+    if (!impl)
+        return impl.error();
+    return RowInserter(this, std::move(fields), std::move(impl).value());
+}
+
+void Database::enlist(TransactionParticipant* p)
+{
+    if (std::find(participants_.begin(), participants_.end(), p) == participants_.end())
+        participants_.push_back(p);
+}
+
+void Database::forget(TransactionParticipant* p) { std::erase(participants_, p); }
+
+Status Database::finishCommit()
+{
+    if (Status s = engine_->commit(); !s) {
+        finishRollback();
+        return s;
+    }
+    inTransaction_ = false;
+    for (TransactionParticipant* p : std::exchange(participants_, {}))
+        p->transactionCommitted();
+    return {};
+}
+
+void Database::finishRollback()
+{
+    engine_->rollback();
+    inTransaction_ = false;
+    for (TransactionParticipant* p : std::exchange(participants_, {}))
+        p->transactionRolledBack();
+}
+
+void Database::requireActive(const Transaction& tx) const
+{
+    if (!tx.active() || tx.database() != this)
+        throw std::logic_error("a write needs an open transaction of the same database");
+}
+
+} // namespace deruriro::db

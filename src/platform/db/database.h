@@ -1,0 +1,103 @@
+// The process's one connection to its containers, with their descriptions: creates tables from a
+// TableDef (the only place the program's tables are made), hands out statements and transactions.
+// At most one transaction is open at a time; the Database outlives every session and statement.
+#pragma once
+#include "platform/db/engine.h"
+#include "platform/db/schema_def.h"
+#include "platform/db/sqlite_engine.h"
+#include "platform/db/statement.h"
+
+#include <map>
+#include <utility>
+#include <memory>
+#include <vector>
+
+namespace deruriro::db {
+
+class Database;
+
+// Something that holds buffered state tied to the outcome of the open transaction.
+class TransactionParticipant {
+public:
+    virtual void transactionCommitted() = 0;
+    virtual void transactionRolledBack() = 0;
+
+protected:
+    ~TransactionParticipant() = default;
+};
+
+// A write transaction, taken at once (other connections may still read). Rolled back when it goes
+// out of scope uncommitted. Move-only.
+class [[nodiscard]] Transaction {
+public:
+    Transaction(Transaction&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+    Transaction& operator=(Transaction&&) = delete;
+    Transaction(const Transaction&) = delete;
+    ~Transaction() { rollback(); }
+
+    // On failure the transaction is rolled back; either way it is over.
+    Status commit();
+    void rollback();
+    bool active() const { return db_ != nullptr; }
+    Database* database() const { return db_; }
+
+private:
+    friend class Database;
+    explicit Transaction(Database* db) : db_(db) {}
+    Database* db_;
+};
+
+class Database {
+public:
+    static Result<std::unique_ptr<Database>> openSqlite(const SqliteOptions& options = {});
+    explicit Database(std::unique_ptr<Engine> engine);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Attaches a container's storage under the container's name and keeps its description.
+    Status attach(const ContainerDef& container, const QString& location);
+    Status detach(const QString& container);
+
+    // The container of this run's work tables (always attached, starts empty).
+    QString workContainer() const;
+    const ContainerDef* container(const QString& name) const;
+    const TableDef* table(const QString& container, const QString& table) const;
+    // The view of that name in any attached container, and the container it belongs to.
+    const ViewDef* view(const QString& name, QString* container = nullptr) const;
+
+    // Creates the table with its tags (as indexes), replacing a table of that name and its rows,
+    // and records the description in the container. One transaction of its own, or part of the
+    // open one.
+    Status createTable(const QString& container, const TableDef& table);
+    Status dropTable(const QString& container, const QString& table);
+    Result<bool> tableExists(const QString& container, const QString& table);
+
+    // Throws std::logic_error when a transaction is already open: none is ever nested.
+    Result<Transaction> begin();
+    bool inTransaction() const { return inTransaction_; }
+
+    Result<Statement> prepare(const QString& sql);
+    // An inserter for the listed fields of a table (all fields in table order when none is listed).
+    Result<RowInserter> prepareInsert(const QString& container, const QString& table,
+                                      const QStringList& fields = {});
+
+private:
+    friend class Transaction;
+    friend class RowSet;
+    friend class RowInserter;
+
+    void enlist(TransactionParticipant* p);
+    void forget(TransactionParticipant* p);
+    Status finishCommit();
+    void finishRollback();
+    void requireActive(const Transaction& tx) const;
+    Engine& engine() { return *engine_; }
+
+    std::unique_ptr<Engine> engine_;
+    std::map<QString, ContainerDef> containers_; // keyed by upper-case name
+    bool inTransaction_ = false;
+    std::vector<TransactionParticipant*> participants_;
+};
+
+} // namespace deruriro::db

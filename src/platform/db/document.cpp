@@ -1,0 +1,179 @@
+#include "platform/db/document.h"
+
+#include <stdexcept>
+
+namespace deruriro::db {
+
+QString toText(SaveWord word)
+{
+    switch (word) {
+    case SaveWord::Commit: return QStringLiteral("COMMIT");
+    case SaveWord::Revert: return QStringLiteral("REVERT");
+    case SaveWord::Abort: return QStringLiteral("ABORT");
+    }
+    return {};
+}
+
+Document Document::withLines(RowSet& main, std::vector<RowSet*> lines)
+{
+    if (int(lines.size()) > kMaxLineViews)
+        throw std::invalid_argument("Document: at most ten line views");
+    for (RowSet* line : lines) {
+        if (!line || line == &main)
+            throw std::invalid_argument("Document: a line view is missing or is the main view");
+        if (&line->session_ != &main.session_)
+            throw std::invalid_argument("Document: line views must belong to the main view's session");
+        if (line->buffering() != Buffering::Table)
+            throw std::invalid_argument("Document: line views use table buffering");
+    }
+    return Document(main, std::move(lines), true);
+}
+
+Document Document::singleTable(RowSet& table) { return Document(table, {}, false); }
+
+void Document::markFailed(SaveOutcome& out, int position, const Error& error) const
+{
+    out.failureCode[position] = u'0';
+    out.errors.push_back(error);
+}
+
+// Nothing could be written at all (no transaction, or the commit failed): every view concerned fails.
+void Document::markAllFailed(SaveOutcome& out, const Error& error) const
+{
+    for (int i = 0; i <= int(lines_.size()); ++i)
+        out.failureCode[i] = u'0';
+    out.errors.push_back(error);
+}
+
+void Document::requeryLines(std::vector<Error>& errors)
+{
+    if (!document_)
+        return;
+    for (RowSet* line : lines_)
+        if (Status s = line->requery(); !s)
+            errors.push_back(s.error());
+}
+
+void Document::afterFailure(SaveOutcome& out, bool currentRowOnly)
+{
+    out.word = SaveWord::Revert;
+    if (currentRowOnly)
+        main_->revertCurrentRow();
+    else
+        main_->revert();
+    if (document_)
+        for (RowSet* line : lines_)
+            line->revertAll();
+    main_->bottom();
+    requeryLines(out.errors);
+}
+
+SaveOutcome Document::save()
+{
+    SaveOutcome out;
+    Database& db = main_->db_;
+    auto tx = db.begin();
+    if (!tx) {
+        markAllFailed(out, tx.error());
+        afterFailure(out, false);
+        return out;
+    }
+    bool ok = true;
+    if (Status s = main_->write(*tx, document_ ? WriteMode::Forced : WriteMode::Unforced); !s) {
+        markFailed(out, 0, s.error());
+        ok = false;
+    }
+    for (size_t i = 0; document_ && i < lines_.size(); ++i) {
+        if (Status s = lines_[i]->write(*tx, WriteMode::Forced); !s) {
+            markFailed(out, int(i) + 1, s.error());
+            ok = false;
+        }
+    }
+    if (!ok) {
+        tx->rollback();
+        afterFailure(out, false);
+        return out;
+    }
+    if (Status s = tx->commit(); !s) {
+        markAllFailed(out, s.error());
+        afterFailure(out, false);
+        return out;
+    }
+    out.word = SaveWord::Commit;
+    requeryLines(out.errors);
+    return out;
+}
+
+SaveOutcome Document::remove()
+{
+    SaveOutcome out;
+    Database& db = main_->db_;
+    if (main_->hasCurrentRow() && main_->state() != RowState::Deleted)
+        (void)main_->deleteRow(); // a current row that is not deleted can always be
+    if (document_)
+        for (RowSet* line : lines_)
+            line->deleteAllRows();
+
+    auto tx = db.begin();
+    if (!tx) {
+        markAllFailed(out, tx.error());
+        afterFailure(out, true);
+        return out;
+    }
+    bool ok = true;
+    if (Status s = main_->writeCurrentRow(*tx, WriteMode::Forced); !s) {
+        markFailed(out, 0, s.error());
+        ok = false;
+    }
+    for (size_t i = 0; document_ && i < lines_.size(); ++i) {
+        if (Status s = lines_[i]->write(*tx, WriteMode::Forced); !s) {
+            markFailed(out, int(i) + 1, s.error());
+            ok = false;
+        }
+    }
+    if (!ok) {
+        tx->rollback();
+        afterFailure(out, true);
+        return out;
+    }
+    if (Status s = tx->commit(); !s) {
+        markAllFailed(out, s.error());
+        afterFailure(out, true);
+        return out;
+    }
+    out.word = SaveWord::Commit;
+
+    // The committed delete left the main view on the row after the deleted one, or past the end.
+    if (main_->eof()) {
+        if (document_)
+            if (Status s = main_->requery(); !s)
+                out.errors.push_back(s.error());
+        main_->bottom();
+    } else if (document_) {
+        const qint64 shown = main_->rowId();
+        if (Status s = main_->requery(); !s)
+            out.errors.push_back(s.error());
+        if (!main_->findRowId(shown))
+            main_->bottom();
+    }
+    requeryLines(out.errors);
+    return out;
+}
+
+Status Document::undo()
+{
+    const bool wasNew = main_->hasCurrentRow() && main_->state() == RowState::Appended;
+    main_->revert();
+    if (document_)
+        for (RowSet* line : lines_)
+            line->revertAll();
+    if (wasNew)
+        main_->bottom();
+    std::vector<Error> errors;
+    requeryLines(errors);
+    if (!errors.empty())
+        return errors.front();
+    return {};
+}
+
+} // namespace deruriro::db

@@ -1,0 +1,19 @@
+// The data layer's own messages, kept in one place so the wording stays consistent. Used inside the
+// data layer only; callers read Error::kind and Error::text.
+#pragma once
+#include "platform/db/result.h"
+
+namespace deruriro::db::errors {
+
+Error wrongType(const QString& field);
+Error overflow(const QString& field);
+Error badNumber(const QString& field);
+Error badDate(const QString& field);
+Error conflict(const QString& view);
+Error rowGone(const QString& view);
+Error busy(const QString& detail);
+Error engine(const QString& detail);
+Error definition(const QString& detail);
+Error noCurrentRow(const QString& view);
+
+} // namespace deruriro::db::errors

@@ -1,0 +1,791 @@
+#include "platform/db/row_set.h"
+
+#include "platform/db/data_session.h"
+#include "platform/db/ddl.h"
+#include "platform/db/errors.h"
+#include "platform/db/value_codec.h"
+
+#include <algorithm>
+
+namespace deruriro::db {
+namespace {
+
+bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+const FieldDef* findField(const TableDef& table, QStringView name)
+{
+    for (const FieldDef& f : table.fields)
+        if (sameName(f.name, name))
+            return &f;
+    return nullptr;
+}
+
+bool textType(FieldType t) { return t == FieldType::Character || t == FieldType::Memo; }
+bool numberType(FieldType t) { return t == FieldType::Numeric || t == FieldType::Integer; }
+
+// A view may hold a field in another type of the same kind (a shorter text, memo for text).
+bool convertible(FieldType a, FieldType b)
+{
+    return a == b || (textType(a) && textType(b)) || (numberType(a) && numberType(b));
+}
+
+// Converts a value between two types of the same kind before it is brought to its field.
+Value sameKind(const Value& v, FieldType to)
+{
+    if (v.type() == to)
+        return v;
+    if (to == FieldType::Memo)
+        return Value::memo(v.toText());
+    if (to == FieldType::Character)
+        return Value::character(v.toText());
+    if (to == FieldType::Integer)
+        return Value::integer(qint32(v.toNumber()));
+    return Value::numeric(v.toNumber());
+}
+
+bool identChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// Replaces each ?name / ?VIEW.field of a filter by a positional '?' and lists the names in order.
+// Quoted texts and names are copied untouched.
+Result<QString> parseFilter(const QString& filter, std::vector<std::pair<QString, QString>>& names)
+{
+    QString out;
+    for (qsizetype i = 0; i < filter.size();) {
+        const QChar c = filter[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            while (j < filter.size()) {
+                if (filter[j] == c) {
+                    if (j + 1 < filter.size() && filter[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            if (j >= filter.size())
+                return errors::definition(QStringLiteral("unclosed quote in filter: %1").arg(filter));
+            out += filter.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        if (c != u'?') {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < filter.size() && identChar(filter[j]))
+            ++j;
+        QString first = filter.mid(i + 1, j - i - 1);
+        QString second;
+        if (j + 1 < filter.size() && filter[j] == u'.' && identChar(filter[j + 1])) {
+            qsizetype k = j + 1;
+            while (k < filter.size() && identChar(filter[k]))
+                ++k;
+            second = filter.mid(j + 1, k - j - 1);
+            j = k;
+        }
+        if (first.isEmpty() || !isPlainName(first) || (!second.isEmpty() && !isPlainName(second)))
+            return errors::definition(QStringLiteral("bad parameter in filter: %1").arg(filter));
+        names.emplace_back(std::move(first), std::move(second));
+        out += u'?';
+        i = j;
+    }
+    return out;
+}
+
+} // namespace
+
+Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session, const QString& container,
+                                             const ViewDef& view, Buffering buffering)
+{
+    Engine& engine = db.engine();
+    const TableDef* base = db.table(container, view.baseTable);
+    if (!base)
+        return errors::definition(QStringLiteral("view %1: no table %2").arg(view.name, view.baseTable));
+    const bool joined = !view.from.isEmpty();
+    if (joined && view.sendsChanges)
+        return errors::definition(QStringLiteral("view %1 joins tables and cannot send changes").arg(view.name));
+
+    std::unique_ptr<RowSet> rs(new RowSet(db, session));
+    rs->name_ = view.name;
+    rs->table_ = engine.qualifiedTable(db.container(container)->name, base->name);
+    rs->sendsChanges_ = view.sendsChanges;
+    rs->buffering_ = buffering;
+
+    std::vector<ViewColumn> columns = view.columns;
+    if (columns.empty())
+        for (const FieldDef& f : base->fields)
+            columns.push_back({f.name, f.name, false, view.sendsChanges, std::nullopt});
+
+    QStringList select{joined ? QStringLiteral("0") : engine.quoteName(QLatin1String(kRowIdColumn))};
+    bool anyUpdatable = false;
+    for (const ViewColumn& c : columns) {
+        const QString source = c.baseField.isEmpty() ? c.name : c.baseField;
+        const TableDef* table = base;
+        QString fieldName = source;
+        if (const qsizetype dot = source.indexOf(u'.'); dot > 0 && joined) {
+            table = db.table(container, source.left(dot));
+            fieldName = source.mid(dot + 1);
+        }
+        const FieldDef* f = table ? findField(*table, fieldName) : nullptr;
+        if (!f || !isPlainName(c.name))
+            return errors::definition(QStringLiteral("view %1: column %2 reads no field").arg(view.name, source));
+        ViewField vf;
+        vf.base = *f;
+        vf.field = c.declaredType ? *c.declaredType : *f;
+        vf.field.name = c.name;
+        if (!convertible(vf.field.type, vf.base.type))
+            return errors::definition(QStringLiteral("view %1: column %2 cannot hold %3 as declared")
+                                          .arg(view.name, c.name, f->name));
+        vf.key = c.key;
+        vf.updatable = c.updatable && view.sendsChanges;
+        anyUpdatable = anyUpdatable || vf.updatable;
+        rs->fields_.push_back(vf);
+        rs->blank_.push_back(Value::empty(vf.field.type));
+        select << (table == base ? engine.quoteName(f->name)
+                                 : engine.quoteName(table->name) + u'.' + engine.quoteName(f->name));
+    }
+    if (view.sendsChanges && !anyUpdatable)
+        return errors::definition(QStringLiteral("view %1 sends changes but has no updatable column").arg(view.name));
+
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(select.join(u','), joined ? view.from : rs->table_);
+    if (!view.filter.trimmed().isEmpty()) {
+        std::vector<std::pair<QString, QString>> names;
+        auto filter = parseFilter(view.filter, names);
+        if (!filter)
+            return filter.error();
+        sql += QStringLiteral(" WHERE (%1)").arg(*filter);
+        for (auto& [first, second] : names) {
+            Param p;
+            if (!second.isEmpty()) {
+                p.kind = Param::ViewField;
+                p.view = first;
+                p.field = second;
+            } else if (sameName(first, u"pKeyvalue")) {
+                p.kind = Param::KeyValue;
+            } else if (sameName(first, u"pkeyvalue2")) {
+                p.kind = Param::KeyValue2;
+            } else {
+                return errors::definition(QStringLiteral("view %1: unknown parameter ?%2").arg(view.name, first));
+            }
+            rs->params_.push_back(std::move(p));
+        }
+    }
+    QStringList order;
+    for (const OrderTerm& t : view.order) {
+        const qsizetype dot = t.field.indexOf(u'.');
+        const QString field = dot > 0 ? t.field.mid(dot + 1) : t.field;
+        if (!isPlainName(field) || (!joined && !findField(*base, field)))
+            return errors::definition(QStringLiteral("view %1: cannot order by %2").arg(view.name, t.field));
+        order << (dot > 0 ? engine.quoteName(t.field.left(dot)) + u'.' : QString()) + engine.quoteName(field)
+                     + (t.descending ? QStringLiteral(" DESC") : QString());
+        int column = -1;
+        for (size_t i = 0; i < rs->fields_.size(); ++i)
+            if (sameName(rs->fields_[i].base.name, field))
+                column = int(i);
+        rs->orderFields_.emplace_back(column, t.descending);
+    }
+    if (!joined)
+        order << engine.quoteName(QLatin1String(kRowIdColumn)); // entry order among equal keys
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order.join(u',');
+    rs->selectSql_ = sql;
+
+    for (const ViewField& f : rs->fields_)
+        rs->converts_.push_back(f.field.type != f.base.type || f.field.width != f.base.width
+                                || f.field.decimals != f.base.decimals);
+    QStringList insertColumns;
+    QStringList marks;
+    for (size_t i = 0; i < rs->fields_.size(); ++i) {
+        if (rs->fields_[i].key)
+            rs->keyFields_.push_back(int(i));
+        if (rs->fields_[i].updatable) {
+            insertColumns << engine.quoteName(rs->fields_[i].base.name);
+            marks << QStringLiteral("?");
+        }
+    }
+    rs->insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(rs->table_, insertColumns.join(u','), marks.join(u','));
+    rs->deleteSql_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                         .arg(rs->table_, engine.quoteName(QLatin1String(kRowIdColumn)));
+    return rs;
+}
+
+RowSet::~RowSet() { db_.forget(this); }
+
+int RowSet::fieldIndex(QAnyStringView name) const
+{
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (QAnyStringView::compare(fields_[i].field.name, name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+Result<StatementImpl*> RowSet::statement(const QString& sql)
+{
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        auto prepared = db_.engine().prepare(sql);
+        if (!prepared)
+            return prepared.error();
+        it = statements_.emplace(sql, std::move(prepared).value()).first;
+    }
+    it->second->reset();
+    return it->second.get();
+}
+
+Status RowSet::requery()
+{
+    requireNoPending("requery");
+    if (sendsChanges_ && hasChanges())
+        return errors::definition(QStringLiteral("%1 holds unsaved changes").arg(name_));
+
+    auto stmt = statement(selectSql_);
+    if (!stmt)
+        return stmt.error();
+    StatementImpl& q = **stmt;
+    int index = 1;
+    for (const Param& p : params_) {
+        if (p.kind == Param::KeyValue) {
+            q.bindText(index++, session_.pKeyvalue);
+            continue;
+        }
+        if (p.kind == Param::KeyValue2) {
+            q.bindText(index++, session_.pkeyvalue2);
+            continue;
+        }
+        const RowSet* other = session_.find(p.view);
+        const int field = other ? other->fieldIndex(p.field) : -1;
+        if (field < 0)
+            return errors::definition(QStringLiteral("view %1 reads %2.%3, which is not open").arg(name_, p.view, p.field));
+        // A new header, a deleted one or none has no stored key: its lines are none.
+        const Row* row = other->current();
+        const bool stored = row && !row->appended && !row->deleted;
+        bindValue(q, index++, stored ? row->values[size_t(field)] : other->blank_[size_t(field)]);
+    }
+
+    // The rows of the last query are filled again in place: a view queried again after every move
+    // of its header keeps its allocations. A failed query leaves the view empty, never half old.
+    const size_t count = fields_.size();
+    size_t filled = 0;
+    rowsChanged();
+    for (;;) {
+        Result<bool> more = q.step();
+        if (!more) {
+            rows_.clear();
+            top();
+            return more.error();
+        }
+        if (!*more)
+            break;
+        if (filled == rows_.size())
+            rows_.emplace_back().values.resize(count);
+        Row& row = rows_[filled++];
+        row.rowId = q.columnInteger(0);
+        row.appended = row.changed = row.deleted = row.pending = false;
+        row.pendingRowId = 0;
+        row.original.reset();
+        for (size_t i = 0; i < count; ++i) {
+            Value v = readValue(q, int(i) + 1, fields_[i].base.type);
+            if (converts_[i]) {
+                Result<Value> held = normalize(fields_[i].field, sameKind(v, fields_[i].field.type));
+                v = held ? std::move(held).value() : blank_[i];
+            }
+            row.values[i] = std::move(v);
+        }
+    }
+    rows_.resize(filled);
+    q.reset();
+    top();
+    return {};
+}
+
+// -- navigation
+
+const std::vector<int>& RowSet::visible() const
+{
+    if (visibleDirty_) {
+        visible_.clear();
+        for (size_t i = 0; i < rows_.size(); ++i)
+            if (!rows_[i].deleted)
+                visible_.push_back(int(i));
+        visibleDirty_ = false;
+    }
+    return visible_;
+}
+
+int RowSet::rowCount() const { return int(visible().size()); }
+bool RowSet::hasCurrentRow() const { return pos_ >= 0 && pos_ < (long long)rows_.size(); }
+
+RowSet::Row* RowSet::current() { return hasCurrentRow() ? &rows_[size_t(pos_)] : nullptr; }
+const RowSet::Row* RowSet::current() const { return hasCurrentRow() ? &rows_[size_t(pos_)] : nullptr; }
+
+int RowSet::position() const
+{
+    if (!hasCurrentRow() || rows_[size_t(pos_)].deleted)
+        return -1;
+    const auto& v = visible();
+    return int(std::lower_bound(v.begin(), v.end(), int(pos_)) - v.begin());
+}
+
+bool RowSet::bof() const { return pos_ < 0 || rowCount() == 0; }
+bool RowSet::eof() const { return pos_ >= (long long)rows_.size() || rowCount() == 0; }
+
+void RowSet::top()
+{
+    const auto& v = visible();
+    pos_ = v.empty() ? (long long)rows_.size() : v.front();
+}
+
+void RowSet::bottom()
+{
+    const auto& v = visible();
+    pos_ = v.empty() ? (long long)rows_.size() : v.back();
+}
+
+void RowSet::skip(int rows)
+{
+    const auto& v = visible();
+    if (rows == 0)
+        return;
+    if (rows > 0) {
+        // The first shown row after the current position, then rows - 1 further.
+        auto it = std::upper_bound(v.begin(), v.end(), int(pos_));
+        const auto left = v.end() - it;
+        pos_ = rows <= left ? *(it + (rows - 1)) : (long long)rows_.size();
+    } else {
+        auto it = std::lower_bound(v.begin(), v.end(), int(pos_));
+        const auto before = it - v.begin();
+        pos_ = -rows <= before ? *(it + rows) : -1;
+    }
+}
+
+bool RowSet::goTo(int position)
+{
+    const auto& v = visible();
+    if (position < 0 || position >= int(v.size()))
+        return false;
+    pos_ = v[size_t(position)];
+    return true;
+}
+
+bool RowSet::seek(const std::vector<Value>& key)
+{
+    if (key.empty() || key.size() > orderFields_.size())
+        throw std::logic_error("RowSet::seek: the key must name leading fields of the view's order");
+    for (size_t k = 0; k < key.size(); ++k)
+        if (orderFields_[k].first < 0)
+            throw std::logic_error("RowSet::seek: the view's order uses a field it does not show");
+    for (int r : visible()) {
+        const Row& row = rows_[size_t(r)];
+        int cmp = 0;
+        for (size_t k = 0; k < key.size() && cmp == 0; ++k) {
+            cmp = compare(row.values[size_t(orderFields_[k].first)], key[k]);
+            if (orderFields_[k].second)
+                cmp = -cmp;
+        }
+        if (cmp >= 0) {
+            pos_ = r;
+            return true;
+        }
+    }
+    pos_ = (long long)rows_.size();
+    return false;
+}
+
+bool RowSet::findRowId(qint64 rowId)
+{
+    for (int r : visible())
+        if (rows_[size_t(r)].rowId == rowId && rowId != 0) {
+            pos_ = r;
+            return true;
+        }
+    return false;
+}
+
+// -- the current row
+
+const Value& RowSet::value(int field) const
+{
+    const Row* row = current();
+    return row ? row->values.at(size_t(field)) : blank_.at(size_t(field));
+}
+
+const Value& RowSet::value(QAnyStringView name) const
+{
+    const int field = fieldIndex(name);
+    if (field < 0)
+        throw std::logic_error("RowSet::value: " + name_.toStdString() + " has no column " + name.toString().toStdString());
+    return value(field);
+}
+
+const Value& RowSet::original(int field) const
+{
+    const Row* row = current();
+    if (!row || row->appended)
+        return blank_.at(size_t(field));
+    return row->original ? row->original->at(size_t(field)) : row->values.at(size_t(field));
+}
+
+const Value& RowSet::valueAt(int position, int field) const
+{
+    return rows_.at(size_t(visible().at(size_t(position)))).values.at(size_t(field));
+}
+
+RowState RowSet::state() const
+{
+    const Row* row = current();
+    if (!row)
+        throw std::logic_error("RowSet::state: no current row");
+    if (row->deleted)
+        return RowState::Deleted;
+    if (row->appended)
+        return RowState::Appended;
+    return row->changed ? RowState::Changed : RowState::Clean;
+}
+
+qint64 RowSet::rowId() const
+{
+    const Row* row = current();
+    return row && !row->appended ? row->rowId : 0;
+}
+
+Status RowSet::setValue(int field, const Value& value)
+{
+    Row* row = current();
+    if (!row || row->deleted)
+        return errors::noCurrentRow(name_);
+    if (row->pending)
+        throw std::logic_error("RowSet::setValue: the row was written in the open transaction");
+    Result<Value> v = normalize(fields_.at(size_t(field)).field, value);
+    if (!v)
+        return v.error();
+    Value& slot = row->values[size_t(field)];
+    if (row->appended) {
+        slot = std::move(v).value();
+        return {};
+    }
+    if (slot == *v)
+        return {};
+    if (!row->original)
+        row->original = std::make_unique<std::vector<Value>>(row->values);
+    slot = std::move(v).value();
+    row->changed = true;
+    return {};
+}
+
+Status RowSet::setValue(QAnyStringView name, const Value& value)
+{
+    const int field = fieldIndex(name);
+    if (field < 0)
+        throw std::logic_error("RowSet::setValue: " + name_.toStdString() + " has no column " + name.toString().toStdString());
+    return setValue(field, value);
+}
+
+void RowSet::appendRow()
+{
+    Row& row = rows_.emplace_back();
+    row.appended = true;
+    row.values = blank_;
+    rowsChanged();
+    pos_ = (long long)rows_.size() - 1;
+}
+
+Status RowSet::deleteRow()
+{
+    Row* row = current();
+    if (!row || row->deleted)
+        return errors::noCurrentRow(name_);
+    if (row->pending)
+        throw std::logic_error("RowSet::deleteRow: the row was written in the open transaction");
+    row->deleted = true;
+    rowsChanged();
+    return {};
+}
+
+void RowSet::deleteAllRows()
+{
+    requireNoPending("deleteAllRows");
+    for (Row& row : rows_)
+        row.deleted = true;
+    rowsChanged();
+}
+
+bool RowSet::needsWrite(const Row& row) const
+{
+    if (row.pending)
+        return false;
+    if (row.appended)
+        return !row.deleted;
+    return row.deleted || row.changed;
+}
+
+bool RowSet::hasChanges() const
+{
+    return std::any_of(rows_.begin(), rows_.end(), [this](const Row& r) { return needsWrite(r); });
+}
+
+void RowSet::requireNoPending(const char* what) const
+{
+    if (std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.pending; }))
+        throw std::logic_error(std::string("RowSet::") + what + ": rows were written in the open transaction");
+}
+
+// -- revert
+
+void RowSet::revertRow(size_t index)
+{
+    Row& row = rows_[index];
+    if (row.original)
+        row.values = std::move(*row.original);
+    row.original.reset();
+    row.changed = false;
+    row.deleted = false;
+}
+
+void RowSet::removeRows(const std::vector<bool>& remove, bool lastWhenCurrentGoes)
+{
+    const bool currentGoes = hasCurrentRow() && remove[size_t(pos_)];
+    long long newPos = pos_;
+    std::vector<Row> kept;
+    kept.reserve(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (remove[i]) {
+            if ((long long)i < pos_)
+                --newPos;
+            continue;
+        }
+        kept.push_back(std::move(rows_[i]));
+    }
+    rows_ = std::move(kept);
+    pos_ = std::min<long long>(std::max<long long>(newPos, -1), (long long)rows_.size());
+    rowsChanged();
+    if (!currentGoes)
+        return;
+    // Either the last row, or the row after the one that went, as a move to the next row would.
+    if (lastWhenCurrentGoes)
+        bottom();
+    else if (hasCurrentRow() && rows_[size_t(pos_)].deleted)
+        skip(1);
+}
+
+void RowSet::revert()
+{
+    if (buffering_ == Buffering::Table)
+        revertAll();
+    else
+        revertCurrentRow();
+}
+
+void RowSet::revertCurrentRow()
+{
+    requireNoPending("revertCurrentRow");
+    if (!hasCurrentRow())
+        return;
+    if (rows_[size_t(pos_)].appended) {
+        std::vector<bool> remove(rows_.size(), false);
+        remove[size_t(pos_)] = true;
+        removeRows(remove, true);
+        return;
+    }
+    revertRow(size_t(pos_));
+    rowsChanged();
+}
+
+void RowSet::revertAll()
+{
+    requireNoPending("revertAll");
+    std::vector<bool> remove(rows_.size(), false);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].appended)
+            remove[i] = true;
+        else
+            revertRow(i);
+    }
+    removeRows(remove, true);
+}
+
+// -- write
+
+Status RowSet::write(Transaction& tx, WriteMode mode) { return writeRows(tx, mode, buffering_ == Buffering::Table); }
+Status RowSet::writeCurrentRow(Transaction& tx, WriteMode mode) { return writeRows(tx, mode, false); }
+
+Status RowSet::writeRows(Transaction& tx, WriteMode mode, bool allRows)
+{
+    db_.requireActive(tx);
+    if (!sendsChanges_)
+        return {};
+    if (!allRows) {
+        Row* row = current();
+        return row && needsWrite(*row) ? writeRow(*row, mode) : Status();
+    }
+    for (Row& row : rows_)
+        if (needsWrite(row))
+            if (Status s = writeRow(row, mode); !s)
+                return s;
+    return {};
+}
+
+Value RowSet::baseValue(int field, const Value& v) const
+{
+    const ViewField& f = fields_[size_t(field)];
+    Result<Value> stored = normalize(f.base, sameKind(v, f.base.type));
+    return stored ? std::move(stored).value() : Value::empty(f.base.type);
+}
+
+// Compares the stored values of the given columns with the row's originals.
+Status RowSet::checkStored(const Row& row, const std::vector<int>& compared)
+{
+    Engine& engine = db_.engine();
+    QStringList columns;
+    for (int i : compared)
+        columns << engine.quoteName(fields_[size_t(i)].base.name);
+    if (columns.isEmpty())
+        columns << QStringLiteral("1");
+    auto stmt = statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                              .arg(columns.join(u','), table_, engine.quoteName(QLatin1String(kRowIdColumn))));
+    if (!stmt)
+        return stmt.error();
+    StatementImpl& q = **stmt;
+    q.bindInteger(1, row.rowId);
+    Result<bool> found = q.step();
+    if (!found)
+        return found.error();
+    if (!*found)
+        return errors::rowGone(name_);
+    for (size_t k = 0; k < compared.size(); ++k) {
+        const int i = compared[k];
+        const ViewField& f = fields_[size_t(i)];
+        Value stored = readValue(q, int(k), f.base.type);
+        if (converts_[size_t(i)]) {
+            Result<Value> held = normalize(f.field, sameKind(stored, f.field.type));
+            stored = held ? std::move(held).value() : Value();
+        }
+        const Value& before = row.original ? (*row.original)[size_t(i)] : row.values[size_t(i)];
+        if (!(stored == before)) {
+            q.reset();
+            return errors::conflict(name_);
+        }
+    }
+    q.reset();
+    return {};
+}
+
+Status RowSet::writeRow(Row& row, WriteMode mode)
+{
+    if (row.appended) {
+        if (!insert_) {
+            auto stmt = statement(insertSql_);
+            if (!stmt)
+                return stmt.error();
+            insert_ = *stmt;
+        }
+        int index = 1;
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            if (!fields_[i].updatable)
+                continue;
+            if (converts_[i])
+                bindValue(*insert_, index++, baseValue(int(i), row.values[i]));
+            else
+                bindValue(*insert_, index++, row.values[i]);
+        }
+        Result<bool> r = insert_->step();
+        insert_->reset();
+        if (!r)
+            return r.error();
+        row.pendingRowId = insert_->lastInsertRowId();
+    } else if (row.deleted) {
+        if (mode == WriteMode::Unforced)
+            if (Status s = checkStored(row, keyFields_); !s)
+                return s;
+        auto stmt = statement(deleteSql_);
+        if (!stmt)
+            return stmt.error();
+        (*stmt)->bindInteger(1, row.rowId);
+        if (Result<bool> r = (*stmt)->step(); !r)
+            return r.error();
+        if ((*stmt)->changes() == 0)
+            return errors::rowGone(name_);
+    } else {
+        std::vector<int> changed;
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (fields_[i].updatable && row.original && !(row.values[i] == (*row.original)[i]))
+                changed.push_back(int(i));
+        if (!changed.empty()) {
+            if (mode == WriteMode::Unforced) {
+                std::vector<int> compared = keyFields_;
+                for (int i : changed)
+                    if (std::find(compared.begin(), compared.end(), i) == compared.end())
+                        compared.push_back(i);
+                if (Status s = checkStored(row, compared); !s)
+                    return s;
+            }
+            Engine& engine = db_.engine();
+            QStringList sets;
+            for (int i : changed)
+                sets << engine.quoteName(fields_[size_t(i)].base.name) + QStringLiteral(" = ?");
+            auto stmt = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                      .arg(table_, sets.join(u','), engine.quoteName(QLatin1String(kRowIdColumn))));
+            if (!stmt)
+                return stmt.error();
+            int index = 1;
+            for (int i : changed) {
+                if (converts_[size_t(i)])
+                    bindValue(**stmt, index++, baseValue(i, row.values[size_t(i)]));
+                else
+                    bindValue(**stmt, index++, row.values[size_t(i)]);
+            }
+            (*stmt)->bindInteger(index, row.rowId);
+            if (Result<bool> r = (*stmt)->step(); !r)
+                return r.error();
+            if ((*stmt)->changes() == 0)
+                return errors::rowGone(name_);
+        }
+    }
+    row.pending = true;
+    if (!enlisted_) {
+        db_.enlist(this);
+        enlisted_ = true;
+    }
+    return {};
+}
+
+void RowSet::transactionCommitted()
+{
+    enlisted_ = false;
+    std::vector<bool> remove(rows_.size(), false);
+    bool any = false;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        Row& row = rows_[i];
+        if (!row.pending)
+            continue;
+        row.pending = false;
+        if (row.deleted) {
+            remove[i] = any = true;
+            continue;
+        }
+        if (row.appended) {
+            row.rowId = row.pendingRowId;
+            row.appended = false;
+        }
+        row.changed = false;
+        row.original.reset();
+    }
+    if (!any)
+        return;
+    removeRows(remove, false);
+}
+
+void RowSet::transactionRolledBack()
+{
+    enlisted_ = false;
+    for (Row& row : rows_) {
+        row.pending = false;
+        row.pendingRowId = 0;
+    }
+}
+
+} // namespace deruriro::db

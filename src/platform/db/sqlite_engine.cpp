@@ -1,0 +1,297 @@
+#include "platform/db/sqlite_engine.h"
+
+#include "platform/db/errors.h"
+#include "platform/text/big5_collation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QtGlobal>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace deruriro::db {
+namespace {
+
+Error errorFrom(sqlite3* db, int rc)
+{
+    const QString detail = QString::fromUtf8(sqlite3_errmsg(db));
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return errors::busy(detail);
+    return errors::engine(detail);
+}
+
+int big5Collation(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    return text::compareBig5Utf8(std::string_view(static_cast<const char*>(a), size_t(lengthA)),
+                                 std::string_view(static_cast<const char*>(b), size_t(lengthB)));
+}
+
+// begins_with(text, prefix): the named prefix match; the prefix's trailing blanks do not count.
+// A UTF-8 byte prefix is always a whole-character prefix.
+void beginsWithFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int sn = sqlite3_value_bytes(argv[0]);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    int pn = sqlite3_value_bytes(argv[1]);
+    while (pn > 0 && p[pn - 1] == ' ')
+        --pn;
+    sqlite3_result_int(context, pn == 0 || (sn >= pn && std::memcmp(s, p, size_t(pn)) == 0));
+}
+
+class SqliteStatement final : public StatementImpl {
+public:
+    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    ~SqliteStatement() override { sqlite3_finalize(stmt_); }
+
+    void bindText(int i, const QString& s) override
+    {
+        const QByteArray utf8 = s.toUtf8();
+        sqlite3_bind_text(stmt_, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    void bindReal(int i, double v) override { sqlite3_bind_double(stmt_, i, v); }
+    void bindInteger(int i, qint64 v) override { sqlite3_bind_int64(stmt_, i, v); }
+    void bindBlob(int i, const QByteArray& b) override
+    {
+        sqlite3_bind_blob(stmt_, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+
+    Result<bool> step() override
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE) {
+            changes_ = sqlite3_changes(db_);
+            lastRowId_ = sqlite3_last_insert_rowid(db_);
+            return false;
+        }
+        Error e = errorFrom(db_, rc);
+        sqlite3_reset(stmt_); // releases what the failed run holds
+        return e;
+    }
+    void reset() override { sqlite3_reset(stmt_); }
+    int columnCount() const override { return sqlite3_column_count(stmt_); }
+    QString columnText(int c) const override
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
+        return p ? QString::fromUtf8(p, sqlite3_column_bytes(stmt_, c)) : QString();
+    }
+    QByteArrayView columnUtf8(int c) const override
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
+        return p ? QByteArrayView(p, sqlite3_column_bytes(stmt_, c)) : QByteArrayView();
+    }
+    double columnReal(int c) const override { return sqlite3_column_double(stmt_, c); }
+    qint64 columnInteger(int c) const override { return sqlite3_column_int64(stmt_, c); }
+    QByteArray columnBlob(int c) const override
+    {
+        const void* p = sqlite3_column_blob(stmt_, c);
+        return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt_, c)) : QByteArray();
+    }
+    qint64 lastInsertRowId() const override { return lastRowId_; }
+    int changes() const override { return changes_; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_;
+    int changes_ = 0;
+    qint64 lastRowId_ = 0;
+};
+
+class SqliteEngine final : public Engine {
+public:
+    SqliteEngine(sqlite3* db, QString workFile) : db_(db), workFile_(std::move(workFile)) {}
+    ~SqliteEngine() override
+    {
+        sqlite3_close_v2(db_);
+        QFile::remove(workFile_);
+        QFile::remove(workFile_ + QStringLiteral("-journal"));
+    }
+
+    Status setUp(int busyTimeoutMs)
+    {
+        sqlite3_busy_timeout(db_, busyTimeoutMs);
+        sqlite3_extended_result_codes(db_, 1);
+        if (sqlite3_create_collation_v2(db_, text::kBig5CollationName, SQLITE_UTF8, nullptr, big5Collation,
+                                        nullptr)
+            != SQLITE_OK)
+            return errorFrom(db_, SQLITE_ERROR);
+        if (sqlite3_create_function_v2(db_, "begins_with", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       beginsWithFunction, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            return errorFrom(db_, SQLITE_ERROR);
+        if (Status s = execute(QStringLiteral("PRAGMA foreign_keys=OFF")); !s)
+            return s;
+        return setJournalMode(QStringLiteral("main"));
+    }
+
+    Status attach(const QString& container, const QString& location) override
+    {
+        auto stmt = prepare(QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteName(container)));
+        if (!stmt)
+            return stmt.error();
+        (*stmt)->bindText(1, location);
+        if (auto r = (*stmt)->step(); !r)
+            return r.error();
+        return setJournalMode(container);
+    }
+
+    Status detach(const QString& container) override
+    {
+        return execute(QStringLiteral("DETACH DATABASE %1").arg(quoteName(container)));
+    }
+
+    Status execute(const QString& sql) override
+    {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+        if (rc == SQLITE_OK)
+            return {};
+        Error e = errorFrom(db_, rc);
+        sqlite3_free(message);
+        return e;
+    }
+
+    Result<std::unique_ptr<StatementImpl>> prepare(const QString& sql) override
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt* stmt = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                                          &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            Error e = errorFrom(db_, rc);
+            e.detail += QStringLiteral(" [") + sql + QStringLiteral("]");
+            return e;
+        }
+        if (!stmt)
+            return errors::engine(QStringLiteral("empty statement"));
+        return std::unique_ptr<StatementImpl>(std::make_unique<SqliteStatement>(db_, stmt));
+    }
+
+    Status begin() override { return execute(QStringLiteral("BEGIN IMMEDIATE")); }
+    Status commit() override { return execute(QStringLiteral("COMMIT")); }
+    void rollback() override
+    {
+        // An I/O error or a full disk may already have rolled the transaction back.
+        if (sqlite3_get_autocommit(db_))
+            return;
+        if (Status s = execute(QStringLiteral("ROLLBACK")); !s)
+            qCritical("rollback failed: %s", qPrintable(s.error().detail));
+    }
+
+    Result<bool> tableExists(const QString& container, const QString& table) override
+    {
+        auto stmt = prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type = 'table' AND "
+                                           "name = ?1 COLLATE NOCASE")
+                                .arg(quoteName(container)));
+        if (!stmt)
+            return stmt.error();
+        (*stmt)->bindText(1, table);
+        auto r = (*stmt)->step();
+        if (!r)
+            return r.error();
+        return (*stmt)->columnInteger(0) > 0;
+    }
+
+    QString workContainer() const override { return QStringLiteral("main"); }
+
+    QString quoteName(const QString& name) const override
+    {
+        QString q = name;
+        q.replace(u'"', QStringLiteral("\"\""));
+        return u'"' + q + u'"';
+    }
+
+    QString qualifiedTable(const QString& container, const QString& table) const override
+    {
+        return quoteName(container) + u'.' + quoteName(table);
+    }
+
+    QString columnDeclaration(const FieldDef& field) const override
+    {
+        static const QString text = QStringLiteral(" TEXT NOT NULL DEFAULT '' COLLATE ")
+                                    + QLatin1String(text::kBig5CollationName);
+        QString type;
+        switch (field.type) {
+        case FieldType::Character:
+        case FieldType::Memo:
+        case FieldType::Date:
+        case FieldType::DateTime: type = text; break;
+        case FieldType::Numeric: type = QStringLiteral(" REAL NOT NULL DEFAULT 0"); break;
+        case FieldType::Integer:
+        case FieldType::Logical: type = QStringLiteral(" INTEGER NOT NULL DEFAULT 0"); break;
+        case FieldType::General: type = QStringLiteral(" BLOB NOT NULL DEFAULT x''"); break;
+        }
+        return quoteName(field.name) + type;
+    }
+
+    // AUTOINCREMENT: a row id is never given out twice, so a view holding the id of a row that
+    // another connection deleted can never write over a newer row.
+    QString rowIdDeclaration() const override
+    {
+        return quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
+
+    QString createIndexSql(const QString& container, const QString& table, const QString& index,
+                           const QString& columnList) const override
+    {
+        return QStringLiteral("CREATE INDEX %1.%2 ON %3 (%4)")
+            .arg(quoteName(container), quoteName(index), quoteName(table), columnList);
+    }
+
+private:
+    Status setJournalMode(const QString& container)
+    {
+        auto stmt = prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoteName(container)));
+        if (!stmt)
+            return stmt.error();
+        auto r = (*stmt)->step();
+        if (!r)
+            return r.error();
+        const QString mode = (*stmt)->columnText(0);
+        if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+            return errors::engine(QStringLiteral("%1 stays in journal mode %2").arg(container, mode));
+        return {};
+    }
+
+    sqlite3* db_;
+    QString workFile_;
+};
+
+} // namespace
+
+Result<std::unique_ptr<Engine>> openSqliteEngine(const SqliteOptions& options)
+{
+    const QString folder = options.workFolder.isEmpty() ? QDir::tempPath() : options.workFolder;
+    // The main file must be a real file: SQLite makes a commit over several attached files atomic
+    // only when the main database has a name.
+    QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral("deruriro-work-XXXXXX.db")));
+    reserve.setAutoRemove(false);
+    if (!reserve.open())
+        return errors::engine(QStringLiteral("cannot create the work file in %1").arg(folder));
+    const QString workFile = reserve.fileName();
+    reserve.close();
+
+    // The connection is used from one thread only, so SQLite need not lock around every call.
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(workFile.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        Error e = errorFrom(db, rc);
+        sqlite3_close_v2(db);
+        QFile::remove(workFile);
+        return e;
+    }
+    auto engine = std::make_unique<SqliteEngine>(db, workFile);
+    if (Status s = engine->setUp(options.busyTimeoutMs); !s)
+        return s.error();
+    return std::unique_ptr<Engine>(std::move(engine));
+}
+
+} // namespace deruriro::db

@@ -1,0 +1,18 @@
+// The SQLite engine: one connection per process; each container is one file attached under the
+// container's name, in rollback-journal mode so that a transaction over several containers is
+// atomic; the run's work tables live in the connection's own main file, removed when it closes.
+#pragma once
+#include "platform/db/engine.h"
+
+#include <memory>
+
+namespace deruriro::db {
+
+struct SqliteOptions {
+    QString workFolder;         // where the run's work file goes; empty: the system's temporary folder
+    int busyTimeoutMs = 10000;  // how long a statement waits for another connection's lock
+};
+
+Result<std::unique_ptr<Engine>> openSqliteEngine(const SqliteOptions& options);
+
+} // namespace deruriro::db

@@ -1,0 +1,172 @@
+// A small document schema for the data-layer tests: container VK with a header HDR and two line
+// tables LN1 and LN2 and their views, container RZ with one table; two connections on the files.
+#pragma once
+#include "platform/db/data_session.h"
+#include "platform/db/database.h"
+#include "platform/db/document.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace deruriro::db {
+
+inline void PrintTo(const Value& v, std::ostream* os)
+{
+    switch (v.type()) {
+    case FieldType::Character:
+    case FieldType::Memo: *os << '\'' << v.toText().toStdString() << '\''; break;
+    case FieldType::Numeric:
+    case FieldType::Integer: *os << v.toNumber(); break;
+    case FieldType::Logical: *os << (v.toBool() ? ".T." : ".F."); break;
+    case FieldType::Date: *os << v.toDate().toString(u"yyyyMMdd").toStdString() << "(D)"; break;
+    case FieldType::DateTime: *os << v.toDateTime().toString(u"yyyyMMddhhmmss").toStdString() << "(T)"; break;
+    case FieldType::General: *os << "G[" << v.toBytes().size() << ']'; break;
+    }
+}
+
+} // namespace deruriro::db
+
+namespace deruriro::db::testing {
+
+inline Value C(const char* s) { return Value::character(QString::fromUtf8(s)); }
+inline Value N(double v) { return Value::numeric(v); }
+
+inline FieldDef chr(const char* name, int width) { return {name, FieldType::Character, width, 0}; }
+inline FieldDef num(const char* name, int width, int decimals) { return {name, FieldType::Numeric, width, decimals}; }
+
+inline ViewDef lineView(const char* name, const char* table, const TableDef& def)
+{
+    ViewDef v;
+    v.name = name;
+    v.baseTable = table;
+    for (const FieldDef& f : def.fields)
+        v.columns.push_back({f.name, f.name, f.name == "tradeno" || f.name == "line_no", true, std::nullopt});
+    v.filter = "tradeno = ?HDR_V.tradeno";
+    v.order = {{"tradeno"}, {"line_no"}};
+    v.sendsChanges = true;
+    return v;
+}
+
+inline ContainerDef vkDef()
+{
+    ContainerDef c;
+    c.name = "VK";
+    TableDef hdr{"HDR", {chr("tradeno", 10), {"datadate", FieldType::Date, 0, 0}, chr("note", 20), num("amt", 8, 2)},
+                 {{"hdrn", {{"tradeno"}}}}};
+    TableDef ln1{"LN1", {chr("tradeno", 10), num("line_no", 5, 1), chr("salesno", 10), chr("name", 8), num("hours", 5, 1)},
+                 {{"ln1n", {{"tradeno"}, {"line_no", KeyConversion::NumberText, 5, 1}}}}};
+    TableDef ln2{"LN2", {chr("tradeno", 10), num("line_no", 5, 1), {"memo", FieldType::Memo, 0, 0}},
+                 {{"ln2n", {{"tradeno"}, {"line_no", KeyConversion::NumberText, 5, 1}}}}};
+    c.tables = {hdr, ln1, ln2};
+
+    ViewDef hdrV;
+    hdrV.name = "HDR_V";
+    hdrV.baseTable = "HDR";
+    for (const FieldDef& f : hdr.fields)
+        hdrV.columns.push_back({f.name, f.name, f.name == "tradeno", true, std::nullopt});
+    hdrV.order = {{"tradeno"}};
+    hdrV.sendsChanges = true;
+
+    ViewDef hdrSv;
+    hdrSv.name = "HDR_SV";
+    hdrSv.baseTable = "HDR";
+    hdrSv.columns = {{"tradeno", "tradeno", false, false, std::nullopt}, {"note", "note", false, false, std::nullopt}};
+    hdrSv.filter = "tradeno >= ?pKeyvalue";
+    hdrSv.order = {{"tradeno"}};
+
+    c.views = {hdrV, hdrSv, lineView("LN1_V", "LN1", ln1), lineView("LN2_V", "LN2", ln2)};
+    return c;
+}
+
+inline ContainerDef rzDef()
+{
+    ContainerDef c;
+    c.name = "RZ";
+    c.tables = {TableDef{"PERS", {chr("salesno", 10), chr("salesname", 12)}, {}}};
+    return c;
+}
+
+// One connection on the test's VK and RZ files; the first one creates the tables.
+inline std::unique_ptr<Database> connect(const deruriro::testing::TempFolder& folder, bool create)
+{
+    auto db = Database::openSqlite({folder.path(), 300});
+    if (!db)
+        throw std::runtime_error(db.error().english.toStdString());
+    for (const ContainerDef& def : {vkDef(), rzDef()}) {
+        if (Status s = (*db)->attach(def, folder.file(def.name + ".db")); !s)
+            throw std::runtime_error(s.error().english.toStdString());
+        if (create)
+            for (const TableDef& t : def.tables)
+                if (Status s = (*db)->createTable(def.name, t); !s)
+                    throw std::runtime_error(s.error().english.toStdString());
+    }
+    return std::move(db).value();
+}
+
+class DbTest : public ::testing::Test {
+protected:
+    deruriro::testing::TempFolder folder;
+    std::unique_ptr<Database> db = connect(folder, true);
+
+    // Runs a statement of the test's own (fixtures, triggers, another user's change).
+    static void exec(Database& on, const QString& sql)
+    {
+        auto stmt = on.prepare(sql);
+        ASSERT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
+        Status s = stmt->run();
+        ASSERT_TRUE(s.ok()) << s.error().detail.toStdString();
+    }
+    void exec(const QString& sql) { exec(*db, sql); }
+
+    qint64 count(const QString& table)
+    {
+        auto stmt = db->prepare("SELECT count(*) FROM " + table);
+        EXPECT_TRUE(stmt.ok());
+        EXPECT_TRUE(stmt->next().value());
+        return stmt->integer(0);
+    }
+
+    // The first column of a query's rows, as text.
+    QStringList texts(const QString& sql)
+    {
+        auto stmt = db->prepare(sql);
+        EXPECT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
+        QStringList out;
+        while (stmt->next().value())
+            out << stmt->text(0);
+        return out;
+    }
+    // One column of a table, in row-id order.
+    QStringList column(const QString& table, const QString& field)
+    {
+        return texts(QString("SELECT %1 FROM %2 ORDER BY _rid").arg(field, table));
+    }
+
+    static RowSet& open(DataSession& s, const char* view, Buffering b)
+    {
+        auto r = s.open(view, b);
+        if (!r)
+            throw std::runtime_error(r.error().english.toStdString());
+        return **r;
+    }
+
+    // Appends a stored header with its LN1 lines, through the inserter as a bulk writer would.
+    void storeDocument(const char* tradeno, const char* note, std::initializer_list<const char*> salesnos)
+    {
+        auto tx = db->begin();
+        ASSERT_TRUE(tx.ok());
+        auto hdr = db->prepareInsert("VK", "HDR", {"tradeno", "note"});
+        ASSERT_TRUE(hdr.ok());
+        ASSERT_TRUE(hdr->insert(*tx, std::vector{C(tradeno), C(note)}).ok());
+        auto ln = db->prepareInsert("VK", "LN1", {"tradeno", "line_no", "salesno"});
+        ASSERT_TRUE(ln.ok());
+        int line = 0;
+        for (const char* s : salesnos)
+            ASSERT_TRUE(ln->insert(*tx, std::vector{C(tradeno), N(++line), C(s)}).ok());
+        ASSERT_TRUE(tx->commit().ok());
+    }
+};
+
+} // namespace deruriro::db::testing

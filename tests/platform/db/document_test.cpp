@@ -1,0 +1,224 @@
+// The one-transaction save, delete and undo of a header with its line views.
+#include "db_fixture.h"
+
+namespace deruriro::db::testing {
+namespace {
+
+class DocumentTest : public DbTest {
+protected:
+    // Stored before the views below open.
+    int seed()
+    {
+        storeDocument("A00001", "stored", {"S1", "S2"});
+        return 0;
+    }
+
+    // A new document A00002 with two LN1 lines and one LN2 line, buffered, not saved.
+    void enterNewDocument()
+    {
+        hdr.appendRow();
+        ASSERT_TRUE(hdr.setValue("tradeno", C("A00002")).ok());
+        ASSERT_TRUE(hdr.setValue("note", C("new")).ok());
+        ASSERT_TRUE(lines1.requery().ok());
+        ASSERT_TRUE(lines2.requery().ok());
+        for (const char* s : {"S7", "S8"}) {
+            lines1.appendRow();
+            ASSERT_TRUE(lines1.setValue("tradeno", C("A00002")).ok());
+            ASSERT_TRUE(lines1.setValue("line_no", N(lines1.rowCount())).ok());
+            ASSERT_TRUE(lines1.setValue("salesno", C(s)).ok());
+        }
+        lines2.appendRow();
+        ASSERT_TRUE(lines2.setValue("tradeno", C("A00002")).ok());
+        ASSERT_TRUE(lines2.setValue("memo", Value::memo("a long text")).ok());
+    }
+
+    // Makes every write to a table fail, as a refusing database would.
+    void failWrites(const char* table, const char* event)
+    {
+        exec(QString("CREATE TRIGGER VK.fail_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(table, event));
+    }
+
+    bool anyChanges() const { return hdr.hasChanges() || lines1.hasChanges() || lines2.hasChanges(); }
+
+    int seeded = seed();
+    DataSession session{*db};
+    RowSet& hdr = open(session, "HDR_V", Buffering::Row);
+    RowSet& lines1 = open(session, "LN1_V", Buffering::Table);
+    RowSet& lines2 = open(session, "LN2_V", Buffering::Table);
+    Document doc = Document::withLines(hdr, {&lines1, &lines2});
+};
+
+TEST_F(DocumentTest, AHeaderWithTwoLineViewsSavesInOneTransaction)
+{
+    enterNewDocument();
+    SaveOutcome out = doc.save();
+    EXPECT_EQ(toText(out.word), "COMMIT");
+    EXPECT_EQ(out.failureCode, "11111111111");
+    EXPECT_TRUE(out.errors.empty());
+
+    EXPECT_EQ(count("VK.HDR"), 2);
+    EXPECT_EQ(count("VK.LN1 WHERE tradeno = 'A00002'"), 2);
+    EXPECT_EQ(count("VK.LN2"), 1);
+    // The line views were queried again and show what was stored.
+    EXPECT_FALSE(anyChanges());
+    ASSERT_EQ(lines1.rowCount(), 2);
+    EXPECT_EQ(lines1.state(), RowState::Clean);
+    EXPECT_GT(lines1.rowId(), 0);
+    EXPECT_EQ(hdr.value("tradeno"), C("A00002"));
+}
+
+TEST_F(DocumentTest, AFailedWriteLeavesNothingStoredRevertsEveryBufferAndNamesTheView)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> failing;
+        const char* code;
+    } const cases[] = {
+        {"header", {"HDR"}, "01111111111"},
+        {"first line view", {"LN1"}, "10111111111"},
+        {"second line view", {"LN2"}, "11011111111"},
+        {"both line views: every write is attempted", {"LN1", "LN2"}, "10011111111"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : c.failing)
+            failWrites(t, "INSERT");
+        enterNewDocument();
+
+        SaveOutcome out = doc.save();
+        EXPECT_EQ(toText(out.word), "REVERT");
+        EXPECT_EQ(out.failureCode, c.code);
+        EXPECT_EQ(out.errors.size(), c.failing.size());
+
+        EXPECT_EQ(count("VK.HDR"), 1);
+        EXPECT_EQ(count("VK.LN1"), 2);
+        EXPECT_EQ(count("VK.LN2"), 0);
+        EXPECT_FALSE(anyChanges());
+        // The header view stands on its last row and the line views follow it.
+        EXPECT_EQ(hdr.value("tradeno"), C("A00001"));
+        EXPECT_EQ(lines1.rowCount(), 2);
+
+        for (const char* t : c.failing)
+            exec(QString("DROP TRIGGER VK.fail_%1_INSERT").arg(t));
+    }
+}
+
+TEST_F(DocumentTest, AFailedEditOfAStoredDocumentShowsTheStoredValuesAgain)
+{
+    ASSERT_TRUE(hdr.setValue("note", C("edited")).ok());
+    lines1.top();
+    ASSERT_TRUE(lines1.setValue("salesno", C("S9")).ok());
+    lines1.appendRow();
+    ASSERT_TRUE(lines1.setValue("tradeno", C("A00001")).ok());
+    failWrites("LN1", "UPDATE");
+
+    SaveOutcome out = doc.save();
+    EXPECT_EQ(out.failureCode, "10111111111");
+    EXPECT_EQ(hdr.value("note"), C("stored"));
+    EXPECT_EQ(column("VK.HDR", "note"), QStringList{"stored"});
+    EXPECT_EQ(column("VK.LN1", "salesno"), (QStringList{"S1", "S2"}));
+    EXPECT_EQ(lines1.rowCount(), 2);
+    EXPECT_EQ(lines1.value("salesno"), C("S1"));
+}
+
+TEST_F(DocumentTest, ADocumentSaveForcesWhileASingleTableSaveFailsOnAConflict)
+{
+    auto other = connect(folder, false);
+    ASSERT_TRUE(hdr.setValue("note", C("mine")).ok());
+    exec(*other, "UPDATE VK.HDR SET note = 'theirs'");
+    EXPECT_EQ(doc.save().failureCode, "11111111111");
+    EXPECT_EQ(column("VK.HDR", "note"), QStringList{"mine"});
+
+    DataSession single(*db);
+    RowSet& table = **single.openTable("VK", "HDR", Buffering::Row);
+    Document screen = Document::singleTable(table);
+    ASSERT_TRUE(table.setValue("note", C("again")).ok());
+    exec(*other, "UPDATE VK.HDR SET note = 'theirs'");
+    SaveOutcome out = screen.save();
+    EXPECT_EQ(toText(out.word), "REVERT");
+    EXPECT_EQ(out.failureCode, "01111111111");
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors.front().kind, ErrorKind::Conflict);
+    EXPECT_EQ(column("VK.HDR", "note"), QStringList{"theirs"});
+    EXPECT_FALSE(table.hasChanges()); // the input is discarded
+}
+
+TEST_F(DocumentTest, ASaveWithNothingChangedCommitsNothing)
+{
+    SaveOutcome out = doc.save();
+    EXPECT_TRUE(out.committed());
+    EXPECT_EQ(out.failureCode, "11111111111");
+}
+
+TEST_F(DocumentTest, DeletingADocumentRemovesItsLinesAndShowsTheNextOrTheLastRecord)
+{
+    storeDocument("A00003", "third", {"S5"});
+    storeDocument("A00004", "fourth", {});
+    ASSERT_TRUE(hdr.requery().ok());
+    ASSERT_TRUE(lines1.requery().ok());
+
+    // In the middle: the record that followed.
+    SaveOutcome out = doc.remove();
+    EXPECT_TRUE(out.committed());
+    EXPECT_EQ(count("VK.HDR WHERE tradeno = 'A00001'") + count("VK.LN1 WHERE tradeno = 'A00001'"), 0);
+    EXPECT_EQ(hdr.value("tradeno"), C("A00003"));
+    EXPECT_EQ(lines1.rowCount(), 1);
+
+    // The last one: the record before it.
+    hdr.bottom();
+    ASSERT_TRUE(lines1.requery().ok());
+    ASSERT_TRUE(doc.remove().committed());
+    EXPECT_EQ(hdr.value("tradeno"), C("A00003"));
+    EXPECT_EQ(count("VK.HDR"), 1);
+
+    // A refused delete removes nothing and shows the last record.
+    failWrites("LN1", "DELETE");
+    out = doc.remove();
+    EXPECT_EQ(toText(out.word), "REVERT");
+    EXPECT_EQ(out.failureCode, "10111111111");
+    EXPECT_EQ(count("VK.HDR") + count("VK.LN1"), 2);
+    EXPECT_FALSE(anyChanges());
+    EXPECT_EQ(hdr.value("tradeno"), C("A00003"));
+    EXPECT_EQ(lines1.rowCount(), 1);
+}
+
+TEST_F(DocumentTest, DeletingWithNoRecordShownDeletesNothingAndCommits)
+{
+    hdr.skip();
+    ASSERT_TRUE(hdr.eof());
+    ASSERT_TRUE(lines1.requery().ok());
+    EXPECT_TRUE(doc.remove().committed());
+    EXPECT_EQ(count("VK.HDR") + count("VK.LN1"), 3);
+    EXPECT_EQ(hdr.value("tradeno"), C("A00001"));
+}
+
+TEST_F(DocumentTest, UndoAfterNewShowsTheLastRecordAndAfterEditTheStoredValues)
+{
+    storeDocument("A00009", "last", {});
+    ASSERT_TRUE(hdr.requery().ok());
+    ASSERT_TRUE(lines1.requery().ok());
+    enterNewDocument();
+    ASSERT_TRUE(doc.undo().ok());
+    EXPECT_FALSE(anyChanges());
+    EXPECT_EQ(hdr.value("tradeno"), C("A00009"));
+
+    hdr.top();
+    ASSERT_TRUE(lines1.requery().ok());
+    ASSERT_TRUE(hdr.setValue("note", C("edited")).ok());
+    ASSERT_TRUE(lines1.deleteRow().ok());
+    ASSERT_TRUE(doc.undo().ok());
+    EXPECT_EQ(hdr.value("note"), C("stored"));
+    EXPECT_EQ(lines1.rowCount(), 2);
+}
+
+TEST_F(DocumentTest, LineViewsMustBeTableBufferedAndAtMostTen)
+{
+    EXPECT_THROW(Document::withLines(hdr, {&lines1, &hdr}), std::invalid_argument);
+    lines2.setBuffering(Buffering::Row);
+    EXPECT_THROW(Document::withLines(hdr, {&lines2}), std::invalid_argument);
+    EXPECT_THROW(Document::withLines(hdr, std::vector<RowSet*>(11, &lines1)), std::invalid_argument);
+}
+
+} // namespace
+} // namespace deruriro::db::testing

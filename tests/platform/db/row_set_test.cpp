@@ -1,0 +1,253 @@
+// Open views: parameters read at every query, navigation, row states, write-back by row id, and
+// the unforced and forced writes against a second connection.
+#include "db_fixture.h"
+
+namespace deruriro::db::testing {
+namespace {
+
+class RowSetTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        storeDocument("A00001", "one", {"S1", "S2"});
+        storeDocument("A00002", "two", {"S3"});
+        storeDocument("B00001", "three", {});
+    }
+
+    static QStringList shown(const RowSet& rs, const char* field)
+    {
+        QStringList out;
+        const int f = rs.fieldIndex(QString::fromUtf8(field));
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << rs.valueAt(i, f).toText();
+        return out;
+    }
+
+    // Writes one row set in a transaction of its own.
+    Status save(RowSet& rs, WriteMode mode)
+    {
+        auto tx = db->begin();
+        EXPECT_TRUE(tx.ok());
+        if (Status s = rs.write(*tx, mode); !s)
+            return s;
+        return tx->commit();
+    }
+
+    DataSession session{*db};
+};
+
+TEST_F(RowSetTest, APickViewReadsPKeyvalueAtEveryQuery)
+{
+    RowSet& pick = open(session, "HDR_SV", Buffering::Row);
+    EXPECT_EQ(shown(pick, "tradeno"), (QStringList{"A00001", "A00002", "B00001"})); // '' selects every row
+
+    for (auto [key, expected] : {std::pair{"A00002", QStringList{"A00002", "B00001"}},
+                                 {"A1", QStringList{"B00001"}},  // 'A1' sorts after 'A00002'
+                                 {"C", QStringList{}}}) {
+        session.pKeyvalue = key;
+        ASSERT_TRUE(pick.requery().ok());
+        EXPECT_EQ(shown(pick, "tradeno"), expected) << key;
+    }
+}
+
+TEST_F(RowSetTest, ALineViewFollowsTheHeadersCurrentRowAndIsEmptyWithoutAStoredHeader)
+{
+    RowSet& hdr = open(session, "HDR_V", Buffering::Row);
+    RowSet& lines = open(session, "LN1_V", Buffering::Table);
+    EXPECT_EQ(shown(lines, "salesno"), (QStringList{"S1", "S2"}));
+
+    hdr.skip();
+    ASSERT_TRUE(lines.requery().ok());
+    EXPECT_EQ(shown(lines, "salesno"), QStringList{"S3"});
+
+    hdr.appendRow(); // a new header has no lines yet
+    ASSERT_TRUE(hdr.setValue("tradeno", C("A00001")).ok());
+    ASSERT_TRUE(lines.requery().ok());
+    EXPECT_EQ(lines.rowCount(), 0);
+
+    hdr.revert();
+    hdr.skip(); // past the last row: no current row
+    ASSERT_TRUE(hdr.eof());
+    ASSERT_TRUE(lines.requery().ok());
+    EXPECT_EQ(lines.rowCount(), 0);
+
+    session.close(u"HDR_V");
+    EXPECT_EQ(lines.requery().error().kind, ErrorKind::Definition);
+}
+
+TEST_F(RowSetTest, NavigationSkipsDeletedRowsAndSeeksAtOrAfterInTheViewsOrder)
+{
+    RowSet& hdr = open(session, "HDR_V", Buffering::Table);
+    EXPECT_EQ(hdr.rowCount(), 3);
+    EXPECT_EQ(hdr.position(), 0);
+    hdr.skip(-1);
+    EXPECT_TRUE(hdr.bof());
+    EXPECT_FALSE(hdr.hasCurrentRow());
+    EXPECT_EQ(hdr.value("note"), C("")); // no current row: the empty value
+
+    ASSERT_TRUE(hdr.seek({C("A00002")}));
+    EXPECT_EQ(hdr.value("note"), C("two"));
+    ASSERT_TRUE(hdr.seek({C("A1")}));
+    EXPECT_EQ(hdr.value("tradeno"), C("B00001"));
+    EXPECT_FALSE(hdr.seek({C("C")}));
+    EXPECT_TRUE(hdr.eof());
+
+    hdr.top();
+    hdr.skip();
+    ASSERT_TRUE(hdr.deleteRow().ok());
+    EXPECT_TRUE(hdr.hasCurrentRow()); // stays on the deleted row until a move
+    EXPECT_EQ(hdr.position(), -1);
+    EXPECT_EQ(hdr.rowCount(), 2);
+    hdr.skip();
+    EXPECT_EQ(hdr.value("tradeno"), C("B00001"));
+    hdr.skip(-1);
+    EXPECT_EQ(hdr.value("tradeno"), C("A00001"));
+    hdr.bottom();
+    EXPECT_EQ(hdr.position(), 1);
+    EXPECT_THROW((void)hdr.value("nosuch"), std::logic_error);
+}
+
+TEST_F(RowSetTest, RowStatesKeepTheOriginalsAndRevertRestoresThem)
+{
+    RowSet& hdr = open(session, "HDR_V", Buffering::Table);
+    const int note = hdr.fieldIndex(u"note");
+    ASSERT_TRUE(hdr.setValue(note, C("edited")).ok());
+    EXPECT_EQ(hdr.state(), RowState::Changed);
+    EXPECT_EQ(hdr.original(note), C("one"));
+
+    Status refused = hdr.setValue("amt", N(1e6)); // N(8,2) holds 99999.99
+    EXPECT_EQ(refused.error().kind, ErrorKind::BadValue);
+    EXPECT_EQ(hdr.value("amt"), N(0));
+
+    hdr.skip();
+    ASSERT_TRUE(hdr.deleteRow().ok());
+    hdr.appendRow();
+    EXPECT_EQ(hdr.state(), RowState::Appended);
+    EXPECT_EQ(hdr.rowId(), 0);
+    EXPECT_EQ(hdr.rowCount(), 3);
+    EXPECT_TRUE(hdr.hasChanges());
+    EXPECT_FALSE(hdr.requery().ok()); // unsaved changes are never dropped by a query
+
+    hdr.revertAll();
+    EXPECT_FALSE(hdr.hasChanges());
+    EXPECT_EQ(shown(hdr, "note"), (QStringList{"one", "two", "three"}));
+    EXPECT_EQ(hdr.position(), 2); // the appended current row went: the last row
+}
+
+TEST_F(RowSetTest, WritesGoByRowIdSoOneOfTwoIdenticalLinesIsDeletedAlone)
+{
+    exec("UPDATE VK.LN1 SET salesno = 'S1', line_no = 1 WHERE tradeno = 'A00001'"); // two identical rows
+    RowSet& hdr = open(session, "HDR_V", Buffering::Row);
+    RowSet& lines = open(session, "LN1_V", Buffering::Table);
+    ASSERT_EQ(lines.rowCount(), 2);
+    lines.bottom();
+    const qint64 gone = lines.rowId();
+    ASSERT_TRUE(lines.deleteRow().ok());
+    ASSERT_TRUE(save(lines, WriteMode::Unforced).ok());
+
+    EXPECT_EQ(lines.rowCount(), 1);
+    EXPECT_EQ(count("VK.LN1 WHERE tradeno = 'A00001'"), 1);
+    EXPECT_EQ(count(QString("VK.LN1 WHERE _rid = %1").arg(gone)), 0);
+    (void)hdr;
+}
+
+TEST_F(RowSetTest, AnUnforcedWriteFailsOnAnotherConnectionsChangeAndAForcedOneWins)
+{
+    auto other = connect(folder, false);
+    RowSet& hdr = open(session, "HDR_V", Buffering::Row);
+    ASSERT_TRUE(hdr.setValue("note", C("mine")).ok());
+    exec(*other, "UPDATE VK.HDR SET note = 'theirs' WHERE tradeno = 'A00001'");
+
+    Status s = save(hdr, WriteMode::Unforced);
+    ASSERT_FALSE(s.ok());
+    EXPECT_EQ(s.error().kind, ErrorKind::Conflict);
+    EXPECT_EQ(hdr.state(), RowState::Changed); // the buffer still holds the edit after the rollback
+    EXPECT_EQ(column("VK.HDR", "note").first(), "theirs");
+
+    ASSERT_TRUE(save(hdr, WriteMode::Forced).ok());
+    EXPECT_EQ(hdr.state(), RowState::Clean);
+    EXPECT_EQ(column("VK.HDR", "note").first(), "mine");
+}
+
+TEST_F(RowSetTest, AnUnforcedWriteKeepsAnotherConnectionsChangeToAFieldItDidNotTouch)
+{
+    auto other = connect(folder, false);
+    RowSet& hdr = open(session, "HDR_V", Buffering::Row);
+    ASSERT_TRUE(hdr.setValue("note", C("mine")).ok());
+    exec(*other, "UPDATE VK.HDR SET amt = 5 WHERE tradeno = 'A00001'");
+
+    ASSERT_TRUE(save(hdr, WriteMode::Unforced).ok());
+    EXPECT_EQ(texts("SELECT note || '/' || amt FROM VK.HDR WHERE tradeno = 'A00001'"), QStringList{"mine/5.0"});
+}
+
+TEST_F(RowSetTest, AWriteToARowAnotherConnectionDeletedFailsForcedOrNot)
+{
+    auto other = connect(folder, false);
+    RowSet& hdr = open(session, "HDR_V", Buffering::Row);
+    ASSERT_TRUE(hdr.setValue("note", C("mine")).ok());
+    exec(*other, "DELETE FROM VK.HDR WHERE tradeno = 'A00001'");
+    for (WriteMode mode : {WriteMode::Unforced, WriteMode::Forced}) {
+        Status s = save(hdr, mode);
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error().kind, ErrorKind::RowGone);
+    }
+    EXPECT_EQ(count("VK.HDR"), 2);
+}
+
+TEST_F(RowSetTest, TheBufferTakesAWriteOnlyWhenItsTransactionCommits)
+{
+    RowSet& hdr = open(session, "HDR_V", Buffering::Row);
+    hdr.appendRow();
+    ASSERT_TRUE(hdr.setValue("tradeno", C("C00001")).ok());
+    {
+        auto tx = db->begin();
+        ASSERT_TRUE(hdr.write(*tx, WriteMode::Forced).ok());
+        EXPECT_THROW((void)hdr.setValue("note", C("x")), std::logic_error); // written, not yet committed
+    } // rolled back
+    EXPECT_EQ(hdr.state(), RowState::Appended);
+    EXPECT_EQ(count("VK.HDR"), 3);
+
+    ASSERT_TRUE(save(hdr, WriteMode::Forced).ok());
+    EXPECT_EQ(hdr.state(), RowState::Clean);
+    EXPECT_GT(hdr.rowId(), 0);
+    EXPECT_EQ(count("VK.HDR"), 4);
+}
+
+TEST_F(RowSetTest, AViewThatHoldsAShorterTypeCutsOnReadAndSeesNoFalseConflict)
+{
+    ContainerDef vk = vkDef();
+    ViewDef v;
+    v.name = "LN1_DV";
+    v.baseTable = "LN1";
+    v.columns = {{"salesno", "salesno", false, true, std::nullopt},
+                 {"name", "name", false, true, FieldDef{"name", FieldType::Character, 4, 0}}};
+    v.sendsChanges = true;
+    vk.views.push_back(v);
+    auto withView = Database::openSqlite({folder.path(), 300});
+    ASSERT_TRUE((*withView)->attach(vk, folder.file("VK.db")).ok());
+    exec("UPDATE VK.LN1 SET name = '王小明' WHERE salesno = 'S1'");
+
+    DataSession s(**withView);
+    RowSet& rs = **s.open("LN1_DV", Buffering::Row);
+    EXPECT_EQ(rs.value("name"), C("王小"));
+    ASSERT_TRUE(rs.setValue("salesno", C("S9")).ok());
+    ASSERT_TRUE(rs.setValue("name", C("李")).ok());
+    auto tx = (*withView)->begin();
+    ASSERT_TRUE(rs.write(*tx, WriteMode::Unforced).ok());
+    ASSERT_TRUE(tx->commit().ok());
+    EXPECT_EQ(texts("SELECT name FROM VK.LN1 WHERE salesno = 'S9'"), QStringList{QString::fromUtf8("李")});
+}
+
+TEST_F(RowSetTest, AViewThatSendsNothingKeepsItsEditsAsLocalWork)
+{
+    RowSet& pick = open(session, "HDR_SV", Buffering::Table);
+    ASSERT_TRUE(pick.setValue("note", C("ticked")).ok());
+    ASSERT_TRUE(pick.deleteRow().ok());
+    ASSERT_TRUE(save(pick, WriteMode::Forced).ok());
+    EXPECT_EQ(pick.rowCount(), 2);
+    EXPECT_EQ(count("VK.HDR"), 3);
+    EXPECT_EQ(column("VK.HDR", "note").first(), "one");
+}
+
+} // namespace
+} // namespace deruriro::db::testing
