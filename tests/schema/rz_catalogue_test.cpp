@@ -1,6 +1,7 @@
 // The compiled-in personnel catalogue against the layout the payroll application shares: table and
 // view order, field counts, the widths that differ between look-alike tables, tags and view queries.
 #include "schema/schema_parser.h"
+#include "catalogue_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,14 @@ namespace {
 
 using db::FieldType;
 using db::KeyConversion;
+using testing::columnNames;
+using testing::fieldNames;
+using testing::keyNames;
+using testing::orderText;
 
-const db::TableDef& table(const QString& name)
-{
-    const db::TableDef* t = rzSchema().table(name);
-    if (!t)
-        throw std::logic_error("no table " + name.toStdString());
-    return *t;
-}
+const db::TableDef& table(const QString& name) { return testing::tableOf(rzSchema(), name); }
 
-const db::ViewDef& view(const QString& name)
-{
-    const db::ViewDef* v = rzSchema().view(name);
-    if (!v)
-        throw std::logic_error("no view " + name.toStdString());
-    return *v;
-}
+const db::ViewDef& view(const QString& name) { return testing::viewOf(rzSchema(), name); }
 
 const db::FieldDef* findField(const db::TableDef& t, const QString& name)
 {
@@ -66,39 +59,6 @@ QString typeOf(const QString& tableName, const QString& fieldName)
 {
     const db::FieldDef* f = findField(table(tableName), fieldName);
     return f ? typeText(*f) : QStringLiteral("missing");
-}
-
-QStringList fieldNames(const db::TableDef& t)
-{
-    QStringList names;
-    for (const db::FieldDef& f : t.fields)
-        names << f.name;
-    return names;
-}
-
-QStringList columnNames(const db::ViewDef& v)
-{
-    QStringList names;
-    for (const auto& c : v.columns)
-        names << c.name;
-    return names;
-}
-
-QStringList keyNames(const db::ViewDef& v)
-{
-    QStringList names;
-    for (const auto& c : v.columns)
-        if (c.key)
-            names << c.name;
-    return names;
-}
-
-QString orderText(const db::ViewDef& v)
-{
-    QStringList terms;
-    for (const auto& t : v.order)
-        terms << (t.descending ? t.field + QStringLiteral(" desc") : t.field);
-    return terms.join(u", ");
 }
 
 TEST(RzCatalogue, TablesInBuilderOrderWithTheFieldCountsOfTheirParts)

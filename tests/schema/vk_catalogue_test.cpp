@@ -1,4 +1,5 @@
 #include "schema/schema_parser.h"
+#include "catalogue_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,14 @@ namespace {
 
 using db::FieldType;
 using db::KeyConversion;
+using testing::columnNames;
+using testing::fieldNames;
+using testing::keyNames;
+using testing::orderText;
 
-const db::TableDef& table(const QString& name)
-{
-    const db::TableDef* t = vkSchema().table(name);
-    if (!t)
-        throw std::logic_error("no table " + name.toStdString());
-    return *t;
-}
+const db::TableDef& table(const QString& name) { return testing::tableOf(vkSchema(), name); }
 
-const db::ViewDef& view(const QString& name)
-{
-    const db::ViewDef* v = vkSchema().view(name);
-    if (!v)
-        throw std::logic_error("no view " + name.toStdString());
-    return *v;
-}
+const db::ViewDef& view(const QString& name) { return testing::viewOf(vkSchema(), name); }
 
 const db::FieldDef& field(const QString& tableName, const QString& fieldName)
 {
@@ -32,31 +25,6 @@ const db::FieldDef& field(const QString& tableName, const QString& fieldName)
         if (f.name == fieldName)
             return f;
     throw std::logic_error("no field " + fieldName.toStdString());
-}
-
-QStringList columnNames(const db::ViewDef& v)
-{
-    QStringList names;
-    for (const auto& c : v.columns)
-        names << c.name;
-    return names;
-}
-
-QStringList keyNames(const db::ViewDef& v)
-{
-    QStringList names;
-    for (const auto& c : v.columns)
-        if (c.key)
-            names << c.name;
-    return names;
-}
-
-QString orderText(const db::ViewDef& v)
-{
-    QStringList terms;
-    for (const auto& t : v.order)
-        terms << (t.descending ? t.field + QStringLiteral(" desc") : t.field);
-    return terms.join(u", ");
 }
 
 TEST(VkCatalogue, TablesInBuilderOrderWithTheFieldCountsOfTheirParts)
