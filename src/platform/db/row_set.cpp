@@ -145,8 +145,9 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
         anyUpdatable = anyUpdatable || vf.updatable;
         rs->fields_.push_back(vf);
         rs->blank_.push_back(Value::empty(vf.field.type));
-        select << (table == base ? engine.quoteName(f->name)
-                                 : engine.quoteName(table->name) + u'.' + engine.quoteName(f->name));
+        // In a join every column names its table: both sides may hold a field of that name.
+        select << (!joined ? engine.quoteName(f->name)
+                           : engine.quoteName(table->name) + u'.' + engine.quoteName(f->name));
     }
     if (view.sendsChanges && !anyUpdatable)
         return errors::definition(QStringLiteral("view %1 sends changes but has no updatable column").arg(view.name));

@@ -1,0 +1,402 @@
+#include "schema/container_builder.h"
+
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace deruriro::schema {
+namespace {
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+db::Error failure(const QString& chinese, const QString& english, const QString& detail = {})
+{
+    return db::Error{db::ErrorKind::Engine, chinese, english, detail};
+}
+
+db::Status execute(db::Database& db, const QString& sql)
+{
+    auto stmt = db.prepare(sql);
+    if (!stmt)
+        return stmt.error();
+    return stmt->run();
+}
+
+QString typeText(const db::FieldDef& f)
+{
+    switch (f.type) {
+    case db::FieldType::Character: return QStringLiteral("C(%1)").arg(f.width);
+    case db::FieldType::Numeric:
+        return f.decimals ? QStringLiteral("N(%1,%2)").arg(f.width).arg(f.decimals) : QStringLiteral("N(%1)").arg(f.width);
+    case db::FieldType::Integer: return QStringLiteral("I");
+    case db::FieldType::Logical: return QStringLiteral("L");
+    case db::FieldType::Date: return QStringLiteral("D");
+    case db::FieldType::DateTime: return QStringLiteral("T");
+    case db::FieldType::Memo: return QStringLiteral("M");
+    case db::FieldType::General: return QStringLiteral("G");
+    }
+    return {};
+}
+
+const db::FieldDef* fieldOf(const db::TableDef& table, const QString& name)
+{
+    for (const db::FieldDef& f : table.fields)
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+// A field a view names: "field" of its base table, or "TABLE.field" of a table it joins.
+const db::FieldDef* viewField(const db::ContainerDef& container, const db::ViewDef& view, const QString& name)
+{
+    const qsizetype dot = name.indexOf(u'.');
+    const db::TableDef* table = container.table(dot > 0 ? name.left(dot) : view.baseTable);
+    return table ? fieldOf(*table, dot > 0 ? name.mid(dot + 1) : name) : nullptr;
+}
+
+db::Error viewFault(const db::ViewDef& view, const QString& chinese, const QString& english)
+{
+    return failure(QStringLiteral("檢視 %1:%2").arg(view.name, chinese), QStringLiteral("view %1: %2").arg(view.name, english));
+}
+
+// What a view names must be there once the tables are built: its tables, the fields its columns
+// and order read, and the parameters of its filter (another view's column included, which may be
+// a view defined later: a parameter is read at query time). Running the view is the data layer's.
+db::Status checkView(const db::ContainerDef& container, const db::ViewDef& view)
+{
+    if (!container.table(view.baseTable))
+        return viewFault(view, QStringLiteral("資料表 %1 不存在").arg(view.baseTable),
+                         QStringLiteral("there is no table %1").arg(view.baseTable));
+    for (const db::ViewColumn& c : view.columns) {
+        const QString source = c.baseField.isEmpty() ? c.name : c.baseField;
+        if (!viewField(container, view, source))
+            return viewFault(view, QStringLiteral("欄位 %1 不存在").arg(source),
+                             QStringLiteral("column %1 reads no field").arg(source));
+    }
+    for (const db::OrderTerm& t : view.order)
+        if (!viewField(container, view, t.field))
+            return viewFault(view, QStringLiteral("排序欄位 %1 不存在").arg(t.field),
+                             QStringLiteral("cannot order by %1").arg(t.field));
+    static const QRegularExpression parameter(
+        QStringLiteral("\\?([A-Za-z_][A-Za-z0-9_]*)(?:\\.([A-Za-z_][A-Za-z0-9_]*))?"));
+    for (auto it = parameter.globalMatch(view.filter); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString first = m.captured(1);
+        const QString second = m.captured(2);
+        if (second.isEmpty()) {
+            if (first.compare(u"pKeyvalue", Qt::CaseInsensitive) != 0
+                && first.compare(u"pkeyvalue2", Qt::CaseInsensitive) != 0)
+                return viewFault(view, QStringLiteral("參數 ?%1 不明").arg(first),
+                                 QStringLiteral("unknown parameter ?%1").arg(first));
+            continue;
+        }
+        const db::ViewDef* parent = container.view(first);
+        const bool found = parent && std::any_of(parent->columns.begin(), parent->columns.end(), [&](const db::ViewColumn& c) {
+            return c.name.compare(second, Qt::CaseInsensitive) == 0;
+        });
+        if (!found)
+            return viewFault(view, QStringLiteral("參數 ?%1.%2 不明").arg(first, second),
+                             QStringLiteral("parameter ?%1.%2 names no column of a view").arg(first, second));
+    }
+    return {};
+}
+
+bool hasDateDisplayPart(const db::TagDef& tag)
+{
+    for (const db::TagPart& p : tag.parts)
+        if (p.conversion == db::KeyConversion::DateDisplay)
+            return true;
+    return false;
+}
+
+QString indexName(const QString& container, const db::TableDef& table, const db::TagDef& tag)
+{
+    return quoted(container) + u'.' + quoted(table.name + u'_' + tag.name);
+}
+
+void removeWithJournal(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// The file a container is attached at, empty when none.
+QString attachedFile(db::Database& db, const QString& container)
+{
+    auto stmt = db.prepare(QStringLiteral("PRAGMA database_list"));
+    if (!stmt)
+        return {};
+    for (;;) {
+        auto more = stmt->next();
+        if (!more || !*more)
+            return {};
+        if (stmt->text(1).compare(container, Qt::CaseInsensitive) == 0)
+            return stmt->text(2);
+    }
+}
+
+db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& status, core::DateFormat format)
+{
+    QString step = creatingDatabaseText();
+    auto tx = db.begin();
+    if (!tx)
+        return stepFailure(def.name, step, tx.error());
+    const QString catalogue = quoted(def.name) + u'.' + quoted(QLatin1String(kViewCatalogue));
+    if (db::Status s = execute(db, QStringLiteral("CREATE TABLE %1 (\"position\" INTEGER NOT NULL, \"name\" TEXT NOT "
+                                                  "NULL, \"base\" TEXT NOT NULL, \"definition\" TEXT NOT NULL)")
+                                       .arg(catalogue));
+        !s)
+        return stepFailure(def.name, step, s.error());
+
+    for (const db::TableDef& table : def.tables) {
+        step = creatingTableText(table.name);
+        status.show(step);
+        if (db::Status s = db.createTable(def.name, table); !s)
+            return stepFailure(def.name, step, s.error());
+        // The data layer indexes a date-display part by its stored field; such a tag is made again
+        // on the display text in the format in force.
+        for (const db::TagDef& tag : table.tags) {
+            if (!hasDateDisplayPart(tag))
+                continue;
+            if (db::Status s = execute(db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(indexName(def.name, table, tag)));
+                !s)
+                return stepFailure(def.name, step, s.error());
+            if (db::Status s = execute(db, tagIndexSql(def.name, table, tag, format)); !s)
+                return stepFailure(def.name, step, s.error());
+        }
+    }
+
+    auto insert = db.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(catalogue));
+    if (!insert)
+        return stepFailure(def.name, step, insert.error());
+    int position = 0;
+    for (const db::ViewDef& view : def.views) {
+        step = creatingViewText(view.name);
+        status.show(step);
+        if (db::Status s = checkView(def, view); !s)
+            return stepFailure(def.name, step, s.error());
+        insert->bindInteger(1, ++position).bindText(2, view.name).bindText(3, view.baseTable);
+        insert->bindText(4, viewDefinitionText(view));
+        if (db::Status s = insert->run(); !s)
+            return stepFailure(def.name, step, s.error());
+    }
+    if (db::Status s = tx->commit(); !s)
+        return stepFailure(def.name, step, s.error());
+    return {};
+}
+
+} // namespace
+
+QString containerFileName(const QString& container) { return container + QStringLiteral(".db"); }
+
+QString containerPath(const QString& folder, const QString& container)
+{
+    return QDir(folder).filePath(containerFileName(container));
+}
+
+QString creatingDatabaseText() { return QStringLiteral("Creating database..."); }
+QString creatingTableText(const QString& table) { return QStringLiteral("Creating table %1...").arg(table); }
+QString creatingViewText(const QString& view) { return QStringLiteral("Creating view %1...").arg(view); }
+QString finishedText() { return QStringLiteral("Finished."); }
+
+QString dateDisplaySql(const QString& column, core::DateFormat format)
+{
+    const QString year = QStringLiteral("substr(%1, 1, 4)").arg(column);
+    const QString month = QStringLiteral("substr(%1, 5, 2)").arg(column);
+    const QString day = QStringLiteral("substr(%1, 7, 2)").arg(column);
+    QString text;
+    switch (format) {
+    case core::DateFormat::TaiwanYear:
+        // printf's zero padding puts a minus sign before three digits, as the display does.
+        text = QStringLiteral("printf('%04d', CAST(%1 AS INTEGER) - 1911) || '.' || %2 || '.' || %3").arg(year, month, day);
+        break;
+    case core::DateFormat::MonthDayYear: text = QStringLiteral("%2 || '/' || %3 || '/' || %1").arg(year, month, day); break;
+    case core::DateFormat::YearMonthDay: text = QStringLiteral("%1 || '/' || %2 || '/' || %3").arg(year, month, day); break;
+    case core::DateFormat::DayMonthYear: text = QStringLiteral("%3 || '/' || %2 || '/' || %1").arg(year, month, day); break;
+    }
+    return QStringLiteral("(CASE WHEN length(%1) < 8 THEN '          ' ELSE %2 END)").arg(column, text);
+}
+
+QString tagIndexSql(const QString& container, const db::TableDef& table, const db::TagDef& tag, core::DateFormat format)
+{
+    QStringList parts;
+    for (const db::TagPart& part : tag.parts)
+        parts << (part.conversion == db::KeyConversion::DateDisplay ? dateDisplaySql(quoted(part.field), format)
+                                                                    : quoted(part.field));
+    parts << quoted(QLatin1String(db::kRowIdColumn));
+    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+        .arg(indexName(container, table, tag), quoted(table.name), parts.join(QStringLiteral(", ")));
+}
+
+QString viewDefinitionText(const db::ViewDef& view)
+{
+    QStringList columns;
+    for (const db::ViewColumn& c : view.columns) {
+        QString item = c.name;
+        if (!c.baseField.isEmpty() && c.baseField.compare(c.name, Qt::CaseInsensitive) != 0)
+            item += QStringLiteral(" <- ") + c.baseField;
+        if (c.declaredType)
+            item += QStringLiteral(" as ") + typeText(*c.declaredType);
+        if (c.key)
+            item += QStringLiteral(" key");
+        if (c.updatable)
+            item += QStringLiteral(" updatable");
+        columns << item;
+    }
+    QStringList order;
+    for (const db::OrderTerm& t : view.order)
+        order << (t.descending ? t.field + QStringLiteral(" desc") : t.field);
+    QStringList lines;
+    lines << QStringLiteral("on ") + view.baseTable;
+    if (!view.from.isEmpty())
+        lines << QStringLiteral("from ") + view.from;
+    lines << QStringLiteral("columns ") + columns.join(QStringLiteral(", "));
+    if (!view.filter.isEmpty())
+        lines << QStringLiteral("where ") + view.filter;
+    if (!order.isEmpty())
+        lines << QStringLiteral("order ") + order.join(QStringLiteral(", "));
+    if (view.sendsChanges)
+        lines << QStringLiteral("sends");
+    return lines.join(u'\n');
+}
+
+db::Error stepFailure(const QString& container, const QString& step, const db::Error& cause)
+{
+    return db::Error{cause.kind,
+                     QStringLiteral("資料庫 %1 建立失敗,步驟「%2」:%3").arg(container, step, cause.chinese),
+                     QStringLiteral("Building the database %1 failed at \"%2\": %3").arg(container, step, cause.english),
+                     cause.detail};
+}
+
+db::Result<StagedContainer> StagedContainer::build(db::Database& db, const db::ContainerDef& def, const QString& folder,
+                                                   StatusSink& status, core::DateFormat format)
+{
+    const QString step = creatingDatabaseText();
+    status.show(step);
+    if (db.inTransaction())
+        throw std::logic_error("StagedContainer::build inside a transaction");
+    if (!QFileInfo(folder).isDir())
+        return stepFailure(def.name, step,
+                           failure(QStringLiteral("資料夾 %1 不存在").arg(folder),
+                                   QStringLiteral("the folder %1 does not exist").arg(folder)));
+
+    // Every database closed: the container of that name is detached, to come back on failure.
+    std::optional<Previous> previous;
+    if (const db::ContainerDef* attached = db.container(def.name)) {
+        previous = Previous{*attached, attachedFile(db, def.name)};
+        if (db::Status s = db.detach(def.name); !s)
+            return stepFailure(def.name, step, s.error());
+    }
+
+    const QString target = containerPath(folder, def.name);
+    const QString staging = target + QStringLiteral(".building");
+    removeWithJournal(staging); // what a run that was cut short left behind
+    db::ContainerDef shell;
+    shell.name = def.name;
+    shell.views = def.views;
+    if (db::Status s = db.attach(shell, staging); !s) {
+        removeWithJournal(staging);
+        if (previous)
+            if (db::Status again = db.attach(previous->container, previous->path); !again)
+                qCritical("cannot attach %s again: %s", qPrintable(def.name), qPrintable(again.error().detail));
+        return stepFailure(def.name, step, s.error());
+    }
+    StagedContainer staged(db, def, staging, target, std::move(previous));
+    if (db::Status s = buildInto(db, def, status, format); !s)
+        return s.error(); // `staged` discards what was built
+    return staged;
+}
+
+StagedContainer::StagedContainer(StagedContainer&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), container_(std::move(other.container_)),
+      staging_(std::move(other.staging_)), target_(std::move(other.target_)), previous_(std::move(other.previous_))
+{
+}
+
+StagedContainer::~StagedContainer() { discard(); }
+
+void StagedContainer::discard()
+{
+    db::Database* db = std::exchange(db_, nullptr);
+    if (!db)
+        return;
+    if (db->container(container_.name))
+        if (db::Status s = db->detach(container_.name); !s)
+            qCritical("cannot detach the unfinished %s: %s", qPrintable(container_.name),
+                      qPrintable(s.error().detail));
+    removeWithJournal(staging_);
+    if (previous_)
+        if (db::Status s = db->attach(previous_->container, previous_->path); !s)
+            qCritical("cannot attach %s again: %s", qPrintable(container_.name), qPrintable(s.error().detail));
+}
+
+db::Status StagedContainer::place()
+{
+    if (!db_)
+        throw std::logic_error("StagedContainer::place: nothing to place");
+    const QString step = QStringLiteral("%1 -> %2").arg(containerFileName(container_.name) + QStringLiteral(".building"),
+                                                           containerFileName(container_.name));
+    if (db::Status s = db_->detach(container_.name); !s)
+        return stepFailure(container_.name, step, s.error());
+    // A journal left beside the old file would be played back into the new one.
+    QFile::remove(target_ + QStringLiteral("-journal"));
+    std::error_code ec;
+    std::filesystem::rename(staging_.toStdString(), target_.toStdString(), ec);
+    if (ec) {
+        discard();
+        return stepFailure(container_.name, step,
+                           failure(QStringLiteral("無法取代檔案 %1").arg(target_),
+                                   QStringLiteral("cannot replace the file %1").arg(target_),
+                                   QString::fromStdString(ec.message())));
+    }
+    db::Database& db = *std::exchange(db_, nullptr);
+    if (db::Status s = db.attach(container_, target_); !s)
+        return stepFailure(container_.name, step, s.error());
+    return {};
+}
+
+db::Status buildContainer(db::Database& db, const db::ContainerDef& container, const QString& folder,
+                          StatusSink& status, core::DateFormat dateFormat)
+{
+    auto staged = StagedContainer::build(db, container, folder, status, dateFormat);
+    if (!staged)
+        return staged.error();
+    if (db::Status s = staged->place(); !s)
+        return s;
+    status.show(finishedText());
+    return {};
+}
+
+db::Status rebuildTags(db::Database& db, const QString& containerName, core::DateFormat dateFormat)
+{
+    const db::ContainerDef* def = db.container(containerName);
+    if (!def)
+        return failure(QStringLiteral("資料庫 %1 未開啟").arg(containerName),
+                       QStringLiteral("the database %1 is not open").arg(containerName));
+    auto tx = db.begin();
+    if (!tx)
+        return tx.error();
+    for (const db::TableDef& table : def->tables) {
+        for (const db::TagDef& tag : table.tags) {
+            if (db::Status s = execute(db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(indexName(def->name, table, tag)));
+                !s)
+                return s;
+            if (db::Status s = execute(db, tagIndexSql(def->name, table, tag, dateFormat)); !s)
+                return s;
+        }
+    }
+    return tx->commit();
+}
+
+} // namespace deruriro::schema

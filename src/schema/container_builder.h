@@ -1,0 +1,107 @@
+// The one builder of database containers: a new file with every table in order, its tags and the
+// catalogue of its views, made from the container's description. The file is built aside in the
+// target folder and put in place only once complete, so a failed build leaves the old file as it
+// was, attached again if it was attached, and nothing half-built attached or lying in the folder.
+#pragma once
+#include "core/date_format.h"
+#include "platform/db/database.h"
+#include "schema/status_sink.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace deruriro::schema {
+
+// The file that holds a container in its folder: the container's name and ".db" ("VK.db").
+QString containerFileName(const QString& container);
+QString containerPath(const QString& folder, const QString& container);
+
+// The internal table of a built container that lists its views in builder order, one row each
+// (`position`, `name`, `base`, `definition`), so that two builds can be compared. It is no table of
+// the container's description and no view reads it.
+inline constexpr auto kViewCatalogue = "_VIEWS";
+
+// The status texts of a build, exactly as they are shown.
+QString creatingDatabaseText();
+QString creatingTableText(const QString& table);
+QString creatingViewText(const QString& view);
+QString finishedText();
+
+// An SQL expression giving the display text of a stored date (a D column: 'YYYYMMDD' or '') in
+// `format`, character for character as core::formatDate shows it, ten blanks for the blank date.
+// Built from the engine's own deterministic functions only, so an index may use it and every
+// connection can write the table. `column` is the column as the SQL names it (quoted).
+QString dateDisplaySql(const QString& column, core::DateFormat format);
+
+// The statement that creates a tag's index, named <table>_<tag> like the data layer names it: the
+// tag's fields as stored, a date-display part through dateDisplaySql in `format`, then the row id
+// so that equal keys keep entry order.
+QString tagIndexSql(const QString& container, const db::TableDef& table, const db::TagDef& tag,
+                    core::DateFormat format);
+
+// The text that the view catalogue keeps for a view: source, columns with their flags, filter,
+// order, key and whether it sends changes.
+QString viewDefinitionText(const db::ViewDef& view);
+
+// Builds `container` in `folder` (which must exist), replacing the file there, and leaves it
+// attached with its description. Shows "Creating database...", "Creating table <T>..." per table,
+// "Creating view <V>..." per view and "Finished." through `status`. Each view is checked against the
+// built tables: its tables, the fields it reads and orders by, and its parameters must be there.
+// A failure stops the run; its error names the step. No transaction may be open (a programming
+// error: std::logic_error).
+// A date-display tag part follows `dateFormat`; after a change of the format, rebuildTags brings
+// the tags to the new one (a search by display text finds every row meanwhile, only slower).
+db::Status buildContainer(db::Database& db, const db::ContainerDef& container, const QString& folder,
+                          StatusSink& status, core::DateFormat dateFormat);
+
+// Drops and creates again every tag of an attached container, date-display parts in `dateFormat`.
+// One transaction; none may be open.
+db::Status rebuildTags(db::Database& db, const QString& container, core::DateFormat dateFormat);
+
+// A container being built aside: attached under its name at a file beside the container's own,
+// with the container previously attached under that name detached. Destroyed without place(), it
+// detaches and removes what it built and attaches the previous container again.
+class StagedContainer {
+public:
+    // Shows the texts up to the last "Creating view <V>..."; "Finished." is the caller's to show.
+    static db::Result<StagedContainer> build(db::Database& db, const db::ContainerDef& container,
+                                             const QString& folder, StatusSink& status,
+                                             core::DateFormat dateFormat);
+
+    StagedContainer(StagedContainer&& other) noexcept;
+    StagedContainer& operator=(StagedContainer&&) = delete;
+    StagedContainer(const StagedContainer&) = delete;
+    ~StagedContainer();
+
+    const db::ContainerDef& container() const { return container_; }
+    const QString& targetPath() const { return target_; }
+
+    // Detaches the built file, puts it in place of the container's file and attaches it there.
+    db::Status place();
+    // What destruction does, now.
+    void discard();
+
+private:
+    struct Previous {
+        db::ContainerDef container;
+        QString path;
+    };
+    StagedContainer(db::Database& db, db::ContainerDef container, QString staging, QString target,
+                    std::optional<Previous> previous)
+        : db_(&db), container_(std::move(container)), staging_(std::move(staging)), target_(std::move(target)),
+          previous_(std::move(previous))
+    {
+    }
+
+    db::Database* db_; // null once placed, discarded or moved from
+    db::ContainerDef container_;
+    QString staging_;
+    QString target_;
+    std::optional<Previous> previous_;
+};
+
+// The error of a failed step: "<step>" and the cause, in both languages.
+db::Error stepFailure(const QString& container, const QString& step, const db::Error& cause);
+
+} // namespace deruriro::schema

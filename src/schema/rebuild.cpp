@@ -1,0 +1,228 @@
+#include "schema/rebuild.h"
+
+#include "schema/container_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <filesystem>
+#include <system_error>
+
+namespace deruriro::schema {
+namespace {
+
+// The name under which the source is attached while its rows are read.
+const QString kSource = QStringLiteral("_SOURCE");
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+db::Error failure(db::ErrorKind kind, const QString& chinese, const QString& english, const QString& detail = {})
+{
+    return db::Error{kind, chinese, english, detail};
+}
+
+// Copies the file beside its destination first, so an earlier copy is replaced only by a whole one.
+db::Status copyFile(const QString& from, const QString& to)
+{
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(from, part))
+        return failure(db::ErrorKind::Engine, QStringLiteral("無法備份 %1 至 %2").arg(from, to),
+                       QStringLiteral("cannot copy %1 to %2").arg(from, to));
+    std::error_code ec;
+    std::filesystem::rename(part.toStdString(), to.toStdString(), ec);
+    if (ec) {
+        QFile::remove(part);
+        return failure(db::ErrorKind::Engine, QStringLiteral("無法備份 %1 至 %2").arg(from, to),
+                       QStringLiteral("cannot copy %1 to %2").arg(from, to), QString::fromStdString(ec.message()));
+    }
+    return {};
+}
+
+db::Result<QStringList> sourceColumns(db::Database& db, const QString& table)
+{
+    auto stmt = db.prepare(QStringLiteral("PRAGMA %1.table_info(%2)").arg(quoted(kSource), quoted(table)));
+    if (!stmt)
+        return stmt.error();
+    QStringList names;
+    for (;;) {
+        auto more = stmt->next();
+        if (!more)
+            return more.error();
+        if (!*more)
+            return names;
+        names << stmt->text(1);
+    }
+}
+
+db::Error rowFailure(const QString& table, qint64 row, const db::Error& cause)
+{
+    return failure(cause.kind, QStringLiteral("資料表 %1 第 %2 筆資料無法回覆:%3").arg(table).arg(row).arg(cause.chinese),
+                   QStringLiteral("row %2 of table %1 cannot be brought back: %3").arg(table).arg(row).arg(cause.english),
+                   cause.detail);
+}
+
+// Appends the source's rows of one table, fields matched by name without regard to case.
+db::Status reloadTable(db::Database& db, db::Transaction& tx, const QString& container, const db::TableDef& table,
+                       TableReload& out)
+{
+    auto exists = db.tableExists(kSource, table.name);
+    if (!exists)
+        return exists.error();
+    out.sourceFound = *exists;
+    if (!out.sourceFound)
+        return {};
+    auto columns = sourceColumns(db, table.name);
+    if (!columns)
+        return columns.error();
+    const QString rowId = QLatin1String(db::kRowIdColumn);
+
+    std::vector<db::FieldDef> common;
+    QStringList select;
+    QStringList fieldNames;
+    for (const db::FieldDef& f : table.fields) {
+        const auto it = std::find_if(columns->begin(), columns->end(),
+                                     [&](const QString& c) { return c.compare(f.name, Qt::CaseInsensitive) == 0; });
+        if (it == columns->end()) {
+            out.missingFields << f.name;
+            continue;
+        }
+        common.push_back(f);
+        select << quoted(*it);
+        fieldNames << f.name;
+    }
+    bool hasRowId = false;
+    for (const QString& c : *columns) {
+        if (c.compare(rowId, Qt::CaseInsensitive) == 0) {
+            hasRowId = true;
+            continue;
+        }
+        const bool kept = std::any_of(table.fields.begin(), table.fields.end(), [&](const db::FieldDef& f) {
+            return f.name.compare(c, Qt::CaseInsensitive) == 0;
+        });
+        if (!kept)
+            out.droppedFields << c;
+    }
+    // A source that shares no field with the table still gives its rows, blank.
+    if (select.isEmpty())
+        select << QStringLiteral("0");
+
+    auto inserter = db.prepareInsert(container, table.name, fieldNames.isEmpty() ? QStringList{} : fieldNames);
+    if (!inserter)
+        return inserter.error();
+    const std::vector<db::FieldDef>& targets = inserter->fields();
+    auto rows = db.prepare(QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY %4")
+                               .arg(select.join(u','), quoted(kSource), quoted(table.name),
+                                    hasRowId ? quoted(rowId) : QStringLiteral("rowid")));
+    if (!rows)
+        return rows.error();
+    std::vector<db::Value> values(targets.size());
+    for (;;) {
+        auto more = rows->next();
+        if (!more)
+            return more.error();
+        if (!*more)
+            return {};
+        for (size_t i = 0; i < targets.size(); ++i)
+            values[i] = common.empty() ? db::Value::empty(targets[i].type) : rows->value(int(i), targets[i].type);
+        if (auto id = inserter->insert(tx, values); !id)
+            return rowFailure(table.name, out.rows + 1, id.error());
+        ++out.rows;
+    }
+}
+
+} // namespace
+
+db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::ContainerDef& container,
+                                           const RebuildRequest& request, StatusSink& status,
+                                           const RebuildProgress& progress)
+{
+    if (db.inTransaction())
+        throw std::logic_error("rebuildContainer inside a transaction");
+    std::vector<const db::TableDef*> listed;
+    if (request.tables.isEmpty()) {
+        for (const db::TableDef& t : container.tables)
+            listed.push_back(&t);
+    } else {
+        for (const QString& name : request.tables)
+            if (!container.table(name))
+                return failure(db::ErrorKind::Definition,
+                               QStringLiteral("資料庫 %1 沒有資料表 %2").arg(container.name, name),
+                               QStringLiteral("the database %1 has no table %2").arg(container.name, name));
+        for (const db::TableDef& t : container.tables)
+            if (request.tables.contains(t.name, Qt::CaseInsensitive))
+                listed.push_back(&t);
+    }
+
+    RebuildReport report;
+    // The copy is taken with no transaction open, so the file holds every committed row.
+    const QString live = containerPath(request.dataFolder, container.name);
+    const QString backup = containerPath(request.backupFolder, container.name);
+    if (QFileInfo::exists(live)) {
+        if (!QDir().mkpath(request.backupFolder))
+            return failure(db::ErrorKind::Engine, QStringLiteral("無法建立備份資料夾 %1").arg(request.backupFolder),
+                           QStringLiteral("cannot create the backup folder %1").arg(request.backupFolder));
+        if (db::Status s = copyFile(live, backup); !s)
+            return s.error();
+        report.backupMade = true;
+    }
+    const QString source =
+        request.sourceFolder.isEmpty() ? backup : containerPath(request.sourceFolder, container.name);
+    // Reading from the live file itself is sound too: it stays untouched until the end.
+    report.sourceFound = QFileInfo(source).isFile();
+    if (request.sourceFolder.isEmpty() && !report.backupMade)
+        report.sourceFound = false; // an old copy of another run is no source for this one
+
+    auto staged = StagedContainer::build(db, container, request.dataFolder, status, request.dateFormat);
+    if (!staged)
+        return staged.error();
+    status.show(finishedText());
+
+    if (report.sourceFound) {
+        db::ContainerDef sourceDef;
+        sourceDef.name = kSource;
+        if (db::Status s = db.attach(sourceDef, source); !s)
+            return s.error(); // `staged` goes, the old container comes back
+        db::Status loaded = [&]() -> db::Status {
+            auto tx = db.begin();
+            if (!tx)
+                return tx.error();
+            int done = 0;
+            for (const db::TableDef* table : listed) {
+                TableReload reload;
+                reload.table = table->name;
+                if (db::Status s = reloadTable(db, *tx, container.name, *table, reload); !s)
+                    return s;
+                report.tables.push_back(std::move(reload));
+                if (progress)
+                    progress(++done, int(listed.size()));
+            }
+            return tx->commit();
+        }();
+        if (db::Status s = db.detach(kSource); !s && loaded)
+            loaded = s;
+        if (!loaded)
+            return loaded.error();
+    } else {
+        int done = 0;
+        for (const db::TableDef* table : listed) {
+            report.tables.push_back(TableReload{table->name, false, 0, {}, {}});
+            if (progress)
+                progress(++done, int(listed.size()));
+        }
+    }
+
+    if (db::Status s = staged->place(); !s)
+        return s.error();
+    return report;
+}
+
+} // namespace deruriro::schema

@@ -1,0 +1,379 @@
+#include "core/date_format.h"
+#include "core/settings_file.h"
+#include "schema/container_builder.h"
+#include "schema/index_programs.h"
+#include "schema/schema_parser.h"
+#include "support/temp_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace deruriro::schema {
+namespace {
+
+using db::Database;
+
+class RecordingStatus final : public StatusSink {
+public:
+    void show(const QString& text) override { texts << text; }
+    QStringList texts;
+};
+
+std::unique_ptr<Database> openDatabase()
+{
+    auto db = Database::openSqlite();
+    if (!db)
+        throw std::runtime_error(db.error().english.toStdString());
+    return std::move(db).value();
+}
+
+// One column of every result row, or with `col` -1 every column joined by '|'.
+QStringList column(Database& db, const QString& sql, int col = 0)
+{
+    auto stmt = db.prepare(sql);
+    if (!stmt)
+        throw std::runtime_error(stmt.error().detail.toStdString());
+    QStringList out;
+    for (;;) {
+        auto more = stmt->next();
+        if (!more)
+            throw std::runtime_error(more.error().detail.toStdString());
+        if (!*more)
+            return out;
+        if (col >= 0) {
+            out << stmt->text(col);
+            continue;
+        }
+        QStringList cells;
+        for (int i = 0; i < stmt->columnCount(); ++i)
+            cells << stmt->text(i);
+        out << cells.join(u'|');
+    }
+}
+
+qint64 count(Database& db, const QString& sql) { return column(db, sql).value(0).toLongLong(); }
+
+QString storedType(db::FieldType t)
+{
+    switch (t) {
+    case db::FieldType::Numeric: return QStringLiteral("REAL");
+    case db::FieldType::Integer:
+    case db::FieldType::Logical: return QStringLiteral("INTEGER");
+    case db::FieldType::General: return QStringLiteral("BLOB");
+    default: return QStringLiteral("TEXT");
+    }
+}
+
+// The tables of the file (internal ones aside) in creation order.
+QStringList storedTables(Database& db, const QString& c)
+{
+    return column(db, QStringLiteral("SELECT name FROM \"%1\".sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                                     "'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_%' ESCAPE '!' ORDER BY rowid")
+                          .arg(c));
+}
+
+// The file as built holds exactly the description: tables in order, each with its fields in order
+// and types, every tag, the view catalogue in order, and no row anywhere.
+void expectBuiltAsDefined(Database& db, const db::ContainerDef& def, int tables, int fields, int tags, int views)
+{
+    const QString c = def.name;
+    QStringList names;
+    for (const db::TableDef& t : def.tables)
+        names << t.name;
+    EXPECT_EQ(storedTables(db, c), names);
+    EXPECT_EQ(names.size(), tables);
+
+    int fieldCount = 0;
+    for (const db::TableDef& t : def.tables) {
+        QStringList expected;
+        for (const db::FieldDef& f : t.fields)
+            expected << f.name + u' ' + storedType(f.type);
+        QStringList stored = column(db, QStringLiteral("SELECT name || ' ' || type FROM pragma_table_info('%1', '%2') "
+                                                       "WHERE name <> '_rid' ORDER BY cid")
+                                            .arg(t.name, c));
+        EXPECT_EQ(stored, expected) << t.name.toStdString();
+        fieldCount += int(stored.size());
+        EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM \"%1\".\"%2\"").arg(c, t.name)), 0) << t.name.toStdString();
+    }
+    EXPECT_EQ(fieldCount, fields);
+
+    QStringList expectedTags;
+    for (const db::TableDef& t : def.tables)
+        for (const db::TagDef& tag : t.tags)
+            expectedTags << t.name + u'_' + tag.name;
+    QStringList storedTags =
+        column(db, QStringLiteral("SELECT name FROM \"%1\".sqlite_schema WHERE type = 'index' AND sql IS NOT NULL").arg(c));
+    std::sort(expectedTags.begin(), expectedTags.end());
+    std::sort(storedTags.begin(), storedTags.end());
+    EXPECT_EQ(storedTags, expectedTags);
+    EXPECT_EQ(storedTags.size(), tags);
+
+    QStringList viewNames;
+    for (const db::ViewDef& v : def.views)
+        viewNames << v.name;
+    EXPECT_EQ(column(db, QStringLiteral("SELECT name FROM \"%1\".\"_VIEWS\" ORDER BY position").arg(c)), viewNames);
+    EXPECT_EQ(viewNames.size(), views);
+}
+
+struct ProgramCase {
+    const char* container;
+    db::Status (*program)(Database&, const QString&, StatusSink&, core::DateFormat);
+    const db::ContainerDef& (*definition)();
+    int tables, fields, tags, views, texts;
+    const char* firstTable;
+    const char* lastTable;
+    const char* firstView;
+    const char* lastView;
+};
+
+const ProgramCase kPrograms[] = {
+    {"VK", _indexvk, vkSchema, 21, 285, 22, 37, 60, "SETTIME", "RSTITEM", "RSTDAY_V", "OUTSIDE_CV"},
+    {"RZ", _indexrz, rzSchema, 71, 1091, 92, 111, 184, "SALES", "JQ_PUBMSG", "SAITEM_V", "SALES_V"},
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.container; }
+
+class BuildProgram : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(BuildProgram, CreatesEveryTableTagAndViewInOrderWithItsStatusTexts)
+{
+    const ProgramCase& p = GetParam();
+    testing::TempFolder folder;
+    auto db = openDatabase();
+    RecordingStatus status;
+    ASSERT_TRUE(p.program(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+
+    const db::ContainerDef& def = p.definition();
+    QStringList expected{QStringLiteral("Creating database...")};
+    for (const db::TableDef& t : def.tables)
+        expected << QStringLiteral("Creating table %1...").arg(t.name);
+    for (const db::ViewDef& v : def.views)
+        expected << QStringLiteral("Creating view %1...").arg(v.name);
+    expected << QStringLiteral("Finished.");
+    EXPECT_EQ(status.texts, expected);
+    EXPECT_EQ(status.texts.size(), p.texts);
+    EXPECT_EQ(status.texts[1], QStringLiteral("Creating table %1...").arg(QLatin1String(p.firstTable)));
+    EXPECT_EQ(status.texts[p.tables], QStringLiteral("Creating table %1...").arg(QLatin1String(p.lastTable)));
+    EXPECT_EQ(status.texts[p.tables + 1], QStringLiteral("Creating view %1...").arg(QLatin1String(p.firstView)));
+    EXPECT_EQ(status.texts[p.texts - 2], QStringLiteral("Creating view %1...").arg(QLatin1String(p.lastView)));
+
+    expectBuiltAsDefined(*db, def, p.tables, p.fields, p.tags, p.views);
+    // Left attached with its description, and nothing but the container's file in the folder.
+    ASSERT_NE(db->container(QLatin1String(p.container)), nullptr);
+    EXPECT_EQ(db->container(QLatin1String(p.container))->tables.size(), size_t(p.tables));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QLatin1String(p.container) + u".db"_qs});
+}
+
+// A second run over a container holding rows asks nothing, leaves the same catalogue, and every
+// table (the counter tables included) empty.
+TEST_P(BuildProgram, SecondRunReplacesTheContainerWithAnIdenticalOne)
+{
+    const ProgramCase& p = GetParam();
+    testing::TempFolder folder;
+    auto db = openDatabase();
+    RecordingStatus status;
+    ASSERT_TRUE(p.program(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+    const QString c = QLatin1String(p.container);
+    const QString dump = QStringLiteral("SELECT type, name, tbl_name, sql FROM \"%1\".sqlite_schema ORDER BY rowid").arg(c);
+    const QString views = QStringLiteral("SELECT * FROM \"%1\".\"_VIEWS\" ORDER BY position").arg(c);
+    const QStringList firstSchema = column(*db, dump, -1);
+    const QStringList firstViews = column(*db, views, -1);
+
+    const QString counter = c == u"VK" ? QStringLiteral("SEQNO1") : QStringLiteral("SEQNO");
+    const QString table = p.definition().tables.front().name;
+    for (const QString& t : {counter, table})
+        ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO \"%1\".\"%2\" DEFAULT VALUES").arg(c, t))->run().ok());
+
+    status.texts.clear();
+    ASSERT_TRUE(p.program(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+    EXPECT_EQ(status.texts.size(), p.texts);
+    EXPECT_EQ(column(*db, dump, -1), firstSchema);
+    EXPECT_EQ(column(*db, views, -1), firstViews);
+    for (const QString& t : {counter, table})
+        EXPECT_EQ(count(*db, QStringLiteral("SELECT count(*) FROM \"%1\".\"%2\"").arg(c, t)), 0) << t.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, BuildProgram, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return std::string(info.param.container); });
+
+TEST(IndexProgram, BuildsBothDatabasesAttendanceFirst)
+{
+    testing::TempFolder folder;
+    auto db = openDatabase();
+    RecordingStatus status;
+    ASSERT_TRUE(_index(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+    ASSERT_EQ(status.texts.size(), 60 + 184);
+    EXPECT_EQ(status.texts[59], QStringLiteral("Finished."));
+    EXPECT_EQ(status.texts[60], QStringLiteral("Creating database..."));
+    EXPECT_EQ(status.texts[61], QStringLiteral("Creating table SALES..."));
+    EXPECT_NE(db->container(QStringLiteral("VK")), nullptr);
+    EXPECT_NE(db->container(QStringLiteral("RZ")), nullptr);
+}
+
+// ---- date-display tags
+
+TEST(DateDisplaySql, ShowsEveryDateAsTheDateFormatDoes)
+{
+    auto db = openDatabase();
+    const QDate dates[] = {QDate(2024, 1, 5), QDate(1912, 1, 1), QDate(1911, 12, 31), QDate(1900, 2, 3),
+                           QDate(1, 1, 1),    QDate(9999, 12, 31), QDate()};
+    for (core::DateFormat format : {core::DateFormat::TaiwanYear, core::DateFormat::MonthDayYear,
+                                    core::DateFormat::YearMonthDay, core::DateFormat::DayMonthYear}) {
+        auto stmt = db->prepare(QStringLiteral("SELECT %1").arg(dateDisplaySql(QStringLiteral("?1"), format)));
+        ASSERT_TRUE(stmt.ok());
+        for (const QDate& d : dates) {
+            stmt->bindText(1, d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).rightJustified(8, u'0') : QString());
+            ASSERT_TRUE(*stmt->next());
+            EXPECT_EQ(stmt->text(0), core::formatDate(d, format)) << d.toString(Qt::ISODate).toStdString();
+            stmt->reset();
+        }
+    }
+}
+
+QString plan(Database& db, const QString& sql)
+{
+    return column(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, 3).join(u' ');
+}
+
+// A search by display text finds the rows in any format; the tag serves the format it was last
+// built in, and a rebuild of the tags moves it to the new one.
+TEST(DateDisplayTag, FollowsTheDateFormatOfTheLastTagBuild)
+{
+    testing::TempFolder folder;
+    auto db = openDatabase();
+    RecordingStatus status;
+    ASSERT_TRUE(_indexvk(*db, folder.path(), status, core::DateFormat::YearMonthDay).ok());
+    auto insert = db->prepareInsert(QStringLiteral("VK"), QStringLiteral("STITEM"),
+                                    {QStringLiteral("salesno"), QStringLiteral("datadate")});
+    ASSERT_TRUE(insert.ok());
+    {
+        auto tx = db->begin();
+        for (const QDate& d : {QDate(2024, 1, 5), QDate(2024, 1, 6), QDate(2024, 1, 5)}) {
+            const db::Value values[] = {db::Value::character(QStringLiteral("E1")), db::Value::date(d)};
+            ASSERT_TRUE(insert->insert(*tx, values).ok());
+        }
+        ASSERT_TRUE(tx->commit().ok());
+    }
+    auto search = [&](core::DateFormat f) {
+        return QStringLiteral("SELECT count(*) FROM \"VK\".\"STITEM\" WHERE \"salesno\" = 'E1' AND %1 = '%2'")
+            .arg(dateDisplaySql(QStringLiteral("\"datadate\""), f), core::formatDate(QDate(2024, 1, 5), f));
+    };
+    EXPECT_EQ(count(*db, search(core::DateFormat::YearMonthDay)), 2);
+    EXPECT_EQ(count(*db, search(core::DateFormat::TaiwanYear)), 2);
+    EXPECT_TRUE(plan(*db, search(core::DateFormat::YearMonthDay)).contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"));
+
+    ASSERT_TRUE(rebuildTags(*db, QStringLiteral("VK"), core::DateFormat::TaiwanYear).ok());
+    EXPECT_TRUE(plan(*db, search(core::DateFormat::TaiwanYear)).contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"));
+    EXPECT_FALSE(plan(*db, search(core::DateFormat::YearMonthDay)).contains(u"<expr>"));
+    EXPECT_EQ(count(*db, search(core::DateFormat::YearMonthDay)), 2);
+    EXPECT_EQ(count(*db, search(core::DateFormat::TaiwanYear)), 2);
+    const QStringList tags = column(*db, QStringLiteral("SELECT name FROM \"VK\".sqlite_schema WHERE type = 'index'"));
+    EXPECT_EQ(tags.size(), 22);
+}
+
+// ---- failures
+
+struct BrokenCase {
+    const char* label;
+    void (*breakIt)(db::ContainerDef&);
+    const char* failedStep;
+};
+
+const BrokenCase kBroken[] = {
+    {"table", [](db::ContainerDef& c) { c.tables[1].fields.push_back(c.tables[1].fields.front()); },
+     "Creating table STITEM..."},
+    {"view", [](db::ContainerDef& c) { c.views[2].order.push_back({QStringLiteral("nosuchfield"), false}); },
+     "Creating view RSTITEM_V..."},
+    {"parameter", [](db::ContainerDef& c) { c.views[6].filter = QStringLiteral("dayno = ?NOSUCH_V.tradeno"); },
+     "Creating view DAYITEM_V..."},
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
+
+class BrokenBuild : public ::testing::TestWithParam<BrokenCase> {};
+
+// The run stops at the failing step and says which; the old container and its rows stay, attached
+// as before, and nothing of the failed run is left in the folder.
+TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
+{
+    testing::TempFolder folder;
+    auto db = openDatabase();
+    RecordingStatus status;
+    ASSERT_TRUE(_indexvk(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+    ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO \"VK\".\"SETTIME\" (\"tradeno\") VALUES ('S00001')"))->run().ok());
+
+    db::ContainerDef broken = vkSchema();
+    GetParam().breakIt(broken);
+    status.texts.clear();
+    const db::Status s = buildContainer(*db, broken, folder.path(), status, core::DateFormat::TaiwanYear);
+    ASSERT_FALSE(s.ok());
+    const QString step = QLatin1String(GetParam().failedStep);
+    EXPECT_TRUE(s.error().english.contains(step)) << s.error().english.toStdString();
+    EXPECT_TRUE(s.error().chinese.contains(step));
+    EXPECT_EQ(status.texts.back(), step);
+    EXPECT_FALSE(status.texts.contains(QStringLiteral("Finished.")));
+
+    ASSERT_NE(db->container(QStringLiteral("VK")), nullptr);
+    EXPECT_EQ(column(*db, QStringLiteral("SELECT tradeno FROM \"VK\".\"SETTIME\"")), QStringList{u"S00001"_qs});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"VK.db"_qs});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BrokenBuild, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(BuildContainer, RefusesAFolderThatIsNotThere)
+{
+    testing::TempFolder folder;
+    auto db = openDatabase();
+    RecordingStatus status;
+    const db::Status s = _indexvk(*db, folder.file(QStringLiteral("data")), status, core::DateFormat::TaiwanYear);
+    ASSERT_FALSE(s.ok());
+    EXPECT_TRUE(s.error().english.contains(u"Creating database..."));
+    EXPECT_EQ(status.texts, QStringList{u"Creating database..."_qs});
+    EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
+}
+
+// ---- the program folders written by the build
+
+QString buildFolder() { return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath(); }
+
+TEST(ProgramFolders, SampleCompanyDataHoldsBothDatabasesAsDefined)
+{
+    const QString data = buildFolder() + QStringLiteral("/SMP/data");
+    ASSERT_TRUE(QFileInfo::exists(data + QStringLiteral("/VK.db"))) << "the program_folders target writes " << data.toStdString();
+    auto db = openDatabase();
+    for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
+        ASSERT_TRUE(db->attach(*def, containerPath(data, def->name)).ok());
+    }
+    expectBuiltAsDefined(*db, vkSchema(), 21, 285, 22, 37);
+    expectBuiltAsDefined(*db, rzSchema(), 71, 1091, 92, 111);
+}
+
+TEST(ProgramFolders, TemplateCarriesTheIdentityAndTheMainRoadDefaults)
+{
+    for (const QString& name : {QStringLiteral("template"), QStringLiteral("SMP")}) {
+        const QDir folder(buildFolder() + u'/' + name);
+        for (const char* sub : {"data", "prg", "rpt", "upd", "bak", "jpg", "temp"})
+            EXPECT_TRUE(folder.exists(QLatin1String(sub))) << name.toStdString() << '/' << sub;
+        const core::SettingsReadResult read = core::readSettingsFile(folder.filePath(QStringLiteral("sysinit.ovl")));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+        EXPECT_EQ(read.entries.value(u"_xprogram"_qs).toText().mid(2).trimmed(), u"KAVRO_V60"_qs);
+        EXPECT_EQ(read.entries.value(u"_xprogram"_qs).toText().size(), 11);
+        const QString mark = read.entries.value(u"_xsysmark"_qs).toText();
+        auto at = [&](int position) { return mark.mid(position - 1, 1); };
+        for (int mode : {253, 255, 269, 271, 246, 249, 243, 262})
+            EXPECT_EQ(at(mode), u"0"_qs) << mode;
+        QString prefixes;
+        for (int prefix : {254, 256, 270, 272, 247, 248, 244, 263, 260})
+            prefixes += at(prefix);
+        EXPECT_EQ(prefixes.trimmed().size(), 9) << prefixes.toStdString();
+        EXPECT_EQ(at(300) + at(335) + at(104), u"001"_qs);
+        EXPECT_EQ(core::dateFormatFromSetting(at(31).front()), core::DateFormat::TaiwanYear);
+        EXPECT_EQ(read.entries.value(u"_xoldverno"_qs).toText(), QString());
+    }
+}
+
+} // namespace
+} // namespace deruriro::schema

@@ -1,0 +1,258 @@
+#include "schema/container_builder.h"
+#include "schema/index_programs.h"
+#include "schema/rebuild.h"
+#include "schema/schema_parser.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace deruriro::schema {
+namespace {
+
+using db::Database;
+using db::Value;
+
+class RecordingStatus final : public StatusSink {
+public:
+    void show(const QString& text) override { texts << text; }
+    QStringList texts;
+};
+
+db::ContainerDef parse(const char* text)
+{
+    ParseResult r = parseSchema(QString::fromUtf8(text));
+    if (!r.ok())
+        throw std::logic_error(r.errorText().toStdString());
+    return r.container;
+}
+
+// The old structure: ITEMS still has `gone`, its `name` is wide, and there is no table EXTRA.
+const char* kOld = R"(
+container FX
+table ITEMS
+  code  C(6)
+  name  C(10)
+  qty   N(5,1)
+  gone  C(4)
+  tag itemsn: code
+table NOTES
+  noteno C(4)
+  body   M
+view ITEMS_V on ITEMS
+  order code
+  key code
+  sends
+)";
+
+// The new one: `gone` dropped, `name` narrowed, `added` new, EXTRA new.
+const char* kNew = R"(
+container FX
+table ITEMS
+  code  C(6)
+  name  C(4)
+  qty   N(5,1)
+  added D
+  tag itemsn: code
+table NOTES
+  noteno C(4)
+  body   M
+table EXTRA
+  x     C(2)
+view ITEMS_V on ITEMS
+  order code
+  key code
+  sends
+)";
+
+QStringList column(Database& db, const QString& sql)
+{
+    auto stmt = db.prepare(sql);
+    if (!stmt)
+        throw std::runtime_error(stmt.error().detail.toStdString());
+    QStringList out;
+    for (;;) {
+        auto more = stmt->next();
+        if (!*more)
+            return out;
+        QStringList cells;
+        for (int i = 0; i < stmt->columnCount(); ++i)
+            cells << stmt->text(i);
+        out << cells.join(u'|');
+    }
+}
+
+class Rebuild : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("data")));
+        db_ = Database::openSqlite().value();
+        ASSERT_TRUE(buildContainer(*db_, oldDef_, data(), status_, core::DateFormat::TaiwanYear).ok());
+        insertItems({{"A1", "中文字", 1.5, "x"}, {"B2", "中A文", 2, "y"}, {"C3", "ab", 999.9, "z"}});
+        auto tx = db_->begin();
+        auto notes = db_->prepareInsert(QStringLiteral("FX"), QStringLiteral("NOTES"));
+        const Value note[] = {Value::character(u"N1"_qs), Value::memo(u"備註"_qs)};
+        ASSERT_TRUE(notes->insert(*tx, note).ok());
+        ASSERT_TRUE(tx->commit().ok());
+        status_.texts.clear();
+    }
+
+    struct Item {
+        const char* code;
+        const char* name;
+        double qty;
+        const char* gone;
+    };
+    void insertItems(std::initializer_list<Item> items)
+    {
+        auto tx = db_->begin();
+        auto insert = db_->prepareInsert(QStringLiteral("FX"), QStringLiteral("ITEMS"));
+        for (const Item& i : items) {
+            const Value row[] = {Value::character(QString::fromUtf8(i.code)), Value::character(QString::fromUtf8(i.name)),
+                                 Value::numeric(i.qty), Value::character(QString::fromUtf8(i.gone))};
+            ASSERT_TRUE(insert->insert(*tx, row).ok());
+        }
+        ASSERT_TRUE(tx->commit().ok());
+    }
+
+    QString data() const { return folder_.file(QStringLiteral("data")); }
+    QString bak() const { return folder_.file(QStringLiteral("bak")); }
+    RebuildRequest request() const { return {data(), bak(), {}, {}, core::DateFormat::TaiwanYear}; }
+
+    // Rows of a file read through a connection of its own.
+    QStringList stored(const QString& path, const db::ContainerDef& def, const QString& sql)
+    {
+        auto other = Database::openSqlite().value();
+        EXPECT_TRUE(other->attach(def, path).ok());
+        return column(*other, sql);
+    }
+
+    testing::TempFolder folder_;
+    std::unique_ptr<Database> db_;
+    RecordingStatus status_;
+    const db::ContainerDef oldDef_ = parse(kOld);
+    const db::ContainerDef newDef_ = parse(kNew);
+};
+
+TEST_F(Rebuild, BringsEveryRowBackByFieldName)
+{
+    std::vector<std::pair<int, int>> progress;
+    auto report = rebuildContainer(*db_, newDef_, request(), status_,
+                                   [&](int done, int total) { progress.emplace_back(done, total); });
+    ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
+
+    // Entry order kept; `name` cut to four bytes without splitting a character; `added` empty.
+    EXPECT_EQ(column(*db_, u"SELECT code, name, qty, added FROM \"FX\".\"ITEMS\" ORDER BY _rid"_qs),
+              (QStringList{u"A1|中文|1.5|"_qs, u"B2|中A|2.0|"_qs, u"C3|ab|999.9|"_qs}));
+    EXPECT_EQ(column(*db_, u"SELECT noteno, body FROM \"FX\".\"NOTES\""_qs), QStringList{u"N1|備註"_qs});
+    EXPECT_EQ(column(*db_, u"SELECT name FROM pragma_table_info('ITEMS', 'FX') WHERE name <> '_rid'"_qs),
+              (QStringList{u"code"_qs, u"name"_qs, u"qty"_qs, u"added"_qs}));
+
+    ASSERT_EQ(report->tables.size(), 3u);
+    const TableReload& items = report->tables[0];
+    EXPECT_TRUE(items.sourceFound);
+    EXPECT_EQ(items.rows, 3);
+    EXPECT_EQ(items.missingFields, QStringList{u"added"_qs});
+    EXPECT_EQ(items.droppedFields, QStringList{u"gone"_qs});
+    EXPECT_FALSE(report->tables[2].sourceFound); // EXTRA is new
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(status_.texts.front(), u"Creating database..."_qs);
+    EXPECT_EQ(status_.texts.back(), u"Finished."_qs);
+
+    // The description in force is the new one; the old file stays in the backup folder.
+    EXPECT_NE(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
+    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT code, gone FROM \"FX\".\"ITEMS\" ORDER BY _rid"_qs),
+              (QStringList{u"A1|x"_qs, u"B2|y"_qs, u"C3|z"_qs}));
+    EXPECT_EQ(QDir(data()).entryList(QDir::Files), QStringList{u"FX.db"_qs});
+}
+
+TEST_F(Rebuild, TablesNotListedComeBackEmpty)
+{
+    RebuildRequest r = request();
+    r.tables = QStringList{u"items"_qs};
+    auto report = rebuildContainer(*db_, newDef_, r, status_);
+    ASSERT_TRUE(report.ok());
+    ASSERT_EQ(report->tables.size(), 1u);
+    EXPECT_EQ(column(*db_, u"SELECT count(*) FROM \"FX\".\"ITEMS\""_qs), QStringList{u"3"_qs});
+    EXPECT_EQ(column(*db_, u"SELECT count(*) FROM \"FX\".\"NOTES\""_qs), QStringList{u"0"_qs});
+}
+
+TEST_F(Rebuild, TakesTheRowsFromAnotherFolderWhenAsked)
+{
+    testing::TempFolder sample;
+    {
+        auto other = Database::openSqlite().value();
+        RecordingStatus quiet;
+        ASSERT_TRUE(buildContainer(*other, newDef_, sample.path(), quiet, core::DateFormat::TaiwanYear).ok());
+        ASSERT_TRUE(other->prepare(u"INSERT INTO \"FX\".\"ITEMS\" (code) VALUES ('S1')"_qs)->run().ok());
+    }
+    RebuildRequest r = request();
+    r.sourceFolder = sample.path();
+    ASSERT_TRUE(rebuildContainer(*db_, newDef_, r, status_).ok());
+    EXPECT_EQ(column(*db_, u"SELECT code FROM \"FX\".\"ITEMS\""_qs), QStringList{u"S1"_qs});
+    // The live rows were still copied away first.
+    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT count(*) FROM \"FX\".\"ITEMS\""_qs),
+              QStringList{u"3"_qs});
+}
+
+// A value the new structure cannot hold stops the run before anything is replaced: the old file,
+// its structure and its rows stay in place and attached.
+TEST_F(Rebuild, AFailureLosesNothing)
+{
+    db::ContainerDef narrower = newDef_;
+    narrower.tables[0].fields[2].width = 3; // qty N(3,1): 999.9 no longer fits
+    auto report = rebuildContainer(*db_, narrower, request(), status_);
+    ASSERT_FALSE(report.ok());
+    EXPECT_EQ(report.error().kind, db::ErrorKind::BadValue);
+    EXPECT_TRUE(report.error().english.contains(u"row 3 of table ITEMS"));
+    EXPECT_TRUE(report.error().english.contains(u"qty")) << report.error().english.toStdString();
+
+    ASSERT_NE(db_->table(u"FX"_qs, u"ITEMS"_qs), nullptr);
+    EXPECT_EQ(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
+    EXPECT_EQ(column(*db_, u"SELECT code, name, gone FROM \"FX\".\"ITEMS\" ORDER BY _rid"_qs),
+              (QStringList{u"A1|中文字|x"_qs, u"B2|中A文|y"_qs, u"C3|ab|z"_qs}));
+    EXPECT_EQ(QDir(data()).entryList(QDir::Files), QStringList{u"FX.db"_qs});
+    EXPECT_TRUE(QFileInfo::exists(containerPath(bak(), u"FX"_qs)));
+}
+
+TEST_F(Rebuild, RefusesATableTheContainerDoesNotHave)
+{
+    RebuildRequest r = request();
+    r.tables = QStringList{u"ITEMZ"_qs};
+    auto report = rebuildContainer(*db_, newDef_, r, status_);
+    ASSERT_FALSE(report.ok());
+    EXPECT_TRUE(report.error().english.contains(u"ITEMZ"));
+    EXPECT_TRUE(status_.texts.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(containerPath(bak(), u"FX"_qs)));
+}
+
+// The attendance database as built: a document with Chinese text, its lines and the counter row
+// come back unchanged.
+TEST(RebuildAttendance, KeepsDocumentsAndCounters)
+{
+    testing::TempFolder folder;
+    const QString data = folder.file(u"data"_qs);
+    ASSERT_TRUE(QDir().mkpath(data));
+    auto db = Database::openSqlite().value();
+    RecordingStatus status;
+    ASSERT_TRUE(_indexvk(*db, data, status, core::DateFormat::TaiwanYear).ok());
+    for (const char* sql : {"INSERT INTO \"VK\".\"SETTIME\" (tradeno, datadate, rem) VALUES ('S00001', '20240105', '一月班表')",
+                            "INSERT INTO \"VK\".\"STITEM\" (tradeno, line_no, pkno, salesno) VALUES ('S00001', 1, 1, 'E1')",
+                            "INSERT INTO \"VK\".\"STITEM\" (tradeno, line_no, pkno, salesno) VALUES ('S00001', 2, 2, 'E2')",
+                            "INSERT INTO \"VK\".\"SEQNO1\" (setseqno) VALUES ('S00001')"})
+        ASSERT_TRUE(db->prepare(QString::fromUtf8(sql))->run().ok()) << sql;
+    status.texts.clear();
+    auto report = rebuildContainer(*db, vkSchema(), {data, folder.file(u"bak"_qs), {}, {}, core::DateFormat::TaiwanYear}, status);
+    ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
+    EXPECT_EQ(status.texts.size(), 60);
+    EXPECT_EQ(column(*db, u"SELECT tradeno, datadate, rem FROM \"VK\".\"SETTIME\""_qs),
+              QStringList{u"S00001|20240105|一月班表"_qs});
+    EXPECT_EQ(column(*db, u"SELECT salesno FROM \"VK\".\"STITEM\" ORDER BY line_no"_qs), (QStringList{u"E1"_qs, u"E2"_qs}));
+    EXPECT_EQ(column(*db, u"SELECT setseqno FROM \"VK\".\"SEQNO1\""_qs), QStringList{u"S00001"_qs});
+}
+
+} // namespace
+} // namespace deruriro::schema

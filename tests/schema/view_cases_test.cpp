@@ -1,0 +1,375 @@
+// The views of both databases as the builder makes them: rows, order and write-back over real
+// containers, one case per rule a screen relies on.
+#include "platform/db/data_session.h"
+#include "schema/index_programs.h"
+#include "schema/container_builder.h"
+#include "schema/schema_parser.h"
+#include "support/temp_folder.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace deruriro::schema {
+namespace {
+
+using db::Buffering;
+using db::Database;
+using db::DataSession;
+using db::RowSet;
+using db::Value;
+
+class Quiet final : public StatusSink {
+public:
+    void show(const QString&) override {}
+};
+
+struct Field {
+    const char* name;
+    const char* value;
+};
+
+struct Seed {
+    const char* table;
+    std::vector<Field> values;
+};
+
+// A header view opened before the view under test, standing on a row: a position, or kNewRow.
+constexpr int kNewRow = -1;
+struct Header {
+    const char* view;
+    int position;
+};
+
+struct ViewCase {
+    const char* label;
+    std::vector<Seed> seeds; // stored in this order
+    const char* pKeyvalue;
+    const char* pkeyvalue2;
+    std::vector<Header> headers;
+    const char* view;
+    const char* shown; // columns read from each row, joined by '|'
+    QStringList expected;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.label; }
+
+class BuiltDatabases : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new testing::TempFolder;
+        db_ = Database::openSqlite().value().release();
+        Quiet quiet;
+        if (db::Status s = _index(*db_, folder_->path(), quiet, core::DateFormat::TaiwanYear); !s)
+            throw std::runtime_error(s.error().english.toStdString());
+    }
+    static void TearDownTestSuite()
+    {
+        delete db_;
+        delete folder_;
+    }
+
+    static QString containerOf(const QString& table)
+    {
+        return vkSchema().table(table) ? QStringLiteral("VK") : QStringLiteral("RZ");
+    }
+
+    static Value valueFor(const db::FieldDef& f, const QString& text)
+    {
+        switch (f.type) {
+        case db::FieldType::Numeric: return Value::numeric(text.toDouble());
+        case db::FieldType::Integer: return Value::integer(text.toInt());
+        case db::FieldType::Logical: return Value::logical(text == u"1");
+        case db::FieldType::Date: return Value::date(QDate::fromString(text, QStringLiteral("yyyyMMdd")));
+        case db::FieldType::Memo: return Value::memo(text);
+        default: return Value::character(text);
+        }
+    }
+
+    // Every table a case touches starts empty; then its rows go in, in order.
+    static void seed(const std::vector<Seed>& seeds)
+    {
+        auto tx = db_->begin();
+        QStringList emptied;
+        for (const Seed& s : seeds) {
+            const QString table = QLatin1String(s.table);
+            const QString c = containerOf(table);
+            if (!emptied.contains(table)) {
+                ASSERT_TRUE(db_->prepare(QStringLiteral("DELETE FROM \"%1\".\"%2\"").arg(c, table))->run().ok());
+                emptied << table;
+            }
+            if (s.values.empty())
+                continue; // the table only starts empty
+            QStringList names;
+            std::vector<Value> values;
+            for (const Field& f : s.values) {
+                const db::FieldDef* def = nullptr;
+                for (const db::FieldDef& x : db_->table(c, table)->fields)
+                    if (x.name == QLatin1String(f.name))
+                        def = &x;
+                ASSERT_NE(def, nullptr) << f.name;
+                names << def->name;
+                values.push_back(valueFor(*def, QString::fromUtf8(f.value)));
+            }
+            auto insert = db_->prepareInsert(c, table, names);
+            ASSERT_TRUE(insert.ok());
+            ASSERT_TRUE(insert->insert(*tx, values).ok()) << s.table;
+        }
+        ASSERT_TRUE(tx->commit().ok());
+    }
+
+    static QString text(const Value& v)
+    {
+        switch (v.type()) {
+        case db::FieldType::Numeric:
+        case db::FieldType::Integer: return QString::number(v.toNumber());
+        case db::FieldType::Logical: return v.toBool() ? u"1"_qs : u"0"_qs;
+        case db::FieldType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
+        default: return v.toText();
+        }
+    }
+
+    static QStringList rows(RowSet& view, const QStringList& shown)
+    {
+        QStringList out;
+        for (view.top(); !view.eof(); view.skip()) {
+            QStringList cells;
+            for (const QString& c : shown)
+                cells << text(view.value(c));
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+
+    static testing::TempFolder* folder_;
+    static Database* db_;
+};
+
+testing::TempFolder* BuiltDatabases::folder_ = nullptr;
+Database* BuiltDatabases::db_ = nullptr;
+
+const ViewCase kCases[] = {
+    {"LinesOfNoHeader",
+     {{"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "1"}}}, {"SETTIME", {}}},
+     "", "", {{"SETTIME_V", 5}}, "STITEM_V", "tradeno", {}},
+    {"LinesOfAHeaderJustAdded",
+     {{"SETTIME", {{"tradeno", "S00001"}}}, {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "1"}}}},
+     "", "", {{"SETTIME_V", kNewRow}}, "STITEM_V", "tradeno", {}},
+    {"LinesOfTheCurrentHeaderOnlyInLineOrder",
+     {{"DAYIN", {{"tradeno", "A1"}}},
+      {"DAYIN", {{"tradeno", "A10"}}},
+      {"DAYITEM", {{"tradeno", "A1"}, {"line_no", "2"}}},
+      {"DAYITEM", {{"tradeno", "A10"}, {"line_no", "1"}}},
+      {"DAYITEM", {{"tradeno", "A1"}, {"line_no", "1"}}}},
+     "", "", {{"DAYIN_V", 0}}, "DAYITEM_V", "tradeno|line_no", {"A1|1", "A1|2"}},
+    {"LinesFollowTheHeaderRowTheyStandOn",
+     {{"DAYIN", {{"tradeno", "A1"}}},
+      {"DAYIN", {{"tradeno", "A10"}}},
+      {"DAYITEM", {{"tradeno", "A1"}, {"line_no", "1"}}},
+      {"DAYITEM", {{"tradeno", "A10"}, {"line_no", "1"}}}},
+     "", "", {{"DAYIN_V", 1}}, "DAYITEM_V", "tradeno", {"A10"}},
+    {"DescendingPickListFromTheHighestKeyDownToTheTypedOne",
+     {{"RSTDAY", {{"rstno", "A05"}}}, {"RSTDAY", {{"rstno", "9"}}}, {"RSTDAY", {{"rstno", "B1"}}}, {"RSTDAY", {{"rstno", "A0"}}}},
+     "A0", "", {}, "RSTDAY_SV", "rstno", {"B1", "A05", "A0"}},
+    {"DescendingPickListWithAnEmptyKeyListsEveryRow",
+     {{"SETTIME", {{"tradeno", "A1"}}}, {"SETTIME", {{"tradeno", "0"}}}, {"SETTIME", {{"tradeno", "B2"}}}},
+     "", "", {}, "SETTIME_SV", "tradeno", {"B2", "A1", "0"}},
+    {"AscendingPickListStartsAtTheTypedKey",
+     {{"DAYIN", {{"tradeno", "B2"}}}, {"DAYIN", {{"tradeno", "A1"}}}, {"DAYIN", {{"tradeno", "C3"}}}},
+     "B", "", {}, "DAYIN_SV", "tradeno", {"B2", "C3"}},
+    {"UnsortedPickListInEntryOrder",
+     {{"DITRAN", {{"dino", "C3"}}}, {"DITRAN", {{"dino", "A1"}}}, {"DITRAN", {{"dino", "B2"}}}},
+     "B", "", {}, "DITRAN_SV", "dino", {"C3", "B2"}},
+    {"EmployeePickListHidesTransferredOut",
+     {{"SALES", {{"salesno", "E1"}, {"leftmark", "0"}}},
+      {"SALES", {{"salesno", "E2"}, {"leftmark", "1"}}},
+      {"SALES", {{"salesno", "E3"}, {"leftmark", "2"}, {"leftdate", "20240101"}}}},
+     "", "", {}, "SALES_SV", "salesno", {"E1", "E3"}},
+    {"HeaderInStorageOrder",
+     {{"OVERWORK", {{"srno", "W3"}}}, {"OVERWORK", {{"srno", "W1"}}}, {"OVERWORK", {{"srno", "W2"}}}},
+     "", "", {}, "OVERWORK_V", "srno", {"W3", "W1", "W2"}},
+    {"LinesSortedByTheirSharedKeyComeInEntryOrder",
+     {{"TPCARD", {{"tpcno", "T1"}}},
+      {"TPCITEM", {{"tpcno", "T1"}, {"line_no", "2"}}},
+      {"TPCITEM", {{"tpcno", "T1"}, {"line_no", "1"}}}},
+     "", "", {{"TPCARD_V", 0}}, "TPCITEM_V", "line_no", {"2", "1"}},
+    {"OneEmployeesLinesOfOneBatch",
+     {{"DAYITEM", {{"tradeno", "A1"}, {"salesno", "E1"}, {"line_no", "1"}}},
+      {"DAYITEM", {{"tradeno", "A1"}, {"salesno", "E2"}, {"line_no", "3"}}},
+      {"DAYITEM", {{"tradeno", "A2"}, {"salesno", "E2"}, {"line_no", "1"}}},
+      {"DAYITEM", {{"tradeno", "A1"}, {"salesno", "E2"}, {"line_no", "2"}}}},
+     "A1", "E2", {}, "DAYITEM_UV", "tradeno|salesno|line_no", {"A1|E2|2", "A1|E2|3"}},
+    {"JoinedLinesKeepALineWithoutHeader",
+     {{"SREST", {{"srno", "L1"}, {"deptno", "D1"}}},
+      {"SRITEM", {{"srno", "L9"}, {"salesno", "E9"}}},
+      {"SRITEM", {{"srno", "L1"}, {"salesno", "E1"}}}},
+     "", "", {}, "SRITEM_LV", "srno|salesno|deptno", {"L9|E9|", "L1|E1|D1"}},
+    {"ApprovalListOpensEmpty", {{"OVERWORK", {{"srno", "W1"}}}}, "", "", {}, "OVERWORK_SS", "srno", {}},
+    {"LineViewDefinedBeforeItsHeader",
+     {{"SALES", {{"salesno", "E1"}}},
+      {"SALES", {{"salesno", "E2"}}},
+      {"SAITEM", {{"salesno", "E2"}, {"sitemno", "P1"}}},
+      {"SAITEM", {{"salesno", "E1"}, {"sitemno", "P2"}}}},
+     "", "", {{"SALES_V", 1}}, "SAITEM_V", "salesno|sitemno", {"E2|P1"}},
+    {"DeclaredShorterTextHoldsTheShiftCode",
+     {{"RSTDAY", {{"rstno", "202401A"}}}, {"RSTITEM", {{"rstno", "202401A"}, {"line_no", "1"}, {"worktype", "ABCDEFG"}}}},
+     "", "", {{"RSTDAY_V", 0}}, "RSTITEM_V", "worktype", {"ABCD"}},
+    {"FieldsNamedLikeSqlWords",
+     {{"ADDR", {{"serno", "000002"}, {"name", "台北市"}, {"type", "市"}}}, {"ADDR", {{"serno", "000001"}, {"name", "高雄市"}, {"type", "市"}}}},
+     "", "", {}, "ADDR_SV", "serno|name|type", {"000001|高雄市|市", "000002|台北市|市"}},
+};
+
+class ViewCases : public BuiltDatabases, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(ViewCases, ShowsTheRowsInOrder)
+{
+    const ViewCase& c = GetParam();
+    seed(c.seeds);
+    DataSession session(*db_);
+    session.pKeyvalue = QString::fromUtf8(c.pKeyvalue);
+    session.pkeyvalue2 = QString::fromUtf8(c.pkeyvalue2);
+    for (const Header& h : c.headers) {
+        auto header = session.open(QLatin1String(h.view), Buffering::Row);
+        ASSERT_TRUE(header.ok()) << header.error().detail.toStdString();
+        if (h.position == kNewRow)
+            (*header)->appendRow();
+        else
+            (*header)->goTo(h.position);
+    }
+    auto view = session.open(QLatin1String(c.view), Buffering::Table);
+    ASSERT_TRUE(view.ok()) << view.error().detail.toStdString();
+    EXPECT_EQ(rows(**view, QString::fromLatin1(c.shown).split(u'|')), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ViewCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Every view of both databases opens over the built tables, its parent views first.
+TEST_F(BuiltDatabases, EveryViewOpens)
+{
+    for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
+        for (const db::ViewDef& v : def->views) {
+            DataSession session(*db_);
+            static const QRegularExpression parent(QStringLiteral("\\?([A-Za-z_]+)\\."));
+            for (auto it = parent.globalMatch(v.filter); it.hasNext();)
+                ASSERT_TRUE(session.open(it.next().captured(1), Buffering::Row).ok()) << v.name.toStdString();
+            auto opened = session.open(v.name, Buffering::Row);
+            EXPECT_TRUE(opened.ok()) << v.name.toStdString() << ": " << (opened ? "" : opened.error().detail.toStdString());
+        }
+    }
+}
+
+// ---- write-back
+
+// STITEM_V finds its lines by document number and pkno, so the screen may renumber lines freely:
+// an unforced save fails only when another workstation changed the key or a field this save
+// changed.
+struct ConflictCase {
+    const char* otherChanges;
+    const char* otherValue;
+    const char* thisChanges;
+    bool saved;
+};
+
+void PrintTo(const ConflictCase& c, std::ostream* os) { *os << c.otherChanges << " then " << c.thisChanges; }
+
+class LineKeyConflicts : public BuiltDatabases, public ::testing::WithParamInterface<ConflictCase> {};
+
+TEST_P(LineKeyConflicts, ComparesTheKeyAndTheChangedFields)
+{
+    const ConflictCase& c = GetParam();
+    seed({{"SETTIME", {{"tradeno", "S00001"}}},
+          {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "7"}, {"sttime2", "08:00"}}}});
+    DataSession session(*db_);
+    ASSERT_TRUE(session.open(QStringLiteral("SETTIME_V"), Buffering::Row).ok());
+    RowSet& lines = **session.open(QStringLiteral("STITEM_V"), Buffering::Table);
+    ASSERT_EQ(lines.rowCount(), 1);
+
+    // Another workstation writes through a connection of its own.
+    auto other = Database::openSqlite().value();
+    ASSERT_TRUE(other->attach(vkSchema(), containerPath(folder_->path(), QStringLiteral("VK"))).ok());
+    auto update = other->prepare(QStringLiteral("UPDATE \"VK\".\"STITEM\" SET \"%1\" = ?").arg(QLatin1String(c.otherChanges)));
+    update->bindText(1, QLatin1String(c.otherValue));
+    ASSERT_TRUE(update->run().ok());
+
+    const QString changed = QLatin1String(c.thisChanges);
+    ASSERT_TRUE(lines.setValue(changed, changed == u"line_no" ? Value::numeric(2) : Value::character(u"09:00"_qs)).ok());
+    auto tx = db_->begin();
+    const db::Status s = lines.write(*tx, db::WriteMode::Unforced);
+    EXPECT_EQ(s.ok(), c.saved) << (s ? "" : s.error().english.toStdString());
+    if (!s) {
+        EXPECT_EQ(s.error().kind, db::ErrorKind::Conflict);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LineKeyConflicts,
+                         ::testing::Values(ConflictCase{"line_no", "5", "sttime2", true},
+                                           ConflictCase{"sttime2", "10:00", "line_no", true},
+                                           ConflictCase{"pkno", "8", "sttime2", false},
+                                           ConflictCase{"sttime2", "10:00", "sttime2", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.otherChanges) + "_then_" + info.param.thisChanges;
+                         });
+
+TEST_F(BuiltDatabases, RenumberedLinesAreSavedInPlace)
+{
+    seed({{"SETTIME", {{"tradeno", "S00001"}}},
+          {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "1"}, {"salesno", "E1"}}},
+          {"STITEM", {{"tradeno", "S00001"}, {"line_no", "2"}, {"pkno", "2"}, {"salesno", "E2"}}}});
+    DataSession session(*db_);
+    ASSERT_TRUE(session.open(QStringLiteral("SETTIME_V"), Buffering::Row).ok());
+    RowSet& lines = **session.open(QStringLiteral("STITEM_V"), Buffering::Table);
+    const qint64 firstId = lines.rowId();
+    ASSERT_TRUE(lines.setValue(u"line_no", Value::numeric(2)).ok());
+    lines.skip();
+    ASSERT_TRUE(lines.setValue(u"line_no", Value::numeric(1)).ok());
+    {
+        auto tx = db_->begin();
+        ASSERT_TRUE(lines.write(*tx, db::WriteMode::Unforced).ok());
+        ASSERT_TRUE(tx->commit().ok());
+    }
+    ASSERT_TRUE(lines.requery().ok());
+    EXPECT_EQ(rows(lines, {u"line_no"_qs, u"pkno"_qs, u"salesno"_qs}), (QStringList{u"1|2|E2"_qs, u"2|1|E1"_qs}));
+    lines.bottom();
+    EXPECT_EQ(lines.rowId(), firstId);
+}
+
+// Fields named like SQL words go out and come back through a view that sends changes.
+TEST_F(BuiltDatabases, ShiftTimesNamedStartAndEndAreWrittenBack)
+{
+    seed({{"WITEM", {{"workno", "1"}, {"worktype", "A"}}}});
+    DataSession session(*db_);
+    RowSet& shifts = **session.open(QStringLiteral("WITEM_V"), Buffering::Row);
+    ASSERT_TRUE(shifts.setValue(u"start", Value::character(u"08:00"_qs)).ok());
+    ASSERT_TRUE(shifts.setValue(u"end", Value::character(u"17:00"_qs)).ok());
+    {
+        auto tx = db_->begin();
+        ASSERT_TRUE(shifts.write(*tx, db::WriteMode::Unforced).ok());
+        ASSERT_TRUE(tx->commit().ok());
+    }
+    auto stored = db_->prepare(QStringLiteral("SELECT \"start\", \"end\" FROM \"RZ\".\"WITEM\""));
+    ASSERT_TRUE(*stored->next());
+    EXPECT_EQ(stored->text(0) + u'-' + stored->text(1), u"08:00-17:00"_qs);
+}
+
+// A pick list is local work data: whatever the screen does to it, nothing is written.
+TEST_F(BuiltDatabases, PickListWritesNothing)
+{
+    seed({{"SETTIME", {{"tradeno", "S00001"}}}});
+    DataSession session(*db_);
+    RowSet& pick = **session.open(QStringLiteral("SETTIME_SV"), Buffering::Table);
+    ASSERT_TRUE(pick.setValue(u"tradeno", Value::character(u"S00009"_qs)).ok());
+    pick.appendRow();
+    {
+        auto tx = db_->begin();
+        ASSERT_TRUE(pick.write(*tx, db::WriteMode::Forced).ok());
+        ASSERT_TRUE(tx->commit().ok());
+    }
+    auto stored = db_->prepare(QStringLiteral("SELECT group_concat(\"tradeno\") FROM \"VK\".\"SETTIME\""));
+    ASSERT_TRUE(*stored->next());
+    EXPECT_EQ(stored->text(0), u"S00001"_qs);
+}
+
+} // namespace
+} // namespace deruriro::schema
