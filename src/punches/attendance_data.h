@@ -26,6 +26,9 @@ public:
     // The first batch in number order whose import file equals the key exactly (letter case counts,
     // trailing blanks do not); deleted batches do not count.
     virtual std::optional<BatchHeader> batchImportedAs(const QString& key) = 0;
+    // What made a read of this run fail, blank when none did. After a failure the rows read are
+    // incomplete, so the run stops before it writes anything.
+    virtual QString readFailure() const { return {}; }
 };
 
 } // namespace deruriro::punches

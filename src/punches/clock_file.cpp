@@ -59,6 +59,17 @@ QString yearText(QStringView raw, const ClockLayout& layout)
     return layout.taiwanYear ? fourDigits(leadingNumber(four) + 1911) : four;
 }
 
+// A column's text brought to a field of `width` bytes without trailing blanks, copied only when it
+// must change: the import cuts a quarter of a million lines.
+QString fitted(QString s, int width)
+{
+    if (text::big5Width(s) > width)
+        s = text::cutToWidth(s, width);
+    if (s.endsWith(u' '))
+        s = text::trimRight(s);
+    return s;
+}
+
 } // namespace
 
 ClockFileText splitClockFile(const QByteArray& bytes)
@@ -69,15 +80,19 @@ ClockFileText splitClockFile(const QByteArray& bytes)
         result.badLine = int(bytes.left(*decoded.badOffset).count('\n')) + 1;
         return result;
     }
-    QStringList lines = decoded.text.split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
+    // Views into the decoded text: each line is copied once, into its padded raw form.
+    const QStringView all(decoded.text);
+    result.lines.reserve(size_t(all.count(u'\n')) + 1);
     int number = 0;
-    for (QString& line : lines) {
-        ++number;
+    for (qsizetype from = 0; from < all.size();) {
+        qsizetype end = all.indexOf(u'\n', from);
+        if (end < 0)
+            end = all.size();
+        QStringView line = all.sliced(from, end - from);
+        from = end + 1;
         if (line.endsWith(u'\r'))
             line.chop(1);
-        result.lines.push_back({number, text::padToWidth(line, kRawLineWidth)});
+        result.lines.push_back({++number, text::padToWidth(line, kRawLineWidth)});
     }
     return result;
 }
@@ -105,7 +120,7 @@ std::optional<FixedDayLine> parseFixedLine(QStringView raw, const ClockLayout& l
 
 std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& layout)
 {
-    const QString card = text::trimRight(text::cutToWidth(columns(raw, layout.cardStart, layout.cardWidth), 10));
+    const QString card = fitted(columns(raw, layout.cardStart, layout.cardWidth), 10);
     if (card.trimmed().isEmpty())
         return std::nullopt;
     const QString time = columns(raw, layout.hourStart, 2) + columns(raw, layout.minuteStart, 2);
@@ -121,8 +136,8 @@ std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& la
 
     QString position;
     if (layout.positionStart > 0 && layout.positionWidth > 0)
-        position = text::trimRight(text::cutToWidth(columns(raw, layout.positionStart, layout.positionWidth), 5));
-    return ClockPunch{card, date, text::trimRight(time), position};
+        position = fitted(columns(raw, layout.positionStart, layout.positionWidth), 5);
+    return ClockPunch{card, date, time.endsWith(u' ') ? text::trimRight(time) : time, position};
 }
 
 } // namespace deruriro::punches

@@ -27,6 +27,11 @@ QString unreadableFile()
     return QStringLiteral("S刷卡資料檔案無法讀取,請確認!!");
 }
 
+QString readFailedMessage(const QString& failure)
+{
+    return QStringLiteral("S資料讀取失敗,請確認!!\n") + failure;
+}
+
 ImportOutcome outcomeOf(BatchStatus status)
 {
     switch (status) {
@@ -73,6 +78,10 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
         return result;
     };
 
+    // Rows read after a failure are incomplete: a batch evaluated from them would be wrong.
+    const auto readFailed = [&] { return !services.data.readFailure().isEmpty(); };
+    const auto stopRead = [&] { return stop(ImportOutcome::ReadFailed, readFailedMessage(services.data.readFailure())); };
+
     const QString key = getfilename(request.fileBox.trimmed()).trimmed();
     const bool fromClock = request.source == ImportSource::Settings;
     const bool chosenFile = fromClock && !options.useDownloadProgram;
@@ -86,9 +95,13 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
                             + QStringLiteral(" 日期:") + core::formatDate(earlier->tradedate, options.schedule.dateFormat)
                             + QStringLiteral(">"));
         }
+        if (readFailed())
+            return stopRead();
     }
 
     const Loaded loaded = load(services.data, options.schedule);
+    if (readFailed())
+        return stopRead(); // before the download program runs and its file is erased
     std::vector<DayRecord> records;
     if (fromClock) {
         QByteArray bytes;
@@ -116,6 +129,8 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
         ClockLayout layout = options.layout;
         layout.dateFormat = options.schedule.dateFormat;
         const CardIndex cards(loaded.employees.rows(), services.data.temporaryCards());
+        if (readFailed())
+            return stopRead();
         if (!layout.custom) {
             for (const RawLine& raw : file.lines) {
                 const std::optional<FixedDayLine> line = parseFixedLine(raw.text, layout);
@@ -146,6 +161,8 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
     } else {
         // The day after the range lets a cross-midnight window on the last date see its morning.
         const std::vector<StoredPunch> stored = services.data.storedPunches(request.dateFrom, request.dateTo.addDays(1));
+        if (readFailed())
+            return stopRead();
         PairingInput input;
         input.source = PunchSource::StoredPunches;
         input.punches = selectStoredPunches(stored, request.employeeFrom, request.employeeTo, request.dateFrom,
@@ -186,6 +203,8 @@ ClockImportResult runClockPunchImport(const ClockImportRequest& request, const I
 
     const Loaded loaded = load(services.data, options.schedule);
     const std::vector<StoredPunch> stored = services.data.storedPunches(request.dateFrom, request.dateTo);
+    if (const QString failure = services.data.readFailure(); !failure.isEmpty())
+        return stop(ClockImportOutcome::ReadFailed, readFailedMessage(failure));
     PairingInput input;
     input.source = PunchSource::SoftwareClock;
     input.punches = selectStoredPunches(stored, request.employeeFrom, request.employeeTo, request.dateFrom,

@@ -63,6 +63,7 @@ enum class ImportOutcome {
     NumberingNotSerial,
     NoNumber,
     SaveFailed,
+    ReadFailed, // a table could not be read; nothing was written
 };
 
 struct ImportResult {
@@ -88,7 +89,16 @@ struct ClockImportRequest {
     QDate today;
 };
 
-enum class ClockImportOutcome { Saved, BadCutoff, NoDayRecords, NoLines, NumberingNotSerial, NoNumber, SaveFailed };
+enum class ClockImportOutcome {
+    Saved,
+    BadCutoff,
+    NoDayRecords,
+    NoLines,
+    NumberingNotSerial,
+    NoNumber,
+    SaveFailed,
+    ReadFailed,
+};
 
 struct ClockImportResult {
     ClockImportOutcome outcome = ClockImportOutcome::NoDayRecords;

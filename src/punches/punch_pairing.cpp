@@ -18,31 +18,39 @@ bool isBlank(QStringView t)
     return t.trimmed().isEmpty();
 }
 
-QString dayKey(QStringView salesno, const QDate& date)
+// An employee-day: the number without trailing blanks and the date's day number (0 for no date).
+using DayKey = std::pair<QString, qint64>;
+
+DayKey dayKey(QStringView salesno, const QDate& date)
 {
-    return text::trimRight(salesno) + u'\x1f' + QString::number(date.isValid() ? date.toJulianDay() : 0);
+    return {text::trimRight(salesno), date.isValid() ? date.toJulianDay() : 0};
 }
 
-void sortByTime(PunchRefs& punches)
-{
-    std::stable_sort(punches.begin(), punches.end(),
-                     [](const Punch* a, const Punch* b) { return a->sttime < b->sttime; });
-}
+// Punches grouped by employee-day, each group in list order, so that a day finds its own punches
+// without walking the employee's whole month.
+class PunchesByDay {
+public:
+    void add(const DayKey& key, const Punch* p) { days_[key].push_back(p); }
+    // The employee's punches of the date, by time (equal times in list order).
+    PunchRefs onDate(const QString& employee, const QDate& date) const
+    {
+        PunchRefs out = days_.value(dayKey(employee, date));
+        // A day holds a handful of punches: an insertion sort, stable and without a buffer.
+        for (size_t i = 1; i < out.size(); ++i)
+            for (size_t j = i; j > 0 && out[j]->sttime < out[j - 1]->sttime; --j)
+                std::swap(out[j], out[j - 1]);
+        return out;
+    }
 
-PunchRefs onDate(const PunchRefs& punches, const QDate& date)
-{
-    PunchRefs out;
-    for (const Punch* p : punches)
-        if (p->datadate == date)
-            out.push_back(p);
-    sortByTime(out);
-    return out;
-}
+private:
+    QHash<DayKey, PunchRefs> days_;
+};
 
 struct EmployeeDay {
     QString salesno;
     QDate date;
     QString card;
+    QString dateText; // the date in the display format: the second sort key
 };
 
 // The noon-return punch of the day by the import's rules.
@@ -128,10 +136,10 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
 {
     // Designated-clock punches never become in- or out-times.
     const QString designatedPosition = text::trimRight(options.designatedPosition);
-    QHash<QString, QSet<QString>> designatedTimes; // per employee-day
-    QHash<QString, PunchRefs> byEmployee;          // the remaining punch list, per employee, in list order
+    QHash<DayKey, QSet<QString>> designatedTimes; // per employee-day
+    PunchesByDay remaining;                         // the remaining punch list
     std::vector<EmployeeDay> days;
-    QSet<QString> seenDays;
+    QSet<DayKey> seenDays;
     for (const Punch& p : input.punches) {
         if (options.designatedClock && text::trimRight(p.brushad) == designatedPosition) {
             designatedTimes[dayKey(p.salesno, p.datadate)].insert(p.sttime.trimmed());
@@ -139,12 +147,11 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
         }
         if (isBlank(p.salesno))
             continue;
-        const QString employee = text::trimRight(p.salesno);
-        byEmployee[employee].push_back(&p);
-        const QString key = dayKey(employee, p.datadate);
+        const DayKey key = dayKey(p.salesno, p.datadate);
+        remaining.add(key, &p);
         if (!seenDays.contains(key)) {
             seenDays.insert(key);
-            days.push_back({employee, p.datadate, p.incardno});
+            days.push_back({key.first, p.datadate, p.incardno, {}});
         }
     }
 
@@ -161,28 +168,36 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
                     || calendar.isCalendarRestDay(date, day->shift->worktype))
                     continue;
                 seenDays.insert(dayKey(employee, date));
-                days.push_back({employee, date, record ? text::trimRight(record->incardno) : QString()});
+                days.push_back({employee, date, record ? text::trimRight(record->incardno) : QString(), {}});
             }
         }
     }
 
     const core::DateFormat format = calendar.options().dateFormat;
-    std::stable_sort(days.begin(), days.end(), [format](const EmployeeDay& a, const EmployeeDay& b) {
+    QHash<qint64, QString> dateTexts; // a run covers few distinct dates
+    for (EmployeeDay& d : days) {
+        const qint64 n = d.date.isValid() ? d.date.toJulianDay() : 0;
+        auto shown = dateTexts.constFind(n);
+        if (shown == dateTexts.constEnd())
+            shown = dateTexts.insert(n, core::formatDate(d.date, format));
+        d.dateText = *shown;
+    }
+    std::stable_sort(days.begin(), days.end(), [](const EmployeeDay& a, const EmployeeDay& b) {
         if (const int c = text::compareBig5(a.salesno, b.salesno); c != 0)
             return c < 0;
-        return core::formatDate(a.date, format) < core::formatDate(b.date, format);
+        return a.dateText < b.dateText;
     });
 
     // The stored-punch source reads a cross-midnight window afresh, designated clock included.
     std::vector<Punch> storedCopies;
-    QHash<QString, PunchRefs> storedByEmployee;
+    PunchesByDay stored;
     if (input.source == PunchSource::StoredPunches && input.storedLines) {
         storedCopies.reserve(input.storedLines->size());
         for (const StoredPunch& line : *input.storedLines)
             storedCopies.push_back({text::trimRight(line.salesno), text::trimRight(line.incardno), line.datadate,
                                     text::trimRight(line.brtime), text::trimRight(line.brushad)});
         for (const Punch& p : storedCopies)
-            storedByEmployee[p.salesno].push_back(&p);
+            stored.add(dayKey(p.salesno, p.datadate), &p);
     }
 
     std::vector<DayRecord> records;
@@ -191,19 +206,18 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
         if (!found)
             continue;
         const shifts::ShiftRecord& shift = *found->shift;
-        const PunchRefs& mine = byEmployee[day.salesno];
-        const PunchRefs sameDate = onDate(mine, day.date);
+        const PunchRefs sameDate = remaining.onDate(day.salesno, day.date);
 
         PunchRefs window;
         if (shift.dayout != 1) {
             window = sameDate;
         } else {
-            const PunchRefs& pool = input.source == PunchSource::StoredPunches ? storedByEmployee[day.salesno] : mine;
+            const PunchesByDay& pool = input.source == PunchSource::StoredPunches ? stored : remaining;
             const QString& cutoff = shift.lasttime;
-            for (const Punch* p : onDate(pool, day.date))
+            for (const Punch* p : pool.onDate(day.salesno, day.date))
                 if (p->sttime > cutoff)
                     window.push_back(p);
-            for (const Punch* p : onDate(pool, day.date.addDays(1)))
+            for (const Punch* p : pool.onDate(day.salesno, day.date.addDays(1)))
                 if (p->sttime <= cutoff)
                     window.push_back(p);
             if (input.source != PunchSource::SoftwareClock) {

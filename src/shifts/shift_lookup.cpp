@@ -16,13 +16,18 @@ ShiftCalendar::ShiftCalendar(std::vector<ShiftRecord> shifts, std::vector<Schedu
     }
 
     QHash<QString, QString> firstIndexText; // the date text of firstByIndex_, per employee
+    QHash<qint64, QString> dateTexts;       // a schedule covers few distinct dates
     for (qsizetype i = 0; i < qsizetype(rows_.size()); ++i) {
         const ScheduleRow& row = rows_[size_t(i)];
-        const QString employee = text::trimRight(row.salesno);
-        rowsByDay_[dayKey(employee, row.datadate)].push_back(i);
+        const DayKey key = dayKey(row.salesno, row.datadate);
+        const QString& employee = key.first;
+        rowsByDay_[key].push_back(i);
 
         // Strict comparisons keep the earliest stored row among equal keys.
-        const QString dateText = core::formatDate(row.datadate, options_.dateFormat);
+        auto shown = dateTexts.constFind(key.second);
+        if (shown == dateTexts.constEnd())
+            shown = dateTexts.insert(key.second, core::formatDate(row.datadate, options_.dateFormat));
+        const QString& dateText = *shown;
         const auto index = firstIndexText.constFind(employee);
         if (index == firstIndexText.constEnd() || dateText < *index) {
             firstIndexText.insert(employee, dateText);
@@ -43,17 +48,12 @@ ShiftCalendar::ShiftCalendar(std::vector<ShiftRecord> shifts, std::vector<Schedu
     }
 
     for (const RestDate& rest : restDates)
-        restDays_.insert(restKey(rest.worktype, rest.holdate));
+        restDays_.insert(dayKey(rest.worktype, rest.holdate));
 }
 
-QString ShiftCalendar::dayKey(QStringView salesno, const QDate& date)
+ShiftCalendar::DayKey ShiftCalendar::dayKey(QStringView salesno, const QDate& date)
 {
-    return text::trimRight(salesno) + u'\x1f' + QString::number(date.isValid() ? date.toJulianDay() : 0);
-}
-
-QString ShiftCalendar::restKey(QStringView code, const QDate& date)
-{
-    return dayKey(code, date);
+    return {text::trimRight(salesno), date.isValid() ? date.toJulianDay() : 0};
 }
 
 const ShiftRecord* ShiftCalendar::shift(QStringView code) const
@@ -64,13 +64,13 @@ const ShiftRecord* ShiftCalendar::shift(QStringView code) const
 
 const ScheduleRow* ShiftCalendar::scheduledRow(QStringView salesno, const QDate& date, RowChoice choice) const
 {
-    const QString employee = text::trimRight(salesno);
     if (options_.multiShift) {
-        const auto it = rowsByDay_.constFind(dayKey(employee, date));
+        const auto it = rowsByDay_.constFind(dayKey(salesno, date));
         if (it == rowsByDay_.constEnd() || it->empty())
             return nullptr;
         return &rows_[size_t(choice == RowChoice::LatestRow ? it->back() : it->front())];
     }
+    const QString employee = text::trimRight(salesno);
     const QHash<QString, qsizetype>& first = choice == RowChoice::DocumentLine ? firstByDocument_
                                              : choice == RowChoice::LatestRow  ? latestByDate_
                                                                                : firstByIndex_;
@@ -97,7 +97,7 @@ std::optional<DayShift> ShiftCalendar::dayShift(QStringView salesno, const QDate
 
 bool ShiftCalendar::isCalendarRestDay(const QDate& date, QStringView shiftCode) const
 {
-    return restDays_.contains(restKey(shiftCode, date));
+    return restDays_.contains(dayKey(shiftCode, date));
 }
 
 int ShiftCalendar::scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const

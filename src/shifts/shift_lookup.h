@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace deruriro::shifts {
@@ -88,18 +89,19 @@ public:
     PreviousDay previousDay(QStringView salesno, const QDate& date) const;
 
 private:
-    static QString dayKey(QStringView salesno, const QDate& date);
-    static QString restKey(QStringView code, const QDate& date);
+    // A code or employee number without trailing blanks and a day number (0 for no date).
+    using DayKey = std::pair<QString, qint64>;
+    static DayKey dayKey(QStringView salesno, const QDate& date);
 
     ScheduleOptions options_;
     std::vector<ShiftRecord> shifts_;
     std::vector<ScheduleRow> rows_;
     QHash<QString, qsizetype> shiftByCode_;
-    QHash<QString, std::vector<qsizetype>> rowsByDay_; // storage order
+    QHash<DayKey, std::vector<qsizetype>> rowsByDay_; // storage order
     QHash<QString, qsizetype> firstByIndex_;          // per employee
     QHash<QString, qsizetype> firstByDocument_;       // per employee
     QHash<QString, qsizetype> latestByDate_;          // per employee
-    QSet<QString> restDays_;
+    QSet<DayKey> restDays_; // shift code and date
 };
 
 } // namespace deruriro::shifts

@@ -139,7 +139,14 @@ public:
         (*stmt)->bindText(1, location);
         if (auto r = (*stmt)->step(); !r)
             return r.error();
-        return setJournalMode(container);
+        stmt->reset();
+        // A container we could not bring to rollback-journal mode (another process holds it busy)
+        // is not left half attached: the caller may simply try again.
+        if (Status s = setJournalMode(container); !s) {
+            (void)execute(QStringLiteral("DETACH DATABASE %1").arg(quoteName(container)));
+            return s;
+        }
+        return {};
     }
 
     Status detach(const QString& container) override

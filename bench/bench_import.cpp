@@ -1,0 +1,412 @@
+// The attendance import of one month's clock file against a plain baseline on the same file in the
+// same run: 2,000 employees, 31 days, 4 punches a day (248,000 clock lines, 62,000 employee-days).
+// The baseline only reads and splits the lines and inserts one attendance line per employee-day with
+// a raw prepared statement in one transaction; the import runs the engines end to end (read, parse,
+// resolve cards, pair, evaluate, save one batch). The last line printed is the import's time over
+// the baseline's.
+#include "core/message_service.h"
+#include "platform/db/database.h"
+#include "platform/text/big5_collation.h"
+#include "punches/attendance_store.h"
+#include "punches/batch_store.h"
+#include "punches/import_run.h"
+#include "schema/schema_parser.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace deruriro;
+
+namespace {
+
+constexpr int kEmployees = 2000;
+constexpr int kDays = 31;
+constexpr int kPunchesPerDay = 4;
+const QDate kFirstDay(2024, 3, 1);
+
+void check(const db::Status& s)
+{
+    if (!s)
+        throw std::runtime_error((s.error().english + u' ' + s.error().detail).toStdString());
+}
+
+template <typename T>
+T take(db::Result<T> r)
+{
+    if (!r)
+        throw std::runtime_error((r.error().english + u' ' + r.error().detail).toStdString());
+    return std::move(r).value();
+}
+
+QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
+// Every tenth employee works nights; every fiftieth punches with a temporary card.
+bool worksNights(int e) { return e % 10 == 0; }
+QByteArray cardOf(int e)
+{
+    return (e % 50 == 7 ? QString::asprintf("T%04d", e) : QString::asprintf("%06d", e)).toLatin1();
+}
+
+// The company's tables in a fresh VK and RZ, and the month's clock file beside them.
+struct Company {
+    QTemporaryDir dir;
+    std::unique_ptr<db::Database> db;
+    QString clockFile;
+    punches::ImportOptions options;
+
+    Company()
+    {
+        db = take(db::Database::openSqlite({dir.path()}));
+        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
+            check(db->attach(*def, dir.filePath(def->name + ".db")));
+        db::Transaction tx = take(db->begin());
+        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
+            for (const db::TableDef& t : def->tables)
+                check(db->createTable(def->name, t));
+        fillTables(tx);
+        check(tx.commit());
+        writeClockFile();
+        setOptions();
+    }
+
+    void fillTables(db::Transaction& tx)
+    {
+        using db::Value;
+        auto insert = [&](const char* container, const char* table, const QStringList& fields,
+                          const std::vector<Value>& row) {
+            const QString key = QLatin1String(container) + u'.' + QLatin1String(table);
+            auto it = inserters.find(key);
+            if (it == inserters.end())
+                it = inserters.emplace(key, take(db->prepareInsert(container, table, fields))).first;
+            take(it->second.insert(tx, row));
+        };
+        for (int e = 1; e <= kEmployees; ++e)
+            insert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno", "kclock"},
+                   {Value::character(employeeNumber(e)), Value::character(QStringLiteral("員工%1").arg(e)),
+                    Value::character(QString::asprintf("%06d", e)), Value::character(QString::asprintf("D%02d", e % 20)),
+                    Value::logical(true)});
+        const QStringList shiftFields{"worktype", "sttime", "endtime", "addtime", "outtime", "lasttime", "lbtime",
+                                      "letime",   "eattime", "lateno", "preoutno", "chklate", "chkpre",  "dayout"};
+        insert("RZ", "WITEM", shiftFields,
+               {Value::character("A"), Value::character("0800"), Value::character("1700"), Value::character("1730"),
+                Value::character("2100"), Value::character("2359"), Value::character("1200"), Value::character("1300"),
+                Value::numeric(1), Value::numeric(5), Value::numeric(5), Value::numeric(1), Value::numeric(1),
+                Value::numeric(0)});
+        insert("RZ", "WITEM", shiftFields,
+               {Value::character("N"), Value::character("2200"), Value::character("0600"), Value::character(""),
+                Value::character(""), Value::character("0800"), Value::character("0200"), Value::character("0230"),
+                Value::numeric(0.5), Value::numeric(5), Value::numeric(5), Value::numeric(1), Value::numeric(1),
+                Value::numeric(1)});
+        int line = 0;
+        for (int e = 1; e <= kEmployees; ++e)
+            for (int d = 0; d < kDays; ++d)
+                insert("VK", "STITEM", {"tradeno", "line_no", "salesno", "worktype", "datadate", "pkno"},
+                       {Value::character("S00001"), Value::numeric(++line), Value::character(employeeNumber(e)),
+                        Value::character(worksNights(e) ? "N" : "A"), Value::date(kFirstDay.addDays(d)),
+                        Value::integer(line)});
+        line = 0;
+        for (int d = 0; d < kDays; ++d) {
+            const QDate date = kFirstDay.addDays(d);
+            if (date.dayOfWeek() >= 6)
+                insert("VK", "RSTITEM", {"rstno", "line_no", "holdate", "worktype"},
+                       {Value::character("011303A"), Value::numeric(++line), Value::date(date), Value::character("A")});
+        }
+        line = 0;
+        for (int e = 1; e <= kEmployees; ++e)
+            if (cardOf(e).startsWith('T'))
+                insert("VK", "TPCITEM", {"tpcno", "line_no", "salesno", "incardno", "busedate", "eusedate"},
+                       {Value::character("T00001"), Value::numeric(++line), Value::character(employeeNumber(e)),
+                        Value::character(QString::fromLatin1(cardOf(e))), Value::date(kFirstDay),
+                        Value::date(kFirstDay.addDays(kDays))});
+        inserters.clear();
+    }
+
+    // Card 1-10, year 12-15, month 16-17, day 18-19, hour 20-21, minute 22-23, clock position 25-26.
+    void writeClockFile()
+    {
+        QByteArray bytes;
+        bytes.reserve(kEmployees * kDays * kPunchesPerDay * 30);
+        auto punch = [&](const QByteArray& card, const QDate& date, int minutes) {
+            bytes += card.leftJustified(10, ' ');
+            bytes += QString::asprintf(" %04d%02d%02d%02d%02d 01\r\n", date.year(), date.month(), date.day(),
+                                       minutes / 60, minutes % 60)
+                         .toLatin1();
+        };
+        for (int d = 0; d < kDays; ++d) {
+            const QDate date = kFirstDay.addDays(d);
+            for (int e = 1; e <= kEmployees; ++e) {
+                const QByteArray card = cardOf(e);
+                const int v = (e * 7 + d * 3) % 20; // some days late, some with overtime
+                if (worksNights(e)) {
+                    punch(card, date, 21 * 60 + 50 + v / 2);
+                    punch(card, date.addDays(1), 2 * 60 + v);
+                    punch(card, date.addDays(1), 2 * 60 + 30 + v / 2);
+                    punch(card, date.addDays(1), 6 * 60 + v);
+                } else {
+                    punch(card, date, 7 * 60 + 50 + v);
+                    punch(card, date, 12 * 60 + v / 2);
+                    punch(card, date, 12 * 60 + 55 + v / 4);
+                    punch(card, date, v < 10 ? 17 * 60 + v : 18 * 60 + 30 + v);
+                }
+            }
+        }
+        clockFile = dir.filePath("clock202403.txt");
+        QFile file(clockFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            throw std::runtime_error("cannot write the clock file");
+    }
+
+    void setOptions()
+    {
+        options.schedule = {true, false, true, core::DateFormat::TaiwanYear};
+        punches::ClockLayout& l = options.layout;
+        l.custom = true;
+        l.cardStart = 1;
+        l.cardWidth = 10;
+        l.yearStart = 12;
+        l.monthStart = 16;
+        l.dayStart = 18;
+        l.hourStart = 20;
+        l.minuteStart = 22;
+        l.positionStart = 25;
+        l.positionWidth = 2;
+        options.pairing.keepNoonReturn = true;
+        options.evaluation = {2, false, true};
+        options.batch = {true, u'D', false, ""};
+    }
+
+    void clearBatches()
+    {
+        db::Transaction tx = take(db->begin());
+        for (const char* sql : {"DELETE FROM \"VK\".\"DAYITEM\"", "DELETE FROM \"VK\".\"DAYIN\""})
+            check(take(db->prepare(QLatin1String(sql))).run());
+        check(tx.commit());
+    }
+
+    qint64 storedLines()
+    {
+        db::Statement s = take(db->prepare("SELECT count(*) FROM \"VK\".\"DAYITEM\""));
+        take(s.next());
+        return s.integer(0);
+    }
+
+    std::map<QString, db::RowInserter> inserters;
+};
+
+Company& company()
+{
+    static std::unique_ptr<Company> c;
+    if (!c)
+        c = std::make_unique<Company>();
+    return *c;
+}
+
+class SilentMessages : public core::MessageService {
+public:
+    int ask(core::MessageKind, const QString&, const QString& text) override
+    {
+        last = text;
+        return core::kOk;
+    }
+    void showStatus(const QString&, bool) override {}
+    void clearStatus() override {}
+    QString last;
+};
+
+class NoLauncher : public os::Launcher {
+public:
+    os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {os::LaunchStatus::NotStarted, 0, {}}; }
+};
+
+// A plain SQLite connection to the attendance file, with the collation its text columns name.
+struct RawConnection {
+    sqlite3* db = nullptr;
+    explicit RawConnection(const QString& file)
+    {
+        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK)
+            throw std::runtime_error("cannot open the attendance file");
+        sqlite3_create_collation_v2(
+            db, text::kBig5CollationName, SQLITE_UTF8, nullptr,
+            [](void*, int na, const void* a, int nb, const void* b) {
+                return text::compareBig5Utf8({static_cast<const char*>(a), size_t(na)},
+                                             {static_cast<const char*>(b), size_t(nb)});
+            },
+            nullptr);
+        exec("PRAGMA journal_mode=DELETE");
+    }
+    ~RawConnection() { sqlite3_close_v2(db); }
+    void exec(const char* sql)
+    {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+};
+
+void bindBytes(sqlite3_stmt* s, int i, QByteArrayView b)
+{
+    sqlite3_bind_text(s, i, b.data(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+void baseline(benchmark::State& state)
+{
+    Company& c = company();
+    qint64 rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.clearBatches();
+        state.ResumeTiming();
+
+        RawConnection raw(c.dir.filePath("VK.db"));
+        QFile file(c.clockFile);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the clock file");
+        const QByteArray bytes = file.readAll();
+
+        raw.exec("BEGIN IMMEDIATE");
+        QString sql = QStringLiteral("INSERT INTO DAYITEM (tradeno, datadate, salesno, incardno, line_no, deptno, "
+                                     "worktype, holdchk, sttime, endtime, addtime, outtime, addno, lateno, leftno, rem, "
+                                     "clsmark, rintime, nochk");
+        for (int i = 1; i <= 20; ++i)
+            sql += QStringLiteral(", pnote%1").arg(i);
+        sql += QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(38) + u')';
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(raw.db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(raw.db));
+
+        // One row per run of lines with the same card: the day's first and last punch.
+        int line = 0;
+        QByteArrayView card, date, first, last;
+        auto flush = [&] {
+            if (card.isEmpty())
+                return;
+            bindBytes(s, 1, "D00001");
+            bindBytes(s, 2, date);
+            bindBytes(s, 3, card);
+            bindBytes(s, 4, card);
+            sqlite3_bind_double(s, 5, ++line);
+            for (int i : {6, 7, 11, 12, 16, 18})
+                bindBytes(s, i, "");
+            bindBytes(s, 9, first);
+            bindBytes(s, 10, last);
+            for (int i : {8, 13, 14, 15, 17, 19})
+                sqlite3_bind_int(s, i, 0);
+            for (int i = 20; i <= 39; ++i)
+                sqlite3_bind_double(s, i, 0);
+            if (sqlite3_step(s) != SQLITE_DONE)
+                throw std::runtime_error(sqlite3_errmsg(raw.db));
+            sqlite3_reset(s);
+        };
+        for (qsizetype from = 0; from < bytes.size();) {
+            qsizetype end = bytes.indexOf('\n', from);
+            if (end < 0)
+                end = bytes.size();
+            const QByteArrayView text = QByteArrayView(bytes).sliced(from, end - from);
+            from = end + 1;
+            if (text.size() < 23)
+                continue;
+            const QByteArrayView lineCard = text.first(10).trimmed();
+            if (lineCard != card) {
+                flush();
+                card = lineCard;
+                date = text.sliced(11, 8);
+                first = text.sliced(19, 4);
+            }
+            last = text.sliced(19, 4);
+        }
+        flush();
+        sqlite3_finalize(s);
+        raw.exec("COMMIT");
+        rows = line;
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void fullImport(benchmark::State& state)
+{
+    Company& c = company();
+    SilentMessages messages;
+    NoLauncher launcher;
+    int lastNumber = 0;
+    punches::ImportResult result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.clearBatches();
+        state.ResumeTiming();
+
+        punches::AttendanceStore data(*c.db);
+        punches::BatchStore sink(*c.db);
+        punches::ImportServices services{data,
+                                         sink,
+                                         [&](QChar prefix) {
+                                             return std::optional<QString>(
+                                                 QString(prefix) + QStringLiteral("%1").arg(++lastNumber, 5, 10, QLatin1Char('0')));
+                                         },
+                                         messages,
+                                         launcher,
+                                         [](std::chrono::milliseconds) {},
+                                         c.dir.path()};
+        punches::ImportRequest request;
+        request.fileBox = c.clockFile;
+        request.today = kFirstDay.addDays(kDays);
+        result = punches::runImport(request, c.options, services);
+        if (result.outcome != punches::ImportOutcome::Saved)
+            throw std::runtime_error("the import did not save: " + messages.last.toStdString());
+    }
+    state.counters["rows"] = double(c.storedLines());
+}
+
+// The fastest of the repetitions: other work on the machine only ever adds time.
+double fastest(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+// Keeps each benchmark's fastest time in milliseconds, and its rows.
+class Collector : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") {
+                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
+                const auto rowsCounter = r.counters.find("rows");
+                if (rowsCounter != r.counters.end())
+                    rows[r.run_name.function_name] = rowsCounter->second.value;
+            }
+    }
+    std::map<std::string, double> ms;
+    std::map<std::string, double> rows;
+};
+
+} // namespace
+
+BENCHMARK(baseline)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(fullImport)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    auto& ms = collector.ms;
+    const int punches = kEmployees * kDays * kPunchesPerDay;
+    std::printf("baseline, read, split and insert %.0f rows from %d punches: %.1f ms\n", collector.rows["baseline"],
+                punches, ms["baseline"]);
+    std::printf("full import, %.0f lines from %d punches: %.1f ms\n", collector.rows["fullImport"], punches,
+                ms["fullImport"]);
+    std::printf("ratio: %.2f\n", ms["fullImport"] / ms["baseline"]);
+    return 0;
+}

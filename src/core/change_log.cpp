@@ -1,0 +1,286 @@
+#include "core/change_log.h"
+
+#include "core/messages.h"
+#include "core/sql_passthrough.h"
+#include "platform/text/big5_width.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+
+namespace deruriro::core {
+namespace {
+
+db::FieldDef chr(const char* name, int width) { return {QString::fromLatin1(name), db::FieldType::Character, width, 0}; }
+
+struct ButtonWord {
+    const char16_t* name;
+    const char16_t* chinese;
+    const char16_t* english;
+};
+
+constexpr std::array kButtonWords{
+    ButtonWord{u"NEWBTN", u"新增", u"New"},        ButtonWord{u"SEABTN", u"查詢", u"Inquiry"},
+    ButtonWord{u"EDITBTN", u"修改", u"Modify"},    ButtonWord{u"DELBTN", u"刪除", u"Delete"},
+    ButtonWord{u"SAVEBTN", u"存檔", u"Save"},      ButtonWord{u"ABORTBTN", u"放棄", u"Abort"},
+    ButtonWord{u"PRNBTN", u"列印", u"Print"},      ButtonWord{u"SHOWBTN", u"調整", u"Adjustment"},
+};
+
+QString quoted(const QString& name) { return u'"' + name + u'"'; }
+
+} // namespace
+
+db::TableDef changeLogTableDef()
+{
+    db::TableDef t;
+    t.name = QString::fromLatin1(kChangeLogTable);
+    t.fields = {{QStringLiteral("datadate"), db::FieldType::Date, 0, 0},
+                chr("sysname", 20),
+                chr("tradeno", 20),
+                chr("starttime", 15),
+                chr("cmdname", 15),
+                chr("hostid", 20),
+                chr("osuser", 20),
+                chr("dbuser", 20),
+                chr("okmark", 15),
+                {QStringLiteral("rem"), db::FieldType::Memo, 0, 0},
+                chr("transnote", 20)};
+    return t;
+}
+
+bool changeLogOn(const Settings& settings) { return settings.getmark(104, 1) == u"1"; }
+
+Workstation Workstation::current()
+{
+    QString user = qEnvironmentVariable("USERNAME").trimmed();
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USER").trimmed();
+    return {computerName().trimmed(), user};
+}
+
+QString translateButton(const QString& cmdname, bool english)
+{
+    const QString key = cmdname.trimmed().toUpper();
+    for (const ButtonWord& w : kButtonWords)
+        if (key == QStringView(w.name))
+            return QString::fromUtf16(english ? w.english : w.chinese);
+    return cmdname;
+}
+
+QString composeTransnote(const QDate& workingDate, const QString& note, const QString& runId)
+{
+    const QString full = workingDate.toString(u"yyyyMMdd") + u'/' + note + runId;
+    return text::cutToWidth(full, 20);
+}
+
+ChangeLog::ChangeLog(QString programFolder, const Settings& settings, const Clock& clock, MessageService& messages,
+                     Workstation workstation, SqlPassThrough* server, int busyTimeoutMs)
+    : filePath_(QDir(programFolder).filePath(QString::fromLatin1(kChangeLogFileName))),
+      settings_(settings),
+      clock_(clock),
+      messages_(messages),
+      workstation_(std::move(workstation)),
+      server_(server),
+      busyTimeoutMs_(busyTimeoutMs)
+{
+    if (!server_) {
+        ownServer_ = std::make_unique<SqlPassThrough>(settings_, messages_);
+        server_ = ownServer_.get();
+    }
+}
+
+ChangeLog::~ChangeLog() = default;
+
+QString ChangeLog::qualifiedTable()
+{
+    return quoted(QString::fromLatin1(kChangeLogContainer)) + u'.' + quoted(QString::fromLatin1(kChangeLogTable));
+}
+
+db::Result<db::Database*> ChangeLog::connection()
+{
+    if (db_)
+        return db_.get();
+    auto db = db::Database::openSqlite({{}, busyTimeoutMs_});
+    if (!db)
+        return db.error();
+    db::ContainerDef container;
+    container.name = QString::fromLatin1(kChangeLogContainer);
+    container.tables = {changeLogTableDef()};
+    if (db::Status s = (*db)->attach(container, filePath_); !s)
+        return s.error();
+    db_ = std::move(db).value();
+    return db_.get();
+}
+
+db::Result<bool> ChangeLog::exists()
+{
+    if (!QFile::exists(filePath_))
+        return false;
+    auto db = connection();
+    if (!db)
+        return db.error();
+    return (*db)->tableExists(QString::fromLatin1(kChangeLogContainer), QString::fromLatin1(kChangeLogTable));
+}
+
+db::Status ChangeLog::Crtzvlog()
+{
+    auto db = connection();
+    if (!db)
+        return db.error();
+    return (*db)->createTable(QString::fromLatin1(kChangeLogContainer), changeLogTableDef());
+}
+
+db::Status ChangeLog::check()
+{
+    if (!changeLogOn(settings_))
+        return {};
+    auto present = exists();
+    if (!present)
+        return present.error();
+    if (!*present)
+        return Crtzvlog();
+
+    db::Database& db = **connection();
+    auto info = db.prepare(QStringLiteral("PRAGMA %1.table_info(%2)")
+                               .arg(quoted(QString::fromLatin1(kChangeLogContainer)),
+                                    quoted(QString::fromLatin1(kChangeLogTable))));
+    if (!info)
+        return info.error();
+    QStringList stored;
+    for (;;) {
+        auto more = info->next();
+        if (!more)
+            return more.error();
+        if (!*more)
+            break;
+        stored << info->text(1).toLower();
+    }
+    if (stored.contains(u"rem"))
+        return {};
+
+    // The older layout: every row comes back with the fields both layouts share, in one transaction,
+    // so a failure leaves the old table as it was.
+    const db::TableDef current = changeLogTableDef();
+    std::vector<db::FieldDef> shared;
+    for (const db::FieldDef& f : current.fields)
+        if (stored.contains(f.name.toLower()))
+            shared.push_back(f);
+    auto tx = db.begin();
+    if (!tx)
+        return tx.error();
+    std::vector<std::vector<db::Value>> rows;
+    if (!shared.empty()) {
+        QStringList names;
+        for (const db::FieldDef& f : shared)
+            names << quoted(f.name);
+        auto read = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(names.join(u','), qualifiedTable()));
+        if (!read)
+            return read.error();
+        for (;;) {
+            auto more = read->next();
+            if (!more)
+                return more.error();
+            if (!*more)
+                break;
+            std::vector<db::Value> row;
+            for (size_t i = 0; i < shared.size(); ++i)
+                row.push_back(read->value(int(i), shared[i].type));
+            rows.push_back(std::move(row));
+        }
+    }
+    if (db::Status s = db.createTable(QString::fromLatin1(kChangeLogContainer), current); !s)
+        return s;
+    if (!shared.empty()) {
+        QStringList names;
+        for (const db::FieldDef& f : shared)
+            names << f.name;
+        auto insert = db.prepareInsert(QString::fromLatin1(kChangeLogContainer), current.name, names);
+        if (!insert)
+            return insert.error();
+        for (const auto& row : rows)
+            if (auto r = insert->insert(*tx, row); !r)
+                return r.error();
+    }
+    return tx->commit();
+}
+
+LogResult ChangeLog::insertlog(const LogEntry& entry)
+{
+    if (!changeLogOn(settings_))
+        return {LogOutcome::Off, std::nullopt};
+    const QDateTime now = clock_.now();
+    const QDate date = now.date();
+    const QString time = now.time().toString(u"HH:mm:ss");
+    const QString note = composeTransnote(settings_.date(u"_xtoday"), entry.transnote,
+                                          settings_.text(u"_xsysrunid"));
+    const QString cmdname = translateButton(entry.cmdname, settings_.isEnglish());
+    if (entry.dbver.trimmed().compare(u"SQL", Qt::CaseInsensitive) == 0)
+        return insertOnServer(entry, date, time, note, cmdname);
+
+    auto present = exists();
+    if (!present)
+        return {LogOutcome::Failed, present.error()};
+    if (!*present)
+        return {LogOutcome::NoTable, std::nullopt};
+    db::Database& db = **connection();
+    auto insert = db.prepareInsert(QString::fromLatin1(kChangeLogContainer), QString::fromLatin1(kChangeLogTable));
+    if (!insert)
+        return {LogOutcome::Failed, insert.error()};
+    const std::vector<db::Value> row{db::Value::date(date),
+                                     db::Value::character(entry.sysname),
+                                     db::Value::character(entry.tradeno),
+                                     db::Value::character(time),
+                                     db::Value::character(cmdname),
+                                     db::Value::character(workstation_.computer),
+                                     db::Value::character(workstation_.user),
+                                     db::Value::character(settings_.text(u"_xnowuser")),
+                                     db::Value::character(entry.okmark),
+                                     db::Value::memo(entry.rem),
+                                     db::Value::character(note)};
+    auto tx = db.begin();
+    if (!tx)
+        return {LogOutcome::Failed, tx.error()};
+    if (auto r = insert->insert(*tx, row); !r)
+        return {LogOutcome::Failed, r.error()};
+    if (db::Status s = tx->commit(); !s)
+        return {LogOutcome::Failed, s.error()};
+    return {LogOutcome::Written, std::nullopt};
+}
+
+LogResult ChangeLog::insertOnServer(const LogEntry& entry, const QDate& date, const QString& time,
+                                    const QString& note, const QString& cmdname)
+{
+    QString suffix = entry.table.trimmed();
+    if (suffix.isEmpty())
+        suffix = settings_.text(u"_xlog_head").trimmed();
+    const QString table = QString::fromLatin1(kChangeLogTable) + (suffix.isEmpty() ? QString() : u'_' + suffix);
+
+    std::optional<db::Error> error;
+    bool written = false;
+    if (!isPlainSqlName(table)) {
+        // A suffix that is no plain name never reaches a statement.
+        error = db::Error{db::ErrorKind::Definition, QStringLiteral("名稱不正確(%1)").arg(table),
+                          QStringLiteral("Invalid name(%1)").arg(table), table};
+    } else {
+        const auto cut = [](const QString& s, int width) { return db::Value::character(text::cutToWidth(s.trimmed(), width)); };
+        const std::vector<db::Value> values{
+            db::Value::character(date.toString(u"yyyyMMdd")), cut(entry.sysname, 20), cut(entry.tradeno, 20),
+            cut(time, 15), cut(cmdname, 15), cut(workstation_.computer, 20), cut(workstation_.user, 20),
+            cut(settings_.text(u"_xnowuser"), 20), cut(entry.okmark, 15), cut(note, 20)};
+        const QString sql = QStringLiteral("INSERT INTO %1 (datadate, sysname, tradeno, starttime, cmdname, hostid, "
+                                           "osuser, dbuser, okmark, transnote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                .arg(table);
+        written = server_->sqlrun(sql, {}, values);
+        if (!written)
+            error = server_->lastError();
+    }
+    if (written)
+        return {LogOutcome::Written, std::nullopt};
+    const bool english = settings_.isEnglish();
+    msgbox(messages_, english,
+           english ? QStringLiteral("WLog connection can not be established") : QStringLiteral("WLOG通道無法建立"));
+    return {LogOutcome::Failed, error};
+}
+
+} // namespace deruriro::core

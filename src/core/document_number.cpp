@@ -1,0 +1,245 @@
+#include "core/document_number.h"
+
+#include "core/messages.h"
+#include "core/table_access.h"
+#include "core/utilities.h"
+#include "platform/text/big5_width.h"
+
+#include <optional>
+
+namespace deruriro::core {
+namespace {
+
+db::Error refusal(const QString& chinese, const QString& english, const QString& detail,
+                  db::ErrorKind kind = db::ErrorKind::Definition)
+{
+    return {kind, chinese, english, detail};
+}
+
+const db::FieldDef* fieldOf(const db::TableDef& table, const QString& name)
+{
+    for (const db::FieldDef& f : table.fields)
+        if (f.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+// Names here come from a TableDef, which the data layer has checked to be plain names.
+QString qualified(const QString& container, const QString& table)
+{
+    return u'"' + container + QStringLiteral("\".\"") + table + u'"';
+}
+QString quoted(const QString& name) { return u'"' + name + u'"'; }
+
+struct Counter {
+    QString container;
+    const db::TableDef* table = nullptr;
+    const db::FieldDef* field = nullptr;
+    QString documentSource; // qualified document table, empty when numbers are not checked
+    QString documentKey;
+};
+
+db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
+{
+    Counter c;
+    const QString table = r.table.trimmed();
+    if (table.compare(u"seqno1", Qt::CaseInsensitive) == 0)
+        c.container = QStringLiteral("VK");
+    else if (table.compare(u"seqno", Qt::CaseInsensitive) == 0)
+        c.container = QStringLiteral("RZ");
+    else
+        return refusal(QStringLiteral("找不到序號檔(%1)").arg(table), QStringLiteral("No counter table(%1)").arg(table),
+                       table);
+    c.table = db.table(c.container, table);
+    if (!c.table)
+        return refusal(QStringLiteral("找不到序號檔(%1)").arg(table), QStringLiteral("No counter table(%1)").arg(table),
+                       c.container + u'.' + table);
+    c.field = fieldOf(*c.table, r.field);
+    if (!c.field || c.field->type != db::FieldType::Character)
+        return refusal(QStringLiteral("序號檔沒有欄位(%1)").arg(r.field.trimmed()),
+                       QStringLiteral("The counter table has no field(%1)").arg(r.field.trimmed()), r.field);
+
+    if (skipsUsedNumbers(r.field) && !r.documentTable.trimmed().isEmpty() && !r.documentKey.trimmed().isEmpty()) {
+        const QString other = c.container == u"VK" ? QStringLiteral("RZ") : QStringLiteral("VK");
+        for (const QString& container : {c.container, other}) {
+            if (const db::TableDef* doc = db.table(container, r.documentTable.trimmed())) {
+                const db::FieldDef* key = fieldOf(*doc, r.documentKey);
+                if (!key)
+                    break;
+                c.documentSource = qualified(db.container(container)->name, doc->name);
+                c.documentKey = key->name;
+                break;
+            }
+        }
+        if (c.documentSource.isEmpty())
+            return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
+                           QStringLiteral("No document table(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
+                           r.documentTable);
+    }
+    return c;
+}
+
+struct StoredCounter {
+    qint64 rowId = 0;
+    QString value;
+};
+
+db::Result<std::optional<StoredCounter>> readCounter(db::Database& db, const Counter& c)
+{
+    auto stmt = db.prepare(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1 LIMIT 1")
+                               .arg(quoted(QLatin1String(db::kRowIdColumn)), quoted(c.field->name),
+                                    qualified(db.container(c.container)->name, c.table->name)));
+    if (!stmt)
+        return stmt.error();
+    auto row = stmt->next();
+    if (!row)
+        return row.error();
+    if (!*row)
+        return std::optional<StoredCounter>();
+    return std::optional(StoredCounter{stmt->integer(0), stmt->text(1)});
+}
+
+// The counter row, added blank when the table has none; inside the caller's lock.
+db::Result<StoredCounter> counterRow(db::Database& db, db::Transaction& tx, const Counter& c)
+{
+    auto stored = readCounter(db, c);
+    if (!stored)
+        return stored.error();
+    if (*stored)
+        return **stored;
+    auto insert = db.prepareInsert(c.container, c.table->name, {c.field->name});
+    if (!insert)
+        return insert.error();
+    const std::vector<db::Value> blank{db::Value::character({})};
+    auto rowId = insert->insert(tx, blank);
+    if (!rowId)
+        return rowId.error();
+    return StoredCounter{*rowId, QString()};
+}
+
+db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix, const QString& stored)
+{
+    const auto pastLimit = [&] {
+        return refusal(QStringLiteral("單據號碼已達%1,無法再取號(%2)").arg(kLastDocumentNumber).arg(c.field->name),
+                       QStringLiteral("The document number has reached %1, no further number can be taken(%2)")
+                           .arg(kLastDocumentNumber)
+                           .arg(c.field->name),
+                       c.field->name, db::ErrorKind::BadValue);
+    };
+    int candidate = counterNumber(stored) + 1;
+    if (candidate > kLastDocumentNumber)
+        return pastLimit();
+    if (c.documentSource.isEmpty())
+        return documentNumber(prefix, candidate);
+    auto used = db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(c.documentSource, quoted(c.documentKey)));
+    if (!used)
+        return used.error();
+    for (;; ++candidate) {
+        if (candidate > kLastDocumentNumber)
+            return pastLimit();
+        const QString number = documentNumber(prefix, candidate);
+        used->reset();
+        used->bindText(1, number);
+        auto found = used->next();
+        if (!found)
+            return found.error();
+        if (!*found)
+            return number;
+    }
+}
+
+db::Result<QString> peek(db::Database& db, MessageService& messages, bool english, const Counter& c, QChar prefix)
+{
+    auto stored = readCounter(db, c);
+    if (!stored)
+        return stored.error();
+    // The row is made on first use; inside a caller's transaction the peek reads the blank counter
+    // it would find and leaves the making to the take.
+    if (!*stored && !db.inTransaction()) {
+        auto lock = takeLock(db, messages, english, LockKind::Table);
+        if (!lock)
+            return lock.error();
+        auto row = counterRow(db, lock->transaction(), c);
+        if (!row)
+            return row.error();
+        if (db::Status s = lock->unlock(); !s)
+            return s.error();
+        return nextNumber(db, c, prefix, row->value);
+    }
+    return nextNumber(db, c, prefix, *stored ? (*stored)->value : QString());
+}
+
+db::Result<QString> take(db::Database& db, MessageService& messages, bool english, const Counter& c, QChar prefix)
+{
+    if (db.inTransaction())
+        return refusal(QStringLiteral("存檔交易進行中,不能取單據號碼"),
+                       QStringLiteral("A save is in progress; a document number cannot be taken inside it"),
+                       QStringLiteral("getbotno inside an open transaction"), db::ErrorKind::Engine);
+    for (;;) {
+        auto lock = takeLock(db, messages, english, LockKind::Table);
+        if (!lock)
+            return lock.error();
+        auto attempt = [&]() -> db::Result<QString> {
+            auto row = counterRow(db, lock->transaction(), c);
+            if (!row)
+                return row.error();
+            auto number = nextNumber(db, c, prefix, row->value);
+            if (!number)
+                return number;
+            auto value = db::normalize(*c.field, db::Value::character(*number));
+            if (!value)
+                return value.error();
+            auto store = db.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                        .arg(qualified(db.container(c.container)->name, c.table->name),
+                                             quoted(c.field->name), quoted(QLatin1String(db::kRowIdColumn))));
+            if (!store)
+                return store.error();
+            store->bind(1, *value).bindInteger(2, row->rowId);
+            if (db::Status s = store->run(); !s)
+                return s.error();
+            if (db::Status s = lock->unlock(); !s)
+                return s.error();
+            return number;
+        }();
+        // Busy at any step (the commit may wait for readers) means the lock was not really held:
+        // the transaction is gone, so the whole take is tried again.
+        if (attempt || attempt.error().kind != db::ErrorKind::Busy)
+            return attempt;
+        msgbox(messages, english, lockMessage(LockKind::Table, english));
+    }
+}
+
+} // namespace
+
+bool skipsUsedNumbers(const QString& counterField)
+{
+    const QString f = counterField.trimmed();
+    return f.compare(u"dinoseqno", Qt::CaseInsensitive) == 0 || f.compare(u"srnoseqno", Qt::CaseInsensitive) == 0
+           || f.compare(u"overseqno", Qt::CaseInsensitive) == 0;
+}
+
+int counterNumber(const QString& stored)
+{
+    return int(leadingNumber(text::midByWidth(stored, 2, 5)));
+}
+
+QString documentNumber(QChar prefix, int number)
+{
+    return prefix + QString::number(number).rightJustified(5, u'0');
+}
+
+db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request)
+{
+    if (request.mode != u'0' && request.mode != u'1')
+        return refusal(QStringLiteral("取號方式不正確(%1)").arg(request.mode),
+                       QStringLiteral("Invalid numbering mode(%1)").arg(request.mode), QString(request.mode),
+                       db::ErrorKind::BadValue);
+    auto counter = resolve(db, request);
+    if (!counter)
+        return counter.error();
+    if (request.mode == u'0')
+        return peek(db, messages, english, *counter, request.prefix);
+    return take(db, messages, english, *counter, request.prefix);
+}
+
+} // namespace deruriro::core

@@ -1,0 +1,39 @@
+// Document numbers: one prefix character and five digits from a one-row counter table (`SEQNO1` of
+// VK, `SEQNO` of RZ) whose counter fields hold the last number issued. A take runs in its own short
+// write transaction, so takes on every workstation are serialised and never issue one number twice;
+// a peek writes nothing but the counter row on first use. Numbers never wrap past 99999.
+#pragma once
+#include "core/message_service.h"
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace deruriro::core {
+
+inline constexpr int kLastDocumentNumber = 99999;
+
+struct CounterRequest {
+    QString table;         // "seqno1" (VK) or "seqno" (RZ), any case
+    QString field;         // the counter field: setseqno, dayseqno, dinoseqno, srnoseqno, ...
+    QChar prefix = u' ';   // a blank prefix gives a number that begins with a blank
+    QChar mode = u'0';     // '0' peek, '1' take
+    QString documentTable; // with documentKey: numbers already borne there are skipped (dinoseqno,
+    QString documentKey;   // srnoseqno and overseqno only; ignored for every other counter)
+};
+
+// The counters whose numbers are checked against their documents.
+bool skipsUsedNumbers(const QString& counterField);
+
+// The numeric part of a stored counter: characters 2 to 6 read as a number, blank as 0.
+int counterNumber(const QString& stored);
+
+// The prefix and the number as five digits.
+QString documentNumber(QChar prefix, int number);
+
+// `getbotno`: the next number of the counter. A take while this connection has a transaction open
+// is refused (a number is never taken inside a save); a counter lock held by another workstation
+// is waited for with "S目前檔案被鎖定,請重試" and retried. Past 99999, an unknown table or field, or
+// a mode other than '0' and '1' is refused with a message in the system's words.
+db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request);
+
+} // namespace deruriro::core

@@ -1,0 +1,300 @@
+#include "core/sql_passthrough.h"
+
+#include "core/messages.h"
+#include "core/utilities.h"
+#include "platform/text/decimal.h"
+
+#include <QSysInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace deruriro::core {
+namespace {
+
+// The transaction helpers' default number of attempts, also the bound of a lookup nobody can stop.
+constexpr int kUnattendedAttempts = 20;
+
+// The settings' number at set 1, read as a number field reads it.
+int markNumber(const Settings& settings, int position)
+{
+    return int(leadingNumber(settings.getmark(position, 3)));
+}
+
+db::Error noConnection()
+{
+    return {db::ErrorKind::Engine, QStringLiteral("沒有可用的通道"), QStringLiteral("No connection"),
+            QStringLiteral("no connection")};
+}
+
+db::Error badName(const QString& name)
+{
+    return {db::ErrorKind::Definition, QStringLiteral("名稱不正確(%1)").arg(name),
+            QStringLiteral("Invalid name(%1)").arg(name), name};
+}
+
+} // namespace
+
+int SqlAnswer::columnIndex(const QString& name) const
+{
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+bool isPlainSqlName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?$)"));
+    return plain.match(name).hasMatch();
+}
+
+db::Value sqlEmpty(std::optional<db::FieldType> type)
+{
+    if (type) {
+        switch (*type) {
+        case db::FieldType::Numeric:
+        case db::FieldType::Integer:
+        case db::FieldType::Logical:
+        case db::FieldType::Date: return db::Value::empty(*type);
+        default: break;
+        }
+    }
+    return db::Value::character(QStringLiteral(" "));
+}
+
+QString computerName()
+{
+    const QString fromEnvironment = qEnvironmentVariable("COMPUTERNAME").trimmed();
+    return fromEnvironment.isEmpty() ? QSysInfo::machineHostName() : fromEnvironment;
+}
+
+SqlPassThrough::SqlPassThrough(const Settings& settings, MessageService& messages, SqlDriver* driver)
+    : settings_(settings), messages_(messages), driver_(driver)
+{
+}
+
+SqlPassThrough::~SqlPassThrough() = default;
+
+void SqlPassThrough::status(const QString& chinese, const QString& englishText)
+{
+    msgbox(messages_, english(), u'C' + (english() ? englishText : chinese));
+}
+
+SqlConnection* SqlPassThrough::connectionFor(int handle) const
+{
+    if (handle == 0)
+        handle = int(settings_.number(u"_xconnectionid"));
+    const auto it = connections_.find(handle);
+    return it == connections_.end() ? nullptr : it->second.get();
+}
+
+db::Value SqlPassThrough::getsqlname(const db::Value& value, const QString& table, const QString& keyField,
+                                     const QString& selectedFields, const QString& resultField, int connection)
+{
+    return lookup({{keyField, value}}, table, selectedFields, resultField, connection);
+}
+
+db::Value SqlPassThrough::get2sqlname(const db::Value& value1, const db::Value& value2, const QString& table,
+                                      const QString& keyField1, const QString& keyField2,
+                                      const QString& selectedFields, const QString& resultField, int connection)
+{
+    const auto asKey = [](const db::Value& v) {
+        if (v.type() == db::FieldType::Numeric || v.type() == db::FieldType::Integer)
+            return db::Value::numeric(text::roundHalfAway(v.toNumber(), 4));
+        return v;
+    };
+    return lookup({{keyField1, asKey(value1)}, {keyField2, asKey(value2)}}, table, selectedFields, resultField,
+                  connection);
+}
+
+db::Value SqlPassThrough::get3sqlname(const db::Value& value1, const db::Value& value2, const db::Value& value3,
+                                      const QString& table, const QString& keyField1, const QString& keyField2,
+                                      const QString& keyField3, const QString& selectedFields,
+                                      const QString& resultField, int connection)
+{
+    return lookup({{keyField1, value1}, {keyField2, value2}, {keyField3, value3}}, table, selectedFields,
+                  resultField, connection);
+}
+
+db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString& table,
+                                 const QString& selectedFields, const QString& resultField, int connection)
+{
+    lastError_.reset();
+    QStringList selected;
+    if (selectedFields.trimmed() == u"*") {
+        selected << QStringLiteral("*");
+    } else {
+        for (const QString& f : selectedFields.split(u',')) {
+            if (!isPlainSqlName(f.trimmed())) {
+                lastError_ = badName(f.trimmed());
+                return sqlEmpty(std::nullopt);
+            }
+            selected << f.trimmed();
+        }
+    }
+    QStringList conditions;
+    std::vector<db::Value> parameters;
+    for (const KeyTerm& k : keys) {
+        if (!isPlainSqlName(k.field.trimmed())) {
+            lastError_ = badName(k.field);
+            return sqlEmpty(std::nullopt);
+        }
+        conditions << k.field.trimmed() + QStringLiteral(" = ?");
+        parameters.push_back(k.value);
+    }
+    if (!isPlainSqlName(table.trimmed())) {
+        lastError_ = badName(table);
+        return sqlEmpty(std::nullopt);
+    }
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(selected.join(QStringLiteral(", ")), table.trimmed(),
+                                 conditions.join(QStringLiteral(" AND ")));
+
+    int limit = markNumber(settings_, 101);
+    // Without a Tab check nobody could ever end an unlimited retry.
+    if (limit <= 0 && !stopRequested_)
+        limit = kUnattendedAttempts;
+    int failures = 0;
+    for (;;) {
+        if (limit > 0 && failures >= limit)
+            return sqlEmpty(std::nullopt);
+        SqlConnection* c = connectionFor(connection);
+        auto answer = c ? c->execute(sql, parameters) : db::Result<SqlAnswer>(noConnection());
+        if (!answer) {
+            lastError_ = answer.error();
+            status(QStringLiteral("遠端存取中.........#3"), QStringLiteral("Remote Access.........#3"));
+        } else if (!answer->hasResultSet) {
+            status(QStringLiteral("遠端存取中.........#2"), QStringLiteral("Remote Access.........#2"));
+        } else {
+            const int column = answer->columnIndex(resultField.trimmed());
+            if (answer->rows.empty())
+                return sqlEmpty(column >= 0 ? answer->columnTypes.at(size_t(column)) : std::nullopt);
+            if (column >= 0) {
+                const SqlCell& cell = answer->rows.front().at(size_t(column));
+                return cell ? *cell : sqlEmpty(std::nullopt);
+            }
+            status(QStringLiteral("遠端存取中.........#1"), QStringLiteral("Remote Access.........#1"));
+        }
+        ++failures;
+        // Without a connection no repeat can succeed.
+        if (!c || (stopRequested_ && stopRequested_()))
+            return sqlEmpty(std::nullopt);
+    }
+}
+
+bool SqlPassThrough::sqlrun(const QString& statement, const QString& cursorName,
+                            const std::vector<db::Value>& parameters, int connection)
+{
+    lastError_.reset();
+    if (!cursorName.isEmpty() && !isPlainSqlName(cursorName.trimmed()))
+        lastError_ = badName(cursorName);
+    SqlConnection* c = lastError_ ? nullptr : connectionFor(connection);
+    if (c) {
+        auto answer = c->execute(statement, parameters);
+        if (answer) {
+            if (!cursorName.isEmpty())
+                cursors_[cursorName.trimmed().toUpper()] = std::move(answer).value();
+            return true;
+        }
+        lastError_ = answer.error();
+    } else if (!lastError_) {
+        lastError_ = noConnection();
+    }
+    msgbox(messages_, english(),
+           english() ? QStringLiteral("WConnection can not be established, please re-enter the")
+                     : QStringLiteral("W通道無法建立,請重新進入"));
+    return false;
+}
+
+const SqlAnswer* SqlPassThrough::cursor(const QString& name) const
+{
+    const auto it = cursors_.find(name.trimmed().toUpper());
+    return it == cursors_.end() ? nullptr : &it->second;
+}
+
+void SqlPassThrough::closeCursor(const QString& name) { cursors_.erase(name.trimmed().toUpper()); }
+
+int SqlPassThrough::getcnt(const QString& server, const QString& database)
+{
+    lastError_.reset();
+    if (!driver_) {
+        lastError_ = noConnection();
+        return -1;
+    }
+    auto c = driver_->connect(server, database, settings_.text(u"_xnowuser"), settings_.text(u"_xnowpwd"));
+    if (!c) {
+        lastError_ = c.error();
+        return -1;
+    }
+    const int handle = nextHandle_++;
+    connections_.emplace(handle, std::move(c).value());
+    return handle;
+}
+
+void SqlPassThrough::disconnect(int connection) { connections_.erase(connection); }
+
+int SqlPassThrough::sqlsettrans(int connection, int mode) { return retried(connection, false, mode); }
+
+int SqlPassThrough::sqlsetcomi(int connection) { return retried(connection, true, 0); }
+
+int SqlPassThrough::retried(int connection, bool commit, int mode)
+{
+    constexpr int kFailure = -1;
+    int attempts = markNumber(settings_, 81);
+    if (attempts <= 0)
+        attempts = kUnattendedAttempts;
+    for (int attempt = 1;; ++attempt) {
+        SqlConnection* c = connectionFor(connection);
+        const db::Status s = !c ? db::Status(noConnection()) : commit ? c->commit() : c->setTransactionMode(mode);
+        if (s)
+            return 1;
+        lastError_ = s.error();
+        if (attempt >= attempts)
+            break;
+        const QString next = QString::number(attempt + 1).rightJustified(5, u' ');
+        if (commit)
+            status(QStringLiteral("通道品質不良,請檢查通道<commimt error>...#") + next,
+                   QStringLiteral("Connection quality is poor, check the connection<commimt error>...#") + next);
+        else
+            status(QStringLiteral("通道品質不良,請檢查通道<trans error>.....#") + next,
+                   QStringLiteral("Connection quality is poor, check the connection<trans error>.....#") + next);
+    }
+    if (commit)
+        msgbox(messages_, english(),
+               english() ? QStringLiteral("WSave connection is not successful(Set Commit. Error),請重存")
+                         : QStringLiteral("W存檔通道連結不成功(Set Commit. Error),請重存"));
+    else
+        msgbox(messages_, english(),
+               english() ? QStringLiteral("WConnection is not successful(Set Trans. Error),please re-save")
+                         : QStringLiteral("W通道連結不成功(Set Trans. Error),請重存"));
+    return kFailure;
+}
+
+QStringList SqlPassThrough::GetSQLServersList()
+{
+    QStringList servers;
+    const QString here = computerName();
+    msgbox(messages_, english(), QStringLiteral("C 尋找可用的 SQL 伺服器 ... 請稍待"));
+    if (driver_) {
+        for (const QString& found : driver_->browseServers()) {
+            QString name = found.trimmed();
+            if (name.compare(u"(local)", Qt::CaseInsensitive) == 0)
+                name = here;
+            if (name.isEmpty())
+                continue;
+            const bool known = std::any_of(servers.begin(), servers.end(), [&](const QString& s) {
+                return s.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (!known)
+                servers << name;
+        }
+    }
+    messages_.clearStatus();
+    if (servers.isEmpty())
+        servers << QString();
+    servers.sort();
+    return servers;
+}
+
+} // namespace deruriro::core

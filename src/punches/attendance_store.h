@@ -1,0 +1,50 @@
+// What an import run reads, taken from the tables: employees (SALES) and shifts (WITEM) of the
+// personnel database; schedule rows (STITEM), rest dates (RSTITEM), temporary cards (TPCITEM), stored
+// punches (BRCITEM) and earlier batches (DAYIN) of the attendance database. Every call is one query
+// giving its rows in entry order, never one per punch or line. The first failed read is kept and
+// reported through readFailure(), so one store serves one run.
+#pragma once
+#include "platform/db/database.h"
+#include "punches/attendance_data.h"
+#include "punches/batch_store.h"
+
+#include <optional>
+
+namespace deruriro::punches {
+
+// The container that holds the personnel tables, as the databases are attached.
+inline const QString kPersonnelContainer = QStringLiteral("RZ");
+
+class AttendanceStore final : public AttendanceData {
+public:
+    explicit AttendanceStore(db::Database& db, QString attendance = kAttendanceContainer,
+                             QString personnel = kPersonnelContainer)
+        : db_(db), attendance_(std::move(attendance)), personnel_(std::move(personnel))
+    {
+    }
+
+    std::vector<personnel::EmployeeRecord> employees() override;
+    std::vector<shifts::ShiftRecord> shifts() override;
+    std::vector<shifts::ScheduleRow> scheduleRows() override;
+    std::vector<shifts::RestDate> restDates() override;
+    std::vector<TemporaryCard> temporaryCards() override;
+    std::vector<StoredPunch> storedPunches(const QDate& from, const QDate& to) override;
+    std::optional<BatchHeader> batchImportedAs(const QString& key) override;
+
+    // The message of the first failed read in the database's words (Chinese); blank when none.
+    QString readFailure() const override;
+    const std::optional<db::Error>& failure() const { return failure_; }
+
+private:
+    template <typename Row, typename Bind, typename ReadRow>
+    std::vector<Row> read(const QString& sql, Bind bind, ReadRow readRow);
+    QString table(const QString& container, const char* name) const;
+    void fail(const db::Error& e);
+
+    db::Database& db_;
+    QString attendance_;
+    QString personnel_;
+    std::optional<db::Error> failure_;
+};
+
+} // namespace deruriro::punches

@@ -1,0 +1,130 @@
+#include "punches/batch_store.h"
+
+#include <algorithm>
+
+namespace deruriro::punches {
+namespace {
+
+const QString kHeaderTable = QStringLiteral("DAYIN");
+const QString kLineTable = QStringLiteral("DAYITEM");
+
+const QStringList kHeaderFields{"tradeno", "tradedate", "nosum", "importfile"};
+
+QStringList lineFields(bool withNotes)
+{
+    QStringList fields{"tradeno", "datadate", "salesno", "incardno", "line_no", "deptno",  "worktype",
+                       "holdchk", "sttime",   "endtime", "addtime",  "outtime", "addno",   "lateno",
+                       "leftno",  "rem",      "clsmark", "rintime",  "nochk"};
+    if (withNotes)
+        for (int i = 1; i <= 20; ++i)
+            fields << QStringLiteral("pnote%1").arg(i);
+    return fields;
+}
+
+bool hasNotes(const std::vector<AttendanceLine>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const AttendanceLine& l) {
+        return std::any_of(l.pnote.begin(), l.pnote.end(), [](double n) { return n != 0; });
+    });
+}
+
+void fillLine(const AttendanceLine& l, bool withNotes, std::vector<db::Value>& row)
+{
+    using db::Value;
+    size_t i = 0;
+    row[i++] = Value::character(l.tradeno);
+    row[i++] = Value::date(l.datadate);
+    row[i++] = Value::character(l.salesno);
+    row[i++] = Value::character(l.incardno);
+    row[i++] = Value::numeric(l.line_no);
+    row[i++] = Value::character(l.deptno);
+    row[i++] = Value::character(l.worktype);
+    row[i++] = Value::numeric(l.holdchk);
+    row[i++] = Value::character(l.sttime);
+    row[i++] = Value::character(l.endtime);
+    row[i++] = Value::character(l.addtime);
+    row[i++] = Value::character(l.outtime);
+    row[i++] = Value::numeric(l.addno);
+    row[i++] = Value::numeric(l.lateno);
+    row[i++] = Value::numeric(l.leftno);
+    row[i++] = Value::character(l.rem);
+    row[i++] = Value::numeric(l.clsmark);
+    row[i++] = Value::character(l.rintime);
+    row[i++] = Value::integer(l.nochk);
+    if (withNotes)
+        for (double note : l.pnote)
+            row[i++] = Value::numeric(note);
+}
+
+} // namespace
+
+QString storedTable(const QString& container, const QString& table)
+{
+    const auto quoted = [](const QString& name) {
+        return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    };
+    return quoted(container) + u'.' + quoted(table);
+}
+
+SaveResult BatchStore::save(const BatchHeader& header, const std::vector<AttendanceLine>& lines)
+{
+    const db::Status written = write(header, lines);
+    if (written)
+        return {true, {}};
+    const db::Error& e = written.error();
+    return {false, e.detail.isEmpty() || e.chinese.contains(e.detail) ? e.chinese
+                                                                       : e.chinese + QStringLiteral(" (") + e.detail + u')'};
+}
+
+db::Status BatchStore::write(const BatchHeader& header, const std::vector<AttendanceLine>& lines)
+{
+    // The counters are 0 on every imported line; a column left out takes its empty value, 0.
+    const bool withNotes = hasNotes(lines);
+    const QStringList itemFields = lineFields(withNotes);
+    auto headerInsert = db_.prepareInsert(container_, kHeaderTable, kHeaderFields);
+    if (!headerInsert)
+        return headerInsert.error();
+    auto lineInsert = db_.prepareInsert(container_, kLineTable, itemFields);
+    if (!lineInsert)
+        return lineInsert.error();
+
+    auto tx = db_.begin();
+    if (!tx)
+        return tx.error();
+    // An early return leaves `tx` uncommitted: it rolls back and neither table keeps a row.
+    const db::Value head[] = {db::Value::character(header.tradeno), db::Value::date(header.tradedate),
+                              db::Value::integer(header.nosum), db::Value::character(header.importfile)};
+    if (auto r = headerInsert->insert(*tx, head); !r)
+        return r.error();
+    std::vector<db::Value> row(size_t(itemFields.size()));
+    for (const AttendanceLine& line : lines) {
+        fillLine(line, withNotes, row);
+        if (auto r = lineInsert->insert(*tx, row); !r)
+            return r.error();
+    }
+    return tx->commit();
+}
+
+db::Result<std::optional<BatchHeader>> findImportedBatch(db::Database& db, const QString& key, const QString& container)
+{
+    // trim() gives a plain text, so the comparison is exact, letter case included.
+    auto stmt = db.prepare(QStringLiteral("SELECT tradeno, tradedate, nosum, importfile FROM %1 "
+                                          "WHERE trim(importfile) = ? ORDER BY tradeno, %2 LIMIT 1")
+                               .arg(storedTable(container, kHeaderTable), QLatin1String(db::kRowIdColumn)));
+    if (!stmt)
+        return stmt.error();
+    stmt->bindText(1, key.trimmed());
+    auto found = stmt->next();
+    if (!found)
+        return found.error();
+    if (!*found)
+        return std::optional<BatchHeader>();
+    BatchHeader h;
+    h.tradeno = stmt->text(0);
+    h.tradedate = stmt->value(1, db::FieldType::Date).toDate();
+    h.nosum = int(stmt->integer(2));
+    h.importfile = stmt->text(3);
+    return std::optional<BatchHeader>(std::move(h));
+}
+
+} // namespace deruriro::punches

@@ -1,0 +1,41 @@
+// Attendance batches in the attendance database: a header in DAYIN and its lines in DAYITEM, written
+// together in one transaction with prepared inserts, so a failed save leaves neither; and the look-up
+// of an earlier batch by its imported file name.
+#pragma once
+#include "platform/db/database.h"
+#include "punches/attendance_batch.h"
+
+#include <optional>
+
+namespace deruriro::punches {
+
+// The container that holds the attendance tables, as the databases are attached.
+inline const QString kAttendanceContainer = QStringLiteral("VK");
+
+class BatchStore final : public BatchSink {
+public:
+    explicit BatchStore(db::Database& db, QString container = kAttendanceContainer)
+        : db_(db), container_(std::move(container))
+    {
+    }
+
+    // Takes a transaction of its own; none may be open. A value a field cannot hold, a busy
+    // database or a refused insert rolls everything back and comes back in `detail`.
+    SaveResult save(const BatchHeader& header, const std::vector<AttendanceLine>& lines) override;
+
+private:
+    db::Status write(const BatchHeader& header, const std::vector<AttendanceLine>& lines);
+
+    db::Database& db_;
+    QString container_;
+};
+
+// A table of an attached container, quoted as the statements of the stores name it.
+QString storedTable(const QString& container, const QString& table);
+
+// The first batch in number order (then entry order) whose import file, without surrounding blanks,
+// equals `key` exactly, letter case included. A blank key finds a batch stored without a file name.
+db::Result<std::optional<BatchHeader>> findImportedBatch(db::Database& db, const QString& key,
+                                                         const QString& container = kAttendanceContainer);
+
+} // namespace deruriro::punches

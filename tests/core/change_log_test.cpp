@@ -1,0 +1,319 @@
+// The change log: the words and widths of its rows, the switch 1:104, the check at start, the
+// server edition without a server, and the archive of a large log.
+#include "core/change_log.h"
+#include "core/change_log_archive.h"
+#include "core/scripted_messages.h"
+#include "core/sql_passthrough.h"
+#include "platform/text/code_page.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace deruriro::core {
+namespace {
+
+QStringList rows(db::Database& db, const QString& sql)
+{
+    auto stmt = db.prepare(sql);
+    EXPECT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
+    QStringList out;
+    while (stmt->next().value()) {
+        QStringList cells;
+        for (int c = 0; c < stmt->columnCount(); ++c)
+            cells << stmt->text(c);
+        out << cells.join('|');
+    }
+    return out;
+}
+
+class ChangeLogTest : public ::testing::Test {
+protected:
+    ChangeLogTest()
+    {
+        settings.bringMarksToForm();
+        setLogging(true);
+        settings.set(u"_xtoday", QDate(2024, 1, 5));
+        settings.set(u"_xsysrunid", QStringLiteral("_RUNID0001"));
+        settings.set(u"_xnowuser", QStringLiteral("ADMIN"));
+    }
+
+    void setLogging(bool on) { settings.setMark(u"1", 104, 1, on ? u"1" : u"0"); }
+    void setEnglish(bool on) { settings.setMark(u"0", 97, 1, on ? u"!" : u" "); }
+    db::Database& logDb() { return *log.connection().value(); }
+    QStringList logRows(const char* fields)
+    {
+        return rows(logDb(), QString("SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid").arg(fields));
+    }
+    // Bulk rows straight into the log, as many workstations would have written them.
+    void fill(int count)
+    {
+        ASSERT_TRUE(log.Crtzvlog().ok());
+        auto tx = logDb().begin();
+        auto insert = logDb().prepareInsert("ZVLOG", "syszvlog", {"datadate", "sysname", "tradeno", "rem"});
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(insert
+                            ->insert(*tx, std::vector{db::Value::date(QDate(2024, 1, 4)),
+                                                      db::Value::character(QString("員工資料%1").arg(i)),
+                                                      db::Value::character("A\"1"), db::Value::memo("a,b\nc")})
+                            .ok());
+        ASSERT_TRUE(tx->commit().ok());
+    }
+
+    testing::TempFolder folder;
+    Settings settings;
+    FixedClock clock{QDateTime(QDate(2024, 1, 5), QTime(9, 41, 30))};
+    ScriptedMessages messages;
+    ChangeLog log{folder.path(), settings, clock, messages, Workstation{"PC01", "mary"}, nullptr, 50};
+};
+
+TEST(ChangeLogWords, ButtonNamesBecomeTheWordOfTheLanguage)
+{
+    struct Case {
+        const char* name;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"NEWBTN", "新增", "New"},      {"seabtn", "查詢", "Inquiry"},  {"EditBtn", "修改", "Modify"},
+        {"delbtn", "刪除", "Delete"},   {" savebtn ", "存檔", "Save"},  {"abortbtn", "放棄", "Abort"},
+        {"prnbtn", "列印", "Print"},    {"showbtn", "調整", "Adjustment"},
+        {"closebtn", "closebtn", "closebtn"}, {"exitbtn", "exitbtn", "exitbtn"}, {"Form1", "Form1", "Form1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(translateButton(c.name, false), QString::fromUtf8(c.chinese));
+        EXPECT_EQ(translateButton(c.name, true), QString::fromUtf8(c.english));
+    }
+}
+
+TEST(ChangeLogWords, TransnoteIsTheDateTheNoteAndTheRunIdCutTo20)
+{
+    const QDate day(2024, 1, 5);
+    EXPECT_EQ(composeTransnote(day, "調1", "_RUNID0001"), "20240105/調1_RUNID00");
+    EXPECT_EQ(composeTransnote(day, "", "_RUNID0001"), "20240105/_RUNID0001");
+    // A double-byte character that would straddle the width is left out whole.
+    EXPECT_EQ(composeTransnote(day, "abcdefghij", "中"), "20240105/abcdefghij");
+}
+
+TEST_F(ChangeLogTest, ARowCarriesEveryFieldCutToItsWidth)
+{
+    ASSERT_TRUE(log.check().ok());
+    const LogResult r = log.insertlog({"員工基本資料維護作業畫面名稱很長", "A00012", "savebtn", "START", "調1", "", "DBF", ""});
+    ASSERT_EQ(r.outcome, LogOutcome::Written);
+    EXPECT_EQ(logRows("datadate, sysname, tradeno, starttime, cmdname, hostid, osuser, dbuser, okmark, rem, transnote"),
+              QStringList{"20240105|員工基本資料維護作業|A00012|09:41:30|存檔|PC01|mary|ADMIN|START||20240105/調1_RUNID00"});
+}
+
+TEST_F(ChangeLogTest, InEnglishASaveIsLoggedTwiceWithTheEnglishWord)
+{
+    setEnglish(true);
+    ASSERT_TRUE(log.check().ok());
+    for (const char* mark : {"START", "COMMIT"})
+        ASSERT_EQ(log.insertlog({"Attendance", "B00001", "SAVEBTN", mark, "", "", "DBF", ""}).outcome, LogOutcome::Written);
+    ASSERT_EQ(log.insertlog({"Attendance", "B00001", "closebtn", "", "", "", "DBF", ""}).outcome, LogOutcome::Written);
+    EXPECT_EQ(logRows("cmdname, okmark"), (QStringList{"Save|START", "Save|COMMIT", "closebtn|"}));
+}
+
+TEST_F(ChangeLogTest, WithLoggingOffNothingIsTestedCreatedOrWritten)
+{
+    setLogging(false);
+    ASSERT_TRUE(log.check().ok());
+    EXPECT_EQ(log.insertlog({"x", "", "newbtn", "", "", "", "DBF", ""}).outcome, LogOutcome::Off);
+    auto archived = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    ASSERT_TRUE(archived.ok());
+    EXPECT_EQ(archived->outcome, ArchiveOutcome::Off);
+    EXPECT_FALSE(QFile::exists(log.filePath()));
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST_F(ChangeLogTest, WithoutTheTableNothingIsWritten)
+{
+    EXPECT_EQ(log.insertlog({"x", "", "newbtn", "", "", "", "DBF", ""}).outcome, LogOutcome::NoTable);
+    EXPECT_FALSE(log.exists().value());
+}
+
+TEST_F(ChangeLogTest, TheCheckBringsAnOlderLayoutToTheCurrentOneKeepingItsRows)
+{
+    {
+        // A log written before `rem` existed.
+        db::TableDef old = changeLogTableDef();
+        old.fields.erase(old.fields.begin() + 9);
+        db::ContainerDef c{"ZVLOG", {old}, {}};
+        auto db = db::Database::openSqlite({folder.path(), 50}).value();
+        ASSERT_TRUE(db->attach(c, log.filePath()).ok());
+        ASSERT_TRUE(db->createTable("ZVLOG", old).ok());
+        auto tx = db->begin();
+        auto insert = db->prepareInsert("ZVLOG", "syszvlog", {"sysname", "okmark", "transnote"});
+        ASSERT_TRUE(insert->insert(*tx, std::vector{db::Value::character("甲"), db::Value::character("START"),
+                                                    db::Value::character("n1")})
+                        .ok());
+        ASSERT_TRUE(insert->insert(*tx, std::vector{db::Value::character("乙"), db::Value::character("END"),
+                                                    db::Value::character("n2")})
+                        .ok());
+        ASSERT_TRUE(tx->commit().ok());
+    }
+    ASSERT_TRUE(log.check().ok());
+    EXPECT_EQ(logRows("sysname, okmark, rem, transnote"), (QStringList{"甲|START||n1", "乙|END||n2"}));
+    ASSERT_EQ(log.insertlog({"丙", "", "", "", "", "", "DBF", "備註"}).outcome, LogOutcome::Written);
+    EXPECT_EQ(logRows("rem").last(), "備註");
+    ASSERT_TRUE(log.check().ok()); // the current layout is left alone
+    EXPECT_EQ(logRows("sysname").size(), 3);
+}
+
+// A server that records what it is sent.
+class RecordingDriver : public SqlDriver {
+public:
+    struct Sent {
+        QString sql;
+        std::vector<db::Value> parameters;
+    };
+    std::vector<Sent> sent;
+
+    class Connection : public SqlConnection {
+    public:
+        explicit Connection(RecordingDriver& d) : d_(d) {}
+        db::Result<SqlAnswer> execute(const QString& sql, const std::vector<db::Value>& parameters) override
+        {
+            d_.sent.push_back({sql, parameters});
+            return SqlAnswer{};
+        }
+        db::Status setTransactionMode(int) override { return {}; }
+        db::Status commit() override { return {}; }
+
+    private:
+        RecordingDriver& d_;
+    };
+    db::Result<std::unique_ptr<SqlConnection>> connect(const QString&, const QString&, const QString&,
+                                                       const QString&) override
+    {
+        return std::unique_ptr<SqlConnection>(std::make_unique<Connection>(*this));
+    }
+    QStringList browseServers() override { return {}; }
+};
+
+TEST_F(ChangeLogTest, TheServerEditionBindsItsValuesAndSaysSoWhenItCannotWrite)
+{
+    EXPECT_EQ(log.insertlog({"x", "", "newbtn", "", "", "", "SQL", ""}).outcome, LogOutcome::Failed);
+    EXPECT_EQ(messages.boxTexts(), (QStringList{"通道無法建立,請重新進入", "LOG通道無法建立"}));
+
+    RecordingDriver driver;
+    SqlPassThrough server(settings, messages, &driver);
+    settings.set(u"_xconnectionid", server.getcnt("srv", "kavro"));
+    settings.set(u"_xlog_head", QStringLiteral("HQ"));
+    ChangeLog remote(folder.path(), settings, clock, messages, Workstation{"PC01", "mary"}, &server, 50);
+    ASSERT_EQ(remote.insertlog({"x'; drop table y;--", "", "newbtn", "", "", "", "SQL", ""}).outcome, LogOutcome::Written);
+    ASSERT_EQ(driver.sent.size(), 1u);
+    EXPECT_TRUE(driver.sent[0].sql.startsWith("INSERT INTO syszvlog_HQ ("));
+    EXPECT_FALSE(driver.sent[0].sql.contains("drop"));
+    EXPECT_EQ(driver.sent[0].parameters[0].toText(), "20240105");
+    EXPECT_EQ(driver.sent[0].parameters[1].toText(), "x'; drop table y;--");
+    EXPECT_EQ(driver.sent[0].parameters[4].toText(), "新增");
+
+    messages.reset();
+    EXPECT_EQ(remote.insertlog({"x", "", "", "", "", "a b", "SQL", ""}).outcome, LogOutcome::Failed);
+    EXPECT_EQ(driver.sent.size(), 1u);
+    EXPECT_EQ(messages.boxTexts(), QStringList{"LOG通道無法建立"});
+}
+
+TEST_F(ChangeLogTest, TenThousandRowsStayAndOneMoreIsArchivedThenEmptied)
+{
+    fill(10000);
+    auto small = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    ASSERT_TRUE(small.ok());
+    EXPECT_EQ(small->outcome, ArchiveOutcome::Small);
+    EXPECT_TRUE(messages.statuses().isEmpty());
+    EXPECT_FALSE(QDir(folder.file("upd")).exists());
+
+    ASSERT_EQ(log.insertlog({"最後一筆", "", "", "", "", "", "DBF", ""}).outcome, LogOutcome::Written);
+    auto archived = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    ASSERT_TRUE(archived.ok());
+    EXPECT_EQ(archived->outcome, ArchiveOutcome::Archived);
+    EXPECT_EQ(archived->rows, 10001);
+    EXPECT_EQ(archived->file, folder.file("upd/zvlog20240105_09.csv"));
+    EXPECT_EQ(logRows("count(*)"), QStringList{"0"});
+    ASSERT_EQ(messages.statuses().size(), 1);
+    EXPECT_EQ(messages.statuses().front().text, "封存異動記錄檔中,請稍後.........");
+    EXPECT_FALSE(messages.currentStatus());
+
+    QFile file(archived->file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const text::Decoded decoded = text::decode(file.readAll());
+    EXPECT_FALSE(decoded.badOffset);
+    const QStringList lines = decoded.text.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10002);
+    EXPECT_EQ(lines[0], "datadate,sysname,tradeno,starttime,cmdname,hostid,osuser,dbuser,okmark,rem,transnote");
+    EXPECT_EQ(lines[1], "20240104,\"員工資料0\",\"A\"\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"a,b\nc\",\"\"");
+    EXPECT_TRUE(lines.last().startsWith("20240105,\"最後一筆\""));
+}
+
+TEST_F(ChangeLogTest, ASecondArchiveInTheSameHourKeepsTheFirst)
+{
+    fill(10001);
+    auto first = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    ASSERT_TRUE(first.ok());
+    QFile firstFile(first->file);
+    ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
+    const QByteArray firstBytes = firstFile.readAll();
+    firstFile.close();
+
+    fill(10002); // Crtzvlog empties, then fills again
+    clock.advanceSeconds(60);
+    auto second = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(second->file, folder.file("upd/zvlog20240105_09_2.csv"));
+    EXPECT_EQ(second->rows, 10002);
+    ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(firstFile.readAll(), firstBytes);
+    EXPECT_EQ(archivePath(folder.file("upd"), QDate(2024, 1, 5), QTime(9, 0)), folder.file("upd/zvlog20240105_09_3.csv"));
+}
+
+// The other workstation finishes its write when the question has been asked `after` times.
+class ReleasingMessages : public ScriptedMessages {
+public:
+    ReleasingMessages(int after, std::optional<db::Transaction>& other) : after_(after), other_(other) {}
+    int ask(MessageKind kind, const QString& title, const QString& text) override
+    {
+        const int answer = ScriptedMessages::ask(kind, title, text);
+        if (boxes().size() == after_ && other_) {
+            EXPECT_TRUE(other_->commit().ok());
+        }
+        return answer;
+    }
+
+private:
+    int after_;
+    std::optional<db::Transaction>& other_;
+};
+
+TEST_F(ChangeLogTest, ALogInUseElsewhereIsArchivedLaterOrWaitedFor)
+{
+    fill(10001);
+    db::ContainerDef c{"ZVLOG", {changeLogTableDef()}, {}};
+    auto other = db::Database::openSqlite({folder.path(), 50}).value();
+    ASSERT_TRUE(other->attach(c, log.filePath()).ok());
+    std::optional<db::Transaction> held;
+    held.emplace(other->begin().value());
+
+    ScriptedMessages later{kYes};
+    auto postponed = archiveChangeLog(log, later, clock, folder.file("upd"));
+    ASSERT_TRUE(postponed.ok());
+    EXPECT_EQ(postponed->outcome, ArchiveOutcome::Postponed);
+    EXPECT_EQ(later.boxTexts(), QStringList{"異動記錄檔使用中無法封存,下次封存(是)或要等待(否)"});
+    EXPECT_EQ(later.boxes().front().kind, MessageKind::YesNo);
+    EXPECT_FALSE(QFile::exists(folder.file("upd/zvlog20240105_09.csv")));
+    EXPECT_EQ(logRows("count(*)"), QStringList{"10001"});
+
+    ReleasingMessages waiting(2, held);
+    waiting.script({kNo, kNo});
+    auto archived = archiveChangeLog(log, waiting, clock, folder.file("upd"));
+    ASSERT_TRUE(archived.ok());
+    EXPECT_EQ(archived->outcome, ArchiveOutcome::Archived);
+    EXPECT_EQ(waiting.boxes().size(), 2);
+    EXPECT_EQ(logRows("count(*)"), QStringList{"0"});
+}
+
+} // namespace
+} // namespace deruriro::core

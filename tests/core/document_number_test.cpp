@@ -1,0 +1,286 @@
+// Document numbers: peeks and takes, skipping numbers in use, the limit, refusal inside a save,
+// a lock held elsewhere, and two processes taking from one counter.
+#include "core/document_number.h"
+#include "core/scripted_messages.h"
+#include "support/temp_folder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace deruriro::core {
+namespace {
+
+using db::FieldDef;
+using db::FieldType;
+
+FieldDef chr(const char* name, int width) { return {name, FieldType::Character, width, 0}; }
+
+// The counter tables as the attendance and personnel databases lay them out, and the documents
+// whose numbers are checked.
+db::ContainerDef vk()
+{
+    db::ContainerDef c;
+    c.name = "VK";
+    db::TableDef seqno1{"SEQNO1", {}, {}};
+    for (const char* f : {"setseqno", "dayseqno", "dinoseqno", "srnoseqno", "tpcno", "outseqno", "bcrseqno", "overseqno"})
+        seqno1.fields.push_back(chr(f, 10));
+    c.tables = {seqno1,
+                {"SREST", {chr("srno", 10), chr("salesno", 10)}, {}},
+                {"TPCARD", {chr("tpcno", 10), chr("salesno", 10)}, {}}};
+    return c;
+}
+
+db::ContainerDef rz()
+{
+    db::ContainerDef c;
+    c.name = "RZ";
+    c.tables = {{"SEQNO", {chr("wkdayseqno", 10)}, {}}};
+    return c;
+}
+
+std::unique_ptr<db::Database> connect(const QString& folder, bool create, int busyMs = 50)
+{
+    auto db = db::Database::openSqlite({folder, busyMs});
+    if (!db)
+        throw std::runtime_error(db.error().english.toStdString());
+    for (const db::ContainerDef& def : {vk(), rz()}) {
+        if (db::Status s = (*db)->attach(def, folder + "/" + def.name + ".db"); !s)
+            throw std::runtime_error(s.error().english.toStdString());
+        if (create)
+            for (const db::TableDef& t : def.tables)
+                if (db::Status s = (*db)->createTable(def.name, t); !s)
+                    throw std::runtime_error(s.error().english.toStdString());
+    }
+    return std::move(db).value();
+}
+
+void exec(db::Database& db, const QString& sql)
+{
+    auto stmt = db.prepare(sql);
+    ASSERT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
+    ASSERT_TRUE(stmt->run().ok());
+}
+
+QStringList column(db::Database& db, const QString& sql)
+{
+    auto stmt = db.prepare(sql);
+    EXPECT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
+    QStringList out;
+    while (stmt->next().value())
+        out << stmt->text(0);
+    return out;
+}
+
+class DocumentNumberTest : public ::testing::Test {
+protected:
+    testing::TempFolder folder;
+    std::unique_ptr<db::Database> db = connect(folder.path(), true);
+    ScriptedMessages messages;
+
+    db::Result<QString> number(const char* field, QChar prefix, QChar mode, const char* docTable = "",
+                               const char* docKey = "", const char* table = "seqno1")
+    {
+        return getbotno(*db, messages, false, {table, field, prefix, mode, docTable, docKey});
+    }
+    QString take(const char* field, QChar prefix, const char* docTable = "", const char* docKey = "")
+    {
+        auto r = number(field, prefix, u'1', docTable, docKey);
+        EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().english.toStdString());
+        return r.ok() ? *r : QString();
+    }
+    void setCounter(const char* field, const char* value)
+    {
+        take(field, u'A'); // makes the row
+        exec(*db, QString("UPDATE VK.SEQNO1 SET %1 = '%2'").arg(field, value));
+    }
+    QStringList counter(const char* field) { return column(*db, QString("SELECT %1 FROM VK.SEQNO1").arg(field)); }
+};
+
+TEST_F(DocumentNumberTest, FirstTakeOnAnEmptyCounterTableMakesItsOneRow)
+{
+    EXPECT_EQ(take("dayseqno", u'A'), "A00001");
+    EXPECT_EQ(take("dayseqno", u'A'), "A00002");
+    EXPECT_EQ(take("setseqno", u'S'), "S00001");
+    EXPECT_EQ(column(*db, "SELECT count(*) FROM VK.SEQNO1"), QStringList{"1"});
+    EXPECT_EQ(counter("dayseqno"), QStringList{"A00002"});
+}
+
+TEST_F(DocumentNumberTest, AllPrefixesOfOneCounterShareOneSequence)
+{
+    setCounter("dayseqno", "A00012");
+    EXPECT_EQ(take("dayseqno", u'B'), "B00013");
+    EXPECT_EQ(counter("dayseqno"), QStringList{"B00013"});
+    EXPECT_EQ(take("dayseqno", u' '), " 00014");
+}
+
+TEST_F(DocumentNumberTest, PeeksWriteNothingAndATakeIssuesThePeekedNumber)
+{
+    EXPECT_EQ(number("bcrseqno", u'P', u'0').value(), "P00001");
+    EXPECT_EQ(column(*db, "SELECT count(*) FROM VK.SEQNO1"), QStringList{"1"}); // the row, made on first use
+    EXPECT_EQ(number("bcrseqno", u'P', u'0').value(), "P00001");
+    EXPECT_EQ(take("bcrseqno", u'P'), "P00001");
+    EXPECT_EQ(number("bcrseqno", u'P', u'0').value(), "P00002");
+    EXPECT_EQ(counter("bcrseqno"), QStringList{"P00001"});
+}
+
+TEST_F(DocumentNumberTest, NumbersBorneByDocumentsAreSkippedOnlyWhereTheCounterChecksThem)
+{
+    struct Case {
+        const char* field;
+        const char* docTable;
+        const char* docKey;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"srnoseqno", "srest", "srno", "L00013"},  // L00011 and L00012 are on file
+        {"tpcno", "srest", "srno", "L00011"},      // this counter never checks
+        {"srnoseqno", "", "srno", "L00011"},       // nothing to check against
+    };
+    exec(*db, "INSERT INTO VK.SREST (srno) VALUES ('L00011'), ('L00012')");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        setCounter(c.field, "L00010");
+        EXPECT_EQ(number(c.field, u'L', u'0', c.docTable, c.docKey).value(), c.expected);
+        EXPECT_EQ(take(c.field, u'L', c.docTable, c.docKey), c.expected);
+        EXPECT_EQ(counter(c.field), QStringList{c.expected});
+    }
+}
+
+TEST_F(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
+{
+    setCounter("overseqno", "O99999");
+    auto r = number("overseqno", u'O', u'1');
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().chinese, "單據號碼已達99999,無法再取號(overseqno)");
+    EXPECT_EQ(counter("overseqno"), QStringList{"O99999"});
+
+    // Skipping up to the limit is refused the same way.
+    exec(*db, "UPDATE VK.SEQNO1 SET overseqno = 'O99998'");
+    db::TableDef overwork{"OVERWORK", {chr("srno", 10)}, {}};
+    ASSERT_TRUE(db->createTable("VK", overwork).ok());
+    exec(*db, "INSERT INTO VK.OVERWORK (srno) VALUES ('O99999')");
+    EXPECT_FALSE(number("overseqno", u'O', u'1', "overwork", "srno").ok());
+    EXPECT_EQ(counter("overseqno"), QStringList{"O99998"});
+}
+
+TEST_F(DocumentNumberTest, ATakeIsRefusedInsideAnOpenTransaction)
+{
+    auto tx = db->begin();
+    ASSERT_TRUE(tx.ok());
+    auto r = number("dayseqno", u'A', u'1');
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().english, "A save is in progress; a document number cannot be taken inside it");
+    // A peek still answers, and makes nothing inside the caller's transaction.
+    EXPECT_EQ(number("dayseqno", u'A', u'0').value(), "A00001");
+    tx->rollback();
+    EXPECT_EQ(column(*db, "SELECT count(*) FROM VK.SEQNO1"), QStringList{"0"});
+}
+
+TEST_F(DocumentNumberTest, BadRequestsAreRefusedWithAMessage)
+{
+    EXPECT_FALSE(number("dayseqno", u'A', u'2').ok());
+    EXPECT_FALSE(number("nosuchseqno", u'A', u'1').ok());
+    EXPECT_FALSE(number("dayseqno", u'A', u'1', "", "", "seqno9").ok());
+    EXPECT_FALSE(number("srnoseqno", u'A', u'1', "nosuch", "srno").ok());
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST_F(DocumentNumberTest, ThePayrollCounterLivesInThePersonnelDatabase)
+{
+    EXPECT_EQ(number("wkdayseqno", u'W', u'1', "", "", "SEQNO").value(), "W00001");
+    EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), QStringList{"W00001"});
+}
+
+// Answers every lock message and lets the other workstation finish after a few of them.
+class ReleasingMessages : public ScriptedMessages {
+public:
+    ReleasingMessages(int after, std::optional<db::Transaction>& other) : after_(after), other_(other) {}
+    int ask(MessageKind kind, const QString& title, const QString& text) override
+    {
+        const int answer = ScriptedMessages::ask(kind, title, text);
+        if (boxes().size() == after_ && other_) {
+            EXPECT_TRUE(other_->commit().ok());
+        }
+        return answer;
+    }
+
+private:
+    int after_;
+    std::optional<db::Transaction>& other_;
+};
+
+TEST_F(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessage)
+{
+    take("dayseqno", u'A');
+    auto other = connect(folder.path(), false);
+    std::optional<db::Transaction> held;
+    held.emplace(other->begin().value());
+    ReleasingMessages released(3, held);
+    auto r = getbotno(*db, released, true, {"seqno1", "dayseqno", u'A', u'1', "", ""});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(*r, "A00002");
+    EXPECT_EQ(released.boxTexts(), QStringList(3, "The current file is locked, please try again"));
+}
+
+// A second process: takes 200 numbers and writes them to the file it is given.
+TEST(DocumentNumberWorker, Takes200Numbers)
+{
+    const QString folder = qEnvironmentVariable("DERURIRO_COUNTER_FOLDER");
+    const QString out = qEnvironmentVariable("DERURIRO_COUNTER_OUT");
+    if (folder.isEmpty() || out.isEmpty())
+        GTEST_SKIP() << "runs only as the second process of the two-process test";
+    auto db = connect(folder, false, 5000);
+    ScriptedMessages messages;
+    QStringList numbers;
+    for (int i = 0; i < 200; ++i) {
+        auto r = getbotno(*db, messages, false, {"seqno1", "dayseqno", u'D', u'1', "", ""});
+        ASSERT_TRUE(r.ok()) << r.error().english.toStdString() << " " << r.error().detail.toStdString();
+        numbers << *r;
+    }
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(numbers.join('\n').toUtf8());
+}
+
+TEST_F(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
+{
+    take("dayseqno", u'D');
+    exec(*db, "UPDATE VK.SEQNO1 SET dayseqno = ''");
+    db.reset();
+
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int i = 0; i < 2; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DERURIRO_COUNTER_FOLDER", folder.path());
+        env.insert("DERURIRO_COUNTER_OUT", folder.file(QString("numbers%1.txt").arg(i)));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DocumentNumberWorker.Takes200Numbers"});
+        workers.push_back(std::move(p));
+    }
+    QSet<QString> distinct;
+    for (int i = 0; i < 2; ++i) {
+        QProcess& p = *workers[size_t(i)];
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        QFile file(folder.file(QString("numbers%1.txt").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList numbers = QString::fromUtf8(file.readAll()).split('\n');
+        EXPECT_EQ(numbers.size(), 200);
+        for (const QString& n : numbers)
+            distinct.insert(n);
+    }
+    EXPECT_EQ(distinct.size(), 400);
+    EXPECT_TRUE(distinct.contains("D00001"));
+    EXPECT_TRUE(distinct.contains("D00400"));
+    db = connect(folder.path(), false);
+    EXPECT_EQ(counter("dayseqno"), QStringList{"D00400"});
+}
+
+} // namespace
+} // namespace deruriro::core
