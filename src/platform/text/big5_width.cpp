@@ -42,7 +42,16 @@ int big5Width(QStringView s)
     return bytes;
 }
 
-QString cutToWidth(QStringView s, int bytes)
+namespace {
+
+// How many code units of s fit in `bytes` Big5 bytes without splitting a character, and the bytes
+// they take.
+struct Fit {
+    qsizetype units;
+    int bytes;
+};
+
+Fit fitting(QStringView s, int bytes)
 {
     int used = 0;
     qsizetype i = 0;
@@ -53,15 +62,24 @@ QString cutToWidth(QStringView s, int bytes)
         used += c.bytes;
         i += c.units;
     }
-    return s.first(i).toString();
+    return {i, used};
+}
+
+} // namespace
+
+QString cutToWidth(QStringView s, int bytes)
+{
+    return s.first(fitting(s, bytes).units).toString();
 }
 
 QString padToWidth(QStringView s, int bytes)
 {
-    QString out = cutToWidth(s, bytes);
-    const int width = big5Width(out);
-    if (width < bytes)
-        out.append(QString(bytes - width, u' '));
+    const Fit fit = fitting(s, bytes);
+    QString out;
+    out.reserve(fit.units + (bytes - fit.bytes));
+    out.append(s.first(fit.units));
+    if (fit.bytes < bytes)
+        out.append(QString(bytes - fit.bytes, u' '));
     return out;
 }
 
@@ -80,16 +98,23 @@ QString midByWidth(QStringView s, int position, int length)
         return {};
     const int first = position < 1 ? 1 : position;
     const int end = position + length; // one past the last byte wanted
-    QString out;
+    // The characters wholly inside the range are contiguous: one slice takes them.
+    qsizetype from = -1;
+    qsizetype to = -1;
     int bytePos = 1;
     for (qsizetype i = 0; i < s.size() && bytePos < end;) {
         const Char c = charAt(s, i);
-        if (bytePos >= first && bytePos + c.bytes <= end)
-            out.append(s.sliced(i, c.units));
+        if (bytePos >= first && bytePos + c.bytes <= end) {
+            if (from < 0)
+                from = i;
+            to = i + c.units;
+        } else if (from >= 0) {
+            break;
+        }
         bytePos += c.bytes;
         i += c.units;
     }
-    return out;
+    return from < 0 ? QString() : s.sliced(from, to - from).toString();
 }
 
 QString replaceByWidth(QStringView s, int position, int width, QStringView value)
