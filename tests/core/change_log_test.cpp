@@ -3,6 +3,7 @@
 #include "core/change_log.h"
 #include "core/change_log_archive.h"
 #include "core/scripted_messages.h"
+#include "releasing_messages.h"
 #include "core/sql_passthrough.h"
 #include "platform/text/code_page.h"
 #include "support/temp_folder.h"
@@ -270,23 +271,6 @@ TEST_F(ChangeLogTest, ASecondArchiveInTheSameHourKeepsTheFirst)
     EXPECT_EQ(archivePath(folder.file("upd"), QDate(2024, 1, 5), QTime(9, 0)), folder.file("upd/zvlog20240105_09_3.csv"));
 }
 
-// The other workstation finishes its write when the question has been asked `after` times.
-class ReleasingMessages : public ScriptedMessages {
-public:
-    ReleasingMessages(int after, std::optional<db::Transaction>& other) : after_(after), other_(other) {}
-    int ask(MessageKind kind, const QString& title, const QString& text) override
-    {
-        const int answer = ScriptedMessages::ask(kind, title, text);
-        if (boxes().size() == after_ && other_) {
-            EXPECT_TRUE(other_->commit().ok());
-        }
-        return answer;
-    }
-
-private:
-    int after_;
-    std::optional<db::Transaction>& other_;
-};
 
 TEST_F(ChangeLogTest, ALogInUseElsewhereIsArchivedLaterOrWaitedFor)
 {

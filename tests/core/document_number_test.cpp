@@ -2,6 +2,7 @@
 // a lock held elsewhere, and two processes taking from one counter.
 #include "core/document_number.h"
 #include "core/scripted_messages.h"
+#include "releasing_messages.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
@@ -195,23 +196,6 @@ TEST_F(DocumentNumberTest, ThePayrollCounterLivesInThePersonnelDatabase)
     EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), QStringList{"W00001"});
 }
 
-// Answers every lock message and lets the other workstation finish after a few of them.
-class ReleasingMessages : public ScriptedMessages {
-public:
-    ReleasingMessages(int after, std::optional<db::Transaction>& other) : after_(after), other_(other) {}
-    int ask(MessageKind kind, const QString& title, const QString& text) override
-    {
-        const int answer = ScriptedMessages::ask(kind, title, text);
-        if (boxes().size() == after_ && other_) {
-            EXPECT_TRUE(other_->commit().ok());
-        }
-        return answer;
-    }
-
-private:
-    int after_;
-    std::optional<db::Transaction>& other_;
-};
 
 TEST_F(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessage)
 {

@@ -1,6 +1,7 @@
 // Table access: opening into a session, the lock retry loop, locks that write on unlock, work tables
 // from field descriptors and their removal.
 #include "core/scripted_messages.h"
+#include "releasing_messages.h"
 #include "core/table_access.h"
 #include "core/temp_names.h"
 #include "support/temp_folder.h"
@@ -44,23 +45,6 @@ QStringList names(db::Database& db, const QString& sql)
     return out;
 }
 
-// Lets the other workstation's transaction end once `after` messages were shown.
-class ReleasingMessages : public ScriptedMessages {
-public:
-    ReleasingMessages(int after, std::optional<db::Transaction>& other) : after_(after), other_(other) {}
-    int ask(MessageKind kind, const QString& title, const QString& text) override
-    {
-        const int answer = ScriptedMessages::ask(kind, title, text);
-        if (boxes().size() == after_ && other_) {
-            EXPECT_TRUE(other_->commit().ok());
-        }
-        return answer;
-    }
-
-private:
-    int after_;
-    std::optional<db::Transaction>& other_;
-};
 
 class TableAccessTest : public ::testing::Test {
 protected:

@@ -68,19 +68,22 @@ void Document::afterFailure(SaveOutcome& out, bool currentRowOnly)
     requeryLines(out.errors);
 }
 
-SaveOutcome Document::save()
+// Every write of one save or delete in one transaction, each attempted even after one failed.
+// True when all were committed; otherwise the outcome names the failed views and every buffer is
+// put back (only the current header row for a delete).
+bool Document::writeAllInOneTransaction(SaveOutcome& out, bool deleting)
 {
-    SaveOutcome out;
-    Database& db = main_->db_;
-    auto tx = db.begin();
+    auto tx = main_->db_.begin();
     if (!tx) {
         markAllFailed(out, tx.error());
-        afterFailure(out, false);
-        return out;
+        afterFailure(out, deleting);
+        return false;
     }
     bool ok = true;
-    if (Status s = main_->write(*tx, document_ ? WriteMode::Forced : WriteMode::Unforced); !s) {
-        markFailed(out, 0, s.error());
+    const Status mainWrite = deleting ? main_->writeCurrentRow(*tx, WriteMode::Forced)
+                                      : main_->write(*tx, document_ ? WriteMode::Forced : WriteMode::Unforced);
+    if (!mainWrite) {
+        markFailed(out, 0, mainWrite.error());
         ok = false;
     }
     for (size_t i = 0; document_ && i < lines_.size(); ++i) {
@@ -91,57 +94,37 @@ SaveOutcome Document::save()
     }
     if (!ok) {
         tx->rollback();
-        afterFailure(out, false);
-        return out;
+        afterFailure(out, deleting);
+        return false;
     }
     if (Status s = tx->commit(); !s) {
         markAllFailed(out, s.error());
-        afterFailure(out, false);
-        return out;
+        afterFailure(out, deleting);
+        return false;
     }
     out.word = SaveWord::Commit;
-    requeryLines(out.errors);
+    return true;
+}
+
+SaveOutcome Document::save()
+{
+    SaveOutcome out;
+    if (writeAllInOneTransaction(out, false))
+        requeryLines(out.errors);
     return out;
 }
 
 SaveOutcome Document::remove()
 {
     SaveOutcome out;
-    Database& db = main_->db_;
     if (main_->hasCurrentRow() && main_->state() != RowState::Deleted)
         (void)main_->deleteRow(); // a current row that is not deleted can always be
     if (document_)
         for (RowSet* line : lines_)
             line->deleteAllRows();
 
-    auto tx = db.begin();
-    if (!tx) {
-        markAllFailed(out, tx.error());
-        afterFailure(out, true);
+    if (!writeAllInOneTransaction(out, true))
         return out;
-    }
-    bool ok = true;
-    if (Status s = main_->writeCurrentRow(*tx, WriteMode::Forced); !s) {
-        markFailed(out, 0, s.error());
-        ok = false;
-    }
-    for (size_t i = 0; document_ && i < lines_.size(); ++i) {
-        if (Status s = lines_[i]->write(*tx, WriteMode::Forced); !s) {
-            markFailed(out, int(i) + 1, s.error());
-            ok = false;
-        }
-    }
-    if (!ok) {
-        tx->rollback();
-        afterFailure(out, true);
-        return out;
-    }
-    if (Status s = tx->commit(); !s) {
-        markAllFailed(out, s.error());
-        afterFailure(out, true);
-        return out;
-    }
-    out.word = SaveWord::Commit;
 
     // The committed delete left the main view on the row after the deleted one, or past the end.
     if (main_->eof()) {

@@ -55,6 +55,7 @@ private:
     void markFailed(SaveOutcome& out, int position, const Error& error) const;
     void markAllFailed(SaveOutcome& out, const Error& error) const;
     void afterFailure(SaveOutcome& out, bool currentRowOnly);
+    bool writeAllInOneTransaction(SaveOutcome& out, bool deleting);
     void requeryLines(std::vector<Error>& errors);
 
     RowSet* main_;
