@@ -4,6 +4,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -40,9 +41,42 @@ ClockTime readParts(const Parts& parts)
     return {static_cast<int>(leadingNumber(parts.hour)), static_cast<int>(leadingNumber(parts.minute))};
 }
 
+// The common time is plain ASCII: there a Big5 byte is a character, the hour and the minute are
+// slices of the text itself and the blanks that padding would add change no reading. Nothing is
+// copied; the quarter of a million punches of an import each pass through here several times.
+bool plainAscii(QStringView s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// readTime on a text whose first 8 characters are plain ASCII.
+std::optional<ClockTime> readPlainTime(QStringView time)
+{
+    if (time.first(std::min<qsizetype>(time.size(), 8)).trimmed().isEmpty())
+        return std::nullopt;
+    const QStringView hour = time.first(std::min<qsizetype>(time.size(), 2));
+    const QStringView minute = time.size() > 2 ? time.sliced(2, std::min<qsizetype>(time.size() - 2, 2)) : QStringView();
+    if (hour.trimmed().isEmpty() && minute.trimmed().isEmpty())
+        return std::nullopt;
+    const ClockTime at{static_cast<int>(leadingNumber(hour)), static_cast<int>(leadingNumber(minute))};
+    if (at.hour > 24 || at.minute >= 60)
+        return std::nullopt;
+    return at;
+}
+
+bool isPlain(const QString& time)
+{
+    return plainAscii(QStringView(time).first(std::min<qsizetype>(time.size(), 8)));
+}
+
 // The acceptable, non-blank time a text holds; nullopt for a refused or a blank one.
 std::optional<ClockTime> readTime(const QString& time)
 {
+    if (isPlain(time))
+        return readPlainTime(time);
     if (isBlank(text::padToWidth(time, 8)))
         return std::nullopt;
     const Parts parts = splitTime(time);
@@ -68,6 +102,9 @@ double inUnit(int minutes, int unit, int decimals, double hoursPerDay)
 
 bool chktime(const QString& time)
 {
+    if (isPlain(time))
+        return QStringView(time).first(std::min<qsizetype>(time.size(), 8)).trimmed().isEmpty()
+               || readPlainTime(time).has_value();
     return isBlank(text::padToWidth(time, 8)) || readTime(time).has_value();
 }
 

@@ -29,9 +29,12 @@ CardIndex::CardIndex(const std::vector<personnel::EmployeeRecord>& employees, st
 
 QString CardIndex::resolve(QStringView card, const QDate& date, CardRule rule) const
 {
-    const QString key = text::trimRight(card);
-    if (key.isEmpty())
+    while (!card.isEmpty() && card.back() == u' ')
+        card.chop(1);
+    if (card.isEmpty())
         return {};
+    // Only looked up, never kept: no copy of the card for each of a run's punches.
+    const QString key = QString::fromRawData(card.data(), card.size());
     const QHash<QString, QString>& owners = rule == CardRule::FixedLayout ? lowestOwner_ : firstOwner_;
     if (const auto owner = owners.constFind(key); owner != owners.constEnd())
         return *owner;

@@ -6,6 +6,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace deruriro::punches {
 namespace {
 
@@ -16,6 +19,50 @@ QString columns(QStringView raw, int start, int width)
         return {};
     return text::midByWidth(raw, start, width);
 }
+
+// How many characters from the start, at most `limit`, are plain ASCII: up to there a Big5 byte is
+// a character.
+qsizetype plainPrefix(QStringView raw, qsizetype limit)
+{
+    const qsizetype end = std::min(raw.size(), limit);
+    qsizetype i = 0;
+    while (i < end && raw[i].unicode() < 0x80)
+        ++i;
+    return i;
+}
+
+// One past the last byte any column of the custom layout reads.
+qsizetype layoutEnd(const ClockLayout& l)
+{
+    const int ends[] = {l.cardStart + l.cardWidth, l.yearStart + 4, l.monthStart + 2, l.dayStart + 2,
+                        l.hourStart + 2,          l.minuteStart + 2, l.positionStart + l.positionWidth};
+    return *std::max_element(std::begin(ends), std::end(ends)) - 1;
+}
+
+// A column of a raw line as columns() reads it, without a copy where the line is plain ASCII up to
+// the column's end (the common clock file): the custom layout reads a quarter of a million lines.
+class Column {
+public:
+    Column(QStringView raw, qsizetype plain, int start, int width)
+    {
+        if (start < 1 || width < 1)
+            return;
+        if (qsizetype(start) - 1 + width <= plain) {
+            const qsizetype from = start - 1;
+            view_ = raw.sliced(from, std::min<qsizetype>(width, raw.size() - from));
+            return;
+        }
+        held_ = text::midByWidth(raw, start, width);
+        view_ = held_;
+    }
+    Column(const Column&) = delete;
+    Column& operator=(const Column&) = delete;
+    QStringView view() const { return view_; }
+
+private:
+    QString held_;
+    QStringView view_;
+};
 
 int leadingNumber(QStringView s)
 {
@@ -59,6 +106,14 @@ QString yearText(QStringView raw, const ClockLayout& layout)
     return layout.taiwanYear ? fourDigits(leadingNumber(four) + 1911) : four;
 }
 
+// digitsOnly(yearText(raw, layout)), reading the four-digit Western year in place.
+std::optional<int> yearOf(QStringView raw, qsizetype plain, const ClockLayout& layout)
+{
+    if (layout.twoDigitYear || layout.taiwanYear)
+        return digitsOnly(yearText(raw, layout));
+    return digitsOnly(Column(raw, plain, layout.yearStart, 4).view());
+}
+
 // A column's text brought to a field of `width` bytes without trailing blanks, copied only when it
 // must change: the import cuts a quarter of a million lines.
 QString fitted(QString s, int width)
@@ -68,6 +123,17 @@ QString fitted(QString s, int width)
     if (s.endsWith(u' '))
         s = text::trimRight(s);
     return s;
+}
+
+// fitted() on a column, copying only the characters it keeps.
+QString fitted(QStringView s, int width)
+{
+    if (text::big5Width(s) > width)
+        return fitted(s.toString(), width);
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ')
+        --n;
+    return s.first(n).toString();
 }
 
 } // namespace
@@ -120,24 +186,34 @@ std::optional<FixedDayLine> parseFixedLine(QStringView raw, const ClockLayout& l
 
 std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& layout)
 {
-    const QString card = fitted(columns(raw, layout.cardStart, layout.cardWidth), 10);
-    if (card.trimmed().isEmpty())
+    const qsizetype plain = plainPrefix(raw, layoutEnd(layout));
+    QString card = fitted(Column(raw, plain, layout.cardStart, layout.cardWidth).view(), 10);
+    if (QStringView(card).trimmed().isEmpty())
         return std::nullopt;
-    const QString time = columns(raw, layout.hourStart, 2) + columns(raw, layout.minuteStart, 2);
+    const Column hour(raw, plain, layout.hourStart, 2);
+    const Column minute(raw, plain, layout.minuteStart, 2);
+    QString time; // stays null when both columns are empty, as the joined columns would
+    if (const qsizetype size = hour.view().size() + minute.view().size(); size > 0) {
+        time.reserve(size);
+        time.append(hour.view());
+        time.append(minute.view());
+    }
     if (!core::chktime(time))
         return std::nullopt;
 
     QDate date;
-    const std::optional<int> year = digitsOnly(yearText(raw, layout));
-    const std::optional<int> month = digitsOnly(columns(raw, layout.monthStart, 2));
-    const std::optional<int> day = digitsOnly(columns(raw, layout.dayStart, 2));
+    const std::optional<int> year = yearOf(raw, plain, layout);
+    const std::optional<int> month = digitsOnly(Column(raw, plain, layout.monthStart, 2).view());
+    const std::optional<int> day = digitsOnly(Column(raw, plain, layout.dayStart, 2).view());
     if (year && month && day)
         date = QDate(*year, *month, *day); // invalid when they form no date
 
     QString position;
     if (layout.positionStart > 0 && layout.positionWidth > 0)
-        position = fitted(columns(raw, layout.positionStart, layout.positionWidth), 5);
-    return ClockPunch{card, date, time.endsWith(u' ') ? text::trimRight(time) : time, position};
+        position = fitted(Column(raw, plain, layout.positionStart, layout.positionWidth).view(), 5);
+    if (time.endsWith(u' '))
+        time = text::trimRight(time);
+    return ClockPunch{std::move(card), date, std::move(time), std::move(position)};
 }
 
 } // namespace deruriro::punches

@@ -14,6 +14,19 @@ bool isBlank(QStringView t)
     return t.trimmed().isEmpty();
 }
 
+QStringView withoutTrailingBlanks(QStringView s)
+{
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    return s;
+}
+
+// The stored form of a text, sharing it when it has no trailing blank: no copy per line.
+QString stored(const QString& s)
+{
+    return s.endsWith(u' ') ? text::trimRight(s) : s;
+}
+
 double minutesBetween(const QString& from, const QString& to, int dayout)
 {
     return core::turndout(from, to, 2, 0, dayout);
@@ -201,19 +214,19 @@ std::optional<AttendanceLine> evaluateDay(const std::vector<DayRecord>& records,
             noon = r->rintime;
     }
 
-    const QString code = text::trimRight(day->row->worktype);
+    const QString code = stored(day->row->worktype);
     const int rest = rules == DayRules::Import ? calendar.restFlag(first.salesno, first.datadate, code)
                                                : (calendar.isCalendarRestDay(first.datadate, code) ? 1 : 0);
     const bool restDay = rest != 0;
 
     AttendanceLine line;
     line.datadate = first.datadate;
-    line.salesno = text::trimRight(first.salesno);
-    line.incardno = text::trimRight(first.incardno);
+    line.salesno = stored(first.salesno);
+    line.incardno = stored(first.incardno);
     line.worktype = code;
     line.holdchk = rest >= 0 && rest <= 9 ? rest : 1; // the flag holds one digit
     if (const personnel::EmployeeRecord* employee = employees.find(first.salesno))
-        line.deptno = text::trimRight(employee->deptno);
+        line.deptno = stored(employee->deptno);
     line.rintime = noon;
 
     const bool carry = rules == DayRules::Import;
@@ -270,6 +283,7 @@ std::vector<AttendanceLine> evaluateDays(const std::vector<DayRecord>& sortedRec
                                          const personnel::EmployeeDirectory& employees)
 {
     std::vector<AttendanceLine> lines;
+    lines.reserve(sortedRecords.size()); // at most one a record: a month of lines never moves
     std::vector<DayRecord> group;
     const auto flush = [&] {
         if (group.empty())
@@ -280,7 +294,7 @@ std::vector<AttendanceLine> evaluateDays(const std::vector<DayRecord>& sortedRec
     };
     for (const DayRecord& r : sortedRecords) {
         if (!group.empty()
-            && (text::trimRight(group.front().salesno) != text::trimRight(r.salesno)
+            && (withoutTrailingBlanks(group.front().salesno) != withoutTrailingBlanks(r.salesno)
                 || group.front().datadate != r.datadate))
             flush();
         group.push_back(r);

@@ -122,7 +122,7 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
             }
             bytes = download.bytes;
         }
-        const ClockFileText file = splitClockFile(bytes);
+        ClockFileText file = splitClockFile(bytes);
         if (file.badLine)
             return stop(ImportOutcome::UnreadableFile, unreadableLine(*file.badLine));
 
@@ -145,8 +145,11 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
         } else {
             PairingInput input;
             input.source = PunchSource::ClockFile;
-            for (const RawLine& raw : file.lines) {
-                const std::optional<ClockPunch> punch = parseCustomLine(raw.text, layout);
+            input.punches.reserve(file.lines.size());
+            for (RawLine& raw : file.lines) {
+                std::optional<ClockPunch> punch = parseCustomLine(raw.text, layout);
+                // Each raw line is read once: its memory serves the punches that follow.
+                raw.text = QString();
                 if (!punch) {
                     ++result.skippedLines;
                     continue;
@@ -154,7 +157,8 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
                 const QString employee = cards.resolve(punch->card, punch->date, CardRule::CustomLayout);
                 if (employee.isEmpty())
                     ++result.skippedLines;
-                input.punches.push_back({employee, punch->card, punch->date, punch->time, punch->position});
+                input.punches.push_back({employee, std::move(punch->card), punch->date, std::move(punch->time),
+                                         std::move(punch->position)});
             }
             records = pairPunches(input, options.pairing, loaded.calendar, loaded.employees);
         }

@@ -26,6 +26,14 @@ DayKey dayKey(QStringView salesno, const QDate& date)
     return {text::trimRight(salesno), date.isValid() ? date.toJulianDay() : 0};
 }
 
+// The same key sharing the employee's text when it has no trailing blank, as a run's numbers have.
+DayKey dayKey(const QString& salesno, const QDate& date)
+{
+    if (salesno.endsWith(u' '))
+        return dayKey(QStringView(salesno), date);
+    return {salesno, date.isValid() ? date.toJulianDay() : 0};
+}
+
 // Punches grouped by employee-day, each group in list order, so that a day finds its own punches
 // without walking the employee's whole month.
 class PunchesByDay {
@@ -201,6 +209,7 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
     }
 
     std::vector<DayRecord> records;
+    records.reserve(days.size()); // at most one a day: no copies while a month's records grow
     for (const EmployeeDay& day : days) {
         const std::optional<shifts::DayShift> found = calendar.dayShift(day.salesno, day.date);
         if (!found)

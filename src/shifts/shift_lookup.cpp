@@ -3,6 +3,29 @@
 #include "platform/text/big5_width.h"
 
 namespace deruriro::shifts {
+namespace {
+
+QStringView withoutTrailingBlanks(QStringView s)
+{
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    return s;
+}
+
+// A text to look a key up by, borrowing the caller's characters: it must not outlive them or be
+// kept in a table. Every punch and every line of a run looks up its employee's day.
+QString borrowed(QStringView s)
+{
+    s = withoutTrailingBlanks(s);
+    return QString::fromRawData(s.data(), s.size());
+}
+
+std::pair<QString, qint64> lookupKey(QStringView salesno, const QDate& date)
+{
+    return {borrowed(salesno), date.isValid() ? date.toJulianDay() : 0};
+}
+
+} // namespace
 
 ShiftCalendar::ShiftCalendar(std::vector<ShiftRecord> shifts, std::vector<ScheduleRow> rows,
                              std::vector<RestDate> restDates, ScheduleOptions options)
@@ -58,19 +81,19 @@ ShiftCalendar::DayKey ShiftCalendar::dayKey(QStringView salesno, const QDate& da
 
 const ShiftRecord* ShiftCalendar::shift(QStringView code) const
 {
-    const auto it = shiftByCode_.constFind(text::trimRight(code));
+    const auto it = shiftByCode_.constFind(borrowed(code));
     return it == shiftByCode_.constEnd() ? nullptr : &shifts_[size_t(*it)];
 }
 
 const ScheduleRow* ShiftCalendar::scheduledRow(QStringView salesno, const QDate& date, RowChoice choice) const
 {
     if (options_.multiShift) {
-        const auto it = rowsByDay_.constFind(dayKey(salesno, date));
+        const auto it = rowsByDay_.constFind(lookupKey(salesno, date));
         if (it == rowsByDay_.constEnd() || it->empty())
             return nullptr;
         return &rows_[size_t(choice == RowChoice::LatestRow ? it->back() : it->front())];
     }
-    const QString employee = text::trimRight(salesno);
+    const QString employee = borrowed(salesno);
     const QHash<QString, qsizetype>& first = choice == RowChoice::DocumentLine ? firstByDocument_
                                              : choice == RowChoice::LatestRow  ? latestByDate_
                                                                                : firstByIndex_;
@@ -97,17 +120,17 @@ std::optional<DayShift> ShiftCalendar::dayShift(QStringView salesno, const QDate
 
 bool ShiftCalendar::isCalendarRestDay(const QDate& date, QStringView shiftCode) const
 {
-    return restDays_.contains(dayKey(shiftCode, date));
+    return restDays_.contains(lookupKey(shiftCode, date));
 }
 
 int ShiftCalendar::scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const
 {
-    const auto it = rowsByDay_.constFind(dayKey(salesno, date));
+    const auto it = rowsByDay_.constFind(lookupKey(salesno, date));
     if (it == rowsByDay_.constEnd())
         return 0;
-    const QString code = text::trimRight(shiftCode);
+    const QStringView code = withoutTrailingBlanks(shiftCode);
     for (const qsizetype i : *it) {
-        if (text::trimRight(rows_[size_t(i)].worktype) == code)
+        if (withoutTrailingBlanks(rows_[size_t(i)].worktype) == code)
             return rows_[size_t(i)].restmark;
     }
     return 0;

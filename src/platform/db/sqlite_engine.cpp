@@ -49,8 +49,28 @@ public:
     SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
     ~SqliteStatement() override { sqlite3_finalize(stmt_); }
 
+    static constexpr qsizetype kStackText = 128;
+
     void bindText(int i, const QString& s) override
     {
+        // Most texts are short plain ASCII (codes, times, numbers): bound from the stack, sparing a
+        // heap copy per field; SQLite takes its own copy either way.
+        const qsizetype n = s.size();
+        if (n == 0) {
+            sqlite3_bind_text(stmt_, i, "", 0, SQLITE_STATIC);
+            return;
+        }
+        if (n <= kStackText) {
+            char buf[kStackText];
+            const QChar* u = s.constData();
+            qsizetype k = 0;
+            for (; k < n && u[k].unicode() < 0x80; ++k)
+                buf[k] = char(u[k].unicode());
+            if (k == n) {
+                sqlite3_bind_text(stmt_, i, buf, int(n), SQLITE_TRANSIENT);
+                return;
+            }
+        }
         const QByteArray utf8 = s.toUtf8();
         sqlite3_bind_text(stmt_, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     }

@@ -3,10 +3,25 @@
 namespace deruriro::db {
 namespace {
 
+// Writes v as exactly `count` digits at `out`; v is known to fit.
+void putDigits(char16_t* out, int v, int count)
+{
+    for (int i = count - 1; i >= 0; --i, v /= 10)
+        out[i] = char16_t(u'0' + v % 10);
+}
+
 QString dateText(QDate d)
 {
     if (!d.isValid())
         return {};
+    // Every stored date has a four-digit year; this runs once per date field a batch writes.
+    if (d.year() >= 1 && d.year() <= 9999) {
+        char16_t text[8];
+        putDigits(text, d.year(), 4);
+        putDigits(text + 4, d.month(), 2);
+        putDigits(text + 6, d.day(), 2);
+        return QString(reinterpret_cast<const QChar*>(text), 8);
+    }
     return QString::asprintf("%04d%02d%02d", d.year(), d.month(), d.day());
 }
 

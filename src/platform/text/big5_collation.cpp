@@ -95,8 +95,18 @@ int compareBig5(QStringView a, QStringView b)
 {
     a = trimBlanks(a);
     b = trimBlanks(b);
-    qsizetype ia = 0;
-    qsizetype ib = 0;
+    // Plain ASCII compares as it stands: skip the equal start, and decide at once where the first
+    // difference is two ASCII characters. Sorting employees by number comes here all the time.
+    qsizetype i = 0;
+    const qsizetype common = a.size() < b.size() ? a.size() : b.size();
+    while (i < common && a[i].unicode() < 0x80 && a[i] == b[i])
+        ++i;
+    if (i == a.size() && i == b.size())
+        return 0;
+    if (i < common && a[i].unicode() < 0x80 && b[i].unicode() < 0x80)
+        return a[i].unicode() < b[i].unicode() ? -1 : 1;
+    qsizetype ia = i;
+    qsizetype ib = i;
     auto next = [](QStringView s, qsizetype& i) -> std::optional<char32_t> {
         if (i >= s.size())
             return std::nullopt;
@@ -121,6 +131,10 @@ int compareBig5Utf8(std::string_view a, std::string_view b)
     const size_t common = a.size() < b.size() ? a.size() : b.size();
     while (i < common && static_cast<unsigned char>(a[i]) < 0x80 && a[i] == b[i])
         ++i;
+    if (i == a.size() && i == b.size())
+        return 0;
+    if (i < common && static_cast<unsigned char>(a[i]) < 0x80 && static_cast<unsigned char>(b[i]) < 0x80)
+        return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
     size_t ia = i;
     size_t ib = i;
     auto na = [&]() -> std::optional<char32_t> {

@@ -33,8 +33,12 @@ int big5CharWidth(char16_t unit)
 
 int big5Width(QStringView s)
 {
-    int bytes = 0;
-    for (qsizetype i = 0; i < s.size();) {
+    // Plain ASCII, a byte a character, is most of every text: counted without the table.
+    qsizetype i = 0;
+    while (i < s.size() && s[i].unicode() < 0x80)
+        ++i;
+    int bytes = int(i);
+    while (i < s.size()) {
         const Char c = charAt(s, i);
         bytes += c.bytes;
         i += c.units;
@@ -53,8 +57,10 @@ struct Fit {
 
 Fit fitting(QStringView s, int bytes)
 {
-    int used = 0;
     qsizetype i = 0;
+    while (i < s.size() && i < bytes && s[i].unicode() < 0x80)
+        ++i;
+    int used = int(i);
     while (i < s.size()) {
         const Char c = charAt(s, i);
         if (used + c.bytes > bytes)
@@ -79,7 +85,7 @@ QString padToWidth(QStringView s, int bytes)
     out.reserve(fit.units + (bytes - fit.bytes));
     out.append(s.first(fit.units));
     if (fit.bytes < bytes)
-        out.append(QString(bytes - fit.bytes, u' '));
+        out.resize(fit.units + (bytes - fit.bytes), u' '); // blanks in place, no second text
     return out;
 }
 

@@ -27,13 +27,17 @@ Converter openConverter(const char* codePage)
 
 QString toUnicode(UConverter* conv, const QByteArray& bytes, UErrorCode& status)
 {
-    std::vector<UChar> out(static_cast<size_t>(bytes.size()) * 2 + 16);
+    // Converted straight into the text: a clock file is megabytes, and a second copy costs as
+    // much as the conversion.
+    QString out(bytes.size() * 2 + 16, Qt::Uninitialized);
     status = U_ZERO_ERROR;
-    const int32_t n = ucnv_toUChars(conv, out.data(), static_cast<int32_t>(out.size()), bytes.constData(),
-                                    static_cast<int32_t>(bytes.size()), &status);
+    const int32_t n = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                                    bytes.constData(), static_cast<int32_t>(bytes.size()), &status);
     if (U_FAILURE(status))
         return {};
-    return QString(reinterpret_cast<const QChar*>(out.data()), n);
+    out.truncate(n);
+    out.squeeze(); // shrinks in place; the text may be kept
+    return out;
 }
 
 // Offset of the first byte that the converter refuses, found by converting growing prefixes line by
