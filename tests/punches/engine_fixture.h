@@ -3,6 +3,7 @@
 #pragma once
 #include "punches/attendance_batch.h"
 #include "punches/attendance_data.h"
+#include "punches/clock_file.h"
 
 #include <QDate>
 #include <algorithm>
@@ -141,5 +142,39 @@ struct Counter {
         return QString(prefix) + QStringLiteral("%1").arg(++last, 5, 10, QLatin1Char('0'));
     }
 };
+
+// The custom clock layout of the fixture files: card 1-10, year 12-15, month 16, day 18, hour 20,
+// minute 22, position 25 (2).
+inline ClockLayout companyLayout()
+{
+    ClockLayout l;
+    l.custom = true;
+    l.cardStart = 1;
+    l.cardWidth = 10;
+    l.yearStart = 12;
+    l.monthStart = 16;
+    l.dayStart = 18;
+    l.hourStart = 20;
+    l.minuteStart = 22;
+    l.positionStart = 25;
+    l.positionWidth = 2;
+    return l;
+}
+
+// A line of the first batch with the fields every case names; the rest stay empty.
+inline AttendanceLine expectedLine(const char* employee, const QDate& date, const char* card, const char* dept,
+                                   const char* shift, const char* in, const char* out)
+{
+    AttendanceLine l;
+    l.tradeno = "D00001";
+    l.salesno = employee;
+    l.datadate = date;
+    l.incardno = card;
+    l.deptno = dept;
+    l.worktype = shift;
+    l.sttime = in;
+    l.endtime = out;
+    return l;
+}
 
 } // namespace deruriro::punches::testing

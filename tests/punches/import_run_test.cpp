@@ -10,7 +10,9 @@
 namespace deruriro::punches {
 namespace {
 
+using testing::companyLayout;
 using testing::day;
+using testing::expectedLine;
 using testing::scheduled;
 
 // Stands in for the clock vendor's program: writes its download file when run.
@@ -32,23 +34,6 @@ public:
         return {status, 0, {}};
     }
 };
-
-// Custom layout: card 1-10, year 12-15, month 16, day 18, hour 20, minute 22, position 25 (2).
-ClockLayout companyLayout()
-{
-    ClockLayout l;
-    l.custom = true;
-    l.cardStart = 1;
-    l.cardWidth = 10;
-    l.yearStart = 12;
-    l.monthStart = 16;
-    l.dayStart = 18;
-    l.hourStart = 20;
-    l.minuteStart = 22;
-    l.positionStart = 25;
-    l.positionWidth = 2;
-    return l;
-}
 
 QByteArray clockLine(const char* card, const char* stamp)
 {
@@ -120,21 +105,6 @@ QByteArray companyFile()
            + clockLine("1002", "202403060550") + clockLine("T555", "202403060800");
 }
 
-AttendanceLine expected(const char* employee, const QDate& date, const char* card, const char* dept, const char* shift,
-                        const char* in, const char* out)
-{
-    AttendanceLine l;
-    l.tradeno = "D00001";
-    l.salesno = employee;
-    l.datadate = date;
-    l.incardno = card;
-    l.deptno = dept;
-    l.worktype = shift;
-    l.sttime = in;
-    l.endtime = out;
-    return l;
-}
-
 TEST(ImportRun, ACompanysClockFileBecomesOneBatch)
 {
     Company c;
@@ -146,29 +116,29 @@ TEST(ImportRun, ACompanysClockFileBecomesOneBatch)
     EXPECT_EQ(c.sink.header, (BatchHeader{"D00001", day(6), 0, "clock0304.txt"}));
 
     std::vector<AttendanceLine> want;
-    AttendanceLine l = expected("E01", day(4), "1001", "D01", "A", "0758", "1835");
+    AttendanceLine l = expectedLine("E01", day(4), "1001", "D01", "A", "0758", "1835");
     l.rintime = "1202";
     l.addtime = "1730";
     l.outtime = "1835";
     l.addno = 1.08;
     want.push_back(l);
-    l = expected("E01", day(5), "1001", "D01", "A", "0900", "1200"); // the rest day: all of it overtime
+    l = expectedLine("E01", day(5), "1001", "D01", "A", "0900", "1200"); // the rest day: all of it overtime
     l.holdchk = 1;
     l.rintime = "1200";
     l.addtime = "0900";
     l.outtime = "1200";
     l.addno = 3;
     want.push_back(l);
-    l = expected("E02", day(4), "1002", "D02", "N", "2203", "0605"); // the night into the 5th
+    l = expectedLine("E02", day(4), "1002", "D02", "N", "2203", "0605"); // the night into the 5th
     l.lateno = 3;
     want.push_back(l);
-    l = expected("E02", day(5), "1002", "D02", "N", "2158", "0550");
+    l = expectedLine("E02", day(5), "1002", "D02", "N", "2158", "0550");
     l.leftno = 10;
     want.push_back(l);
-    l = expected("E03", day(4), "T555", "D01", "A", "0812", "1700"); // on a temporary card
+    l = expectedLine("E03", day(4), "T555", "D01", "A", "0812", "1700"); // on a temporary card
     l.lateno = 12;
     want.push_back(l);
-    want.push_back(expected("E04", day(4), "1004", "D03", "B", "0801", "1700")); // forgot to punch out
+    want.push_back(expectedLine("E04", day(4), "1004", "D03", "B", "0801", "1700")); // forgot to punch out
     for (size_t i = 0; i < want.size(); ++i)
         want[i].line_no = double(i + 1);
 

@@ -3,12 +3,15 @@
 #include "punches/batch_numbering.h"
 #include "punches/batch_store.h"
 #include "punches/import_run.h"
+#include "engine_fixture.h"
 #include "store_fixture.h"
 
 namespace deruriro::punches {
 namespace {
 
 using testing::C;
+using testing::companyLayout;
+using testing::expectedLine;
 using testing::D;
 using testing::N;
 
@@ -78,17 +81,7 @@ protected:
             {{C("T00001"), N(1), C("E03"), C("T555"), D(day(4)), D(day(5))}});
 
         options.schedule = {true, false, true, core::DateFormat::TaiwanYear};
-        ClockLayout& l = options.layout;
-        l.custom = true;
-        l.cardStart = 1;
-        l.cardWidth = 10;
-        l.yearStart = 12;
-        l.monthStart = 16;
-        l.dayStart = 18;
-        l.hourStart = 20;
-        l.minuteStart = 22;
-        l.positionStart = 25;
-        l.positionWidth = 2;
+        options.layout = companyLayout();
         options.pairing.keepNoonReturn = true;
         options.pairing.importIncomplete = true;
         options.pairing.placeholder = "1700";
@@ -162,16 +155,8 @@ protected:
 AttendanceLine expected(int lineNo, const char* employee, const QDate& date, const char* card, const char* dept,
                         const char* shift, const char* in, const char* out)
 {
-    AttendanceLine l;
-    l.tradeno = "D00001";
+    AttendanceLine l = expectedLine(employee, date, card, dept, shift, in, out);
     l.line_no = lineNo;
-    l.salesno = employee;
-    l.datadate = date;
-    l.incardno = card;
-    l.deptno = dept;
-    l.worktype = shift;
-    l.sttime = in;
-    l.endtime = out;
     return l;
 }
 
