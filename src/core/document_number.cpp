@@ -24,12 +24,6 @@ const db::FieldDef* fieldOf(const db::TableDef& table, const QString& name)
     return nullptr;
 }
 
-// Names here come from a TableDef, which the data layer has checked to be plain names.
-QString qualified(const QString& container, const QString& table)
-{
-    return u'"' + container + QStringLiteral("\".\"") + table + u'"';
-}
-QString quoted(const QString& name) { return u'"' + name + u'"'; }
 
 struct Counter {
     QString container;
@@ -66,7 +60,7 @@ db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
                 const db::FieldDef* key = fieldOf(*doc, r.documentKey);
                 if (!key)
                     break;
-                c.documentSource = qualified(db.container(container)->name, doc->name);
+                c.documentSource = db.qualifiedTable(db.container(container)->name, doc->name);
                 c.documentKey = key->name;
                 break;
             }
@@ -87,8 +81,8 @@ struct StoredCounter {
 db::Result<std::optional<StoredCounter>> readCounter(db::Database& db, const Counter& c)
 {
     auto stmt = db.prepare(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1 LIMIT 1")
-                               .arg(quoted(QLatin1String(db::kRowIdColumn)), quoted(c.field->name),
-                                    qualified(db.container(c.container)->name, c.table->name)));
+                               .arg(db.quoteName(QLatin1String(db::kRowIdColumn)), db.quoteName(c.field->name),
+                                    db.qualifiedTable(db.container(c.container)->name, c.table->name)));
     if (!stmt)
         return stmt.error();
     auto row = stmt->next();
@@ -131,7 +125,7 @@ db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix,
         return pastLimit();
     if (c.documentSource.isEmpty())
         return documentNumber(prefix, candidate);
-    auto used = db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(c.documentSource, quoted(c.documentKey)));
+    auto used = db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(c.documentSource, db.quoteName(c.documentKey)));
     if (!used)
         return used.error();
     for (;; ++candidate) {
@@ -190,8 +184,8 @@ db::Result<QString> take(db::Database& db, MessageService& messages, bool englis
             if (!value)
                 return value.error();
             auto store = db.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                        .arg(qualified(db.container(c.container)->name, c.table->name),
-                                             quoted(c.field->name), quoted(QLatin1String(db::kRowIdColumn))));
+                                        .arg(db.qualifiedTable(db.container(c.container)->name, c.table->name),
+                                             db.quoteName(c.field->name), db.quoteName(QLatin1String(db::kRowIdColumn))));
             if (!store)
                 return store.error();
             store->bind(1, *value).bindInteger(2, row->rowId);

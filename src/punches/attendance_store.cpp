@@ -26,7 +26,7 @@ QString select(const char* fields, const QString& table, const char* where = nul
 
 QString AttendanceStore::table(const QString& container, const char* name) const
 {
-    return storedTable(container, QLatin1String(name));
+    return db_.qualifiedTable(container, QLatin1String(name));
 }
 
 void AttendanceStore::fail(const db::Error& e)

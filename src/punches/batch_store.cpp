@@ -58,14 +58,6 @@ void fillLine(const AttendanceLine& l, bool withNotes, std::vector<db::Value>& r
 
 } // namespace
 
-QString storedTable(const QString& container, const QString& table)
-{
-    const auto quoted = [](const QString& name) {
-        return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    };
-    return quoted(container) + u'.' + quoted(table);
-}
-
 SaveResult BatchStore::save(const BatchHeader& header, const std::vector<AttendanceLine>& lines)
 {
     const db::Status written = write(header, lines);
@@ -110,7 +102,7 @@ db::Result<std::optional<BatchHeader>> findImportedBatch(db::Database& db, const
     // trim() gives a plain text, so the comparison is exact, letter case included.
     auto stmt = db.prepare(QStringLiteral("SELECT tradeno, tradedate, nosum, importfile FROM %1 "
                                           "WHERE trim(importfile) = ? ORDER BY tradeno, %2 LIMIT 1")
-                               .arg(storedTable(container, kHeaderTable), QLatin1String(db::kRowIdColumn)));
+                               .arg(db.qualifiedTable(container, kHeaderTable), QLatin1String(db::kRowIdColumn)));
     if (!stmt)
         return stmt.error();
     stmt->bindText(1, key.trimmed());

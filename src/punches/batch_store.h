@@ -30,9 +30,6 @@ private:
     QString container_;
 };
 
-// A table of an attached container, quoted as the statements of the stores name it.
-QString storedTable(const QString& container, const QString& table);
-
 // The first batch in number order (then entry order) whose import file, without surrounding blanks,
 // equals `key` exactly, letter case included. A blank key finds a batch stored without a file name.
 db::Result<std::optional<BatchHeader>> findImportedBatch(db::Database& db, const QString& key,

@@ -17,13 +17,6 @@ namespace {
 // The name under which the source is attached while its rows are read.
 const QString kSource = QStringLiteral("_SOURCE");
 
-QString quoted(const QString& name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 db::Error failure(db::ErrorKind kind, const QString& chinese, const QString& english, const QString& detail = {})
 {
     return db::Error{kind, chinese, english, detail};
@@ -49,7 +42,7 @@ db::Status copyFile(const QString& from, const QString& to)
 
 db::Result<QStringList> sourceColumns(db::Database& db, const QString& table)
 {
-    auto stmt = db.prepare(QStringLiteral("PRAGMA %1.table_info(%2)").arg(quoted(kSource), quoted(table)));
+    auto stmt = db.prepare(QStringLiteral("PRAGMA %1.table_info(%2)").arg(db.quoteName(kSource), db.quoteName(table)));
     if (!stmt)
         return stmt.error();
     QStringList names;
@@ -96,7 +89,7 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, const QString& con
             continue;
         }
         common.push_back(f);
-        select << quoted(*it);
+        select << db.quoteName(*it);
         fieldNames << f.name;
     }
     bool hasRowId = false;
@@ -120,8 +113,8 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, const QString& con
         return inserter.error();
     const std::vector<db::FieldDef>& targets = inserter->fields();
     auto rows = db.prepare(QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY %4")
-                               .arg(select.join(u','), quoted(kSource), quoted(table.name),
-                                    hasRowId ? quoted(rowId) : QStringLiteral("rowid")));
+                               .arg(select.join(u','), db.quoteName(kSource), db.quoteName(table.name),
+                                    hasRowId ? db.quoteName(rowId) : QStringLiteral("rowid")));
     if (!rows)
         return rows.error();
     std::vector<db::Value> values(targets.size());

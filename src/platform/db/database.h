@@ -78,6 +78,12 @@ public:
     bool inTransaction() const { return inTransaction_; }
 
     Result<Statement> prepare(const QString& sql);
+    // Names as this database's SQL writes them, for the few callers that build a statement.
+    QString quoteName(const QString& name) const { return engine_->quoteName(name); }
+    QString qualifiedTable(const QString& container, const QString& table) const
+    {
+        return engine_->qualifiedTable(container, table);
+    }
     // An inserter for the listed fields of a table (all fields in table order when none is listed).
     Result<RowInserter> prepareInsert(const QString& container, const QString& table,
                                       const QStringList& fields = {});
