@@ -335,8 +335,7 @@ TEST(RzCatalogue, ViewsCarryTheirFilterOrderAndKey)
         {"QTITEM_SV", "QTITEM", "tradeno >= ?pKeyvalue", "tradeno, salesno, qitemno", {}},
         {"TRCKCONT_SV", "TRCKCONT", "trciname >= ?pKeyvalue", "line_no", {}},
         {"TRCKKIND_SV", "TRCKKIND", "trckname >= ?pKeyvalue", "line_no", {}},
-        {"CHECKER_SV", "CHECKER", "substr(tradeno, 1, length(rtrim(?pKeyvalue))) = rtrim(?pKeyvalue)",
-         "tradeno", {}},
+        {"CHECKER_SV", "CHECKER", "begins_with(tradeno, ?pKeyvalue)", "tradeno", {}},
         {"SALEFT_SV", "SALEFT", "tradeno >= ?pKeyvalue", "", {}},
         {"PHRASE_SV", "PHRASE", "", "phraseno", {}},
     };

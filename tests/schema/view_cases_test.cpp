@@ -194,12 +194,34 @@ const ViewCase kCases[] = {
       {"TPCITEM", {{"tpcno", "T1"}, {"line_no", "2"}}},
       {"TPCITEM", {{"tpcno", "T1"}, {"line_no", "1"}}}},
      "", "", {{"TPCARD_V", 0}}, "TPCITEM_V", "line_no", {"2", "1"}},
+    // An employee number that begins another's selects only its own lines.
     {"OneEmployeesLinesOfOneBatch",
-     {{"DAYITEM", {{"tradeno", "A1"}, {"salesno", "E1"}, {"line_no", "1"}}},
-      {"DAYITEM", {{"tradeno", "A1"}, {"salesno", "E2"}, {"line_no", "3"}}},
-      {"DAYITEM", {{"tradeno", "A2"}, {"salesno", "E2"}, {"line_no", "1"}}},
-      {"DAYITEM", {{"tradeno", "A1"}, {"salesno", "E2"}, {"line_no", "2"}}}},
-     "A1", "E2", {}, "DAYITEM_UV", "tradeno|salesno|line_no", {"A1|E2|2", "A1|E2|3"}},
+     {{"DAYITEM", {{"tradeno", "A00001"}, {"salesno", "E012"}, {"line_no", "1"}}},
+      {"DAYITEM", {{"tradeno", "A00001"}, {"salesno", "E01"}, {"line_no", "3"}}},
+      {"DAYITEM", {{"tradeno", "A00002"}, {"salesno", "E01"}, {"line_no", "1"}}},
+      {"DAYITEM", {{"tradeno", "A00001"}, {"salesno", "E01"}, {"line_no", "2"}}}},
+     "A00001", "E01", {}, "DAYITEM_UV", "tradeno|salesno|line_no", {"A00001|E01|2", "A00001|E01|3"}},
+    {"DocumentPickListTakesTheNumbersThatBeginWithTheKey",
+     {{"CHECKER", {{"tradeno", "C10"}}}, {"CHECKER", {{"tradeno", "D1"}}}, {"CHECKER", {{"tradeno", "C1"}}},
+      {"CHECKER", {{"tradeno", "B5"}}}},
+     "C1", "", {}, "CHECKER_SV", "tradeno", {"C1", "C10"}},
+    {"DocumentPickListWithAnEmptyKeyListsEveryRow",
+     {{"CHECKER", {{"tradeno", "C10"}}}, {"CHECKER", {{"tradeno", "B5"}}}},
+     "", "", {}, "CHECKER_SV", "tradeno", {"B5", "C10"}},
+    {"NamePickListInLineOrder",
+     {{"TRCKKIND", {{"line_no", "3"}, {"trckname", "B"}}},
+      {"TRCKKIND", {{"line_no", "2"}, {"trckname", "A"}}},
+      {"TRCKKIND", {{"line_no", "1"}, {"trckname", "C"}}}},
+     "B", "", {}, "TRCKKIND_SV", "line_no|trckname", {"1|C", "3|B"}},
+    {"LineNumbersOrderAsNumbers",
+     {{"SALES", {{"salesno", "E1"}}},
+      {"SACOM", {{"salesno", "E1"}, {"line_no", "2"}}},
+      {"SACOM", {{"salesno", "E1"}, {"line_no", "10"}}},
+      {"SACOM", {{"salesno", "E1"}, {"line_no", "1"}}}},
+     "", "", {{"SALES_V", 0}}, "SACOM_V", "line_no", {"1", "2", "10"}},
+    {"EmployeeNumbersOrderAsText",
+     {{"SALES", {{"salesno", "A9"}}}, {"SALES", {{"salesno", "A10"}}}},
+     "", "", {}, "SALES_V", "salesno", {"A10", "A9"}},
     {"JoinedLinesKeepALineWithoutHeader",
      {{"SREST", {{"srno", "L1"}, {"deptno", "D1"}}},
       {"SRITEM", {{"srno", "L9"}, {"salesno", "E9"}}},
@@ -243,6 +265,98 @@ TEST_P(ViewCases, ShowsTheRowsInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ---- write-back, case by case: what the screen does to the view, then what the table holds
+
+struct WriteBackCase {
+    const char* label;
+    std::vector<Seed> seeds;
+    std::vector<Header> headers;
+    const char* view;
+    void (*edit)(RowSet&);
+    const char* stored; // SQL over the base table, rows in entry order, columns joined by '|'
+    QStringList expected;
+};
+
+void PrintTo(const WriteBackCase& c, std::ostream* os) { *os << c.label; }
+
+const WriteBackCase kWriteBacks[] = {
+    // Two training lines without a course number share their key; a save still reaches only the
+    // line changed or removed on the screen.
+    {"SharedKeyChangesOnlyTheEditedLine",
+     {{"SALES", {{"salesno", "E1"}}},
+      {"SATRAN", {{"salesno", "E1"}, {"line_no", "1"}, {"trem", "first"}}},
+      {"SATRAN", {{"salesno", "E1"}, {"line_no", "2"}, {"trem", "second"}}}},
+     {{"SALES_V", 0}}, "SATRAN_V",
+     [](RowSet& v) {
+         v.goTo(1);
+         ASSERT_TRUE(v.setValue(u"trem", Value::character(u"changed"_qs)).ok());
+     },
+     "SELECT salesno || '|' || trem FROM \"RZ\".\"SATRAN\" ORDER BY _rid", {"E1|first", "E1|changed"}},
+    {"SharedKeyDeletesOnlyTheRemovedLine",
+     {{"SALES", {{"salesno", "E1"}}},
+      {"SATRAN", {{"salesno", "E1"}, {"line_no", "1"}, {"trem", "first"}}},
+      {"SATRAN", {{"salesno", "E1"}, {"line_no", "2"}, {"trem", "second"}}}},
+     {{"SALES_V", 0}}, "SATRAN_V",
+     [](RowSet& v) {
+         v.goTo(0);
+         ASSERT_TRUE(v.deleteRow().ok());
+     },
+     "SELECT salesno || '|' || trem FROM \"RZ\".\"SATRAN\" ORDER BY _rid", {"E1|second"}},
+    // The job grade screen deletes every row and appends them again: one save, same codes.
+    {"DeleteAndInsertOfOneCodeInOneSave",
+     {{"JOBGRADE", {{"jobno", "J1"}, {"jobgrade", "old"}}}, {"JOBGRADE", {{"jobno", "J2"}, {"jobgrade", "two"}}}},
+     {}, "JOBGRADE_V",
+     [](RowSet& v) {
+         v.goTo(0);
+         ASSERT_TRUE(v.deleteRow().ok());
+         v.appendRow();
+         ASSERT_TRUE(v.setValue(u"jobno", Value::character(u"J1"_qs)).ok());
+         ASSERT_TRUE(v.setValue(u"jobgrade", Value::character(u"new"_qs)).ok());
+     },
+     "SELECT jobno || '|' || jobgrade FROM \"RZ\".\"JOBGRADE\" ORDER BY _rid", {"J2|two", "J1|new"}},
+    // The approval work list is filled by its screen; what is appended never reaches the forms.
+    {"WorkListRowsNeverReachTheTable",
+     {{"OVERWORK", {{"srno", "W1"}}}},
+     {}, "OVERWORK_SS",
+     [](RowSet& v) {
+         v.appendRow();
+         ASSERT_TRUE(v.setValue(u"srno", Value::character(u"W9"_qs)).ok());
+     },
+     "SELECT srno FROM \"VK\".\"OVERWORK\" ORDER BY _rid", {"W1"}},
+};
+
+class WriteBackCases : public BuiltDatabases, public ::testing::WithParamInterface<WriteBackCase> {};
+
+TEST_P(WriteBackCases, StoresWhatTheScreenDid)
+{
+    const WriteBackCase& c = GetParam();
+    seed(c.seeds);
+    DataSession session(*db_);
+    for (const Header& h : c.headers) {
+        auto header = session.open(QLatin1String(h.view), Buffering::Row);
+        ASSERT_TRUE(header.ok()) << header.error().detail.toStdString();
+        (*header)->goTo(h.position);
+    }
+    auto view = session.open(QLatin1String(c.view), Buffering::Table);
+    ASSERT_TRUE(view.ok()) << view.error().detail.toStdString();
+    c.edit(**view);
+    {
+        auto tx = db_->begin();
+        const db::Status s = (*view)->write(*tx, db::WriteMode::Unforced);
+        ASSERT_TRUE(s.ok()) << s.error().english.toStdString();
+        ASSERT_TRUE(tx->commit().ok());
+    }
+    auto stmt = db_->prepare(QString::fromUtf8(c.stored));
+    ASSERT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
+    QStringList stored;
+    while (*stmt->next())
+        stored << stmt->text(0);
+    EXPECT_EQ(stored, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, WriteBackCases, ::testing::ValuesIn(kWriteBacks),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // Every view of both databases opens over the built tables, its parent views first.
