@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-declarative-dev libqt6serialport6-dev
+  qt6-base-dev qt6-declarative-dev qt6-serialport-dev
   libicu-dev libsqlite3-dev libxlsxwriter-dev libsodium-dev libcurl4-openssl-dev libshp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

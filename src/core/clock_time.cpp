@@ -114,6 +114,11 @@ double hoursPerDayFromSetting(const QString& setting)
     return hours > 0 ? hours : 1;
 }
 
+double hoursPerDay(const Settings& settings)
+{
+    return hoursPerDayFromSetting(settings.getmark(330, 5));
+}
+
 double turntime(const QString& start, const QString& end, int unit, int decimals, double hoursPerDay)
 {
     const auto from = readTime(start);

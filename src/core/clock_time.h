@@ -1,7 +1,10 @@
 // Arithmetic on clock times kept as text "HHMM" (24-hour, leading zeros, in a field of width 8 whose
-// characters 5 to 8 play no part). Hours run 00 to 24; 2400 is the midnight that ends the day. Pure
-// functions: they read no table and no setting; the one setting they need comes in as a parameter.
+// characters 5 to 8 play no part). Hours run 00 to 24; 2400 is the midnight that ends the day. The
+// arithmetic is pure: it reads no table and no setting; the one setting it needs, the hours per day
+// of the day unit, comes in as a parameter that hoursPerDay() reads.
 #pragma once
+#include "core/settings.h"
+
 #include <QString>
 
 namespace deruriro::core {
@@ -17,11 +20,14 @@ bool chktime(const QString& time);
 // The hours per working day of the day unit from its setting text (setting 1:330(5)); 0, blank or
 // unreadable gives 1, so the day unit never divides by zero.
 double hoursPerDayFromSetting(const QString& setting);
+// The same read from the settings: 1:330(5), the system-parameter screen's hours per day. 1:275(5)
+// is not it: those positions begin the name of an attendance category.
+double hoursPerDay(const Settings& settings);
 
 // The length from start to end in the unit (hours rounded to `decimals`, whole minutes, or days of
 // `hoursPerDay` hours rounded to `decimals`; any other unit 0). An end earlier than the start lies
 // on the next day, so equal times give 0. 0 when either time fails chktime or is blank.
-// `hoursPerDay` is setting 1:330(5), read through hoursPerDayFromSetting.
+// `hoursPerDay` is setting 1:330(5), read through hoursPerDay(settings).
 double turntime(const QString& start, const QString& end, int unit, int decimals, double hoursPerDay = 1);
 
 // As turntime, but the caller says whether the end may lie on the next day: with `dayout` 0 both

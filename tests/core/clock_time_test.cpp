@@ -88,6 +88,18 @@ TEST(ClockTime, DayUnitDividesByTheHoursPerDay)
     }
 }
 
+TEST(ClockTime, HoursPerDayComeFromTheHoursPerDaySetting)
+{
+    Settings settings;
+    settings.bringMarksToForm();
+    EXPECT_DOUBLE_EQ(hoursPerDay(settings), 1); // blank: one hour a day, never a division by 0
+    ASSERT_EQ(settings.setMark(u"1", 275, 6, u"8小時"), MarkWrite::Written); // a category name
+    EXPECT_DOUBLE_EQ(hoursPerDay(settings), 1);
+    ASSERT_EQ(settings.setMark(u"1", 330, 5, u"7.5"), MarkWrite::Written);
+    EXPECT_DOUBLE_EQ(hoursPerDay(settings), 7.5);
+    EXPECT_DOUBLE_EQ(turntime(u"0800"_qs, u"1130"_qs, kUnitDays, 2, hoursPerDay(settings)), 0.47);
+}
+
 TEST(Chgadtime, TimeSomeHoursLater)
 {
     struct Case { QString time; double hours; QString result; };

@@ -1,0 +1,50 @@
+#include "core/screens/edit_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMetaMethod>
+#include <QMenu>
+#include <QPointer>
+#include <memory>
+
+namespace deruriro::core {
+
+QMenu* makeEditMenu(QWidget* target, const QStringList& captions, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(u"editMenu"_qs);
+    static const char* const kSlots[] = {"cut()", "copy()", "paste()", "selectAll()"};
+    // The input may be gone by the time a command runs; then the command does nothing.
+    const QPointer<QWidget> input(target);
+    for (int i = 0; i < 4; ++i) {
+        QAction* action = menu->addAction(captions.value(i));
+        const char* slot = kSlots[i];
+        QObject::connect(action, &QAction::triggered, menu, [input, slot] {
+            if (!input)
+                return;
+            const int index = input->metaObject()->indexOfSlot(slot);
+            if (index >= 0)
+                input->metaObject()->method(index).invoke(input.data());
+        });
+    }
+    return menu;
+}
+
+QStringList toolMenuCaptions(bool english)
+{
+    if (english)
+        return {u"Cut"_qs, u"Copy"_qs, u"Paste"_qs, u"Select All"_qs};
+    return {u"剪  下"_qs, u"覆  製"_qs, u"貼 上"_qs, u"全 選"_qs};
+}
+
+void tool_menu_model(bool english)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return;
+    const std::unique_ptr<QMenu> menu(makeEditMenu(focused, toolMenuCaptions(english)));
+    menu->exec(QCursor::pos());
+}
+
+} // namespace deruriro::core
