@@ -177,8 +177,7 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
             status(QStringLiteral("遠端存取中.........#1"), QStringLiteral("Remote Access.........#1"));
         }
         ++failures;
-        // Without a connection no repeat can succeed.
-        if (!c || (stopRequested_ && stopRequested_()))
+        if (stopRequested_ && stopRequested_())
             return sqlEmpty(std::nullopt);
     }
 }

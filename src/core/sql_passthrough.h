@@ -66,7 +66,7 @@ public:
     // one blank for a null value; the SQL typed empty value (one blank, 0, the blank date, false)
     // when no row matches. Failures are retried with the status "遠端存取中.........#1..3" until
     // 1:101(3) failures (without limit when 0, but 20 when no Tab check is installed) or Tab; then
-    // one blank. With no connection at all nothing can succeed, so it ends after the first failure.
+    // one blank. No connection at all is a failed run like any other (#3).
     // `selectedFields` is "*" or plain names joined by commas. `connection` 0 is `_xconnectionid`.
     db::Value getsqlname(const db::Value& value, const QString& table, const QString& keyField,
                          const QString& selectedFields, const QString& resultField, int connection = 0);

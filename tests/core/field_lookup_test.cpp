@@ -273,8 +273,9 @@ TEST_F(SqlPassThroughTest, WithoutAServerEveryCallAnswersAsWithNoConnection)
     EXPECT_LT(none.getcnt("server", "kavro"), 0);
     EXPECT_FALSE(none.sqlrun("UPDATE sales SET salesname = 'x'"));
     EXPECT_EQ(messages.boxTexts(), QStringList{"通道無法建立,請重新進入"});
+    settings.setMark(u"1", 101, 3, u"003");
     EXPECT_EQ(none.getsqlname(C("A001"), "sales", "salesno", "*", "salesname"), C(" "));
-    EXPECT_EQ(statusTexts(), QStringList{"遠端存取中.........#3"});
+    EXPECT_EQ(statusTexts(), QStringList(3, "遠端存取中.........#3"));
     EXPECT_EQ(none.GetSQLServersList(), QStringList{""});
 }
 

@@ -237,4 +237,11 @@ void Database::requireActive(const Transaction& tx) const
         throw std::logic_error("a write needs an open transaction of the same database");
 }
 
+Status Database::stillInTransaction() const
+{
+    if (!engine_->inTransaction())
+        return errors::transactionEnded();
+    return {};
+}
+
 } // namespace deruriro::db

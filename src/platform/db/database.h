@@ -98,6 +98,9 @@ private:
     Status finishCommit();
     void finishRollback();
     void requireActive(const Transaction& tx) const;
+    // Fails once the engine has ended the open transaction by itself, so that no later write of
+    // it is stored on its own.
+    Status stillInTransaction() const;
     Engine& engine() { return *engine_; }
 
     std::unique_ptr<Engine> engine_;

@@ -50,6 +50,9 @@ public:
     virtual Status begin() = 0; // a write transaction: taken at once, waits for the busy timeout
     virtual Status commit() = 0;
     virtual void rollback() = 0;
+    // Whether a transaction is open. The engine may end one by itself after a failed statement (a
+    // full disk, a trigger's rollback); a write after that would be stored on its own.
+    virtual bool inTransaction() const = 0;
     virtual Result<bool> tableExists(const QString& container, const QString& table) = 0;
 
     // -- dialect

@@ -62,4 +62,11 @@ Error noCurrentRow(const QString& view)
             QStringLiteral("%1 has no current record").arg(view), view};
 }
 
+Error transactionEnded()
+{
+    return {ErrorKind::Engine, QStringLiteral("資料庫已中止交易,資料未寫入"),
+            QStringLiteral("The database ended the transaction; nothing was written"),
+            QStringLiteral("write after the engine ended the transaction")};
+}
+
 } // namespace deruriro::db::errors

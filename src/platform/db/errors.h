@@ -15,5 +15,6 @@ Error busy(const QString& detail);
 Error engine(const QString& detail);
 Error definition(const QString& detail);
 Error noCurrentRow(const QString& view);
+Error transactionEnded();
 
 } // namespace deruriro::db::errors

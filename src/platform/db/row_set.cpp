@@ -677,6 +677,8 @@ Status RowSet::checkStored(const Row& row, const std::vector<int>& compared)
 
 Status RowSet::writeRow(Row& row, WriteMode mode)
 {
+    if (Status s = db_.stillInTransaction(); !s)
+        return s;
     if (row.appended) {
         if (!insert_) {
             auto stmt = statement(insertSql_);

@@ -212,6 +212,8 @@ public:
             qCritical("rollback failed: %s", qPrintable(s.error().detail));
     }
 
+    bool inTransaction() const override { return !sqlite3_get_autocommit(db_); }
+
     Result<bool> tableExists(const QString& container, const QString& table) override
     {
         auto stmt = prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type = 'table' AND "

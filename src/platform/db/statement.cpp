@@ -71,6 +71,8 @@ Result<qint64> RowInserter::insert(Transaction& tx, std::span<const Value> value
     database_->requireActive(tx);
     if (values.size() != fields_.size())
         throw std::invalid_argument("RowInserter::insert: one value per field expected");
+    if (Status s = database_->stillInTransaction(); !s)
+        return s.error();
     for (size_t i = 0; i < fields_.size(); ++i) {
         Result<Value> v = normalize(fields_[i], values[i]);
         if (!v)

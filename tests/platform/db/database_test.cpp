@@ -146,5 +146,21 @@ TEST_F(DatabaseTest, TheInserterBringsValuesToTheirFieldsAndRefusesOverflow)
     EXPECT_THROW((void)ins->insert(*tx, std::vector{C("A")}), std::logic_error); // no open transaction
 }
 
+TEST_F(DatabaseTest, OnceTheDatabaseEndsATransactionNoLaterInsertIsStoredOnItsOwn)
+{
+    exec("CREATE TRIGGER VK.full BEFORE INSERT ON LN1 WHEN NEW.salesno = 'S2' "
+         "BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END");
+    auto ins = db->prepareInsert("VK", "LN1", {"tradeno", "salesno"});
+    ASSERT_TRUE(ins.ok());
+    auto tx = db->begin();
+    for (const char* s : {"S1", "S2", "S3"})
+        (void)ins->insert(*tx, std::vector{C("A00001"), C(s)});
+    auto after = ins->insert(*tx, std::vector{C("A00001"), C("S4")});
+    ASSERT_FALSE(after.ok());
+    EXPECT_EQ(after.error().english, "The database ended the transaction; nothing was written");
+    EXPECT_FALSE(tx->commit().ok());
+    EXPECT_EQ(count("VK.LN1"), 0);
+}
+
 } // namespace
 } // namespace deruriro::db::testing

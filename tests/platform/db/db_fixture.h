@@ -1,5 +1,6 @@
-// A small document schema for the data-layer tests: container VK with a header HDR and two line
-// tables LN1 and LN2 and their views, container RZ with one table; two connections on the files.
+// A small document schema for the data-layer tests: container VK with a header HDR and the line
+// table LN1, container RZ with a second line table LN2 and one table of its own, so that one
+// document spans both files; two connections on the files.
 #pragma once
 #include "platform/db/data_session.h"
 #include "platform/db/database.h"
@@ -57,9 +58,7 @@ inline ContainerDef vkDef()
                  {{"hdrn", {{"tradeno"}}}}};
     TableDef ln1{"LN1", {chr("tradeno", 10), num("line_no", 5, 1), chr("salesno", 10), chr("name", 8), num("hours", 5, 1)},
                  {{"ln1n", {{"tradeno"}, {"line_no", KeyConversion::NumberText, 5, 1}}}}};
-    TableDef ln2{"LN2", {chr("tradeno", 10), num("line_no", 5, 1), {"memo", FieldType::Memo, 0, 0}},
-                 {{"ln2n", {{"tradeno"}, {"line_no", KeyConversion::NumberText, 5, 1}}}}};
-    c.tables = {hdr, ln1, ln2};
+    c.tables = {hdr, ln1};
 
     ViewDef hdrV;
     hdrV.name = "HDR_V";
@@ -76,7 +75,7 @@ inline ContainerDef vkDef()
     hdrSv.filter = "tradeno >= ?pKeyvalue";
     hdrSv.order = {{"tradeno"}};
 
-    c.views = {hdrV, hdrSv, lineView("LN1_V", "LN1", ln1), lineView("LN2_V", "LN2", ln2)};
+    c.views = {hdrV, hdrSv, lineView("LN1_V", "LN1", ln1)};
     return c;
 }
 
@@ -84,7 +83,11 @@ inline ContainerDef rzDef()
 {
     ContainerDef c;
     c.name = "RZ";
-    c.tables = {TableDef{"PERS", {chr("salesno", 10), chr("salesname", 12)}, {}}};
+    TableDef ln2{"LN2", {chr("tradeno", 10), num("line_no", 5, 1), {"memo", FieldType::Memo, 0, 0}},
+                 {{"ln2n", {{"tradeno"}, {"line_no", KeyConversion::NumberText, 5, 1}}}}};
+    c.tables = {TableDef{"PERS", {chr("salesno", 10), chr("salesname", 12)}, {}}, ln2};
+    // Its filter reads the header view of the other container.
+    c.views = {lineView("LN2_V", "LN2", ln2)};
     return c;
 }
 

@@ -32,11 +32,18 @@ protected:
         ASSERT_TRUE(lines2.setValue("memo", Value::memo("a long text")).ok());
     }
 
-    // Makes every write to a table fail, as a refusing database would.
-    void failWrites(const char* table, const char* event)
+    // Makes every write of one kind to a table ("VK.LN1") fail, as a refusing database would;
+    // `raise` ROLLBACK makes the database end the whole transaction itself, as a full disk does.
+    void failWrites(const QString& table, const char* event, const char* raise = "ABORT")
     {
-        exec(QString("CREATE TRIGGER VK.fail_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                 .arg(table, event));
+        const QString container = table.section('.', 0, 0);
+        const QString name = table.section('.', 1);
+        exec(QString("CREATE TRIGGER %1.fail_%2_%3 BEFORE %3 ON %2 BEGIN SELECT RAISE(%4, 'refused'); END")
+                 .arg(container, name, event, raise));
+    }
+    void allowWrites(const QString& table, const char* event)
+    {
+        exec(QString("DROP TRIGGER %1.fail_%2_%3").arg(table.section('.', 0, 0), table.section('.', 1), event));
     }
 
     bool anyChanges() const { return hdr.hasChanges() || lines1.hasChanges() || lines2.hasChanges(); }
@@ -51,6 +58,7 @@ protected:
 
 TEST_F(DocumentTest, AHeaderWithTwoLineViewsSavesInOneTransaction)
 {
+    // The header and the first line view are in VK, the second line view in RZ.
     enterNewDocument();
     SaveOutcome out = doc.save();
     EXPECT_EQ(toText(out.word), "COMMIT");
@@ -59,7 +67,7 @@ TEST_F(DocumentTest, AHeaderWithTwoLineViewsSavesInOneTransaction)
 
     EXPECT_EQ(count("VK.HDR"), 2);
     EXPECT_EQ(count("VK.LN1 WHERE tradeno = 'A00002'"), 2);
-    EXPECT_EQ(count("VK.LN2"), 1);
+    EXPECT_EQ(count("RZ.LN2"), 1);
     // The line views were queried again and show what was stored.
     EXPECT_FALSE(anyChanges());
     ASSERT_EQ(lines1.rowCount(), 2);
@@ -75,10 +83,10 @@ TEST_F(DocumentTest, AFailedWriteLeavesNothingStoredRevertsEveryBufferAndNamesTh
         std::vector<const char*> failing;
         const char* code;
     } const cases[] = {
-        {"header", {"HDR"}, "01111111111"},
-        {"first line view", {"LN1"}, "10111111111"},
-        {"second line view", {"LN2"}, "11011111111"},
-        {"both line views: every write is attempted", {"LN1", "LN2"}, "10011111111"},
+        {"header", {"VK.HDR"}, "01111111111"},
+        {"first line view", {"VK.LN1"}, "10111111111"},
+        {"second line view, in the other container", {"RZ.LN2"}, "11011111111"},
+        {"both line views: every write is attempted", {"VK.LN1", "RZ.LN2"}, "10011111111"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,15 +101,31 @@ TEST_F(DocumentTest, AFailedWriteLeavesNothingStoredRevertsEveryBufferAndNamesTh
 
         EXPECT_EQ(count("VK.HDR"), 1);
         EXPECT_EQ(count("VK.LN1"), 2);
-        EXPECT_EQ(count("VK.LN2"), 0);
+        EXPECT_EQ(count("RZ.LN2"), 0);
         EXPECT_FALSE(anyChanges());
         // The header view stands on its last row and the line views follow it.
         EXPECT_EQ(hdr.value("tradeno"), C("A00001"));
         EXPECT_EQ(lines1.rowCount(), 2);
 
         for (const char* t : c.failing)
-            exec(QString("DROP TRIGGER VK.fail_%1_INSERT").arg(t));
+            allowWrites(t, "INSERT");
     }
+}
+
+TEST_F(DocumentTest, AWriteAfterTheDatabaseEndedTheTransactionIsNotStoredOnItsOwn)
+{
+    failWrites("VK.LN1", "INSERT", "ROLLBACK");
+    enterNewDocument();
+
+    SaveOutcome out = doc.save();
+    EXPECT_EQ(toText(out.word), "REVERT");
+    // The later view cannot be written once the transaction is gone.
+    EXPECT_EQ(out.failureCode, "10011111111");
+    EXPECT_EQ(count("VK.HDR"), 1);
+    EXPECT_EQ(count("VK.LN1"), 2);
+    EXPECT_EQ(count("RZ.LN2"), 0);
+    EXPECT_FALSE(anyChanges());
+    EXPECT_FALSE(db->inTransaction());
 }
 
 TEST_F(DocumentTest, AFailedEditOfAStoredDocumentShowsTheStoredValuesAgain)
@@ -111,7 +135,7 @@ TEST_F(DocumentTest, AFailedEditOfAStoredDocumentShowsTheStoredValuesAgain)
     ASSERT_TRUE(lines1.setValue("salesno", C("S9")).ok());
     lines1.appendRow();
     ASSERT_TRUE(lines1.setValue("tradeno", C("A00001")).ok());
-    failWrites("LN1", "UPDATE");
+    failWrites("VK.LN1", "UPDATE");
 
     SaveOutcome out = doc.save();
     EXPECT_EQ(out.failureCode, "10111111111");
@@ -173,7 +197,7 @@ TEST_F(DocumentTest, DeletingADocumentRemovesItsLinesAndShowsTheNextOrTheLastRec
     EXPECT_EQ(count("VK.HDR"), 1);
 
     // A refused delete removes nothing and shows the last record.
-    failWrites("LN1", "DELETE");
+    failWrites("VK.LN1", "DELETE");
     out = doc.remove();
     EXPECT_EQ(toText(out.word), "REVERT");
     EXPECT_EQ(out.failureCode, "10111111111");
