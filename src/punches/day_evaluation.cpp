@@ -183,7 +183,7 @@ DayFigures dayFigures(const shifts::ShiftRecord& shift, const shifts::DayTimes& 
     return figures;
 }
 
-std::optional<AttendanceLine> evaluateDay(const std::vector<DayRecord>& records, DayRules rules,
+std::optional<AttendanceLine> evaluateDay(std::span<const DayRecord> records, DayRules rules,
                                           const EvaluationOptions& options, const shifts::ShiftCalendar& calendar,
                                           const personnel::EmployeeDirectory& employees)
 {
@@ -199,11 +199,17 @@ std::optional<AttendanceLine> evaluateDay(const std::vector<DayRecord>& records,
     const shifts::ShiftRecord& shift = *day->shift;
     const shifts::DayTimes& times = day->times;
 
-    std::vector<const DayRecord*> ordered;
-    for (const DayRecord& r : records)
-        ordered.push_back(&r);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const DayRecord* a, const DayRecord* b) { return a->sttime < b->sttime; });
+    // Nearly every day has one record: the fixed clock layout alone can give several.
+    const DayRecord* single[] = {&first};
+    std::vector<const DayRecord*> several;
+    std::span<const DayRecord* const> ordered(single);
+    if (records.size() > 1) {
+        for (const DayRecord& r : records)
+            several.push_back(&r);
+        std::stable_sort(several.begin(), several.end(),
+                         [](const DayRecord* a, const DayRecord* b) { return a->sttime < b->sttime; });
+        ordered = several;
+    }
     QString in = ordered.front()->sttime;
     QString out = ordered.back()->endtime;
     QString designated, noon;
@@ -284,22 +290,18 @@ std::vector<AttendanceLine> evaluateDays(const std::vector<DayRecord>& sortedRec
 {
     std::vector<AttendanceLine> lines;
     lines.reserve(sortedRecords.size()); // at most one a record: a month of lines never moves
-    std::vector<DayRecord> group;
-    const auto flush = [&] {
-        if (group.empty())
-            return;
-        if (std::optional<AttendanceLine> line = evaluateDay(group, rules, options, calendar, employees))
+    const std::span<const DayRecord> all(sortedRecords);
+    for (size_t from = 0; from < all.size();) {
+        // One employee-day: the records that follow with the same employee and date.
+        size_t to = from + 1;
+        const QStringView employee = withoutTrailingBlanks(all[from].salesno);
+        while (to < all.size() && all[to].datadate == all[from].datadate
+               && withoutTrailingBlanks(all[to].salesno) == employee)
+            ++to;
+        if (std::optional<AttendanceLine> line = evaluateDay(all.subspan(from, to - from), rules, options, calendar, employees))
             lines.push_back(std::move(*line));
-        group.clear();
-    };
-    for (const DayRecord& r : sortedRecords) {
-        if (!group.empty()
-            && (withoutTrailingBlanks(group.front().salesno) != withoutTrailingBlanks(r.salesno)
-                || group.front().datadate != r.datadate))
-            flush();
-        group.push_back(r);
+        from = to;
     }
-    flush();
     return lines;
 }
 

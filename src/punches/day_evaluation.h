@@ -7,6 +7,7 @@
 #include "shifts/shift_lookup.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace deruriro::punches {
@@ -58,7 +59,7 @@ DayFigures dayFigures(const shifts::ShiftRecord& shift, const shifts::DayTimes& 
 
 // One employee-day (all records share employee and date; the fixed clock layout can give several).
 // nullopt when the day has no shift, no valid date, or its missing punches give no line.
-std::optional<AttendanceLine> evaluateDay(const std::vector<DayRecord>& records, DayRules rules,
+std::optional<AttendanceLine> evaluateDay(std::span<const DayRecord> records, DayRules rules,
                                           const EvaluationOptions& options, const shifts::ShiftCalendar& calendar,
                                           const personnel::EmployeeDirectory& employees);
 

@@ -75,7 +75,7 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
         result.message = message;
         if (!message.isEmpty())
             core::msgbox(services.messages, options.english, message);
-        return result;
+        return std::move(result); // every stop ends the run: its lines are not copied
     };
 
     // Rows read after a failure are incomplete: a batch evaluated from them would be wrong.
@@ -198,7 +198,7 @@ ClockImportResult runClockPunchImport(const ClockImportRequest& request, const I
         result.message = message;
         if (!message.isEmpty())
             core::msgbox(services.messages, false, message); // these texts have no English form
-        return result;
+        return std::move(result);
     };
 
     const QString cutoff = text::padToWidth(request.lastDayCutoff.trimmed(), 4);

@@ -34,32 +34,103 @@ DayKey dayKey(const QString& salesno, const QDate& date)
     return {salesno, date.isValid() ? date.toJulianDay() : 0};
 }
 
-// Punches grouped by employee-day, each group in list order, so that a day finds its own punches
-// without walking the employee's whole month.
+// Punches grouped by employee-day, each group in list order until sortByTime(), so that a day finds
+// its own punches without walking the employee's whole month. Consecutive punches of one day, as a
+// clock file mostly holds them, are added without hashing their key again.
 class PunchesByDay {
 public:
-    void add(const DayKey& key, const Punch* p) { days_[key].push_back(p); }
-    // The employee's punches of the date, by time (equal times in list order).
-    PunchRefs onDate(const QString& employee, const QDate& date) const
+    // The group's index, and whether this punch opened it.
+    std::pair<qsizetype, bool> add(const DayKey& key, const Punch* p)
     {
-        PunchRefs out = days_.value(dayKey(employee, date));
-        // A day holds a handful of punches: an insertion sort, stable and without a buffer.
-        for (size_t i = 1; i < out.size(); ++i)
-            for (size_t j = i; j > 0 && out[j]->sttime < out[j - 1]->sttime; --j)
-                std::swap(out[j], out[j - 1]);
-        return out;
+        if (last_ >= 0 && lastKey_.second == key.second && lastKey_.first == key.first) {
+            groups_[size_t(last_)].push_back(p);
+            return {last_, false};
+        }
+        const qsizetype next = qsizetype(groups_.size());
+        qsizetype& index = index_[key];
+        const bool fresh = index == 0;
+        if (fresh) {
+            index = next + 1; // 0 is "not there yet"
+            groups_.emplace_back();
+        }
+        last_ = index - 1;
+        lastKey_ = key;
+        groups_[size_t(last_)].push_back(p);
+        return {last_, fresh};
+    }
+    // Every group by time, equal times in list order. A day holds a handful of punches: an
+    // insertion sort, stable and without a buffer.
+    void sortByTime()
+    {
+        for (PunchRefs& group : groups_)
+            for (size_t i = 1; i < group.size(); ++i)
+                for (size_t j = i; j > 0 && group[j]->sttime < group[j - 1]->sttime; --j)
+                    std::swap(group[j], group[j - 1]);
+    }
+    const PunchRefs& group(qsizetype index) const { return groups_[size_t(index)]; }
+    // The employee's punches of the date (by time once sorted); empty when there are none.
+    const PunchRefs& onDate(const QString& employee, const QDate& date) const
+    {
+        static const PunchRefs none;
+        const qsizetype index = index_.value(dayKey(employee, date));
+        return index == 0 ? none : groups_[size_t(index - 1)];
     }
 
 private:
-    QHash<DayKey, PunchRefs> days_;
+    QHash<DayKey, qsizetype> index_; // group index + 1
+    std::vector<PunchRefs> groups_;
+    qsizetype last_ = -1;
+    DayKey lastKey_;
 };
 
 struct EmployeeDay {
     QString salesno;
     QDate date;
     QString card;
-    QString dateText; // the date in the display format: the second sort key
+    qsizetype group = -1; // its punches in the remaining punch list; -1 for an added empty day
+    qint64 order = 0;     // rank of the employee number, then of the date's display text
 };
+
+// Ranks of texts in Big5 order, texts that compare equal sharing a rank.
+QHash<QString, int> big5Ranks(QStringList texts)
+{
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return text::compareBig5(a, b) < 0; });
+    QHash<QString, int> ranks;
+    int rank = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0 && text::compareBig5(texts[i - 1], texts[i]) != 0)
+            ++rank;
+        ranks.insert(texts[i], rank);
+    }
+    return ranks;
+}
+
+// Orders the days by employee number (Big5 order), then the date's text in the display format,
+// keeping list order among equals. Ranks stand in for the texts: each distinct employee and date is
+// compared once, not at every step of the sort.
+void sortDays(std::vector<EmployeeDay>& days, core::DateFormat format)
+{
+    QSet<QString> employeeSet;
+    QSet<qint64> dateSet;
+    for (const EmployeeDay& d : days) {
+        employeeSet.insert(d.salesno);
+        dateSet.insert(d.date.isValid() ? d.date.toJulianDay() : 0);
+    }
+    const QHash<QString, int> employeeRank = big5Ranks(employeeSet.values());
+    std::vector<std::pair<QString, qint64>> dateTexts;
+    for (const qint64 n : dateSet)
+        dateTexts.push_back({n == 0 ? core::formatDate(QDate(), format) : core::formatDate(QDate::fromJulianDay(n), format), n});
+    std::sort(dateTexts.begin(), dateTexts.end());
+    QHash<qint64, int> dateRank;
+    for (size_t i = 0; i < dateTexts.size(); ++i)
+        dateRank.insert(dateTexts[i].second, i > 0 && dateTexts[i].first == dateTexts[i - 1].first
+                                                 ? dateRank.value(dateTexts[i - 1].second)
+                                                 : int(i));
+    const qint64 dates = qint64(dateTexts.size()) + 1;
+    for (EmployeeDay& d : days)
+        d.order = employeeRank.value(d.salesno) * dates + dateRank.value(d.date.isValid() ? d.date.toJulianDay() : 0);
+    std::stable_sort(days.begin(), days.end(), [](const EmployeeDay& a, const EmployeeDay& b) { return a.order < b.order; });
+}
 
 // The noon-return punch of the day by the import's rules.
 QString noonReturn(const shifts::ShiftRecord& shift, const PunchRefs& sameDate, const PunchRefs& window,
@@ -147,7 +218,6 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
     QHash<DayKey, QSet<QString>> designatedTimes; // per employee-day
     PunchesByDay remaining;                         // the remaining punch list
     std::vector<EmployeeDay> days;
-    QSet<DayKey> seenDays;
     for (const Punch& p : input.punches) {
         if (options.designatedClock && text::trimRight(p.brushad) == designatedPosition) {
             designatedTimes[dayKey(p.salesno, p.datadate)].insert(p.sttime.trimmed());
@@ -156,45 +226,33 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
         if (isBlank(p.salesno))
             continue;
         const DayKey key = dayKey(p.salesno, p.datadate);
-        remaining.add(key, &p);
-        if (!seenDays.contains(key)) {
-            seenDays.insert(key);
-            days.push_back({key.first, p.datadate, p.incardno, {}});
-        }
+        const auto [group, fresh] = remaining.add(key, &p);
+        if (fresh)
+            days.push_back({key.first, p.datadate, p.incardno, group, 0});
     }
+    remaining.sortByTime();
 
     if (input.source == PunchSource::StoredPunches && options.addCrossNightDays && input.dateFrom.isValid()) {
         QStringList withDays;
+        QSet<QString> seenEmployees;
         for (const EmployeeDay& d : days)
-            if (!withDays.contains(d.salesno))
+            if (!seenEmployees.contains(d.salesno)) {
+                seenEmployees.insert(d.salesno);
                 withDays.push_back(d.salesno);
+            }
         for (const QString& employee : withDays) {
             const personnel::EmployeeRecord* record = employees.find(employee);
             for (QDate date = input.dateFrom; date <= input.dateTo; date = date.addDays(1)) {
                 const std::optional<shifts::DayShift> day = calendar.dayShift(employee, date);
-                if (!day || day->shift->ivradchk != 1 || seenDays.contains(dayKey(employee, date))
+                if (!day || day->shift->ivradchk != 1 || !remaining.onDate(employee, date).empty()
                     || calendar.isCalendarRestDay(date, day->shift->worktype))
                     continue;
-                seenDays.insert(dayKey(employee, date));
-                days.push_back({employee, date, record ? text::trimRight(record->incardno) : QString(), {}});
+                days.push_back({employee, date, record ? text::trimRight(record->incardno) : QString(), -1, 0});
             }
         }
     }
 
-    const core::DateFormat format = calendar.options().dateFormat;
-    QHash<qint64, QString> dateTexts; // a run covers few distinct dates
-    for (EmployeeDay& d : days) {
-        const qint64 n = d.date.isValid() ? d.date.toJulianDay() : 0;
-        auto shown = dateTexts.constFind(n);
-        if (shown == dateTexts.constEnd())
-            shown = dateTexts.insert(n, core::formatDate(d.date, format));
-        d.dateText = *shown;
-    }
-    std::stable_sort(days.begin(), days.end(), [](const EmployeeDay& a, const EmployeeDay& b) {
-        if (const int c = text::compareBig5(a.salesno, b.salesno); c != 0)
-            return c < 0;
-        return a.dateText < b.dateText;
-    });
+    sortDays(days, calendar.options().dateFormat);
 
     // The stored-punch source reads a cross-midnight window afresh, designated clock included.
     std::vector<Punch> storedCopies;
@@ -206,6 +264,7 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
                                     text::trimRight(line.brtime), text::trimRight(line.brushad)});
         for (const Punch& p : storedCopies)
             stored.add(dayKey(p.salesno, p.datadate), &p);
+        stored.sortByTime();
     }
 
     std::vector<DayRecord> records;
@@ -215,12 +274,12 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
         if (!found)
             continue;
         const shifts::ShiftRecord& shift = *found->shift;
-        const PunchRefs sameDate = remaining.onDate(day.salesno, day.date);
+        static const PunchRefs none;
+        const PunchRefs& sameDate = day.group < 0 ? none : remaining.group(day.group);
 
-        PunchRefs window;
-        if (shift.dayout != 1) {
-            window = sameDate;
-        } else {
+        PunchRefs night;
+        if (shift.dayout == 1) {
+            PunchRefs& window = night;
             const PunchesByDay& pool = input.source == PunchSource::StoredPunches ? stored : remaining;
             const QString& cutoff = shift.lasttime;
             for (const Punch* p : pool.onDate(day.salesno, day.date))
@@ -239,6 +298,7 @@ std::vector<DayRecord> pairPunches(const PairingInput& input, const PairingOptio
                 }
             }
         }
+        const PunchRefs& window = shift.dayout == 1 ? night : sameDate;
 
         QString in, out;
         if (!window.empty()) {

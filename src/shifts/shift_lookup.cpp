@@ -2,6 +2,8 @@
 
 #include "platform/text/big5_width.h"
 
+#include <algorithm>
+
 namespace deruriro::shifts {
 namespace {
 
@@ -38,40 +40,67 @@ ShiftCalendar::ShiftCalendar(std::vector<ShiftRecord> shifts, std::vector<Schedu
             shiftByCode_.insert(code, i);
     }
 
-    QHash<QString, QString> firstIndexText; // the date text of firstByIndex_, per employee
-    QHash<qint64, QString> dateTexts;       // a schedule covers few distinct dates
+    // Consecutive rows mostly belong to one employee: the last one found is reused.
+    EmployeeRows* current = nullptr;
+    QStringView currentNumber;
     for (qsizetype i = 0; i < qsizetype(rows_.size()); ++i) {
         const ScheduleRow& row = rows_[size_t(i)];
-        const DayKey key = dayKey(row.salesno, row.datadate);
-        const QString& employee = key.first;
-        rowsByDay_[key].push_back(i);
+        const QStringView number = withoutTrailingBlanks(row.salesno);
+        if (!current || number != currentNumber) {
+            current = &rowsByEmployee_[number.toString()];
+            currentNumber = number;
+        }
+        current->byDay.push_back({row.datadate.isValid() ? row.datadate.toJulianDay() : 0, i});
+    }
 
-        // Strict comparisons keep the earliest stored row among equal keys.
-        auto shown = dateTexts.constFind(key.second);
+    QHash<qint64, QString> dateTexts; // a schedule covers few distinct dates
+    const auto dateText = [&](const QDate& date) -> const QString& {
+        const qint64 n = date.isValid() ? date.toJulianDay() : 0;
+        auto shown = dateTexts.constFind(n);
         if (shown == dateTexts.constEnd())
-            shown = dateTexts.insert(key.second, core::formatDate(row.datadate, options_.dateFormat));
-        const QString& dateText = *shown;
-        const auto index = firstIndexText.constFind(employee);
-        if (index == firstIndexText.constEnd() || dateText < *index) {
-            firstIndexText.insert(employee, dateText);
-            firstByIndex_.insert(employee, i);
+            shown = dateTexts.insert(n, core::formatDate(date, options_.dateFormat));
+        return *shown;
+    };
+    for (EmployeeRows& employee : rowsByEmployee_) {
+        // Strict comparisons keep the earliest stored row among equal keys (rows are still in
+        // storage order here).
+        for (const auto& [day, i] : employee.byDay) {
+            const ScheduleRow& row = rows_[size_t(i)];
+            if (employee.firstByIndex < 0 || dateText(row.datadate) < dateText(rows_[size_t(employee.firstByIndex)].datadate))
+                employee.firstByIndex = i;
+            if (employee.firstByDocument < 0) {
+                employee.firstByDocument = i;
+            } else {
+                const ScheduleRow& best = rows_[size_t(employee.firstByDocument)];
+                const QStringView rowNo = withoutTrailingBlanks(row.tradeno);
+                const QStringView bestNo = withoutTrailingBlanks(best.tradeno);
+                if (rowNo < bestNo || (rowNo == bestNo && row.line_no < best.line_no))
+                    employee.firstByDocument = i;
+            }
+            if (employee.latestByDate < 0 || !(row.datadate < rows_[size_t(employee.latestByDate)].datadate))
+                employee.latestByDate = i;
         }
-        const auto doc = firstByDocument_.constFind(employee);
-        if (doc == firstByDocument_.constEnd()) {
-            firstByDocument_.insert(employee, i);
-        } else {
-            const ScheduleRow& best = rows_[size_t(*doc)];
-            const QString rowNo = text::trimRight(row.tradeno), bestNo = text::trimRight(best.tradeno);
-            if (rowNo < bestNo || (rowNo == bestNo && row.line_no < best.line_no))
-                firstByDocument_.insert(employee, i);
-        }
-        const auto latest = latestByDate_.constFind(employee);
-        if (latest == latestByDate_.constEnd() || !(row.datadate < rows_[size_t(*latest)].datadate))
-            latestByDate_.insert(employee, i);
+        std::stable_sort(employee.byDay.begin(), employee.byDay.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     }
 
     for (const RestDate& rest : restDates)
         restDays_.insert(dayKey(rest.worktype, rest.holdate));
+}
+
+ShiftCalendar::DayRows ShiftCalendar::dayRows(QStringView salesno, const QDate& date) const
+{
+    const auto it = rowsByEmployee_.constFind(borrowed(salesno));
+    if (it == rowsByEmployee_.constEnd())
+        return {nullptr, nullptr};
+    const qint64 day = date.isValid() ? date.toJulianDay() : 0;
+    const auto* begin = it->byDay.data();
+    const auto* end = begin + it->byDay.size();
+    const auto* from = std::lower_bound(begin, end, day, [](const auto& p, qint64 d) { return p.first < d; });
+    const auto* to = from;
+    while (to != end && to->first == day)
+        ++to;
+    return {from, to};
 }
 
 ShiftCalendar::DayKey ShiftCalendar::dayKey(QStringView salesno, const QDate& date)
@@ -88,17 +117,18 @@ const ShiftRecord* ShiftCalendar::shift(QStringView code) const
 const ScheduleRow* ShiftCalendar::scheduledRow(QStringView salesno, const QDate& date, RowChoice choice) const
 {
     if (options_.multiShift) {
-        const auto it = rowsByDay_.constFind(lookupKey(salesno, date));
-        if (it == rowsByDay_.constEnd() || it->empty())
+        const auto [from, to] = dayRows(salesno, date);
+        if (from == to)
             return nullptr;
-        return &rows_[size_t(choice == RowChoice::LatestRow ? it->back() : it->front())];
+        return &rows_[size_t(choice == RowChoice::LatestRow ? (to - 1)->second : from->second)];
     }
-    const QString employee = borrowed(salesno);
-    const QHash<QString, qsizetype>& first = choice == RowChoice::DocumentLine ? firstByDocument_
-                                             : choice == RowChoice::LatestRow  ? latestByDate_
-                                                                               : firstByIndex_;
-    const auto it = first.constFind(employee);
-    return it == first.constEnd() ? nullptr : &rows_[size_t(*it)];
+    const auto it = rowsByEmployee_.constFind(borrowed(salesno));
+    if (it == rowsByEmployee_.constEnd())
+        return nullptr;
+    const qsizetype i = choice == RowChoice::DocumentLine ? it->firstByDocument
+                        : choice == RowChoice::LatestRow  ? it->latestByDate
+                                                          : it->firstByIndex;
+    return &rows_[size_t(i)];
 }
 
 std::optional<DayShift> ShiftCalendar::dayShift(QStringView salesno, const QDate& date, RowChoice choice,
@@ -125,13 +155,10 @@ bool ShiftCalendar::isCalendarRestDay(const QDate& date, QStringView shiftCode) 
 
 int ShiftCalendar::scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const
 {
-    const auto it = rowsByDay_.constFind(lookupKey(salesno, date));
-    if (it == rowsByDay_.constEnd())
-        return 0;
     const QStringView code = withoutTrailingBlanks(shiftCode);
-    for (const qsizetype i : *it) {
-        if (withoutTrailingBlanks(rows_[size_t(i)].worktype) == code)
-            return rows_[size_t(i)].restmark;
+    for (auto [from, to] = dayRows(salesno, date); from != to; ++from) {
+        if (withoutTrailingBlanks(rows_[size_t(from->second)].worktype) == code)
+            return rows_[size_t(from->second)].restmark;
     }
     return 0;
 }

@@ -93,14 +93,23 @@ private:
     using DayKey = std::pair<QString, qint64>;
     static DayKey dayKey(QStringView salesno, const QDate& date);
 
+    // One employee's rows, by day number and then storage order, with the rows that answer for
+    // every date in single-shift mode. An import asks about one employee's days one after another,
+    // so a day is found among that employee's few rows rather than in a table of all of them.
+    struct EmployeeRows {
+        std::vector<std::pair<qint64, qsizetype>> byDay; // day number, row index
+        qsizetype firstByIndex = -1;
+        qsizetype firstByDocument = -1;
+        qsizetype latestByDate = -1;
+    };
+    using DayRows = std::pair<const std::pair<qint64, qsizetype>*, const std::pair<qint64, qsizetype>*>;
+    DayRows dayRows(QStringView salesno, const QDate& date) const; // empty range when none
+
     ScheduleOptions options_;
     std::vector<ShiftRecord> shifts_;
     std::vector<ScheduleRow> rows_;
     QHash<QString, qsizetype> shiftByCode_;
-    QHash<DayKey, std::vector<qsizetype>> rowsByDay_; // storage order
-    QHash<QString, qsizetype> firstByIndex_;          // per employee
-    QHash<QString, qsizetype> firstByDocument_;       // per employee
-    QHash<QString, qsizetype> latestByDate_;          // per employee
+    QHash<QString, EmployeeRows> rowsByEmployee_;
     QSet<DayKey> restDays_; // shift code and date
 };
 

@@ -190,6 +190,13 @@ TEST(ImportRun, AFixedLayoutFileWithAForgottenOutPunch)
     EXPECT_EQ(c.sink.lines[1].salesno, "E04");
     EXPECT_EQ(c.sink.lines[1].nochk, kOutPunchMissing);
     EXPECT_EQ(c.sink.lines[1].endtime, "");
+
+    // A day record that the evaluation turns into no line (shift A carries no missing out-punch).
+    c.request.fileBox = c.writeFile("fixed2.txt", "1001       113.03.04  0758       \n");
+    c.messages.reset();
+    EXPECT_EQ(c.run().outcome, ImportOutcome::NoLines);
+    EXPECT_EQ(c.messages.boxTexts(), QStringList{"傳輸資料有誤或無資料，請再確認##1"});
+    EXPECT_EQ(c.sink.calls, 1);
 }
 
 TEST(ImportRun, MalformedLinesAreSkippedAndAFileOfNothingElseStops)
@@ -305,6 +312,9 @@ TEST(ImportRun, TheRealLauncherRunsTheVendorsProgramInItsFolder)
     ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.toStdString();
     EXPECT_EQ(c.sink.lines.size(), 6u);
     EXPECT_TRUE(QFile::exists(c.folder.file("clock.txt"))); // kept: erasing is off
+    // No seconds to wait: only the closing status shows.
+    ASSERT_EQ(c.messages.statuses().size(), 1);
+    EXPECT_EQ(c.messages.statuses()[0].text, "資料下載完畢!!!!");
 }
 
 TEST(ImportRun, AnEmptyKeyMatchesABatchWithoutFileName)

@@ -118,6 +118,19 @@ TEST(PunchPairing, CrossMidnightWindowIsBoundedByTheCutOff)
     EXPECT_EQ(out[1].endtime, "0559");
 }
 
+TEST(PunchPairing, ACrossMidnightShiftWithoutCutOffKeepsToItsDate)
+{
+    Pairing p;
+    p.shifts[1].lasttime = "";
+    p.rows = {scheduled("E1", day(4), "N")};
+    const std::vector<Punch> punches = {punch("E1", day(4), "0700"), punch("E1", day(4), "2200"),
+                                        punch("E1", day(5), "0600")};
+    const std::vector<DayRecord> out = p.run(PunchSource::ClockFile, punches);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].sttime, "0700");
+    EXPECT_EQ(out[0].endtime, "2200"); // nothing of the 5th
+}
+
 TEST(PunchPairing, ANextDatePunchAlsoCountsForTheNextDaysOwnSameDayShift)
 {
     Pairing p;
@@ -228,6 +241,18 @@ TEST(PunchPairing, ExtraEmptyCrossNightDaysForStoredPunches)
 
     p.rest = {{"R1", 1, day(3), "", "N"}}; // a calendar rest date gets no extra day
     EXPECT_EQ(p.run(PunchSource::StoredPunches, list, &stored, day(1), day(3)).size(), 2u);
+
+    // Punches on the 1st only: the 2nd and the 3rd are both added, without punches.
+    p.rest.clear();
+    const std::vector<StoredPunch> firstOnly = {testing::stored("E1", "C1", day(1), "2200"),
+                                                testing::stored("E1", "C1", day(1), "2300")};
+    const std::vector<Punch> firstList = selectStoredPunches(firstOnly, u"E1", u"E1", day(1), day(3));
+    out = p.run(PunchSource::StoredPunches, firstList, &firstOnly, day(1), day(3));
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1].datadate, day(2));
+    EXPECT_EQ(out[1].sttime, "");
+    EXPECT_EQ(out[1].endtime, "");
+    EXPECT_EQ(out[2].datadate, day(3));
 }
 
 TEST(PunchPairing, DaysComeByEmployeeThenTheDatesDisplayText)
