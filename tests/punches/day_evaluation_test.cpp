@@ -42,9 +42,12 @@ TEST(DayEvaluation, LateAndEarlyMinutesWithGraceAndNoonRest)
         {"0806", "1700", 6, 0},   // one more: the full minutes
         {"1330", "1700", 270, 0}, // after the noon rest: 330 less 60
         {"1230", "1700", 240, 0}, // inside the noon rest: up to its start
+        {"1300", "1700", 240, 0}, // the rest's end still lies inside it
+        {"1301", "1700", 241, 0}, // one minute after it: 301 less 60
         {"0750", "1658", 0, 0},   // early, inside the grace
         {"0800", "1100", 0, 300}, // before the noon rest: 360 less 60
         {"0800", "1230", 0, 240}, // inside the noon rest: from its end
+        {"0800", "1200", 0, 240}, // the rest's start still lies inside it
         {"0800", "1830", 0, 0},
     };
     Evaluation e;
@@ -65,6 +68,16 @@ TEST(DayEvaluation, NoonRestReductionNeverGoesBelowZero)
     ASSERT_TRUE(line);
     EXPECT_EQ(line->lateno, 0);
     EXPECT_EQ(line->leftno, 0);
+}
+
+TEST(DayEvaluation, LateTestsTheRestsStartForBlankAndEarlyItsEnd)
+{
+    Evaluation e;
+    e.shifts[0].lbtime = "";
+    EXPECT_EQ(e.run("1330", "1700")->lateno, 330); // no noon rest to take off
+    e.shifts[0].lbtime = "1200";
+    e.shifts[0].letime = "";
+    EXPECT_EQ(e.run("0800", "1100")->leftno, 360);
 }
 
 TEST(DayEvaluation, CheckSwitchesClearLateOrEarlyMinutes)
@@ -91,6 +104,8 @@ TEST(DayEvaluation, OvertimeIsClippedToTheWindow)
     } cases[] = {
         {"1900", 1, "1730", "1900", 1.5}, {"1900", 2, "1730", "1900", 1.5}, {"1900", 0, "1730", "1900", 2},
         {"2100", 2, "1730", "2000", 2.5}, {"1720", 2, "", "", 0},
+        {"1730", 2, "", "", 0},             // at the window's start: not after it
+        {"1839", 1, "1730", "1839", 1.2},   // 1.15 hours: the written half goes away from zero
         {"2359", 2, "1730", "", 0}, // at the cut-off itself: no end inside the day
     };
     for (const auto& c : cases) {
@@ -119,9 +134,14 @@ TEST(DayEvaluation, OvertimeWindowPastMidnightAndNoWindowAtAll)
     EXPECT_EQ(line->addtime, "2200");
     EXPECT_EQ(line->outtime, "0100");
     EXPECT_DOUBLE_EQ(line->addno, 3);
+    EXPECT_EQ(line->leftno, 0); // a next-date out-punch of a shift ending before midnight: not early
     line = e.run("0800", "0400");
     EXPECT_EQ(line->outtime, "0200");
     EXPECT_DOUBLE_EQ(line->addno, 4);
+    line = e.run("0800", "2300"); // still on the date, inside the window
+    EXPECT_EQ(line->outtime, "2300");
+    EXPECT_DOUBLE_EQ(line->addno, 1);
+    EXPECT_EQ(e.run("0800", "1600")->leftno, 60); // after the cut-off, before the end: early
 
     // A shift without an overtime window earns none, however late the out-punch.
     Evaluation plain;
@@ -282,6 +302,15 @@ TEST(DayEvaluation, LineFieldsAndMergedFixedLayoutRecords)
     EXPECT_EQ(line->worktype, "A");
     EXPECT_EQ(line->datadate, day(4));
     EXPECT_EQ(line->salesno, "E1");
+
+    // A record without in-time sorts first: the day has no in-time and ends with the last record's out.
+    e.shifts[0].chkin = 1;
+    const std::optional<AttendanceLine> open =
+        e.run({{"E1", day(4), "C1", "0800", "1200", "", ""}, {"E1", day(4), "C1", "", "1800", "", ""}});
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->sttime, "");
+    EXPECT_EQ(open->endtime, "1200");
+    EXPECT_EQ(open->nochk, kInPunchMissing);
 
     e.options.designatedClock = false;
     EXPECT_EQ(e.run("0800", "1700", {}, "1500")->rem, "");

@@ -25,11 +25,14 @@ struct Pairing {
     std::vector<shifts::RestDate> rest;
     personnel::EmployeeDirectory employees;
     PairingOptions options;
+    core::DateFormat dateFormat = core::DateFormat::YearMonthDay;
 
     std::vector<DayRecord> run(PunchSource source, std::vector<Punch> punches,
                                const std::vector<StoredPunch>* stored = nullptr, QDate from = {}, QDate to = {}) const
     {
-        const shifts::ShiftCalendar calendar(shifts, rows, rest, multiShift());
+        shifts::ScheduleOptions schedule = multiShift();
+        schedule.dateFormat = dateFormat;
+        const shifts::ShiftCalendar calendar(shifts, rows, rest, schedule);
         PairingInput input;
         input.source = source;
         input.punches = std::move(punches);
@@ -58,6 +61,27 @@ TEST(PunchPairing, SameDayShiftTakesFirstAndLastAndTheNoonReturnPunch)
     EXPECT_EQ(p.run(PunchSource::ClockFile, punches)[0].rintime, "1301"); // latest up to letime2
     p.options.keepNoonReturn = false;
     EXPECT_EQ(p.run(PunchSource::ClockFile, punches)[0].rintime, "");
+
+    // The day's card is that of its first punch in file order, not the earliest time's.
+    std::vector<Punch> cards = punches;
+    cards[0].incardno = "K-FIRST";
+    EXPECT_EQ(p.run(PunchSource::ClockFile, cards)[0].incardno, "K-FIRST");
+}
+
+TEST(PunchPairing, CrossMidnightNoonReturnPunch)
+{
+    Pairing p;
+    p.rows = {scheduled("E1", day(4), "N")};
+    p.options.keepNoonReturn = true;
+    p.shifts[1].lbtime = "2330";
+    p.shifts[1].letime = "0030";
+    p.shifts[1].ovrreschk = 1; // the window runs on past midnight to letime
+    const std::vector<Punch> punches = {punch("E1", day(4), "2200"), punch("E1", day(4), "2335"),
+                                        punch("E1", day(5), "0020"), punch("E1", day(5), "0600")};
+    EXPECT_EQ(p.run(PunchSource::ClockFile, punches)[0].rintime, "0020"); // the last candidate
+    p.shifts[1].ovrreschk = 0;
+    p.shifts[1].letime = "2359";
+    EXPECT_EQ(p.run(PunchSource::ClockFile, punches)[0].rintime, "2335"); // the date's own punches only
 }
 
 TEST(PunchPairing, ASinglePunchOrOneDistinctTimeByEverySource)
@@ -195,6 +219,14 @@ TEST(PunchPairing, StoredPunchesWithAnEmptyNightStillGiveADayRecord)
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].sttime, "");
     EXPECT_EQ(out[0].endtime, "");
+
+    // A single next-date punch is always the out-time.
+    const std::vector<StoredPunch> morning = {testing::stored("E1", "C1", day(4), "0700"),
+                                              testing::stored("E1", "C1", day(5), "0600")};
+    const std::vector<DayRecord> closed = p.run(PunchSource::StoredPunches, list, &morning, day(4), day(4));
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].sttime, "");
+    EXPECT_EQ(closed[0].endtime, "0600");
 }
 
 TEST(PunchPairing, DesignatedClockTimesAreKeptApart)
@@ -269,6 +301,17 @@ TEST(PunchPairing, DaysComeByEmployeeThenTheDatesDisplayText)
     EXPECT_EQ(out[0].datadate, day(4));
     EXPECT_EQ(out[1].datadate, day(5));
     EXPECT_EQ(out[2].salesno, "E2");
+
+    // Month/day/year text: "01/02/2025" sorts before "12/31/2024" although it is the later date.
+    p.dateFormat = core::DateFormat::MonthDayYear;
+    const QDate newYear(2025, 1, 2), yearEnd(2024, 12, 31);
+    p.rows = {scheduled("E1", yearEnd, "A"), scheduled("E1", newYear, "A")};
+    const std::vector<DayRecord> texts =
+        p.run(PunchSource::ClockFile, {punch("E1", yearEnd, "0800"), punch("E1", yearEnd, "1700"),
+                                       punch("E1", newYear, "0800"), punch("E1", newYear, "1700")});
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].datadate, newYear);
+    EXPECT_EQ(texts[1].datadate, yearEnd);
 }
 
 TEST(StoredPunchSelection, RangesAndTheLastDayCutOff)
