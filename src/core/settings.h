@@ -52,9 +52,10 @@ public:
     QString get2mark(int position, int width) const;
     QString getNmark(QStringView set, int position, int width) const;
 
-    // The settings writers' convention: the value without leading and trailing blanks, padded with
-    // blanks or cut to `width` bytes, put in place of exactly those bytes. `set` is '1' to '9', '0'
-    // or 'a' to 'j'. A string shorter than the range is first padded with blanks.
+    // The settings writers' convention: the value without leading and trailing blanks (spaces only;
+    // a full-width space is kept), padded with blanks or cut to `width` bytes, put in place of
+    // exactly those bytes. `set` is '1' to '9', '0' or 'a' to 'j'. A string shorter than the range
+    // is first padded with blanks.
     MarkWrite setMark(QStringView set, int position, int width, QStringView value);
 
     // English mode: 0:97 is '!'.
@@ -68,7 +69,7 @@ public:
 
     // `_xsysmark`, `_xsysmark2` ... for a set name as setMark takes it; empty when unknown.
     static QString markName(QStringView set);
-    // `_ysysmark`, `_ysysmark2` ... likewise.
+    // `_ysysmark`, `_ysysmark2` ... `_ysysmark0` likewise; empty for sets a to j, which have none.
     static QString snapshotName(QStringView set);
     // The twenty set names in the order 1 to 9, 0, a to j.
     static const QStringList& setNames();

@@ -49,7 +49,8 @@ void declareAll(Settings& s, bool keepExisting)
         declare(name, 0);
     for (const QString& set : Settings::setNames()) {
         declare(Settings::markName(set), QString());
-        declare(Settings::snapshotName(set), QString());
+        if (const QString snapshot = Settings::snapshotName(set); !snapshot.isEmpty())
+            declare(snapshot, QString());
     }
     declare(u"_xtoday"_qs, QDate());
     declare(kRights, SettingTable(60, 200));
@@ -99,7 +100,8 @@ SettingsStartResult startSettings(Settings& settings, const SettingsStartInput& 
     }
     settings.set(u"_xoldverno", QString());
     for (const QString& set : Settings::setNames())
-        settings.set(Settings::snapshotName(set), QString(kMarkLength, u'0'));
+        if (const QString snapshot = Settings::snapshotName(set); !snapshot.isEmpty())
+            settings.set(snapshot, QString(kMarkLength, u'0'));
     settings.set(u"_xnowuser", QString());
 
     SettingsStartResult result;

@@ -13,7 +13,8 @@ Settings started()
     Settings s;
     for (const QString& set : Settings::setNames()) {
         s.set(Settings::markName(set), QString());
-        s.set(Settings::snapshotName(set), QString(500, u'0'));
+        if (const QString snapshot = Settings::snapshotName(set); !snapshot.isEmpty())
+            s.set(snapshot, QString(500, u'0'));
     }
     s.bringMarksToForm();
     return s;
@@ -131,7 +132,7 @@ TEST(ChksysMark, OtherKindsDoNothing)
     EXPECT_EQ(s.text(u"_ysysmark"), QString(500, u'0'));
     // Sets a to j have no part in the snapshot.
     chksysMark(s, u"INIT");
-    EXPECT_EQ(s.text(u"_ysysmarka"), QString(500, u'0'));
+    EXPECT_FALSE(s.has(u"_ysysmarka"));
     s.set(u"_xsysmarka", u"changed"_qs);
     EXPECT_EQ(chksysMark(s, u"COMP"), QString());
 }

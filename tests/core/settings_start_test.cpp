@@ -44,7 +44,8 @@ TEST_F(SettingsStartTest, WithoutAFileEverySettingHasItsDefault)
     EXPECT_EQ(settings.text(u"_xsysmark5"), QString(400, u'0') + QString(100, u' '));
     EXPECT_EQ(settings.text(u"_xsysmarkc"), QString(500, u'0'));
     EXPECT_EQ(settings.text(u"_ysysmark0"), QString(500, u'0'));
-    EXPECT_EQ(settings.text(u"_ysysmarkj"), QString(500, u'0'));
+    EXPECT_EQ(settings.text(u"_ysysmark9"), QString(500, u'0'));
+    EXPECT_FALSE(settings.has(u"_ysysmarka")); // only the ten sets compared have a snapshot
     EXPECT_EQ(settings.text(u"_xbkdir"), u"ZV_BACK"_qs);
     EXPECT_EQ(settings.text(u"_xprgver"), u"DBF"_qs);
     EXPECT_EQ(settings.text(u"_xsyspath"), u"rpt,prg,udf;jpg;scx;lib"_qs);
@@ -79,6 +80,7 @@ TEST_F(SettingsStartTest, StoredValuesReplaceDefaultsButNotRunValues)
     stored.set(u"_xsundaycolor", 65280);
     stored.set(u"_ysysmark", u"snap"_qs);
     stored.set(u"_xsomethingold", u"dropped"_qs);
+    stored.set(u"_ysysmarkj", u"dropped"_qs);
     SettingTable rights(60, 200);
     rights.setCell(1, 1, u"0000000000"_qs);
     stored.set(u"_xur", rights);
@@ -99,6 +101,7 @@ TEST_F(SettingsStartTest, StoredValuesReplaceDefaultsButNotRunValues)
     EXPECT_EQ(settings.number(u"_xsundaycolor"), 65280.0);
     EXPECT_EQ(settings.text(u"_ysysmark"), u"snap"_qs); // a snapshot comes back as stored
     EXPECT_FALSE(settings.has(u"_xsomethingold"));
+    EXPECT_FALSE(settings.has(u"_ysysmarkj"));
     const SettingTable* ur = settings.value(u"_xur").toTable();
     ASSERT_NE(ur, nullptr);
     EXPECT_EQ(*ur, SettingTable(60, 200)); // every cell not loaded again
@@ -173,12 +176,14 @@ TEST_F(SettingsStartTest, ARepeatKeepsTheValuesItDoesNotDefault)
     start();
     settings.set(u"_xtouchmode", u"!"_qs);
     settings.set(u"_xbkdir", u"ELSEWHERE"_qs);
+    settings.set(u"_xlog_head", u"B"_qs);
     settings.set(u"_xprgver", QString());
     settings.set(u"_xtop1", 40);
     const QString firstRun = settings.text(u"_xsysrunid");
     start(true);
     EXPECT_EQ(settings.text(u"_xtouchmode"), u"!"_qs);
     EXPECT_EQ(settings.text(u"_xbkdir"), u"ELSEWHERE"_qs);
+    EXPECT_EQ(settings.text(u"_xlog_head"), u"B"_qs);
     EXPECT_EQ(settings.text(u"_xprgver"), QString()); // the data engine is not filled again
     EXPECT_EQ(settings.number(u"_xtop1"), 0.0);
     EXPECT_NE(settings.text(u"_xsysrunid"), firstRun);

@@ -78,6 +78,8 @@ TEST(SettingsMarks, WriterReplacesExactlyThePositionsAndKeepsTheLength)
         {"too long is cut", u"0"_qs, 97, 1, u"!x"_qs, MarkWrite::Written, u"!"_qs},
         {"double-byte cut at the edge", u"3"_qs, 10, 3, u"中文"_qs, MarkWrite::Written, u"中 "_qs},
         {"blank writes a blank", u"1"_qs, 40, 1, u" "_qs, MarkWrite::Written, u" "_qs},
+        {"only blanks are trimmed", u"1"_qs, 275, 6, u"\u3000事\t "_qs, MarkWrite::Written,
+         u"\u3000事\t "_qs},
         {"set name in upper case", u"A"_qs, 1, 2, u"xy"_qs, MarkWrite::Written, u"xy"_qs},
         {"last position", u"1"_qs, 500, 1, u"9"_qs, MarkWrite::Written, u"9"_qs},
         {"past position 500", u"1"_qs, 499, 5, u"x"_qs, MarkWrite::OutOfRange, QString()},
