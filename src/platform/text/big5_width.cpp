@@ -103,7 +103,8 @@ QString midByWidth(QStringView s, int position, int length)
     if (length <= 0)
         return {};
     const int first = position < 1 ? 1 : position;
-    const int end = position + length; // one past the last byte wanted
+    // One past the last byte wanted; widened so that "the rest of the text" (a huge length) never wraps.
+    const qint64 end = qint64(position) + length;
     // The characters wholly inside the range are contiguous: one slice takes them.
     qsizetype from = -1;
     qsizetype to = -1;

@@ -1,5 +1,7 @@
 #include "platform/text/big5_width.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace deruriro::text {
@@ -47,6 +49,7 @@ TEST(Big5Width, MidTakesWholeCharactersInsideTheRange)
         {u"a中文b"_qs, 3, 2, ""},  // starts inside 中 and ends inside 文
         {u"a中文b"_qs, 2, 5, u"中文b"_qs},
         {u"a中文b"_qs, 1, 4, u"a中"_qs},
+        {u"a中文b"_qs, 2, std::numeric_limits<int>::max(), u"中文b"_qs}, // "the rest" never wraps
     };
     for (const auto& c : cases)
         EXPECT_EQ(midByWidth(c.text, c.pos, c.len), c.mid) << c.text.toStdString() << " " << c.pos;
