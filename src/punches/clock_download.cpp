@@ -18,7 +18,10 @@ DownloadResult runDownloadProgram(const DownloadOptions& options, const QString&
     DownloadResult result;
     os::LaunchRequest request;
     request.program = options.command;
-    request.workingFolder = options.folder;
+    // The program folder is the current folder the settings' relative names start from.
+    request.workingFolder = options.folder.isEmpty() || programFolder.isEmpty()
+                                ? options.folder
+                                : QDir(programFolder).absoluteFilePath(options.folder);
     request.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(options.timeout);
     const os::LaunchResult launched = launcher.runAndWait(request);
     if (launched.status != os::LaunchStatus::Finished) {

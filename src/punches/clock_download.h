@@ -12,7 +12,7 @@
 namespace deruriro::punches {
 
 struct DownloadOptions {
-    QString folder;          // 1:336(25), trimmed
+    QString folder;          // 1:336(25), trimmed; a relative folder lies in the program folder
     QString command;         // 1:361(15), trimmed: the program itself, never a command line
     QString outputFile;      // 1:376(20), trimmed; a relative name lies in the program folder
     int waitSeconds = 0;     // 1:289(3)

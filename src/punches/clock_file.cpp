@@ -4,8 +4,6 @@
 #include "platform/text/code_page.h"
 #include "core/clock_time.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <iterator>
 
@@ -165,13 +163,8 @@ ClockFileText splitClockFile(const QByteArray& bytes)
 
 QDate readDisplayDate(QStringView text, core::DateFormat format)
 {
-    QString t = text.trimmed().toString();
-    static const QRegularExpression threeDigitYear(QStringLiteral("^\\d{3}\\.\\d{2}\\.\\d{2}$"));
-    if (format == core::DateFormat::TaiwanYear && threeDigitYear.match(t).hasMatch())
-        t.prepend(u'0');
-    if (t.isEmpty())
-        return {};
-    const std::optional<QDate> date = core::parseDate(t, format);
+    // The date reader takes the time clocks' three-digit Taiwan year as well as four.
+    const std::optional<QDate> date = core::parseDate(text.toString(), format);
     return date ? *date : QDate();
 }
 

@@ -20,6 +20,7 @@ TEST(CardResolution, OwnCardFirstThenACoveringTemporaryCard)
         {"T1", "E05", "C100", day(1), day(31)}, // an owned card lent out: ignored
         {"T2", "E06", "T900", day(1), day(10)},
         {"T3", "E07", "T900", day(5), day(20)}, // overlaps T2
+        {"T4", "E08", "T500", day(5), day(10)},
     };
     const CardIndex cards(employees, lent);
     const struct {
@@ -37,6 +38,8 @@ TEST(CardResolution, OwnCardFirstThenACoveringTemporaryCard)
         {"T900", day(11), CardRule::CustomLayout, "E07"},
         {"T900", day(21), CardRule::CustomLayout, ""},
         {"T900", day(4), CardRule::FixedLayout, ""},      // the fixed layout knows own cards only
+        {"T500", day(4), CardRule::CustomLayout, ""},     // before the first day of use
+        {"T500", day(5), CardRule::CustomLayout, "E08"},  // the first day included
         {"T900", QDate(), CardRule::CustomLayout, ""},
         {"ZZZZ", day(4), CardRule::CustomLayout, ""},
         // The software clock tests only the end of use: a card lent from a later day already punches.

@@ -25,6 +25,15 @@ TEST(ClockFileText, SplitsLinesIntoHundredByteRawLines)
     EXPECT_EQ(file.lines[1].text.trimmed(), "");
     EXPECT_EQ(file.lines[2].text, QString(100, 'x')); // read up to the 100th character
     EXPECT_EQ(file.lines[3].lineNumber, 4);
+
+    // A last line without a line break is a line; a double-byte character that the 100th byte
+    // would split is left out whole.
+    const ClockFileText unended = splitClockFile(QByteArray(99, 'x') + "\xa4\xa4\nC1 0800");
+    ASSERT_FALSE(unended.badLine);
+    ASSERT_EQ(unended.lines.size(), 2u);
+    EXPECT_EQ(unended.lines[0].text, QString(99, 'x') + " ");
+    EXPECT_EQ(unended.lines[1].text, text::padToWidth(u"C1 0800", kRawLineWidth));
+    EXPECT_TRUE(splitClockFile({}).lines.empty());
 }
 
 TEST(ClockFileText, ReportsTheLineOfTheFirstByteBig5CannotRead)
@@ -58,6 +67,17 @@ TEST(FixedLayout, CutsCardDateAndTimesAndReadsThreeOrFourDigitTaiwanYears)
         EXPECT_EQ(line->sttime, "0758");
         EXPECT_EQ(line->endtime, "1802");
     }
+    // Columns 11, 22 and 27-29 are not read; a short line has no date and no times.
+    const std::optional<FixedDayLine> crowded = parseFixedLine(u"C001      X0113.03.04X0758XXX1802XXX"_qs, layout);
+    ASSERT_TRUE(crowded);
+    EXPECT_EQ(crowded->card, "C001");
+    EXPECT_EQ(crowded->date, QDate(2024, 3, 4));
+    EXPECT_EQ(crowded->sttime, "0758");
+    EXPECT_EQ(crowded->endtime, "1802");
+    const std::optional<FixedDayLine> shortLine = parseFixedLine(u"C001"_qs, layout);
+    ASSERT_TRUE(shortLine);
+    EXPECT_FALSE(shortLine->date.isValid());
+    EXPECT_EQ(shortLine->sttime, "");
     // Times are taken unchanged, however they look.
     EXPECT_EQ(parseFixedLine(fixedLine("C001", "113.01.02", "9999", "ab"), layout)->sttime, "9999");
     // Blank card columns, an empty line of the file included, give nothing.
@@ -147,7 +167,14 @@ TEST(CustomLayout, CardAndPositionAreCutAndAZeroPositionSettingGivesBlank)
     layout.cardWidth = 12; // wider than a card: cut to 10
     layout.hourStart = layout.minuteStart = 0;
     EXPECT_EQ(parseCustomLine(u"ABCDEFGHIJKL"_qs, layout)->card, "ABCDEFGHIJ");
+    // Columns count Big5 bytes: a double-byte card moves nothing after it.
     layout = customLayout(false, false);
+    const std::optional<ClockPunch> big5 = parseCustomLine(customLine("王小明", "2024", "0304" "0800", "甲"), layout);
+    ASSERT_TRUE(big5);
+    EXPECT_EQ(big5->card, "王小明");
+    EXPECT_EQ(big5->date, QDate(2024, 3, 4));
+    EXPECT_EQ(big5->time, "0800");
+    EXPECT_EQ(big5->position, "甲");
     layout.positionWidth = 0;
     EXPECT_EQ(parseCustomLine(customLine("C1", "2024", "0304" "0800"), layout)->position, "");
     layout = customLayout(false, false);

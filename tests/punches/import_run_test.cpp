@@ -304,7 +304,7 @@ TEST(ImportRun, TheRealLauncherRunsTheVendorsProgramInItsFolder)
     const QString program = c.folder.write("vendor/get clock", "#!/bin/sh\ncp source.txt ../clock.txt\n");
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
     c.options.useDownloadProgram = true;
-    c.options.download = {c.folder.file("vendor"), "get clock", "clock.txt", 0, false};
+    c.options.download = {"vendor", "get clock", "clock.txt", 0, false}; // a folder in the program folder
     os::ProcessLauncher launcher;
     ImportServices services{c.data, c.sink, [&c](QChar p) { return c.counter(p); }, c.messages, launcher,
                             [](std::chrono::milliseconds) {}, c.folder.path()};
