@@ -263,7 +263,10 @@ LogResult ChangeLog::insertOnServer(const LogEntry& entry, const QDate& date, co
         error = db::Error{db::ErrorKind::Definition, QStringLiteral("名稱不正確(%1)").arg(table),
                           QStringLiteral("Invalid name(%1)").arg(table), table};
     } else {
-        const auto cut = [](const QString& s, int width) { return db::Value::character(text::cutToWidth(s.trimmed(), width)); };
+        // Leading blanks are content (a number with a blank prefix); only the trailing ones go.
+        const auto cut = [](const QString& s, int width) {
+            return db::Value::character(text::trimRight(text::cutToWidth(s, width)));
+        };
         const std::vector<db::Value> values{
             db::Value::character(date.toString(u"yyyyMMdd")), cut(entry.sysname, 20), cut(entry.tradeno, 20),
             cut(time, 15), cut(cmdname, 15), cut(workstation_.computer, 20), cut(workstation_.user, 20),

@@ -102,10 +102,12 @@ TEST(ChangeLogWords, TransnoteIsTheDateTheNoteAndTheRunIdCutTo20)
 TEST_F(ChangeLogTest, ARowCarriesEveryFieldCutToItsWidth)
 {
     ASSERT_TRUE(log.check().ok());
+    // `datadate` is the computer's date, `transnote` the working date.
+    settings.set(u"_xtoday", QDate(2024, 1, 4));
     const LogResult r = log.insertlog({"員工基本資料維護作業畫面名稱很長", "A00012", "savebtn", "START", "調1", "", "DBF", ""});
     ASSERT_EQ(r.outcome, LogOutcome::Written);
     EXPECT_EQ(logRows("datadate, sysname, tradeno, starttime, cmdname, hostid, osuser, dbuser, okmark, rem, transnote"),
-              QStringList{"20240105|員工基本資料維護作業|A00012|09:41:30|存檔|PC01|mary|ADMIN|START||20240105/調1_RUNID00"});
+              QStringList{"20240105|員工基本資料維護作業|A00012|09:41:30|存檔|PC01|mary|ADMIN|START||20240104/調1_RUNID00"});
 }
 
 TEST_F(ChangeLogTest, InEnglishASaveIsLoggedTwiceWithTheEnglishWord)
@@ -213,10 +215,20 @@ TEST_F(ChangeLogTest, TheServerEditionBindsItsValuesAndSaysSoWhenItCannotWrite)
     EXPECT_EQ(driver.sent[0].parameters[1].toText(), "x'; drop table y;--");
     EXPECT_EQ(driver.sent[0].parameters[4].toText(), "新增");
 
+    // The caller's table suffix comes before `_xlog_head`; a number with a blank prefix keeps it.
+    ASSERT_EQ(remote.insertlog({"x", " 00012", "", "", "", "X1", "SQL", ""}).outcome, LogOutcome::Written);
+    ASSERT_EQ(driver.sent.size(), 2u);
+    EXPECT_TRUE(driver.sent[1].sql.startsWith("INSERT INTO syszvlog_X1 ("));
+    EXPECT_EQ(driver.sent[1].parameters[2].toText(), " 00012");
+
     messages.reset();
     EXPECT_EQ(remote.insertlog({"x", "", "", "", "", "a b", "SQL", ""}).outcome, LogOutcome::Failed);
-    EXPECT_EQ(driver.sent.size(), 1u);
+    EXPECT_EQ(driver.sent.size(), 2u);
     EXPECT_EQ(messages.boxTexts(), QStringList{"LOG通道無法建立"});
+    setEnglish(true);
+    messages.reset();
+    EXPECT_EQ(remote.insertlog({"x", "", "", "", "", "a b", "SQL", ""}).outcome, LogOutcome::Failed);
+    EXPECT_EQ(messages.boxTexts(), QStringList{"Log connection can not be established"});
 }
 
 TEST_F(ChangeLogTest, TenThousandRowsStayAndOneMoreIsArchivedThenEmptied)
@@ -228,6 +240,8 @@ TEST_F(ChangeLogTest, TenThousandRowsStayAndOneMoreIsArchivedThenEmptied)
     EXPECT_TRUE(messages.statuses().isEmpty());
     EXPECT_FALSE(QDir(folder.file("upd")).exists());
 
+    // The name takes the working date, not the computer's, which has moved on.
+    clock.set(QDateTime(QDate(2024, 1, 6), QTime(9, 41, 30)));
     ASSERT_EQ(log.insertlog({"最後一筆", "", "", "", "", "", "DBF", ""}).outcome, LogOutcome::Written);
     auto archived = archiveChangeLog(log, messages, clock, folder.file("upd"));
     ASSERT_TRUE(archived.ok());
@@ -247,7 +261,7 @@ TEST_F(ChangeLogTest, TenThousandRowsStayAndOneMoreIsArchivedThenEmptied)
     ASSERT_EQ(lines.size(), 10002);
     EXPECT_EQ(lines[0], "datadate,sysname,tradeno,starttime,cmdname,hostid,osuser,dbuser,okmark,rem,transnote");
     EXPECT_EQ(lines[1], "20240104,\"員工資料0\",\"A\"\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"a,b\nc\",\"\"");
-    EXPECT_TRUE(lines.last().startsWith("20240105,\"最後一筆\""));
+    EXPECT_TRUE(lines.last().startsWith("20240106,\"最後一筆\""));
 }
 
 TEST_F(ChangeLogTest, ASecondArchiveInTheSameHourKeepsTheFirst)

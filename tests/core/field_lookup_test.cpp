@@ -358,6 +358,41 @@ TEST_F(SqlPassThroughTest, TransactionHelpersTryTwentyTimesCountingTheAttempts)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
+TEST_F(SqlPassThroughTest, EveryFailureSpeaksTheLanguageOfTheSettings)
+{
+    struct Case {
+        bool english;
+        const char* noResultSet; // the server ran the lookup but gave no rows at all
+        const char* sqlrun;
+        const char* trans;
+        const char* commit;
+    };
+    const Case cases[] = {
+        {false, "遠端存取中.........#2", "通道無法建立,請重新進入", "通道連結不成功(Set Trans. Error),請重存",
+         "存檔通道連結不成功(Set Commit. Error),請重存"},
+        {true, "Remote Access.........#2", "Connection can not be established, please re-enter the",
+         "Connection is not successful(Set Trans. Error),please re-save",
+         "Save connection is not successful(Set Commit. Error),請重存"},
+    };
+    const int handle = connect();
+    settings.setMark(u"1", 101, 3, u"1");
+    settings.setMark(u"1", 81, 3, u"1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        settings.setMark(u"0", 97, 1, c.english ? u"!" : u" ");
+        messages.reset();
+        server.answer = {};
+        EXPECT_EQ(sql.getsqlname(C("A001"), "sales", "salesno", "*", "salesname"), C(" "));
+        EXPECT_EQ(statusTexts(), QStringList{QString::fromUtf8(c.noResultSet)});
+        server.failures = 3;
+        EXPECT_FALSE(sql.sqlrun("DELETE FROM sales"));
+        EXPECT_EQ(sql.sqlsettrans(handle, 2), -1);
+        EXPECT_EQ(sql.sqlsetcomi(handle), -1);
+        EXPECT_EQ(messages.boxTexts(), (QStringList{QString::fromUtf8(c.sqlrun), QString::fromUtf8(c.trans),
+                                                    QString::fromUtf8(c.commit)}));
+    }
+}
+
 TEST_F(SqlPassThroughTest, SqlrunKeepsResultRowsUnderTheCursorName)
 {
     connect();
