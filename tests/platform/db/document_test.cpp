@@ -112,6 +112,80 @@ TEST_F(DocumentTest, AFailedWriteLeavesNothingStoredRevertsEveryBufferAndNamesTh
     }
 }
 
+TEST_F(DocumentTest, TheTenthLineViewHasTheLastPositionOfTheFailureCode)
+{
+    // Eight more line views, each over a table of its own in a third container.
+    ContainerDef more;
+    more.name = "TEN";
+    for (int i = 3; i <= 10; ++i) {
+        const QString table = QString("LN%1").arg(i);
+        TableDef def{table, {chr("tradeno", 10), num("line_no", 5, 1)}, {}};
+        more.tables.push_back(def);
+        more.views.push_back(lineView(qPrintable(table + "_V"), qPrintable(table), def));
+    }
+    ASSERT_TRUE(db->attach(more, folder.file("TEN.db")).ok());
+    std::vector<RowSet*> lines{&lines1, &lines2};
+    for (const TableDef& t : more.tables) {
+        ASSERT_TRUE(db->createTable("TEN", t).ok());
+        lines.push_back(&open(session, qPrintable(t.name + "_V"), Buffering::Table));
+    }
+    Document ten = Document::withLines(hdr, lines);
+
+    struct Case {
+        std::vector<const char*> failing;
+        const char* code;
+    } const cases[] = {
+        {{"TEN.LN10"}, "11111111110"},
+        {{"VK.HDR", "TEN.LN10"}, "01111111110"}, // the first write failed, the last was still tried
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (const char* t : c.failing)
+            failWrites(t, "INSERT");
+        hdr.appendRow();
+        ASSERT_TRUE(hdr.setValue("tradeno", C("A00002")).ok());
+        for (RowSet* l : lines) {
+            ASSERT_TRUE(l->requery().ok());
+            l->appendRow();
+            ASSERT_TRUE(l->setValue("tradeno", C("A00002")).ok());
+        }
+
+        SaveOutcome out = ten.save();
+        EXPECT_EQ(out.failureCode, c.code);
+        EXPECT_EQ(out.errors.size(), c.failing.size());
+        EXPECT_EQ(count("VK.HDR") + count("VK.LN1") + count("RZ.LN2") + count("TEN.LN3") + count("TEN.LN9"), 3);
+        EXPECT_FALSE(lines.back()->hasChanges());
+
+        for (const char* t : c.failing)
+            allowWrites(t, "INSERT");
+    }
+}
+
+TEST_F(DocumentTest, UnderTableBufferingTheHeaderViewWritesAndRevertsEveryChangedRow)
+{
+    storeDocument("A00003", "third", {});
+    hdr.setBuffering(Buffering::Table);
+    ASSERT_TRUE(hdr.requery().ok());
+    auto editBoth = [&](const char* first, const char* second) {
+        hdr.top();
+        ASSERT_TRUE(hdr.setValue("note", C(first)).ok());
+        hdr.bottom();
+        ASSERT_TRUE(hdr.setValue("note", C(second)).ok());
+    };
+
+    editBoth("x", "y");
+    failWrites("VK.HDR", "UPDATE");
+    EXPECT_EQ(doc.save().failureCode, "01111111111");
+    EXPECT_FALSE(hdr.hasChanges());
+    hdr.top();
+    EXPECT_EQ(hdr.value("note"), C("stored"));
+
+    allowWrites("VK.HDR", "UPDATE");
+    editBoth("x", "y");
+    EXPECT_TRUE(doc.save().committed());
+    EXPECT_EQ(column("VK.HDR", "note"), (QStringList{"x", "y"}));
+}
+
 TEST_F(DocumentTest, AWriteAfterTheDatabaseEndedTheTransactionIsNotStoredOnItsOwn)
 {
     failWrites("VK.LN1", "INSERT", "ROLLBACK");
@@ -215,6 +289,26 @@ TEST_F(DocumentTest, DeletingWithNoRecordShownDeletesNothingAndCommits)
     EXPECT_TRUE(doc.remove().committed());
     EXPECT_EQ(count("VK.HDR") + count("VK.LN1"), 3);
     EXPECT_EQ(hdr.value("tradeno"), C("A00001"));
+}
+
+TEST_F(DocumentTest, DeletesAreForcedAndDeletingTheOnlyRecordLeavesNoRowShown)
+{
+    // Another workstation changes the key, which an unforced delete would take for a conflict.
+    auto other = connect(folder, false);
+    exec(*other, "UPDATE VK.HDR SET tradeno = 'A00009'");
+    EXPECT_TRUE(doc.remove().committed());
+    EXPECT_EQ(count("VK.HDR") + count("VK.LN1"), 0);
+    EXPECT_FALSE(hdr.hasCurrentRow());
+    EXPECT_EQ(lines1.rowCount(), 0);
+
+    storeDocument("B00001", "", {});
+    storeDocument("B00002", "", {});
+    DataSession single(*db);
+    RowSet& table = open(single, "HDR_V", Buffering::Row);
+    exec(*other, "UPDATE VK.HDR SET tradeno = 'B00009' WHERE tradeno = 'B00001'");
+    EXPECT_TRUE(Document::singleTable(table).remove().committed());
+    EXPECT_EQ(column("VK.HDR", "tradeno"), QStringList{"B00002"});
+    EXPECT_EQ(table.value("tradeno"), C("B00002"));
 }
 
 TEST_F(DocumentTest, UndoAfterNewShowsTheLastRecordAndAfterEditTheStoredValues)

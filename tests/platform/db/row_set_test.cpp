@@ -41,7 +41,8 @@ TEST_F(RowSetTest, APickViewReadsPKeyvalueAtEveryQuery)
     RowSet& pick = open(session, "HDR_SV", Buffering::Row);
     EXPECT_EQ(shown(pick, "tradeno"), (QStringList{"A00001", "A00002", "B00001"})); // '' selects every row
 
-    for (auto [key, expected] : {std::pair{"A00002", QStringList{"A00002", "B00001"}},
+    for (auto [key, expected] : {std::pair{"   ", QStringList{"A00001", "A00002", "B00001"}}, // blanks of any length too
+                                 {"A00002", QStringList{"A00002", "B00001"}},
                                  {"A1", QStringList{"B00001"}},  // 'A1' sorts after 'A00002'
                                  {"C", QStringList{}}}) {
         session.pKeyvalue = key;
@@ -167,6 +168,31 @@ TEST_F(RowSetTest, AnUnforcedWriteFailsOnAnotherConnectionsChangeAndAForcedOneWi
     ASSERT_TRUE(save(hdr, WriteMode::Forced).ok());
     EXPECT_EQ(hdr.state(), RowState::Clean);
     EXPECT_EQ(column("VK.HDR", "note").first(), "mine");
+}
+
+TEST_F(RowSetTest, AnUnforcedWriteFailsWhenAnotherConnectionChangedTheKeyOrTheLongText)
+{
+    exec("INSERT INTO RZ.LN2 (tradeno, line_no, memo) VALUES ('A00001', 1, 'long')");
+    auto other = connect(folder, false);
+    RowSet& hdr = open(session, "HDR_V", Buffering::Row);
+    RowSet& memo = open(session, "LN2_V", Buffering::Table);
+    struct Case {
+        RowSet* view;
+        const char* field;
+        Value mine;
+        const char* theirs;
+    } const cases[] = {
+        {&hdr, "note", C("mine"), "UPDATE VK.HDR SET tradeno = 'A00009' WHERE tradeno = 'A00001'"},
+        {&memo, "memo", Value::memo("mine"), "UPDATE RZ.LN2 SET memo = 'theirs'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theirs);
+        ASSERT_TRUE(c.view->setValue(c.field, c.mine).ok());
+        exec(*other, c.theirs);
+        Status s = save(*c.view, WriteMode::Unforced);
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error().kind, ErrorKind::Conflict);
+    }
 }
 
 TEST_F(RowSetTest, AnUnforcedWriteKeepsAnotherConnectionsChangeToAFieldItDidNotTouch)
