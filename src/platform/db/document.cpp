@@ -1,5 +1,6 @@
 #include "platform/db/document.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace deruriro::db {
@@ -109,6 +110,16 @@ bool Document::writeAllInOneTransaction(SaveOutcome& out, bool deleting)
 SaveOutcome Document::save()
 {
     SaveOutcome out;
+    // A save with nothing changed commits nothing and succeeds: it must not wait for, or fail on,
+    // a write lock another workstation holds.
+    const bool changed = main_->hasChanges()
+                         || (document_ && std::any_of(lines_.begin(), lines_.end(),
+                                                      [](const RowSet* line) { return line->hasChanges(); }));
+    if (!changed) {
+        out.word = SaveWord::Commit;
+        requeryLines(out.errors);
+        return out;
+    }
     if (writeAllInOneTransaction(out, false))
         requeryLines(out.errors);
     return out;

@@ -244,6 +244,10 @@ TEST_F(DocumentTest, ADocumentSaveForcesWhileASingleTableSaveFailsOnAConflict)
 
 TEST_F(DocumentTest, ASaveWithNothingChangedCommitsNothing)
 {
+    // Even while another workstation holds the write lock: there is nothing to wait for.
+    auto other = connect(folder, false);
+    auto held = other->begin();
+    ASSERT_TRUE(held.ok());
     SaveOutcome out = doc.save();
     EXPECT_TRUE(out.committed());
     EXPECT_EQ(out.failureCode, "11111111111");
