@@ -178,6 +178,17 @@ const ViewCase kCases[] = {
     {"AscendingPickListStartsAtTheTypedKey",
      {{"DAYIN", {{"tradeno", "B2"}}}, {"DAYIN", {{"tradeno", "A1"}}}, {"DAYIN", {{"tradeno", "C3"}}}},
      "B", "", {}, "DAYIN_SV", "tradeno", {"B2", "C3"}},
+    // A start key wider than the code counts over the code's width: the code it begins with comes first.
+    {"ShiftPickListCutsAWiderStartKeyToTheCode",
+     {{"WITEM", {{"worktype", "A1B2"}}}, {"WITEM", {{"worktype", "A1B1"}}}, {"WITEM", {{"worktype", "B1"}}}},
+     "A1B2X", "", {}, "WITEM_SV", "worktype", {"A1B2", "B1"}},
+    // Four bytes are two Chinese characters: 早班 is kept, not compared with the longer 早班A.
+    {"ShiftPickListCutsAWiderChineseStartKeyByBytes",
+     {{"WITEM", {{"worktype", "早班"}}}, {"WITEM", {{"worktype", "A1"}}}},
+     "早班A", "", {}, "WITEM_SV", "worktype", {"早班"}},
+    {"FormatPickListCutsAWiderStartKeyToTheNumber",
+     {{"AUTOFMT", {{"repno", "0002"}}}, {"AUTOFMT", {{"repno", "0001"}}}, {"AUTOFMT", {{"repno", "0000"}}}},
+     "00015", "", {}, "AUTOFMT_SV", "repno", {"0001", "0002"}},
     {"UnsortedPickListInEntryOrder",
      {{"DITRAN", {{"dino", "C3"}}}, {"DITRAN", {{"dino", "A1"}}}, {"DITRAN", {{"dino", "B2"}}}},
      "B", "", {}, "DITRAN_SV", "dino", {"C3", "B2"}},

@@ -2,6 +2,7 @@
 
 #include "platform/db/errors.h"
 #include "platform/text/big5_collation.h"
+#include "platform/text/big5_width.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,17 @@ void beginsWithFunction(sqlite3_context* context, int, sqlite3_value** argv)
     while (pn > 0 && p[pn - 1] == ' ')
         --pn;
     sqlite3_result_int(context, pn == 0 || (sn >= pn && std::memcmp(s, p, size_t(pn)) == 0));
+}
+
+// cut_to_width(text, bytes): the text cut to that many Big5 bytes at a character boundary, for a
+// start key compared only as far as the field it bounds reaches.
+void cutToWidthFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QString cut = text::cutToWidth(QString::fromUtf8(s, sqlite3_value_bytes(argv[0])),
+                                         sqlite3_value_int(argv[1]));
+    const QByteArray utf8 = cut.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 class SqliteStatement final : public StatementImpl {
@@ -144,6 +156,10 @@ public:
             return errorFrom(db_, SQLITE_ERROR);
         if (sqlite3_create_function_v2(db_, "begins_with", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                        beginsWithFunction, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            return errorFrom(db_, SQLITE_ERROR);
+        if (sqlite3_create_function_v2(db_, "cut_to_width", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       cutToWidthFunction, nullptr, nullptr, nullptr)
             != SQLITE_OK)
             return errorFrom(db_, SQLITE_ERROR);
         if (Status s = execute(QStringLiteral("PRAGMA foreign_keys=OFF")); !s)
