@@ -99,7 +99,8 @@ QString getcomma(double value, int width, int decimals)
         const QString written = writeNumber(magnitude, width, decimals).trimmed();
         const qsizetype point = written.indexOf(u'.');
         if (point < 0) {
-            result = text::formatFixed(value, 0);
+            // The value as brought to its decimals, so the whole number agrees with the writing.
+            result = text::formatFixed(rounded, 0);
         } else {
             // Whole part and fraction both come from the one writing, so a fraction rounded away
             // to fit the width carries into the whole part instead of being lost.

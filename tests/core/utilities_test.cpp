@@ -40,6 +40,7 @@ TEST(Getcomma, SeparatorsSignAndAlignment)
         {1.005, 6, 2, "  1.01"},       // rounded as written, not as stored in binary
         {1234, 4, 0, "1,234"},         // four whole digits need room for their separator
         {-123, 4, 0, " -123"},
+        {-1234.5, 8, 0, "    -1,235"},   // a negative half rounds away from zero
         {1234567, 7, 0, "1,234,567"},
         // Too wide for the width at its decimals: fewer decimals, a carry kept in the whole part.
         {12345.67, 7, 2, "12,345.7"},
@@ -47,6 +48,8 @@ TEST(Getcomma, SeparatorsSignAndAlignment)
         // Not even the whole number fits: the plain whole number with its sign, cut from the left.
         {-123456.7, 6, 1, "-123457"},
         {123456.7, 5, 1, "23457"},
+        // That whole number comes from the value already brought to its decimals (12345.5).
+        {12345.45, 6, 1, "  12346"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(getcomma(c.value, c.width, c.decimals), c.text)

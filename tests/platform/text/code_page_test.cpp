@@ -43,6 +43,7 @@ TEST(Big5Collation, OrdersByBig5BytesIgnoringTrailingBlanks)
         {"A01", "A01  ", 0}, {"A01", "A012", -1}, {"B", "A9", 1}, {"", " ", 0},
         {"Z", u"中"_qs, -1},        // single bytes before double bytes
         {u"一"_qs, u"中"_qs, -1},   // Big5 orders common characters by stroke count: 一 A440 < 中 A4A4
+        {u"乙"_qs, u"丁"_qs, -1},   // A441 < A442, though U+4E59 > U+4E01
         {u"中"_qs, u"简"_qs, -1},   // outside Big5 sorts last
         {"a b", "a", 1},
     };
