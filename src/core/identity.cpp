@@ -68,7 +68,7 @@ bool personalNumberValid(const QString& number)
 
 bool chkid(QChar kind, const QString& number)
 {
-    const QString trimmed = number.trimmed();
+    const QString trimmed = text::trimBlanks(number);
     if (kind == u'C')
         return businessNumberValid(trimmed);
     if (kind == u'P')

@@ -6,8 +6,9 @@
 namespace deruriro::core {
 
 // `chkid`: kind 'C' tests a unified business number (8 digits), 'P' a national identification
-// number (a letter A to Z in either case and 9 digits); any other kind is false. The number is
-// trimmed first; lengths count Big5 bytes, and a position holding no digit counts as 0.
+// number (a letter A to Z in either case and 9 digits); any other kind is false. Leading and
+// trailing blanks (spaces only) are removed first; lengths count Big5 bytes, and a position holding
+// no digit counts as 0.
 bool chkid(QChar kind, const QString& number);
 
 // `ntop`: the value written with `decimals` places (a text, "0", "2" ...) in 19 characters without

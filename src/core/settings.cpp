@@ -36,16 +36,6 @@ bool isBlank(const QString& s)
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u' '; });
 }
 
-// Only blanks: a full-width space or a tab at either end is part of the value.
-QStringView trimBlanks(QStringView s)
-{
-    while (!s.isEmpty() && s.front() == u' ')
-        s = s.sliced(1);
-    while (!s.isEmpty() && s.back() == u' ')
-        s.chop(1);
-    return s;
-}
-
 } // namespace
 
 void Settings::declare(QStringView name, SettingValue value)
@@ -123,7 +113,7 @@ MarkWrite Settings::setMark(QStringView set, int position, int width, QStringVie
     // A write past 500 would grow the string only for the next start to cut it off again.
     if (position < 1 || width < 1 || position + width - 1 > kMarkLength)
         return MarkWrite::OutOfRange;
-    values_.insert(name, text::replaceByWidth(markText(name), position, width, trimBlanks(value)));
+    values_.insert(name, text::replaceByWidth(markText(name), position, width, text::trimBlanks(value)));
     return MarkWrite::Written;
 }
 

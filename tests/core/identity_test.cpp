@@ -27,6 +27,11 @@ TEST(Chkid, NumbersOfBothKinds)
         {u'P', "F131104093", true},   // letter value 15
         {u'P', "I100000003", true},   // I is worth 34, out of alphabetical order
         {u'P', "I100000004", false},
+        // The other letters out of alphabetical order: O 35, W 32, X 30, Y 31, Z 33.
+        {u'P', "O123456782", true}, {u'P', "W123456789", true}, {u'P', "X123456787", true},
+        {u'P', "Y123456788", true}, {u'P', "Z123456780", true}, {u'P', "z123456780", true},
+        {u'P', "B123456789", false},  // A's digits under another letter
+        {u'P', "A123456789\t", false}, {u'P', u"A123456789\u3000"_qs, false}, // only blanks are trimmed
         {u'C', "", false}, {u'P', "", false},
         {u'X', "A123456789", false}, {u'X', "", false}, {u'c', "12345676", false},
     };

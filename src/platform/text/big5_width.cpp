@@ -163,4 +163,12 @@ QString trimRight(QStringView s)
     return s.first(n).toString();
 }
 
+QString trimBlanks(QStringView s)
+{
+    qsizetype from = 0;
+    while (from < s.size() && s[from] == u' ')
+        ++from;
+    return trimRight(s.sliced(from));
+}
+
 } // namespace deruriro::text

@@ -35,5 +35,8 @@ QString replaceByWidth(QStringView s, int position, int width, QStringView value
 
 // s without trailing blanks (the stored form of a character field).
 QString trimRight(QStringView s);
+// s without leading and trailing blanks. Only the blank counts: a tab or a full-width space is part
+// of what was typed.
+QString trimBlanks(QStringView s);
 
 } // namespace deruriro::text
