@@ -29,6 +29,7 @@ TEST(Msgbox, KindLetterPicksButtonsIconAndTitle)
         {u"c請稍後"_qs, MessageKind::Status, {}, MessageIcon::None, ""},
         {u"此單已有資料"_qs, MessageKind::None, {}, MessageIcon::None, ""},
         {u"Q不是種類"_qs, MessageKind::None, {}, MessageIcon::None, ""},
+        {u" S完成"_qs, MessageKind::None, {}, MessageIcon::None, ""}, // the kind is the very first character
         {"", MessageKind::None, {}, MessageIcon::None, ""},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -89,34 +90,8 @@ private:
 
 namespace {
 
-QMessageBox::StandardButton standardButton(ButtonCode code)
-{
-    switch (code) {
-    case kOk: return QMessageBox::Ok;
-    case kCancel: return QMessageBox::Cancel;
-    case kAbort: return QMessageBox::Abort;
-    case kRetry: return QMessageBox::Retry;
-    case kIgnore: return QMessageBox::Ignore;
-    case kYes: return QMessageBox::Yes;
-    case kNo: return QMessageBox::No;
-    case kNoAnswer: break;
-    }
-    return QMessageBox::NoButton;
-}
-
-ButtonCode codeOf(QMessageBox::StandardButton button)
-{
-    switch (button) {
-    case QMessageBox::Ok: return kOk;
-    case QMessageBox::Cancel: return kCancel;
-    case QMessageBox::Abort: return kAbort;
-    case QMessageBox::Retry: return kRetry;
-    case QMessageBox::Ignore: return kIgnore;
-    case QMessageBox::Yes: return kYes;
-    case QMessageBox::No: return kNo;
-    default: return kNoAnswer;
-    }
-}
+// The button's code rides on the button itself, so that the box can use plain buttons.
+constexpr char kCodeProperty[] = "buttonCode";
 
 QString caption(ButtonCode code, bool english)
 {
@@ -180,20 +155,31 @@ QMessageBox* QtMessageService::makeBox(MessageKind kind, const QString& title, c
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
     box->setIcon(boxIcon(messageIcon(kind)));
+    // One role for every button: the style then lays them out in the order they were added, as
+    // the kind lists them, instead of regrouping them by accept and reject (Abort last, Cancel
+    // first on some desktops).
+    QPushButton* defaultButton = nullptr;
+    QPushButton* escapeButton = nullptr;
+    const ButtonCode escape = escapeAnswer(buttons);
     for (const ButtonCode code : buttons) {
-        QPushButton* button = box->addButton(standardButton(code));
-        button->setText(caption(code, english));
+        QPushButton* button = box->addButton(caption(code, english), QMessageBox::ActionRole);
+        button->setProperty(kCodeProperty, int(code));
+        if (!defaultButton)
+            defaultButton = button;
+        if (code == escape)
+            escapeButton = button;
     }
-    if (!buttons.isEmpty()) {
-        box->setDefaultButton(standardButton(buttons.front()));
-        box->setEscapeButton(box->button(standardButton(escapeAnswer(buttons))));
+    if (defaultButton) {
+        box->setDefaultButton(defaultButton);
+        box->setEscapeButton(escapeButton);
     }
     return box;
 }
 
 int QtMessageService::buttonCode(const QMessageBox& box)
 {
-    return codeOf(box.standardButton(box.clickedButton()));
+    const QAbstractButton* clicked = box.clickedButton();
+    return clicked ? clicked->property(kCodeProperty).toInt() : kNoAnswer;
 }
 
 int QtMessageService::ask(MessageKind kind, const QString& title, const QString& text)

@@ -4,14 +4,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 
 namespace deruriro::core {
 namespace {
@@ -87,6 +93,51 @@ TEST(QtMessageService, ShowsTheKindsButtonsTitleAndIcon)
     }
 }
 
+// A desktop whose dialogs group buttons by role (Cancel first, Abort apart) must still show them in
+// the kind's order.
+class ButtonLayoutStyle : public QProxyStyle {
+public:
+    explicit ButtonLayoutStyle(int layout) : layout_(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return layout_;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    int layout_;
+};
+
+TEST(QtMessageService, ButtonsAreLaidOutInTheKindsOrder)
+{
+    struct Case { MessageKind kind; QStringList buttons; };
+    const Case cases[] = {
+        {MessageKind::OkCancel, {u"確定"_qs, u"取消"_qs}},
+        {MessageKind::YesNoCancel, {u"是(&Y)"_qs, u"否(&N)"_qs, u"取消"_qs}},
+        {MessageKind::RetryCancel, {u"重試(&R)"_qs, u"取消"_qs}},
+        {MessageKind::AbortRetryIgnore, {u"中止(&A)"_qs, u"重試(&R)"_qs, u"略過(&I)"_qs}},
+    };
+    for (const int layout : {int(QDialogButtonBox::WinLayout), int(QDialogButtonBox::MacLayout),
+                             int(QDialogButtonBox::KdeLayout), int(QDialogButtonBox::GnomeLayout)}) {
+        ButtonLayoutStyle style(layout);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "layout " << layout << " " << c.buttons.join(u' ').toStdString());
+            std::unique_ptr<QMessageBox> box(QtMessageService::makeBox(c.kind, u"t"_qs, u"x"_qs, false, nullptr));
+            auto* row = box->findChild<QDialogButtonBox*>();
+            ASSERT_NE(row, nullptr);
+            row->setStyle(&style);
+            QStringList shown;
+            for (int i = 0; i < row->layout()->count(); ++i)
+                if (auto* button = qobject_cast<QAbstractButton*>(row->layout()->itemAt(i)->widget()))
+                    shown.append(button->text());
+            EXPECT_EQ(shown, c.buttons);
+            row->setStyle(nullptr);
+        }
+    }
+}
+
 TEST(QtMessageService, ClosingTheBoxAnswersCancelOrTheHarmlessButton)
 {
     struct Case { MessageKind kind; int result; };
@@ -109,6 +160,13 @@ void pressKey(QWidget& target)
     QApplication::sendEvent(&target, &press);
 }
 
+void click(QWidget& target)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), target.mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+}
+
 QString statusText(const QtMessageService& service)
 {
     QWidget* window = service.statusWindow();
@@ -124,7 +182,13 @@ TEST(QtMessageService, StatusWindowThatDoesNotWaitGoesOnTheNextKey)
     EXPECT_EQ(msgbox(service, false, u"C資料整理中>1>>2>>3"_qs), 0);
     EXPECT_EQ(statusText(service), u"資料整理中>1>>2>>3"_qs);
     EXPECT_EQ(owner.findChildren<QLabel*>(u"statusText"_qs).size(), 1); // the second replaced the first
+    const QFontMetrics metrics(owner.font());
+    EXPECT_EQ(service.statusWindow()->pos(),
+              owner.mapToGlobal(QPoint(30 * metrics.averageCharWidth(), 12 * metrics.height()))); // row 12, column 30
     pressKey(owner);
+    EXPECT_EQ(service.statusWindow(), nullptr);
+    msgbox(service, false, u"C下一步"_qs);
+    click(owner); // a click takes it away as well
     EXPECT_EQ(service.statusWindow(), nullptr);
 }
 
@@ -137,6 +201,9 @@ TEST(QtMessageService, StatusWindowThatWaitsStaysUntilCleared)
     EXPECT_EQ(msgbox(service, false, u"D備份完成,請按任意鍵"_qs), 0); // returns once the key came
     EXPECT_EQ(statusText(service), u"備份完成,請按任意鍵"_qs);
     pressKey(owner);
+    EXPECT_NE(service.statusWindow(), nullptr);
+    QTimer::singleShot(0, [&] { click(owner); });
+    EXPECT_EQ(msgbox(service, false, u"D按一下滑鼠"_qs), 0); // a click ends the wait too
     EXPECT_NE(service.statusWindow(), nullptr);
     service.clearStatus();
     EXPECT_EQ(service.statusWindow(), nullptr);
