@@ -198,6 +198,25 @@ TEST_F(Rebuild, TakesTheRowsFromAnotherFolderWhenAsked)
               QStringList{u"3"_qs});
 }
 
+// A source folder that holds none of the tables: every table comes back empty, and the backup
+// still holds the rows as they were.
+TEST_F(Rebuild, ASourceFolderWithoutTheTablesLeavesThemEmpty)
+{
+    RebuildRequest r = request();
+    r.sourceFolder = folder_.file(u"nowhere"_qs);
+    auto report = rebuildContainer(*db_, newDef_, r, status_);
+    ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
+    EXPECT_FALSE(report->sourceFound);
+    ASSERT_EQ(report->tables.size(), 3u);
+    for (const TableReload& t : report->tables)
+        EXPECT_FALSE(t.sourceFound) << t.table.toStdString();
+    EXPECT_EQ(column(*db_, u"SELECT (SELECT count(*) FROM \"FX\".\"ITEMS\") + (SELECT count(*) FROM \"FX\".\"NOTES\")"_qs),
+              QStringList{u"0"_qs});
+    EXPECT_NE(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
+    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT code FROM \"FX\".\"ITEMS\" ORDER BY _rid"_qs),
+              (QStringList{u"A1"_qs, u"B2"_qs, u"C3"_qs}));
+}
+
 // A value the new structure cannot hold stops the run before anything is replaced: the old file,
 // its structure and its rows stay in place and attached.
 TEST_F(Rebuild, AFailureLosesNothing)
@@ -230,7 +249,7 @@ TEST_F(Rebuild, RefusesATableTheContainerDoesNotHave)
 }
 
 // The attendance database as built: a document with Chinese text, its lines and the counter row
-// come back unchanged.
+// come back unchanged, and the date-display tags move to the date format the rebuild is given.
 TEST(RebuildAttendance, KeepsDocumentsAndCounters)
 {
     testing::TempFolder folder;
@@ -240,18 +259,23 @@ TEST(RebuildAttendance, KeepsDocumentsAndCounters)
     RecordingStatus status;
     ASSERT_TRUE(_indexvk(*db, data, status, core::DateFormat::TaiwanYear).ok());
     for (const char* sql : {"INSERT INTO \"VK\".\"SETTIME\" (tradeno, datadate, rem) VALUES ('S00001', '20240105', '一月班表')",
-                            "INSERT INTO \"VK\".\"STITEM\" (tradeno, line_no, pkno, salesno) VALUES ('S00001', 1, 1, 'E1')",
+                            "INSERT INTO \"VK\".\"STITEM\" (tradeno, line_no, pkno, salesno, datadate) VALUES ('S00001', 1, 1, 'E1', '20240105')",
                             "INSERT INTO \"VK\".\"STITEM\" (tradeno, line_no, pkno, salesno) VALUES ('S00001', 2, 2, 'E2')",
                             "INSERT INTO \"VK\".\"SEQNO1\" (setseqno) VALUES ('S00001')"})
         ASSERT_TRUE(db->prepare(QString::fromUtf8(sql))->run().ok()) << sql;
     status.texts.clear();
-    auto report = rebuildContainer(*db, vkSchema(), {data, folder.file(u"bak"_qs), {}, {}, core::DateFormat::TaiwanYear}, status);
+    auto report = rebuildContainer(*db, vkSchema(), {data, folder.file(u"bak"_qs), {}, {}, core::DateFormat::YearMonthDay}, status);
     ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
     EXPECT_EQ(status.texts.size(), 60);
     EXPECT_EQ(column(*db, u"SELECT tradeno, datadate, rem FROM \"VK\".\"SETTIME\""_qs),
               QStringList{u"S00001|20240105|一月班表"_qs});
     EXPECT_EQ(column(*db, u"SELECT salesno FROM \"VK\".\"STITEM\" ORDER BY line_no"_qs), (QStringList{u"E1"_qs, u"E2"_qs}));
     EXPECT_EQ(column(*db, u"SELECT setseqno FROM \"VK\".\"SEQNO1\""_qs), QStringList{u"S00001"_qs});
+
+    const QString seek = QStringLiteral("SELECT salesno FROM \"VK\".\"STITEM\" WHERE salesno = 'E1' AND %1 = '2024/01/05'")
+                             .arg(dateDisplaySql(u"\"datadate\""_qs, core::DateFormat::YearMonthDay));
+    EXPECT_EQ(column(*db, seek), QStringList{u"E1"_qs});
+    EXPECT_TRUE(column(*db, u"EXPLAIN QUERY PLAN "_qs + seek).join(u' ').contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"));
 }
 
 } // namespace
