@@ -4,6 +4,7 @@
 #include "core/change_log_archive.h"
 #include "core/scripted_messages.h"
 #include "releasing_messages.h"
+#include "scripted_sql_server.h"
 #include "core/sql_passthrough.h"
 #include "platform/text/code_page.h"
 #include "support/temp_folder.h"
@@ -166,64 +167,33 @@ TEST_F(ChangeLogTest, TheCheckBringsAnOlderLayoutToTheCurrentOneKeepingItsRows)
     EXPECT_EQ(logRows("sysname").size(), 3);
 }
 
-// A server that records what it is sent.
-class RecordingDriver : public SqlDriver {
-public:
-    struct Sent {
-        QString sql;
-        std::vector<db::Value> parameters;
-    };
-    std::vector<Sent> sent;
-
-    class Connection : public SqlConnection {
-    public:
-        explicit Connection(RecordingDriver& d) : d_(d) {}
-        db::Result<SqlAnswer> execute(const QString& sql, const std::vector<db::Value>& parameters) override
-        {
-            d_.sent.push_back({sql, parameters});
-            return SqlAnswer{};
-        }
-        db::Status setTransactionMode(int) override { return {}; }
-        db::Status commit() override { return {}; }
-
-    private:
-        RecordingDriver& d_;
-    };
-    db::Result<std::unique_ptr<SqlConnection>> connect(const QString&, const QString&, const QString&,
-                                                       const QString&) override
-    {
-        return std::unique_ptr<SqlConnection>(std::make_unique<Connection>(*this));
-    }
-    QStringList browseServers() override { return {}; }
-};
-
 TEST_F(ChangeLogTest, TheServerEditionBindsItsValuesAndSaysSoWhenItCannotWrite)
 {
     EXPECT_EQ(log.insertlog({"x", "", "newbtn", "", "", "", "SQL", ""}).outcome, LogOutcome::Failed);
     EXPECT_EQ(messages.boxTexts(), (QStringList{"通道無法建立,請重新進入", "LOG通道無法建立"}));
 
-    RecordingDriver driver;
+    ScriptedSqlServer driver;
     SqlPassThrough server(settings, messages, &driver);
     settings.set(u"_xconnectionid", server.getcnt("srv", "kavro"));
     settings.set(u"_xlog_head", QStringLiteral("HQ"));
     ChangeLog remote(folder.path(), settings, clock, messages, Workstation{"PC01", "mary"}, &server, 50);
     ASSERT_EQ(remote.insertlog({"x'; drop table y;--", "", "newbtn", "", "", "", "SQL", ""}).outcome, LogOutcome::Written);
-    ASSERT_EQ(driver.sent.size(), 1u);
-    EXPECT_TRUE(driver.sent[0].sql.startsWith("INSERT INTO syszvlog_HQ ("));
-    EXPECT_FALSE(driver.sent[0].sql.contains("drop"));
-    EXPECT_EQ(driver.sent[0].parameters[0].toText(), "20240105");
-    EXPECT_EQ(driver.sent[0].parameters[1].toText(), "x'; drop table y;--");
-    EXPECT_EQ(driver.sent[0].parameters[4].toText(), "新增");
+    ASSERT_EQ(driver.statements.size(), 1u);
+    EXPECT_TRUE(driver.statements[0].startsWith("INSERT INTO syszvlog_HQ ("));
+    EXPECT_FALSE(driver.statements[0].contains("drop"));
+    EXPECT_EQ(driver.parameters[0][0].toText(), "20240105");
+    EXPECT_EQ(driver.parameters[0][1].toText(), "x'; drop table y;--");
+    EXPECT_EQ(driver.parameters[0][4].toText(), "新增");
 
     // The caller's table suffix comes before `_xlog_head`; a number with a blank prefix keeps it.
     ASSERT_EQ(remote.insertlog({"x", " 00012", "", "", "", "X1", "SQL", ""}).outcome, LogOutcome::Written);
-    ASSERT_EQ(driver.sent.size(), 2u);
-    EXPECT_TRUE(driver.sent[1].sql.startsWith("INSERT INTO syszvlog_X1 ("));
-    EXPECT_EQ(driver.sent[1].parameters[2].toText(), " 00012");
+    ASSERT_EQ(driver.statements.size(), 2u);
+    EXPECT_TRUE(driver.statements[1].startsWith("INSERT INTO syszvlog_X1 ("));
+    EXPECT_EQ(driver.parameters[1][2].toText(), " 00012");
 
     messages.reset();
     EXPECT_EQ(remote.insertlog({"x", "", "", "", "", "a b", "SQL", ""}).outcome, LogOutcome::Failed);
-    EXPECT_EQ(driver.sent.size(), 2u);
+    EXPECT_EQ(driver.statements.size(), 2u);
     EXPECT_EQ(messages.boxTexts(), QStringList{"LOG通道無法建立"});
     setEnglish(true);
     messages.reset();

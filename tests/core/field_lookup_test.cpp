@@ -3,6 +3,7 @@
 #include "core/field_lookup.h"
 #include "core/scripted_messages.h"
 #include "core/sql_passthrough.h"
+#include "scripted_sql_server.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -192,52 +193,6 @@ TEST(Memotrim, JoinsTheLinesAndDropsTheOuterBlanks)
 }
 
 
-// A server that fails a set number of times, then answers with one row, and lists some servers.
-class ScriptedServer : public SqlDriver {
-public:
-    int failures = 0;
-    SqlAnswer answer;
-    std::vector<QString> statements;
-    std::vector<std::vector<Value>> parameters;
-    QString user;
-    QString password;
-
-    class Connection : public SqlConnection {
-    public:
-        explicit Connection(ScriptedServer& s) : s_(s) {}
-        db::Result<SqlAnswer> execute(const QString& sql, const std::vector<Value>& p) override
-        {
-            s_.statements.push_back(sql);
-            s_.parameters.push_back(p);
-            if (s_.failures > 0) {
-                --s_.failures;
-                return db::Error{db::ErrorKind::Engine, "x", "x", "server down"};
-            }
-            return s_.answer;
-        }
-        db::Status setTransactionMode(int) override { return fail(); }
-        db::Status commit() override { return fail(); }
-
-    private:
-        db::Status fail()
-        {
-            if (s_.failures > 0) {
-                --s_.failures;
-                return db::Error{db::ErrorKind::Engine, "x", "x", "server down"};
-            }
-            return {};
-        }
-        ScriptedServer& s_;
-    };
-    db::Result<std::unique_ptr<SqlConnection>> connect(const QString&, const QString&, const QString& u,
-                                                       const QString& p) override
-    {
-        user = u;
-        password = p;
-        return std::unique_ptr<SqlConnection>(std::make_unique<Connection>(*this));
-    }
-    QStringList browseServers() override { return {"zeta", "(LOCAL)", "Alpha", "ZETA", " beta "}; }
-};
 
 class SqlPassThroughTest : public ::testing::Test {
 protected:
@@ -263,7 +218,7 @@ protected:
 
     Settings settings;
     ScriptedMessages messages;
-    ScriptedServer server;
+    ScriptedSqlServer server;
     SqlPassThrough sql{settings, messages, &server};
 };
 
@@ -408,6 +363,7 @@ TEST_F(SqlPassThroughTest, SqlrunKeepsResultRowsUnderTheCursorName)
 
 TEST_F(SqlPassThroughTest, TheServerListIsSortedWithoutRepeats)
 {
+    server.servers = {"zeta", "(LOCAL)", "Alpha", "ZETA", " beta "};
     qputenv("COMPUTERNAME", "MYPC");
     EXPECT_EQ(sql.GetSQLServersList(), (QStringList{"Alpha", "MYPC", "beta", "zeta"}));
     qunsetenv("COMPUTERNAME");

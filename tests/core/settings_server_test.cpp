@@ -1,8 +1,8 @@
 #include "core/settings_server.h"
 
 #include "core/scripted_messages.h"
+#include "scripted_sql_server.h"
 
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace deruriro::core {
@@ -10,43 +10,6 @@ namespace {
 
 using db::Value;
 
-// A server that gives its replies in order (a failure where one is scripted as nullopt) and keeps
-// every statement with its parameters.
-class ScriptedServer : public SqlDriver {
-public:
-    std::deque<std::optional<SqlAnswer>> replies;
-    QStringList statements;
-    std::vector<std::vector<Value>> parameters;
-
-    class Connection : public SqlConnection {
-    public:
-        explicit Connection(ScriptedServer& s) : s_(s) {}
-        db::Result<SqlAnswer> execute(const QString& sql, const std::vector<Value>& p) override
-        {
-            s_.statements << sql;
-            s_.parameters.push_back(p);
-            std::optional<SqlAnswer> reply;
-            if (!s_.replies.empty()) {
-                reply = s_.replies.front();
-                s_.replies.pop_front();
-            }
-            if (!reply)
-                return db::Error{db::ErrorKind::Engine, "x", "x", "server down"};
-            return *reply;
-        }
-        db::Status setTransactionMode(int) override { return {}; }
-        db::Status commit() override { return {}; }
-
-    private:
-        ScriptedServer& s_;
-    };
-    db::Result<std::unique_ptr<SqlConnection>> connect(const QString&, const QString&, const QString&,
-                                                       const QString&) override
-    {
-        return std::unique_ptr<SqlConnection>(std::make_unique<Connection>(*this));
-    }
-    QStringList browseServers() override { return {}; }
-};
 
 SqlAnswer noRow()
 {
@@ -68,7 +31,7 @@ protected:
 
     Settings settings;
     ScriptedMessages messages;
-    ScriptedServer server;
+    ScriptedSqlServer server;
     SqlPassThrough sql{settings, messages, &server};
 };
 
