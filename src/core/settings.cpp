@@ -105,6 +105,13 @@ QString Settings::getNmark(QStringView set, int position, int width) const
     return text::midByWidth(markText(kSet1 + c), position, width);
 }
 
+QChar Settings::markChar(QStringView set, int position) const
+{
+    const QString name = markName(set);
+    const QString c = name.isEmpty() || position < 1 ? QString() : text::midByWidth(markText(name), position, 1);
+    return c.isEmpty() ? QChar(u' ') : c.front();
+}
+
 MarkWrite Settings::setMark(QStringView set, int position, int width, QStringView value)
 {
     const QString name = markName(set);

@@ -51,6 +51,9 @@ public:
     QString getmark(int position, int width) const;
     QString get2mark(int position, int width) const;
     QString getNmark(QStringView set, int position, int width) const;
+    // The one-character switch at a position of a set ('1' to '9', '0', 'a' to 'j'); a blank when the
+    // string ends before it, so a missing switch reads like an unset one.
+    QChar markChar(QStringView set, int position) const;
 
     // The settings writers' convention: the value without leading and trailing blanks (spaces only;
     // a full-width space is kept), padded with blanks or cut to `width` bytes, put in place of

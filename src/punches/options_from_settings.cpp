@@ -17,29 +17,20 @@ int settingNumber(QStringView text)
     return value;
 }
 
-namespace {
-
-QChar one(const QString& s)
-{
-    return s.isEmpty() ? QChar(u' ') : s.front();
-}
-
-} // namespace
-
 shifts::ScheduleOptions scheduleOptionsFrom(const core::Settings& settings)
 {
     shifts::ScheduleOptions o;
-    o.multiShift = one(settings.getmark(257, 1)) == u'0';
-    o.timesFromSchedule = one(settings.get2mark(42, 1)) == u'1';
-    o.restFromCalendar = one(settings.get2mark(43, 1)) == u'0';
-    o.dateFormat = core::dateFormatFromSetting(one(settings.getmark(31, 1)));
+    o.multiShift = settings.markChar(u"1", 257) == u'0';
+    o.timesFromSchedule = settings.markChar(u"2", 42) == u'1';
+    o.restFromCalendar = settings.markChar(u"2", 43) == u'0';
+    o.dateFormat = core::dateFormatFromSetting(settings.markChar(u"1", 31));
     return o;
 }
 
 ClockLayout clockLayoutFrom(const core::Settings& settings)
 {
     ClockLayout l;
-    l.custom = one(settings.getmark(300, 1)) != u'0';
+    l.custom = settings.markChar(u"1", 300) != u'0';
     l.cardStart = settingNumber(settings.getmark(301, 2));
     l.cardWidth = settingNumber(settings.getmark(303, 2));
     l.yearStart = settingNumber(settings.getmark(305, 2));
@@ -47,11 +38,11 @@ ClockLayout clockLayoutFrom(const core::Settings& settings)
     l.dayStart = settingNumber(settings.getmark(309, 2));
     l.hourStart = settingNumber(settings.getmark(311, 2));
     l.minuteStart = settingNumber(settings.getmark(313, 2));
-    l.twoDigitYear = one(settings.getmark(316, 1)) == u'2';
-    l.taiwanYear = one(settings.getmark(317, 1)) == u'0';
+    l.twoDigitYear = settings.markChar(u"1", 316) == u'2';
+    l.taiwanYear = settings.markChar(u"1", 317) == u'0';
     l.positionStart = settingNumber(settings.get2mark(1, 2));
     l.positionWidth = settingNumber(settings.get2mark(3, 1));
-    l.dateFormat = core::dateFormatFromSetting(one(settings.getmark(31, 1)));
+    l.dateFormat = core::dateFormatFromSetting(settings.markChar(u"1", 31));
     return l;
 }
 
@@ -62,19 +53,19 @@ DownloadOptions downloadOptionsFrom(const core::Settings& settings)
     d.command = settings.getmark(361, 15).trimmed();
     d.outputFile = settings.getmark(376, 20).trimmed();
     d.waitSeconds = settingNumber(settings.getmark(289, 3));
-    d.eraseAfter = one(settings.getmark(288, 1)) == u'1';
+    d.eraseAfter = settings.markChar(u"1", 288) == u'1';
     return d;
 }
 
 PairingOptions pairingOptionsFrom(const core::Settings& settings)
 {
     PairingOptions p;
-    p.designatedClock = one(settings.get2mark(4, 1)) == u'1';
+    p.designatedClock = settings.markChar(u"2", 4) == u'1';
     p.designatedPosition = settings.get2mark(5, 5);
-    p.keepNoonReturn = one(settings.getmark(315, 1)) == u'1';
-    p.importIncomplete = one(settings.get2mark(14, 1)) == u'1';
+    p.keepNoonReturn = settings.markChar(u"1", 315) == u'1';
+    p.importIncomplete = settings.markChar(u"2", 14) == u'1';
     p.placeholder = settings.get2mark(15, 4).trimmed();
-    p.addCrossNightDays = one(settings.get2mark(44, 1)) == u'1';
+    p.addCrossNightDays = settings.markChar(u"2", 44) == u'1';
     return p;
 }
 
@@ -82,17 +73,17 @@ EvaluationOptions evaluationOptionsFrom(const core::Settings& settings)
 {
     EvaluationOptions e;
     e.hourDecimals = std::clamp(settingNumber(settings.getmark(274, 1)), 0, 2);
-    e.designatedClock = one(settings.get2mark(4, 1)) == u'1';
-    e.keepNoonReturn = one(settings.getmark(315, 1)) == u'1';
+    e.designatedClock = settings.markChar(u"2", 4) == u'1';
+    e.keepNoonReturn = settings.markChar(u"1", 315) == u'1';
     return e;
 }
 
 BatchOptions batchOptionsFrom(const core::Settings& settings)
 {
     BatchOptions b;
-    b.scheduleSerial = one(settings.getmark(253, 1)) == u'0';
-    b.prefix = one(settings.getmark(256, 1));
-    b.importIncomplete = one(settings.get2mark(14, 1)) == u'1';
+    b.scheduleSerial = settings.markChar(u"1", 253) == u'0';
+    b.prefix = settings.markChar(u"1", 256);
+    b.importIncomplete = settings.markChar(u"2", 14) == u'1';
     b.placeholder = settings.get2mark(15, 4).trimmed();
     return b;
 }
@@ -102,7 +93,7 @@ ImportOptions importOptionsFrom(const core::Settings& settings)
     ImportOptions o;
     o.schedule = scheduleOptionsFrom(settings);
     o.layout = clockLayoutFrom(settings);
-    o.useDownloadProgram = one(settings.getmark(335, 1)) != u'0';
+    o.useDownloadProgram = settings.markChar(u"1", 335) != u'0';
     o.download = downloadOptionsFrom(settings);
     o.pairing = pairingOptionsFrom(settings);
     o.evaluation = evaluationOptionsFrom(settings);
@@ -114,7 +105,7 @@ ImportOptions importOptionsFrom(const core::Settings& settings)
 LineEditOptions lineEditOptionsFrom(const core::Settings& settings, bool quickAdjust)
 {
     LineEditOptions o;
-    o.systemComputes = one(settings.get2mark(10, 1)) == u'0';
+    o.systemComputes = settings.markChar(u"2", 10) == u'0';
     o.hourDecimals = std::clamp(settingNumber(settings.getmark(274, 1)), 0, 2);
     o.allowScheduleTimes = !quickAdjust;
     return o;

@@ -11,8 +11,7 @@ bool oneDayScheduleDocument(QChar shiftMode, QChar documentDates)
 
 bool oneDayScheduleDocument(const core::Settings& settings)
 {
-    const auto first = [](const QString& s) { return s.isEmpty() ? QChar(u' ') : s.front(); };
-    return oneDayScheduleDocument(first(settings.getmark(257, 1)), first(settings.getNmark(u"3", 44, 1)));
+    return oneDayScheduleDocument(settings.markChar(u"1", 257), settings.markChar(u"3", 44));
 }
 
 } // namespace deruriro::shifts

@@ -56,6 +56,9 @@ TEST(SettingsMarks, ReadsByPositionAndWidth)
         {"unknown set", s.getNmark(u"k", 1, 2), QString()},
         {"position 0", s.getmark(0, 2), QString()},
         {"width 0", s.getmark(1, 0), QString()},
+        {"a switch of set 1", QString(s.markChar(u"1", 27)), u"A"_qs},
+        {"a switch past the end reads blank", QString(s.markChar(u"2", 11)), u" "_qs},
+        {"half a character reads blank", QString(s.markChar(u"0", 2)), u" "_qs},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.want) << c.what;
