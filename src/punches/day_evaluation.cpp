@@ -14,13 +14,6 @@ bool isBlank(QStringView t)
     return t.trimmed().isEmpty();
 }
 
-QStringView withoutTrailingBlanks(QStringView s)
-{
-    while (!s.isEmpty() && s.back() == u' ')
-        s.chop(1);
-    return s;
-}
-
 // The stored form of a text, sharing it when it has no trailing blank: no copy per line.
 QString stored(const QString& s)
 {
@@ -294,9 +287,9 @@ std::vector<AttendanceLine> evaluateDays(const std::vector<DayRecord>& sortedRec
     for (size_t from = 0; from < all.size();) {
         // One employee-day: the records that follow with the same employee and date.
         size_t to = from + 1;
-        const QStringView employee = withoutTrailingBlanks(all[from].salesno);
+        const QStringView employee = text::withoutTrailingBlanks(all[from].salesno);
         while (to < all.size() && all[to].datadate == all[from].datadate
-               && withoutTrailingBlanks(all[to].salesno) == employee)
+               && text::withoutTrailingBlanks(all[to].salesno) == employee)
             ++to;
         if (std::optional<AttendanceLine> line = evaluateDay(all.subspan(from, to - from), rules, options, calendar, employees))
             lines.push_back(std::move(*line));

@@ -7,18 +7,11 @@
 namespace deruriro::shifts {
 namespace {
 
-QStringView withoutTrailingBlanks(QStringView s)
-{
-    while (!s.isEmpty() && s.back() == u' ')
-        s.chop(1);
-    return s;
-}
-
 // A text to look a key up by, borrowing the caller's characters: it must not outlive them or be
 // kept in a table. Every punch and every line of a run looks up its employee's day.
 QString borrowed(QStringView s)
 {
-    s = withoutTrailingBlanks(s);
+    s = text::withoutTrailingBlanks(s);
     return QString::fromRawData(s.data(), s.size());
 }
 
@@ -45,7 +38,7 @@ ShiftCalendar::ShiftCalendar(std::vector<ShiftRecord> shifts, std::vector<Schedu
     QStringView currentNumber;
     for (qsizetype i = 0; i < qsizetype(rows_.size()); ++i) {
         const ScheduleRow& row = rows_[size_t(i)];
-        const QStringView number = withoutTrailingBlanks(row.salesno);
+        const QStringView number = text::withoutTrailingBlanks(row.salesno);
         if (!current || number != currentNumber) {
             current = &rowsByEmployee_[number.toString()];
             currentNumber = number;
@@ -72,8 +65,8 @@ ShiftCalendar::ShiftCalendar(std::vector<ShiftRecord> shifts, std::vector<Schedu
                 employee.firstByDocument = i;
             } else {
                 const ScheduleRow& best = rows_[size_t(employee.firstByDocument)];
-                const QStringView rowNo = withoutTrailingBlanks(row.tradeno);
-                const QStringView bestNo = withoutTrailingBlanks(best.tradeno);
+                const QStringView rowNo = text::withoutTrailingBlanks(row.tradeno);
+                const QStringView bestNo = text::withoutTrailingBlanks(best.tradeno);
                 if (rowNo < bestNo || (rowNo == bestNo && row.line_no < best.line_no))
                     employee.firstByDocument = i;
             }
@@ -155,9 +148,9 @@ bool ShiftCalendar::isCalendarRestDay(const QDate& date, QStringView shiftCode) 
 
 int ShiftCalendar::scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const
 {
-    const QStringView code = withoutTrailingBlanks(shiftCode);
+    const QStringView code = text::withoutTrailingBlanks(shiftCode);
     for (auto [from, to] = dayRows(salesno, date); from != to; ++from) {
-        if (withoutTrailingBlanks(rows_[size_t(from->second)].worktype) == code)
+        if (text::withoutTrailingBlanks(rows_[size_t(from->second)].worktype) == code)
             return rows_[size_t(from->second)].restmark;
     }
     return 0;

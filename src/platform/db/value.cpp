@@ -18,13 +18,6 @@ bool isNumber(FieldType t) { return t == FieldType::Numeric || t == FieldType::I
     throw std::logic_error(std::string("Value: not a ") + what);
 }
 
-QStringView withoutTrailingBlanks(QStringView s)
-{
-    while (!s.empty() && s.back() == u' ')
-        s.chop(1);
-    return s;
-}
-
 // Years outside 1..9999 have no 8-digit form.
 bool storableDate(QDate d) { return !d.isValid() || (d.year() >= 1 && d.year() <= 9999); }
 
@@ -71,7 +64,7 @@ bool Value::isEmpty() const
 {
     switch (type_) {
     case FieldType::Character:
-    case FieldType::Memo: return withoutTrailingBlanks(std::get<QString>(data_)).isEmpty();
+    case FieldType::Memo: return text::withoutTrailingBlanks(std::get<QString>(data_)).isEmpty();
     case FieldType::Numeric: return std::get<double>(data_) == 0;
     case FieldType::Integer: return std::get<qint32>(data_) == 0;
     case FieldType::Logical: return !std::get<bool>(data_);
@@ -138,8 +131,8 @@ bool operator==(const Value& a, const Value& b)
     if (a.type_ != b.type_)
         return false;
     if (isText(a.type_))
-        return withoutTrailingBlanks(std::get<QString>(a.data_))
-               == withoutTrailingBlanks(std::get<QString>(b.data_));
+        return text::withoutTrailingBlanks(std::get<QString>(a.data_))
+               == text::withoutTrailingBlanks(std::get<QString>(b.data_));
     return a.data_ == b.data_;
 }
 
@@ -170,7 +163,7 @@ int compare(const Value& a, const Value& b)
 
 bool beginsWith(QStringView text, QStringView prefix)
 {
-    return text.startsWith(withoutTrailingBlanks(prefix));
+    return text.startsWith(text::withoutTrailingBlanks(prefix));
 }
 
 bool isLineNumber(const FieldDef& field)

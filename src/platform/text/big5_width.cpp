@@ -155,12 +155,16 @@ QString replaceByWidth(QStringView s, int position, int width, QStringView value
     return before + padToWidth(value, width) + after;
 }
 
+QStringView withoutTrailingBlanks(QStringView s)
+{
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    return s;
+}
+
 QString trimRight(QStringView s)
 {
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    return s.first(n).toString();
+    return withoutTrailingBlanks(s).toString();
 }
 
 QString trimBlanks(QStringView s)

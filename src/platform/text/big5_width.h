@@ -33,8 +33,9 @@ QString midByWidth(QStringView s, int position, int length);
 // character cut by either edge of the range becomes a blank, so the text around it keeps its width.
 QString replaceByWidth(QStringView s, int position, int width, QStringView value);
 
-// s without trailing blanks (the stored form of a character field).
+// s without trailing blanks (the stored form of a character field); the view form copies nothing.
 QString trimRight(QStringView s);
+QStringView withoutTrailingBlanks(QStringView s);
 // s without leading and trailing blanks. Only the blank counts: a tab or a full-width space is part
 // of what was typed.
 QString trimBlanks(QStringView s);
