@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 
@@ -101,7 +102,7 @@ db::Result<db::Database*> ChangeLog::connection()
 {
     if (db_)
         return db_.get();
-    auto db = db::Database::openSqlite({{}, busyTimeoutMs_});
+    auto db = db::Database::openSqlite({QFileInfo(filePath_).path(), busyTimeoutMs_});
     if (!db)
         return db.error();
     db::ContainerDef container;

@@ -21,9 +21,9 @@ public:
     QStringList texts;
 };
 
-std::unique_ptr<Database> openDatabase()
+std::unique_ptr<Database> openDatabase(const QString& folder)
 {
-    auto db = Database::openSqlite();
+    auto db = Database::openSqlite({folder});
     if (!db)
         throw std::runtime_error(db.error().english.toStdString());
     return std::move(db).value();
@@ -141,7 +141,7 @@ TEST_P(BuildProgram, CreatesEveryTableTagAndViewInOrderWithItsStatusTexts)
 {
     const ProgramCase& p = GetParam();
     testing::TempFolder folder;
-    auto db = openDatabase();
+    auto db = openDatabase(folder.path());
     RecordingStatus status;
     ASSERT_TRUE(p.program(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
 
@@ -172,7 +172,7 @@ TEST_P(BuildProgram, SecondRunReplacesTheContainerWithAnIdenticalOne)
 {
     const ProgramCase& p = GetParam();
     testing::TempFolder folder;
-    auto db = openDatabase();
+    auto db = openDatabase(folder.path());
     RecordingStatus status;
     ASSERT_TRUE(p.program(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
     const QString c = QLatin1String(p.container);
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, BuildProgram, ::testing::ValuesIn(kPrograms),
 TEST(IndexProgram, BuildsBothDatabasesAttendanceFirst)
 {
     testing::TempFolder folder;
-    auto db = openDatabase();
+    auto db = openDatabase(folder.path());
     RecordingStatus status;
     ASSERT_TRUE(_index(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
     ASSERT_EQ(status.texts.size(), 60 + 184);
@@ -216,7 +216,8 @@ TEST(IndexProgram, BuildsBothDatabasesAttendanceFirst)
 
 TEST(DateDisplaySql, ShowsEveryDateAsTheDateFormatDoes)
 {
-    auto db = openDatabase();
+    testing::TempFolder folder;
+    auto db = openDatabase(folder.path());
     const QDate dates[] = {QDate(2024, 1, 5), QDate(1912, 1, 1), QDate(1911, 12, 31), QDate(1900, 2, 3),
                            QDate(1, 1, 1),    QDate(9999, 12, 31), QDate()};
     for (core::DateFormat format : {core::DateFormat::TaiwanYear, core::DateFormat::MonthDayYear,
@@ -242,7 +243,7 @@ QString plan(Database& db, const QString& sql)
 TEST(DateDisplayTag, FollowsTheDateFormatOfTheLastTagBuild)
 {
     testing::TempFolder folder;
-    auto db = openDatabase();
+    auto db = openDatabase(folder.path());
     RecordingStatus status;
     ASSERT_TRUE(_indexvk(*db, folder.path(), status, core::DateFormat::YearMonthDay).ok());
     auto insert = db->prepareInsert(QStringLiteral("VK"), QStringLiteral("STITEM"),
@@ -299,7 +300,7 @@ class BrokenBuild : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
 {
     testing::TempFolder folder;
-    auto db = openDatabase();
+    auto db = openDatabase(folder.path());
     RecordingStatus status;
     ASSERT_TRUE(_indexvk(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
     ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO \"VK\".\"SETTIME\" (\"tradeno\") VALUES ('S00001')"))->run().ok());
@@ -326,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, BrokenBuild, ::testing::ValuesIn(kBroken),
 TEST(BuildContainer, RefusesAFolderThatIsNotThere)
 {
     testing::TempFolder folder;
-    auto db = openDatabase();
+    auto db = openDatabase(folder.path());
     RecordingStatus status;
     const db::Status s = _indexvk(*db, folder.file(QStringLiteral("data")), status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
@@ -343,7 +344,7 @@ TEST(ProgramFolders, SampleCompanyDataHoldsBothDatabasesAsDefined)
 {
     const QString data = buildFolder() + QStringLiteral("/SMP/data");
     ASSERT_TRUE(QFileInfo::exists(data + QStringLiteral("/VK.db"))) << "the program_folders target writes " << data.toStdString();
-    auto db = openDatabase();
+    auto db = openDatabase(data);
     for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
         ASSERT_TRUE(db->attach(*def, containerPath(data, def->name)).ok());
     }

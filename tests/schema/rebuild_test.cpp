@@ -89,7 +89,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("data")));
-        db_ = Database::openSqlite().value();
+        db_ = Database::openSqlite({data()}).value();
         ASSERT_TRUE(buildContainer(*db_, oldDef_, data(), status_, core::DateFormat::TaiwanYear).ok());
         insertItems({{"A1", "中文字", 1.5, "x"}, {"B2", "中A文", 2, "y"}, {"C3", "ab", 999.9, "z"}});
         auto tx = db_->begin();
@@ -125,7 +125,7 @@ protected:
     // Rows of a file read through a connection of its own.
     QStringList stored(const QString& path, const db::ContainerDef& def, const QString& sql)
     {
-        auto other = Database::openSqlite().value();
+        auto other = Database::openSqlite({QFileInfo(path).path()}).value();
         EXPECT_TRUE(other->attach(def, path).ok());
         return column(*other, sql);
     }
@@ -184,7 +184,7 @@ TEST_F(Rebuild, TakesTheRowsFromAnotherFolderWhenAsked)
 {
     testing::TempFolder sample;
     {
-        auto other = Database::openSqlite().value();
+        auto other = Database::openSqlite({sample.path()}).value();
         RecordingStatus quiet;
         ASSERT_TRUE(buildContainer(*other, newDef_, sample.path(), quiet, core::DateFormat::TaiwanYear).ok());
         ASSERT_TRUE(other->prepare(u"INSERT INTO \"FX\".\"ITEMS\" (code) VALUES ('S1')"_qs)->run().ok());
@@ -255,7 +255,7 @@ TEST(RebuildAttendance, KeepsDocumentsAndCounters)
     testing::TempFolder folder;
     const QString data = folder.file(u"data"_qs);
     ASSERT_TRUE(QDir().mkpath(data));
-    auto db = Database::openSqlite().value();
+    auto db = Database::openSqlite({data}).value();
     RecordingStatus status;
     ASSERT_TRUE(_indexvk(*db, data, status, core::DateFormat::TaiwanYear).ok());
     for (const char* sql : {"INSERT INTO \"VK\".\"SETTIME\" (tradeno, datadate, rem) VALUES ('S00001', '20240105', '一月班表')",

@@ -59,7 +59,7 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new testing::TempFolder;
-        db_ = Database::openSqlite().value().release();
+        db_ = Database::openSqlite({folder_->path()}).value().release();
         Quiet quiet;
         if (db::Status s = _index(*db_, folder_->path(), quiet, core::DateFormat::TaiwanYear); !s)
             throw std::runtime_error(s.error().english.toStdString());
@@ -412,7 +412,7 @@ TEST_P(LineKeyConflicts, ComparesTheKeyAndTheChangedFields)
     ASSERT_EQ(lines.rowCount(), 1);
 
     // Another workstation writes through a connection of its own.
-    auto other = Database::openSqlite().value();
+    auto other = Database::openSqlite({folder_->path()}).value();
     ASSERT_TRUE(other->attach(vkSchema(), containerPath(folder_->path(), QStringLiteral("VK"))).ok());
     auto update = other->prepare(QStringLiteral("UPDATE \"VK\".\"STITEM\" SET \"%1\" = ?").arg(QLatin1String(c.otherChanges)));
     update->bindText(1, QLatin1String(c.otherValue));

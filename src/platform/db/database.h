@@ -49,7 +49,7 @@ private:
 
 class Database {
 public:
-    static Result<std::unique_ptr<Database>> openSqlite(const SqliteOptions& options = {});
+    static Result<std::unique_ptr<Database>> openSqlite(const SqliteOptions& options);
     explicit Database(std::unique_ptr<Engine> engine);
     ~Database();
     Database(const Database&) = delete;

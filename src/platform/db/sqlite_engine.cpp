@@ -1,16 +1,17 @@
 #include "platform/db/sqlite_engine.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/sqlite_work_file.h"
 #include "platform/text/big5_collation.h"
 #include "platform/text/big5_width.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QtGlobal>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -138,13 +139,9 @@ private:
 
 class SqliteEngine final : public Engine {
 public:
-    SqliteEngine(sqlite3* db, QString workFile) : db_(db), workFile_(std::move(workFile)) {}
-    ~SqliteEngine() override
-    {
-        sqlite3_close_v2(db_);
-        QFile::remove(workFile_);
-        QFile::remove(workFile_ + QStringLiteral("-journal"));
-    }
+    SqliteEngine(sqlite3* db, SqliteWorkFile workFile) : db_(db), workFile_(std::move(workFile)) {}
+    // The work file goes after the connection is closed.
+    ~SqliteEngine() override { sqlite3_close_v2(db_); }
 
     Status setUp(int busyTimeoutMs)
     {
@@ -182,6 +179,13 @@ public:
             (void)execute(QStringLiteral("DETACH DATABASE %1").arg(quoteName(container)));
             return s;
         }
+        // The first read plays back a hot journal of a crashed commit; only then may the files of
+        // dead runs go.
+        if (Status s = execute(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema").arg(quoteName(container))); !s) {
+            (void)execute(QStringLiteral("DETACH DATABASE %1").arg(quoteName(container)));
+            return s;
+        }
+        workFile_.clearStaleRuns();
         return {};
     }
 
@@ -205,8 +209,9 @@ public:
     {
         const QByteArray utf8 = sql.toUtf8();
         sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
         const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                                          &stmt, nullptr);
+                                          &stmt, &tail);
         if (rc != SQLITE_OK) {
             Error e = errorFrom(db_, rc);
             e.detail += QStringLiteral(" [") + sql + QStringLiteral("]");
@@ -214,7 +219,12 @@ public:
         }
         if (!stmt)
             return errors::engine(QStringLiteral("empty statement"));
-        return std::unique_ptr<StatementImpl>(std::make_unique<SqliteStatement>(db_, stmt));
+        auto prepared = std::make_unique<SqliteStatement>(db_, stmt);
+        // SQLite stops at the first statement: what follows would be ignored without a word.
+        const char* end = utf8.constData() + utf8.size();
+        if (std::find_if_not(tail, end, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }) != end)
+            return errors::engine(QStringLiteral("more than one statement [%1]").arg(sql));
+        return std::unique_ptr<StatementImpl>(std::move(prepared));
     }
 
     Status begin() override { return execute(QStringLiteral("BEGIN IMMEDIATE")); }
@@ -306,34 +316,27 @@ private:
     }
 
     sqlite3* db_;
-    QString workFile_;
+    SqliteWorkFile workFile_;
 };
 
 } // namespace
 
 Result<std::unique_ptr<Engine>> openSqliteEngine(const SqliteOptions& options)
 {
-    const QString folder = options.workFolder.isEmpty() ? QDir::tempPath() : options.workFolder;
-    // The main file must be a real file: SQLite makes a commit over several attached files atomic
-    // only when the main database has a name.
-    QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral("deruriro-work-XXXXXX.db")));
-    reserve.setAutoRemove(false);
-    if (!reserve.open())
-        return errors::engine(QStringLiteral("cannot create the work file in %1").arg(folder));
-    const QString workFile = reserve.fileName();
-    reserve.close();
+    auto workFile = SqliteWorkFile::create(options.workFolder);
+    if (!workFile)
+        return workFile.error();
 
     // The connection is used from one thread only, so SQLite need not lock around every call.
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(workFile.toUtf8().constData(), &db,
+    const int rc = sqlite3_open_v2(QFile::encodeName(workFile->path()).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         Error e = errorFrom(db, rc);
         sqlite3_close_v2(db);
-        QFile::remove(workFile);
         return e;
     }
-    auto engine = std::make_unique<SqliteEngine>(db, workFile);
+    auto engine = std::make_unique<SqliteEngine>(db, std::move(workFile).value());
     if (Status s = engine->setUp(options.busyTimeoutMs); !s)
         return s.error();
     return std::unique_ptr<Engine>(std::move(engine));

@@ -1,6 +1,7 @@
 // The SQLite engine: one connection per process; each container is one file attached under the
 // container's name, in rollback-journal mode so that a transaction over several containers is
 // atomic; the run's work tables live in the connection's own main file, removed when it closes.
+// That file sits beside the containers (sqlite_work_file.h says why).
 #pragma once
 #include "platform/db/engine.h"
 
@@ -9,7 +10,9 @@
 namespace deruriro::db {
 
 struct SqliteOptions {
-    QString workFolder;         // where the run's work file goes; empty: the system's temporary folder
+    // Where the run's work file goes: the folder of the containers that one transaction may write
+    // together, reached by every workstation through the same path. Required.
+    QString workFolder;
     int busyTimeoutMs = 10000;  // how long a statement waits for another connection's lock
 };
 

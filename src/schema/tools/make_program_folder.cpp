@@ -66,7 +66,7 @@ QString writeSettings(const QString& folder)
 
 QString writeDatabases(const QString& dataFolder)
 {
-    auto db = db::Database::openSqlite();
+    auto db = db::Database::openSqlite({dataFolder});
     if (!db)
         return db.error().english + u' ' + db.error().detail;
     QuietStatus status;

@@ -47,6 +47,33 @@ TEST_F(DatabaseTest, TextColumnsCompareInBig5OrderIgnoringTrailingBlanks)
     EXPECT_EQ(prefix->integer(0), 2);
 }
 
+TEST_F(DatabaseTest, AStatementIsPreparedWholeOrRefused)
+{
+    exec("INSERT INTO VK.HDR (tradeno) VALUES ('A'), ('B')");
+    const struct {
+        const char* sql;
+        bool prepared;
+    } cases[] = {
+        {"SELECT tradeno FROM VK.HDR WHERE tradeno = 'B'", true},
+        {"SELECT tradeno FROM VK.HDR WHERE tradeno = 'B';", true},
+        {"SELECT tradeno FROM VK.HDR WHERE tradeno = 'B' ; \n\t ", true},
+        // What follows the first statement would be dropped: every row read, unfiltered.
+        {"SELECT tradeno FROM VK.HDR; WHERE tradeno = 'B'", false},
+        {"SELECT tradeno FROM VK.HDR; ORDER BY tradeno", false},
+        {"SELECT tradeno FROM VK.HDR; DELETE FROM VK.HDR", false},
+        {"SELECT tradeno FROM VK.HDR;;", false},
+        {"", false},
+        {" ; ", false},
+    };
+    for (const auto& c : cases) {
+        auto stmt = db->prepare(c.sql);
+        EXPECT_EQ(stmt.ok(), c.prepared) << c.sql;
+        if (stmt.ok())
+            EXPECT_EQ(texts(c.sql), QStringList{"B"}) << c.sql;
+    }
+    EXPECT_EQ(count("VK.HDR"), 2);
+}
+
 TEST_F(DatabaseTest, RowIdsAreNeverGivenOutTwice)
 {
     exec("INSERT INTO VK.HDR (tradeno) VALUES ('A'), ('B')");

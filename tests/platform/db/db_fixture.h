@@ -91,14 +91,14 @@ inline ContainerDef rzDef()
     return c;
 }
 
-// One connection on the test's VK and RZ files; the first one creates the tables.
-inline std::unique_ptr<Database> connect(const deruriro::testing::TempFolder& folder, bool create)
+// One connection on the VK and RZ files of a folder; the first one creates the tables.
+inline std::unique_ptr<Database> connect(const QString& folder, bool create)
 {
-    auto db = Database::openSqlite({folder.path(), 300});
+    auto db = Database::openSqlite({folder, 300});
     if (!db)
         throw std::runtime_error(db.error().english.toStdString());
     for (const ContainerDef& def : {vkDef(), rzDef()}) {
-        if (Status s = (*db)->attach(def, folder.file(def.name + ".db")); !s)
+        if (Status s = (*db)->attach(def, folder + u'/' + def.name + ".db"); !s)
             throw std::runtime_error(s.error().english.toStdString());
         if (create)
             for (const TableDef& t : def.tables)
@@ -106,6 +106,19 @@ inline std::unique_ptr<Database> connect(const deruriro::testing::TempFolder& fo
                     throw std::runtime_error(s.error().english.toStdString());
     }
     return std::move(db).value();
+}
+
+inline std::unique_ptr<Database> connect(const deruriro::testing::TempFolder& folder, bool create)
+{
+    return connect(folder.path(), create);
+}
+
+inline RowSet& openView(DataSession& s, const char* view, Buffering b)
+{
+    auto r = s.open(view, b);
+    if (!r)
+        throw std::runtime_error(r.error().english.toStdString());
+    return **r;
 }
 
 class DbTest : public ::testing::Test {
@@ -147,13 +160,7 @@ protected:
         return texts(QString("SELECT %1 FROM %2 ORDER BY _rid").arg(field, table));
     }
 
-    static RowSet& open(DataSession& s, const char* view, Buffering b)
-    {
-        auto r = s.open(view, b);
-        if (!r)
-            throw std::runtime_error(r.error().english.toStdString());
-        return **r;
-    }
+    static RowSet& open(DataSession& s, const char* view, Buffering b) { return openView(s, view, b); }
 
     // Appends a stored header with its LN1 lines, through the inserter as a bulk writer would.
     void storeDocument(const char* tradeno, const char* note, std::initializer_list<const char*> salesnos)
