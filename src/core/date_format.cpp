@@ -1,5 +1,7 @@
 #include "core/date_format.h"
 
+#include "platform/text/big5_width.h"
+
 #include <QRegularExpression>
 
 namespace deruriro::core {
@@ -51,10 +53,12 @@ QString formatDate(const QDate& date, DateFormat format)
 
 std::optional<QDate> parseDate(const QString& text, DateFormat format)
 {
-    const QString t = text.trimmed();
+    // Only the blank pads a date (a clock's column, a field's width); a tab, a line end or a
+    // full-width space is part of the text, which is then no date.
+    const QString t = text::trimBlanks(text);
     // An input mask leaves its separators in an otherwise empty date.
     const QChar separator = format == DateFormat::TaiwanYear ? u'.' : u'/';
-    if (QString(t).remove(separator).trimmed().isEmpty())
+    if (text::trimBlanks(QString(t).remove(separator)).isEmpty())
         return QDate();
 
     // Days and months of one or two digits; the year as the format shows it (with the century),

@@ -24,8 +24,9 @@ QString formatDate(const QDate& date, DateFormat format);
 
 // Reads a date typed in the format; nullopt when the text is not a valid date of that format. Days
 // and months may have one digit; the Western year has four, the Taiwan year three or four
-// ("113.01.05" and "0113.01.05" alike) and must be at least 1. A blank text, or one holding only the
-// format's separators, reads as the blank date (an invalid QDate inside the optional).
+// ("113.01.05" and "0113.01.05" alike) and must be at least 1. Blanks around the date are ignored,
+// no other white space. A blank text, or one holding only the format's separators and blanks, reads
+// as the blank date (an invalid QDate inside the optional).
 std::optional<QDate> parseDate(const QString& text, DateFormat format);
 
 // The six-character month key: year then month; in the Taiwan-year format the year is the Taiwan

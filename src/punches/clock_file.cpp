@@ -62,54 +62,48 @@ private:
     QStringView view_;
 };
 
-int leadingNumber(QStringView s)
+// A date part read as a clock writes a number in its fixed column: right-aligned, so blanks may
+// stand before it, then digits to the column's end; with `sign`, a '+' or '-' just before the
+// digits. A blank after the digits, any other white space or a full-width digit is no number, and
+// the punch then has no date rather than one read from what is left.
+std::optional<int> columnNumber(QStringView s, bool sign = false)
 {
     qsizetype i = 0;
     while (i < s.size() && s[i] == u' ')
         ++i;
-    int value = 0;
-    for (; i < s.size() && s[i].isDigit(); ++i)
-        value = value * 10 + s[i].digitValue();
-    return value;
-}
-
-std::optional<int> digitsOnly(QStringView s)
-{
-    const QStringView t = s.trimmed();
-    if (t.isEmpty())
+    bool negative = false;
+    if (sign && i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    if (i == s.size())
         return std::nullopt;
     int value = 0;
-    for (const QChar c : t) {
-        if (!c.isDigit() || c.unicode() > 0x7f)
+    for (; i < s.size(); ++i) {
+        if (s[i] < u'0' || s[i] > u'9')
             return std::nullopt;
-        value = value * 10 + c.digitValue();
+        value = value * 10 + (s[i].unicode() - u'0');
     }
-    return value;
+    return negative ? -value : value;
 }
 
-QString fourDigits(int year)
-{
-    return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
-}
-
-QString yearText(QStringView raw, const ClockLayout& layout)
-{
-    if (layout.twoDigitYear) {
-        const QString two = columns(raw, layout.yearStart, 2);
-        if (layout.taiwanYear)
-            return fourDigits(leadingNumber(two) + 1911);
-        return (leadingNumber(two) > 50 ? QStringLiteral("19") : QStringLiteral("20")) + two;
-    }
-    const QString four = columns(raw, layout.yearStart, 4);
-    return layout.taiwanYear ? fourDigits(leadingNumber(four) + 1911) : four;
-}
-
-// digitsOnly(yearText(raw, layout)), reading the four-digit Western year in place.
+// The Taiwan year is its numeric value, sign kept, plus 1911. The Western year is its characters
+// themselves ("19" or "20" put before two of them), so they are digits filling the column.
 std::optional<int> yearOf(QStringView raw, qsizetype plain, const ClockLayout& layout)
 {
-    if (layout.twoDigitYear || layout.taiwanYear)
-        return digitsOnly(yearText(raw, layout));
-    return digitsOnly(Column(raw, plain, layout.yearStart, 4).view());
+    const int width = layout.twoDigitYear ? 2 : 4;
+    const Column column(raw, plain, layout.yearStart, width);
+    const QStringView year = column.view();
+    if (layout.taiwanYear) {
+        const std::optional<int> taiwan = columnNumber(year, true);
+        return taiwan ? std::optional<int>(*taiwan + 1911) : std::nullopt;
+    }
+    if (year.size() != width || year.front() == u' ')
+        return std::nullopt;
+    const std::optional<int> western = columnNumber(year);
+    if (!western || !layout.twoDigitYear)
+        return western;
+    return *western + (*western > 50 ? 1900 : 2000);
 }
 
 // A column's text brought to a field of `width` bytes without trailing blanks, copied only when it
@@ -196,8 +190,8 @@ std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& la
 
     QDate date;
     const std::optional<int> year = yearOf(raw, plain, layout);
-    const std::optional<int> month = digitsOnly(Column(raw, plain, layout.monthStart, 2).view());
-    const std::optional<int> day = digitsOnly(Column(raw, plain, layout.dayStart, 2).view());
+    const std::optional<int> month = columnNumber(Column(raw, plain, layout.monthStart, 2).view());
+    const std::optional<int> day = columnNumber(Column(raw, plain, layout.dayStart, 2).view());
     if (year && month && day)
         date = QDate(*year, *month, *day); // invalid when they form no date
 

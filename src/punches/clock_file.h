@@ -55,7 +55,7 @@ struct FixedDayLine {
 // One punch of the custom layout.
 struct ClockPunch {
     QString card;
-    QDate date; // invalid when year, month and day form no date
+    QDate date; // invalid when a year, month or day column holds no number, or they form no date
     QString time;
     QString position;
 };
@@ -66,7 +66,7 @@ std::optional<FixedDayLine> parseFixedLine(QStringView raw, const ClockLayout& l
 std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& layout);
 
 // A date in the display format; a Taiwan year is read with three digits ("094.01.01") as well as
-// four. Invalid for anything else.
+// four; blanks around it pad the column, no other white space does. Invalid for anything else.
 QDate readDisplayDate(QStringView text, core::DateFormat format);
 
 } // namespace deruriro::punches

@@ -57,6 +57,11 @@ TEST(DateFormat, Reading)
         {DateFormat::TaiwanYear, u"0113.02.30"_qs, bad},
         {DateFormat::TaiwanYear, u"    .  .  "_qs, blank},
         {DateFormat::TaiwanYear, u""_qs, blank},
+        // Only the blank pads a date: a tab, a line end or a full-width space is part of the text.
+        {DateFormat::TaiwanYear, u"\t0113.01.05"_qs, bad},
+        {DateFormat::TaiwanYear, u"0113.01.05\r"_qs, bad},
+        {DateFormat::TaiwanYear, u"\u30000113.01.05"_qs, bad},
+        {DateFormat::TaiwanYear, u"    .  .\t"_qs, bad},
         {DateFormat::MonthDayYear, u"13/05/2024"_qs, bad},
         {DateFormat::MonthDayYear, u"01/05/24"_qs, bad},
         {DateFormat::MonthDayYear, u"  /  /    "_qs, blank},

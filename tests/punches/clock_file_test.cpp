@@ -58,6 +58,9 @@ TEST(FixedLayout, CutsCardDateAndTimesAndReadsThreeOrFourDigitTaiwanYears)
         {"113.02.30", QDate()}, // no such day: an empty date
         {"2024/01/01", QDate()}, // another format
         {"", QDate()},
+        {" 094.01.01", QDate(2005, 1, 1)}, // right-aligned in the ten columns
+        {"094.01.01\t", QDate()},          // only blanks pad a date
+        {"\r094.01.01", QDate()},
     };
     for (const auto& c : dates) {
         const std::optional<FixedDayLine> line = parseFixedLine(text::padToWidth(fixedLine("C001", c.date, "0758", "1802"), 100), layout);
@@ -140,6 +143,43 @@ TEST(CustomLayout, YearRuleForTwoAndFourDigitsTaiwanAndWestern)
         EXPECT_EQ(punch->time, "0805");
         EXPECT_EQ(punch->card, "CARD1");
         EXPECT_EQ(punch->position, "01");
+    }
+}
+
+TEST(CustomLayout, DatePartsAreNumbersInTheirColumnsOrThePunchHasNoDate)
+{
+    // Month, day and Taiwan year may stand right-aligned behind blanks; a blank after the digits
+    // or any other character is no number. The Western year is its own characters, digits only.
+    const struct {
+        bool twoDigits;
+        bool taiwan;
+        QString year;
+        QString monthDay;
+        QDate expected;
+    } cases[] = {
+        {false, false, "\r30\r", "0304", QDate()},
+        {false, false, "  24", "0304", QDate()},
+        {true, false, "5 ", "0304", QDate()},
+        {true, false, " 5", "0304", QDate()},
+        {true, true, "-9", "0304", QDate(1902, 3, 4)}, // the numeric value keeps its sign
+        {false, true, "  -9", "0304", QDate(1902, 3, 4)},
+        {false, true, " 113", "0304", QDate(2024, 3, 4)},
+        {true, true, " 9", "0304", QDate(1920, 3, 4)},
+        {false, true, "113 ", "0304", QDate()},
+        {false, true, "    ", "0304", QDate()}, // not year 0
+        {false, true, "\t113", "0304", QDate()},
+        {false, true, "11.5", "0304", QDate()},
+        {false, false, "2024", " 3 4", QDate(2024, 3, 4)},
+        {false, false, "2024", "3 4 ", QDate()},
+        {false, false, "2024", "03\r4", QDate()},
+        {false, false, "2024", "-304", QDate()}, // only the Taiwan year has a sign
+    };
+    for (const auto& c : cases) {
+        const std::optional<ClockPunch> punch =
+            parseCustomLine(customLine("C1", c.year, c.monthDay + "0805"), customLayout(c.twoDigits, c.taiwan));
+        ASSERT_TRUE(punch) << c.year.toStdString() << c.monthDay.toStdString();
+        EXPECT_EQ(punch->date, c.expected) << c.year.toStdString() << "|" << c.monthDay.toStdString();
+        EXPECT_EQ(punch->time, "0805");
     }
 }
 
