@@ -35,6 +35,15 @@ int graceAndRest(double minutes, int grace, bool crossesRest, double eattime)
     return std::max(0, int(text::roundHalfAway(minutes, 0)));
 }
 
+// Overtime from `from` to `to`, or none when `to` lies before `from` on one day. Decided on the
+// times: an end a few minutes before the start rounds to 0 hours and is still no overtime.
+Overtime overtimeBetween(const QString& from, const QString& to, int dayout, int hourDecimals)
+{
+    if (minutesBetween(from, to, dayout) < 0)
+        return {};
+    return {from, to, core::turndout(from, to, 1, hourDecimals, dayout)};
+}
+
 } // namespace
 
 int lateMinutes(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& in,
@@ -152,9 +161,10 @@ Overtime windowOvertime(const shifts::ShiftRecord& shift, const shifts::DayTimes
         else if (o >= b && o < c)
             overtime.out = b;
     }
-    if (!isBlank(overtime.in) && !isBlank(overtime.out))
-        overtime.hours = core::turndout(overtime.in, overtime.out, 1, hourDecimals, shift.dayout);
-    return overtime;
+    if (isBlank(overtime.out))
+        return overtime;
+    // A window past midnight of a same-day shift can end before it starts: no negative hours.
+    return overtimeBetween(overtime.in, overtime.out, shift.dayout, hourDecimals);
 }
 
 DayFigures dayFigures(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& in,
@@ -168,10 +178,7 @@ DayFigures dayFigures(const shifts::ShiftRecord& shift, const shifts::DayTimes& 
     if (!rules.restDay) {
         figures.overtime = windowOvertime(shift, times, out, hourDecimals);
     } else if (shift.chkhold == 0) {
-        const double hours = core::turndout(in, out, 1, hourDecimals, shift.dayout);
-        // An out-time before the in-time of a same-day shift is no overtime, not negative hours.
-        if (hours >= 0)
-            figures.overtime = {in, out, hours};
+        figures.overtime = overtimeBetween(in, out, shift.dayout, hourDecimals);
     }
     return figures;
 }

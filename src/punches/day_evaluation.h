@@ -50,10 +50,12 @@ int lateMinutes(const shifts::ShiftRecord& shift, const shifts::DayTimes& times,
 // Early minutes of an out-time against the day's end.
 int earlyMinutes(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& out,
                  const FigureRules& rules);
-// Overtime of a working day: from the window's start to the out-time, clipped to the window.
+// Overtime of a working day: from the window's start to the out-time, clipped to the window; none
+// when the overtime-out lies before the overtime-in on one day.
 Overtime windowOvertime(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& out,
                         int hourDecimals);
-// Late, early and overtime of a day with both times present (flexible shifts not included).
+// Late, early and overtime of a day with both times present (flexible shifts not included). A rest
+// day's overtime runs from the in-time to the out-time, none when the out-time lies before it.
 DayFigures dayFigures(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& in,
                       const QString& out, const FigureRules& rules, int hourDecimals);
 

@@ -151,27 +151,66 @@ TEST(DayEvaluation, OvertimeWindowPastMidnightAndNoWindowAtAll)
     EXPECT_DOUBLE_EQ(line->addno, 0);
 }
 
-TEST(DayEvaluation, RestDayOvertimeRunsFromInToOut)
+TEST(DayEvaluation, AWindowPastMidnightOfASameDayShiftGivesNoNegativeOvertime)
 {
+    // The window's end before its start on one day: an out-time after midnight lies before the
+    // overtime-in, which is no overtime.
     Evaluation e;
-    e.rest = {{"R1", 1, day(4), "", "A"}};
-    e.shifts[0].addtime = "1730";
-    e.shifts[0].outtime = "2000";
-    std::optional<AttendanceLine> line = e.run("0900", "1530");
+    e.shifts[0].addtime = "2200";
+    e.shifts[0].outtime = "0200";
+    e.shifts[0].lasttime = "0300";
+    e.shifts[0].ovradchk = 1;
+    const std::optional<AttendanceLine> line = e.run("0800", "0100");
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->holdchk, 1);
-    EXPECT_EQ(line->lateno, 0);
-    EXPECT_EQ(line->leftno, 0);
-    EXPECT_EQ(line->addtime, "0900");
-    EXPECT_EQ(line->outtime, "1530");
-    EXPECT_DOUBLE_EQ(line->addno, 6.5);
-
-    // An out-time before the in-time of a same-day shift gives no overtime, not negative hours.
-    line = e.run("1530", "0900");
     EXPECT_EQ(line->addtime, "");
     EXPECT_EQ(line->outtime, "");
     EXPECT_DOUBLE_EQ(line->addno, 0);
+    EXPECT_DOUBLE_EQ(e.run("0800", "2330")->addno, 1.5); // on the date itself it is overtime
+}
 
+TEST(DayEvaluation, RestDayOvertimeRunsFromInToOut)
+{
+    // Whether the out-time lies before the in-time is read from the times: a length that rounds
+    // to 0 hours is still before (29 minutes with no decimals, 2 with one).
+    const struct {
+        const char* in;
+        const char* out;
+        int decimals;
+        int dayout;
+        const char* overtimeIn;
+        const char* overtimeOut;
+        double hours;
+    } cases[] = {
+        {"0900", "1530", 2, 0, "0900", "1530", 6.5},
+        {"1530", "0900", 2, 0, "", "", 0},
+        {"0800", "0759", 0, 0, "", "", 0},
+        {"0800", "0731", 0, 0, "", "", 0},
+        {"0800", "0730", 0, 0, "", "", 0},
+        {"0800", "0758", 1, 0, "", "", 0},
+        {"0800", "0759", 2, 0, "", "", 0},
+        {"0800", "0801", 0, 0, "0800", "0801", 0}, // after the in-time, however short
+        {"0800", "0800", 0, 0, "0800", "0800", 0},
+        {"2200", "0600", 0, 1, "2200", "0600", 8}, // a night shift's out-time lies on the next date
+    };
+    for (const auto& c : cases) {
+        Evaluation e;
+        e.rest = {{"R1", 1, day(4), "", "A"}};
+        e.shifts[0].addtime = "1730";
+        e.shifts[0].outtime = "2000";
+        e.shifts[0].dayout = c.dayout;
+        e.options.hourDecimals = c.decimals;
+        const std::optional<AttendanceLine> line = e.run(c.in, c.out);
+        ASSERT_TRUE(line) << c.in << "-" << c.out;
+        EXPECT_EQ(line->holdchk, 1);
+        EXPECT_EQ(line->lateno, 0);
+        EXPECT_EQ(line->leftno, 0);
+        EXPECT_EQ(line->addtime, c.overtimeIn) << c.in << "-" << c.out << " " << c.decimals;
+        EXPECT_EQ(line->outtime, c.overtimeOut) << c.in << "-" << c.out << " " << c.decimals;
+        EXPECT_DOUBLE_EQ(line->addno, c.hours) << c.in << "-" << c.out << " " << c.decimals;
+    }
+
+    Evaluation e;
+    e.rest = {{"R1", 1, day(4), "", "A"}};
     e.shifts[0].chkhold = 1;
     EXPECT_DOUBLE_EQ(e.run("0900", "1530")->addno, 0);
     e.shifts[0].chkhold = 0;

@@ -90,6 +90,26 @@ TEST(LineReevaluation, OvertimeOfTheEditorsExamples)
     }
 }
 
+TEST(LineReevaluation, AWindowPastMidnightOfASameDayShiftGivesNoNegativeOvertime)
+{
+    // As the import: an out-time after midnight lies before the overtime-in on one day.
+    Editor e;
+    e.shifts[0].addtime = "2200";
+    e.shifts[0].outtime = "0200";
+    e.shifts[0].lasttime = "0300";
+    e.shifts[0].ovradchk = 1;
+    e.line.addtime = "2200";
+    e.line.outtime = "0100";
+    e.line.addno = 3;
+    e.leave(EditedCell::OutTime, "0100");
+    EXPECT_EQ(e.line.addtime, "");
+    EXPECT_EQ(e.line.outtime, "");
+    EXPECT_DOUBLE_EQ(e.line.addno, 0);
+    e.leave(EditedCell::OutTime, "2330");
+    EXPECT_EQ(e.line.addtime, "2200");
+    EXPECT_DOUBLE_EQ(e.line.addno, 1.5);
+}
+
 TEST(LineReevaluation, NightAndLateCutOffShifts)
 {
     shifts::ShiftRecord night = testing::nightShift("A");
