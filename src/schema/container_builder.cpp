@@ -1,9 +1,11 @@
 #include "schema/container_builder.h"
 
+#include "platform/db/data_session.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -70,6 +72,23 @@ db::Error viewFault(const db::ViewDef& view, const QString& chinese, const QStri
     return failure(QStringLiteral("檢視 %1:%2").arg(view.name, chinese), QStringLiteral("view %1: %2").arg(view.name, english));
 }
 
+struct FilterParameter {
+    QString first;  // pKeyvalue, pkeyvalue2, or the view a ?VIEW.field reads
+    QString second; // the field of that view; empty for the other two
+};
+
+std::vector<FilterParameter> filterParameters(const QString& filter)
+{
+    static const QRegularExpression parameter(
+        QStringLiteral("\\?([A-Za-z_][A-Za-z0-9_]*)(?:\\.([A-Za-z_][A-Za-z0-9_]*))?"));
+    std::vector<FilterParameter> out;
+    for (auto it = parameter.globalMatch(filter); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out.push_back({m.captured(1), m.captured(2)});
+    }
+    return out;
+}
+
 // What a view names must be there once the tables are built: its tables, the fields its columns
 // and order read, and the parameters of its filter (another view's column included, which may be
 // a view defined later: a parameter is read at query time). Running the view is the data layer's.
@@ -88,12 +107,7 @@ db::Status checkView(const db::ContainerDef& container, const db::ViewDef& view)
         if (!viewField(container, view, t.field))
             return viewFault(view, QStringLiteral("排序欄位 %1 不存在").arg(t.field),
                              QStringLiteral("cannot order by %1").arg(t.field));
-    static const QRegularExpression parameter(
-        QStringLiteral("\\?([A-Za-z_][A-Za-z0-9_]*)(?:\\.([A-Za-z_][A-Za-z0-9_]*))?"));
-    for (auto it = parameter.globalMatch(view.filter); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QString first = m.captured(1);
-        const QString second = m.captured(2);
+    for (const auto& [first, second] : filterParameters(view.filter)) {
         if (second.isEmpty()) {
             if (first.compare(u"pKeyvalue", Qt::CaseInsensitive) != 0
                 && first.compare(u"pkeyvalue2", Qt::CaseInsensitive) != 0)
@@ -112,6 +126,62 @@ db::Status checkView(const db::ContainerDef& container, const db::ViewDef& view)
     return {};
 }
 
+// Opens a view on the built tables as a screen would, so the data layer prepares its select (a
+// filter that is not SQL fails here, not on a screen) and takes each declared type against its
+// field. The views its filter reads are opened first, as a screen opens a header before its lines;
+// a view on the way there (`opening`) is not opened again. A screen opens a view by name in any
+// attached database: when another one's comes first, that is not the view built here.
+db::Status openView(db::DataSession& session, const db::ContainerDef& container, const db::ViewDef& view,
+                    QStringList& opening)
+{
+    if (session.find(view.name))
+        return {};
+    QString owner;
+    if (session.database().view(view.name, &owner) && owner.compare(container.name, Qt::CaseInsensitive) != 0)
+        return viewFault(view, QStringLiteral("資料庫 %1 已有同名的檢視").arg(owner),
+                         QStringLiteral("the database %1 has a view of that name").arg(owner));
+    opening << view.name;
+    for (const FilterParameter& p : filterParameters(view.filter))
+        if (const db::ViewDef* read = p.second.isEmpty() ? nullptr : container.view(p.first);
+            read && !opening.contains(read->name, Qt::CaseInsensitive))
+            if (db::Status s = openView(session, container, *read, opening); !s)
+                return s;
+    auto opened = session.open(view.name, db::Buffering::Row);
+    if (!opened)
+        return db::Error{opened.error().kind,
+                         QStringLiteral("檢視 %1 無法開啟:%2").arg(view.name, opened.error().chinese),
+                         QStringLiteral("view %1 cannot be opened: %2").arg(view.name, opened.error().english),
+                         opened.error().detail};
+    return {};
+}
+
+// The name of a tag's index in the file.
+QString tagIndexName(const db::TableDef& table, const db::TagDef& tag) { return table.name + u'_' + tag.name; }
+
+// A table and its tags' indexes share the file's one name space with the view catalogue, where case
+// does not count. `taken` holds the names of what was built before the table, with what holds them.
+db::Status claimNames(const db::TableDef& table, QHash<QString, std::pair<QString, QString>>& taken)
+{
+    auto claim = [&](const QString& name, const QString& chinese, const QString& english) -> db::Status {
+        const auto it = taken.constFind(name.toUpper());
+        if (it != taken.constEnd())
+            return failure(QStringLiteral("%1 與 %2 同名(%3)").arg(it->first, chinese, name),
+                           QStringLiteral("%1 and %2 both take the name %3").arg(it->second, english, name));
+        taken.insert(name.toUpper(), {chinese, english});
+        return {};
+    };
+    if (db::Status s = claim(table.name, QStringLiteral("資料表 %1").arg(table.name),
+                             QStringLiteral("the table %1").arg(table.name));
+        !s)
+        return s;
+    for (const db::TagDef& tag : table.tags)
+        if (db::Status s = claim(tagIndexName(table, tag), QStringLiteral("資料表 %1 的索引 %2").arg(table.name, tag.name),
+                                 QStringLiteral("the tag %1 of table %2").arg(tag.name, table.name));
+            !s)
+            return s;
+    return {};
+}
+
 bool hasDateDisplayPart(const db::TagDef& tag)
 {
     for (const db::TagPart& p : tag.parts)
@@ -122,7 +192,7 @@ bool hasDateDisplayPart(const db::TagDef& tag)
 
 QString indexName(const QString& container, const db::TableDef& table, const db::TagDef& tag)
 {
-    return quoted(container) + u'.' + quoted(table.name + u'_' + tag.name);
+    return quoted(container) + u'.' + quoted(tagIndexName(table, tag));
 }
 
 void removeWithJournal(const QString& path)
@@ -159,9 +229,15 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
         !s)
         return stepFailure(def.name, step, s.error());
 
+    QHash<QString, std::pair<QString, QString>> taken;
+    taken.insert(QString::fromLatin1(kViewCatalogue).toUpper(),
+                 {QStringLiteral("檢視目錄 %1").arg(QLatin1String(kViewCatalogue)),
+                  QStringLiteral("the view catalogue %1").arg(QLatin1String(kViewCatalogue))});
     for (const db::TableDef& table : def.tables) {
         step = creatingTableText(table.name);
         status.show(step);
+        if (db::Status s = claimNames(table, taken); !s)
+            return stepFailure(def.name, step, s.error());
         if (db::Status s = db.createTable(def.name, table); !s)
             return stepFailure(def.name, step, s.error());
         // The data layer indexes a date-display part by its stored field; such a tag is made again
@@ -181,10 +257,14 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
     if (!insert)
         return stepFailure(def.name, step, insert.error());
     int position = 0;
+    db::DataSession session(db); // its statements end before the file is put in place
     for (const db::ViewDef& view : def.views) {
         step = creatingViewText(view.name);
         status.show(step);
         if (db::Status s = checkView(def, view); !s)
+            return stepFailure(def.name, step, s.error());
+        QStringList opening;
+        if (db::Status s = openView(session, def, view, opening); !s)
             return stepFailure(def.name, step, s.error());
         insert->bindInteger(1, ++position).bindText(2, view.name).bindText(3, view.baseTable);
         insert->bindText(4, viewDefinitionText(view));

@@ -47,9 +47,10 @@ QString viewDefinitionText(const db::ViewDef& view);
 // Builds `container` in `folder` (which must exist), replacing the file there, and leaves it
 // attached with its description. Shows "Creating database...", "Creating table <T>..." per table,
 // "Creating view <V>..." per view and "Finished." through `status`. Each view is checked against the
-// built tables: its tables, the fields it reads and orders by, and its parameters must be there.
-// A failure stops the run; its error names the step. No transaction may be open (a programming
-// error: std::logic_error).
+// built tables: its tables, the fields it reads and orders by, and its parameters must be there, and
+// it must open as a screen opens it (its select prepared, each declared type one its field can take).
+// No two tables, tags and the view catalogue may take one name. A failure stops the run; its error
+// names the step. No transaction may be open (a programming error: std::logic_error).
 // A date-display tag part follows `dateFormat`; after a change of the format, rebuildTags brings
 // the tags to the new one (a search by display text finds every row meanwhile, only slower).
 db::Status buildContainer(db::Database& db, const db::ContainerDef& container, const QString& folder,

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -278,22 +279,54 @@ TEST(DateDisplayTag, FollowsTheDateFormatOfTheLastTagBuild)
 
 struct BrokenCase {
     const char* label;
-    void (*breakIt)(db::ContainerDef&);
+    void (*breakIt)(db::ContainerDef&); // or none
+    const char* appended;               // lines added to the attendance definition text, or none
     const char* failedStep;
+    std::vector<const char*> says;      // what the message names besides the step
 };
 
 const BrokenCase kBroken[] = {
-    {"table", [](db::ContainerDef& c) { c.tables[1].fields.push_back(c.tables[1].fields.front()); },
-     "Creating table STITEM..."},
-    {"view", [](db::ContainerDef& c) { c.views[2].order.push_back({QStringLiteral("nosuchfield"), false}); },
-     "Creating view RSTITEM_V..."},
-    {"parameter", [](db::ContainerDef& c) { c.views[6].filter = QStringLiteral("dayno = ?NOSUCH_V.tradeno"); },
-     "Creating view DAYITEM_V..."},
+    {"table", [](db::ContainerDef& c) { c.tables[1].fields.push_back(c.tables[1].fields.front()); }, nullptr,
+     "Creating table STITEM...", {"STITEM.tradeno"}},
+    {"view", [](db::ContainerDef& c) { c.views[2].order.push_back({QStringLiteral("nosuchfield"), false}); }, nullptr,
+     "Creating view RSTITEM_V...", {"nosuchfield"}},
+    {"parameter", [](db::ContainerDef& c) { c.views[6].filter = QStringLiteral("dayno = ?NOSUCH_V.tradeno"); }, nullptr,
+     "Creating view DAYITEM_V...", {"NOSUCH_V"}},
+    // What the parser takes but no screen could open, and names the file would hold twice.
+    {"filter_not_sql", nullptr, "view BAD_V on STITEM\n  where tradeno = = 1\n", "Creating view BAD_V...",
+     {"view BAD_V", "syntax error"}},
+    {"declared_type_the_field_refuses", nullptr, "view BAD_V on STITEM\n  column datadate as C(4)\n",
+     "Creating view BAD_V...", {"view BAD_V", "datadate"}},
+    {"declared_type_of_a_later_header", nullptr,
+     "view BAD_LV on STITEM\n  where tradeno = ?BAD_V.tradeno\nview BAD_V on SETTIME\n  column datadate as C(4)\n",
+     "Creating view BAD_LV...", {"view BAD_V", "datadate"}},
+    {"table_named_as_a_tag", nullptr, "table stitem_STITEMSD\n  a C(1)\n", "Creating table stitem_STITEMSD...",
+     {"tag stitemsd of table STITEM", "table stitem_STITEMSD"}},
+    {"two_tags_of_one_name", nullptr, "table A\n  a C(1)\n  tag b_c: a\ntable A_b\n  a C(1)\n  tag c: a\n",
+     "Creating table A_b...", {"tag b_c of table A", "tag c of table A_b"}},
+    {"table_named_as_the_view_catalogue", nullptr, "table _VIEWS\n  a C(1)\n  b C(1)\n  c C(1)\n",
+     "Creating table _VIEWS...", {"the view catalogue", "table _VIEWS"}},
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
 
 class BrokenBuild : public ::testing::TestWithParam<BrokenCase> {};
+
+db::ContainerDef brokenDefinition(const BrokenCase& c)
+{
+    if (!c.appended) {
+        db::ContainerDef def = vkSchema();
+        c.breakIt(def);
+        return def;
+    }
+    QFile file(QStringLiteral(":/schema/definitions/vk.schema"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no attendance definition");
+    const ParseResult parsed = parseSchema(QString::fromUtf8(file.readAll()) + QLatin1String(c.appended));
+    if (!parsed.ok())
+        throw std::runtime_error(parsed.errorText().toStdString());
+    return parsed.container;
+}
 
 // The run stops at the failing step and says which; the old container and its rows stay, attached
 // as before, and nothing of the failed run is left in the folder.
@@ -305,24 +338,45 @@ TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
     ASSERT_TRUE(_indexvk(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
     ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO \"VK\".\"SETTIME\" (\"tradeno\") VALUES ('S00001')"))->run().ok());
 
-    db::ContainerDef broken = vkSchema();
-    GetParam().breakIt(broken);
+    const db::ContainerDef broken = brokenDefinition(GetParam());
     status.texts.clear();
     const db::Status s = buildContainer(*db, broken, folder.path(), status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
     const QString step = QLatin1String(GetParam().failedStep);
     EXPECT_TRUE(s.error().english.contains(step)) << s.error().english.toStdString();
     EXPECT_TRUE(s.error().chinese.contains(step));
+    for (const char* said : GetParam().says)
+        EXPECT_TRUE(s.error().english.contains(QLatin1String(said)) || s.error().detail.contains(QLatin1String(said)))
+            << said << " in " << s.error().english.toStdString();
     EXPECT_EQ(status.texts.back(), step);
     EXPECT_FALSE(status.texts.contains(QStringLiteral("Finished.")));
 
     ASSERT_NE(db->container(QStringLiteral("VK")), nullptr);
+    EXPECT_EQ(db->container(QStringLiteral("VK"))->views.size(), vkSchema().views.size());
     EXPECT_EQ(column(*db, QStringLiteral("SELECT tradeno FROM \"VK\".\"SETTIME\"")), QStringList{u"S00001"_qs});
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"VK.db"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, BrokenBuild, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A screen would open the other database's view of that name, so this one cannot be checked.
+TEST(BuildContainer, RefusesAViewNamedAsOneOfAnotherAttachedDatabase)
+{
+    testing::TempFolder folder;
+    auto db = openDatabase();
+    db::ContainerDef other;
+    other.name = QStringLiteral("AA");
+    other.views.push_back(vkSchema().views[3]);
+    ASSERT_TRUE(db->attach(other, folder.file(QStringLiteral("AA.db"))).ok());
+    RecordingStatus status;
+    const db::Status s = _indexvk(*db, folder.path(), status, core::DateFormat::TaiwanYear);
+    ASSERT_FALSE(s.ok());
+    const QString name = vkSchema().views[3].name;
+    EXPECT_TRUE(s.error().english.contains(QStringLiteral("\"Creating view %1...\": view %1: the database AA").arg(name)))
+        << s.error().english.toStdString();
+    EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
+}
 
 TEST(BuildContainer, RefusesAFolderThatIsNotThere)
 {
