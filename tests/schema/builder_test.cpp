@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, BrokenBuild, ::testing::ValuesIn(kBroken),
 TEST(BuildContainer, RefusesAViewNamedAsOneOfAnotherAttachedDatabase)
 {
     testing::TempFolder folder;
-    auto db = openDatabase();
+    auto db = openDatabase(folder.path());
     db::ContainerDef other;
     other.name = QStringLiteral("AA");
     other.views.push_back(vkSchema().views[3]);
