@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSaveFile>
+#include <QSet>
 #include <cmath>
 
 namespace deruriro::core {
@@ -137,6 +138,90 @@ bool decodeTable(const QJsonValue& json, SettingTable& out, QString& error)
     return true;
 }
 
+// Passes over the JSON string whose opening quote is at `at`, leaving `at` on its closing quote;
+// puts its text into `text` when one is given.
+void readJsonString(const QByteArray& bytes, qsizetype& at, QString* text)
+{
+    QByteArray run; // bytes up to the next escape, decoded together so UTF-8 stays whole
+    const auto flush = [&] {
+        if (text)
+            *text += QString::fromUtf8(run);
+        run.clear();
+    };
+    qsizetype i = at + 1;
+    for (; i < bytes.size() && bytes[i] != '"'; ++i) {
+        if (bytes[i] != '\\') {
+            if (text)
+                run.append(bytes[i]);
+            continue;
+        }
+        flush();
+        if (++i >= bytes.size())
+            break;
+        QChar c;
+        switch (bytes[i]) {
+        case 'b': c = u'\b'; break;
+        case 'f': c = u'\f'; break;
+        case 'n': c = u'\n'; break;
+        case 'r': c = u'\r'; break;
+        case 't': c = u'\t'; break;
+        case 'u': {
+            // A character beyond the first plane comes as two escapes, each one UTF-16 unit.
+            c = QChar(bytes.mid(i + 1, 4).toUShort(nullptr, 16));
+            i += 4;
+            break;
+        }
+        default: c = QLatin1Char(bytes[i]); break; // " \ and /
+        }
+        if (text)
+            *text += c;
+    }
+    flush();
+    at = i;
+}
+
+// The names of the outermost object as the text writes them, a name written twice included:
+// QJsonDocument keeps only one of them. The bytes have already been read as an object.
+QStringList writtenNames(const QByteArray& bytes)
+{
+    QStringList names;
+    int depth = 0;
+    bool nameNext = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        switch (bytes[i]) {
+        case '"':
+            if (depth == 1 && nameNext) {
+                readJsonString(bytes, i, &names.emplace_back());
+                nameNext = false;
+            } else {
+                readJsonString(bytes, i, nullptr);
+            }
+            break;
+        case '{':
+        case '[':
+            nameNext = ++depth == 1;
+            break;
+        case '}':
+        case ']':
+            if (--depth == 0)
+                return names;
+            break;
+        case ',':
+            if (depth == 1)
+                nameNext = true;
+            break;
+        default: break;
+        }
+    }
+    return names;
+}
+
+// Names are case-insensitive and blanks around them do not count.
+QString settingName(const QString& written)
+{
+    return written.trimmed().toLower();
+}
+
 SettingsReadResult failure(SettingsFileStatus status, QString detail)
 {
     SettingsReadResult r;
@@ -198,14 +283,21 @@ SettingsReadResult decodeSettings(const QByteArray& bytes)
     if (!doc.isObject())
         return failure(SettingsFileStatus::Malformed, u"the file does not hold an object of settings"_qs);
 
+    // Which of two entries of one setting the writer meant cannot be known, so neither is taken.
+    QSet<QString> seen;
+    for (const QString& written : writtenNames(bytes)) {
+        const QString name = settingName(written);
+        if (name.isEmpty())
+            return failure(SettingsFileStatus::Malformed, u"an entry without a name"_qs);
+        if (seen.contains(name))
+            return failure(SettingsFileStatus::Malformed, name + u": stored twice"_qs);
+        seen.insert(name);
+    }
+
     SettingsReadResult result;
     const QJsonObject root = doc.object();
     for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
-        const QString name = it.key().trimmed().toLower();
-        if (name.isEmpty())
-            return failure(SettingsFileStatus::Malformed, u"an entry without a name"_qs);
-        if (result.entries.contains(name))
-            return failure(SettingsFileStatus::Malformed, name + u": stored twice"_qs);
+        const QString name = settingName(it.key());
         QString error;
         SettingValue value;
         const QJsonObject entry = it.value().toObject();
@@ -291,6 +383,9 @@ QString settingsFileMessage(SettingsFileStatus status, bool english)
     case SettingsFileStatus::WriteFailed:
         return english ? u"WThe settings could not be saved; the file keeps its former values"_qs
                        : u"W系統設定無法存檔,設定檔保留原內容"_qs;
+    case SettingsFileStatus::EntriesDropped:
+        return english ? u"WSome settings in sysinit.ovl have the wrong type; they keep their defaults"_qs
+                       : u"W系統設定檔 sysinit.ovl 部分設定型態錯誤,已改用預設值"_qs;
     }
     return {};
 }

@@ -22,6 +22,8 @@ enum class SettingsFileStatus {
     Unreadable,  // it exists but cannot be opened or read
     Malformed,   // it was read but is not a settings file of this format
     WriteFailed, // the new file could not be written; the old one is untouched
+    // The start restored the file but left out the entries of a type their setting does not have.
+    EntriesDropped,
 };
 
 struct SettingsReadResult {

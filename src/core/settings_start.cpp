@@ -2,7 +2,10 @@
 
 #include "core/temp_names.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace deruriro::core {
 namespace {
@@ -104,23 +107,52 @@ SettingsStartResult startSettings(Settings& settings, const SettingsStartInput& 
             settings.set(snapshot, QString(kMarkLength, u'0'));
     settings.set(u"_xnowuser", QString());
 
+    // Run values: never from the file, so the restore passes over their entries whatever they hold.
+    const QString runId = newTempName();
+    const std::pair<QString, SettingValue> runValues[] = {
+        {u"_xsysrunid"_qs, runId},
+        {u"_xalias"_qs, runId},
+        {kRights, SettingTable(60, 200)},
+        {kRightsByFunction, SettingTable(1, 1)},
+        {u"_xsethelp"_qs, input.helpFileInForce},
+        {u"_xtoday"_qs, input.today},
+        {u"_xdtglist"_qs, u"DBUSER"_qs},
+        {u"_xdtgmark"_qs, 0},
+        {u"_xnowpwd"_qs, QString()},
+        // The main program's values, which the file never changes.
+        {u"_xverno"_qs, QString::fromLatin1(kProgramVersion)},
+        {u"_xtransadd"_qs, 1},
+    };
+    const auto isRunValue = [&](const QString& name) {
+        return std::any_of(std::begin(runValues), std::end(runValues),
+                           [&](const auto& run) { return run.first == name; });
+    };
+
     SettingsStartResult result;
     SettingsReadResult stored = readSettingsFile(input.settingsFile);
     result.file = stored.status;
     result.detail = stored.detail;
     // Entries the program does not declare are dropped here, so nothing unknown is carried on
-    // into the next save.
+    // into the next save. An entry of another type than its setting's is dropped too and named:
+    // every reader of the setting counts on its type (set 1 stored as a number would read as
+    // blanks, every switch off).
+    QStringList wrongType;
     for (auto it = stored.entries.cbegin(); it != stored.entries.cend(); ++it) {
-        if (settings.has(it.key()))
+        if (!settings.has(it.key()) || isRunValue(it.key()))
+            continue;
+        if (it.value().type() != settings.value(it.key()).type())
+            wrongType.append(it.key());
+        else
             settings.set(it.key(), it.value());
     }
-
-    // Run values: never from the file.
-    const QString runId = newTempName();
-    settings.set(u"_xsysrunid", runId);
-    settings.set(u"_xalias", runId);
-    settings.set(kRights, SettingTable(60, 200));
-    settings.set(kRightsByFunction, SettingTable(1, 1));
+    if (!wrongType.isEmpty()) {
+        wrongType.sort();
+        result.file = SettingsFileStatus::EntriesDropped;
+        result.detail = input.settingsFile + u": left out, not of the setting's type: "_qs
+                        + wrongType.join(u", "_qs);
+    }
+    for (const auto& [name, value] : runValues)
+        settings.set(name, value);
 
     settings.bringMarksToForm();
 
@@ -133,17 +165,8 @@ SettingsStartResult startSettings(Settings& settings, const SettingsStartInput& 
     if (!input.repeat && settings.value(u"_xcpymk").type() != SettingType::Number)
         settings.set(u"_xcpymk", 0);
 
-    settings.set(u"_xsethelp", input.helpFileInForce);
-    settings.set(u"_xtoday", input.today);
-    settings.set(u"_xdtglist", u"DBUSER"_qs);
-    settings.set(u"_xdtgmark", 0);
     if (!isUsableColor(settings.value(u"_xformrgb")))
         settings.set(u"_xformrgb", kDefaultFormColor);
-    settings.set(u"_xnowpwd", QString());
-
-    // The main program's values, which the file never changes.
-    settings.set(u"_xverno", QString::fromLatin1(kProgramVersion));
-    settings.set(u"_xtransadd", 1);
     return result;
 }
 

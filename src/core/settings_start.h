@@ -27,7 +27,8 @@ struct SettingsStartInput {
 
 struct SettingsStartResult {
     // The restore's outcome. On any failure nothing was restored and every setting keeps its
-    // default; the start decides what to tell the user.
+    // default; with EntriesDropped the rest of the file was restored and the settings named in
+    // `detail` keep theirs. The start decides what to tell the user.
     SettingsFileStatus file = SettingsFileStatus::Ok;
     QString detail;
 };

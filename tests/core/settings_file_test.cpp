@@ -99,6 +99,15 @@ TEST(SettingsFile, BrokenFilesGiveAnErrorAndStayAsTheyAre)
          SettingsFileStatus::Malformed},
         {"name twice by case", R"({"_xtitle": {"type": "text", "value": "a"}, "_XTITLE": {"type": "text", "value": "b"}})",
          SettingsFileStatus::Malformed},
+        // The JSON reader keeps one of two same names, so the text itself is what shows the second.
+        {"name twice as written", R"({"_xtitle": {"type": "text", "value": "a"}, "_xtitle": {"type": "text", "value": "b"}})",
+         SettingsFileStatus::Malformed},
+        {"name twice, once escaped", R"({"_xtop1": {"type": "number", "value": 1}, "\u005fxtop1": {"type": "number", "value": 2}})",
+         SettingsFileStatus::Malformed},
+        {"name twice after a byte-order mark", "\xEF\xBB\xBF" R"({"_xsysmark": {"type": "text", "value": "1"},
+            "_xsysmark": {"type": "number", "value": 1}})", SettingsFileStatus::Malformed},
+        {"name twice after a nested one", R"({"_xur": {"type": "table", "value": {"rows": 1, "columns": 1, "cells": [null]}},
+            "_xtel": {"type": "text", "value": "}]{"}, "_xur": {"type": "text", "value": "x"}})", SettingsFileStatus::Malformed},
     };
     for (const Case& c : cases) {
         TempFolder dir;
@@ -113,6 +122,20 @@ TEST(SettingsFile, BrokenFilesGiveAnErrorAndStayAsTheyAre)
     EXPECT_EQ(readSettingsFile(dir.file(u"sysinit.ovl"_qs)).status, SettingsFileStatus::Missing);
     QDir(dir.path()).mkdir(u"sysinit.ovl"_qs);
     EXPECT_EQ(readSettingsFile(dir.file(u"sysinit.ovl"_qs)).status, SettingsFileStatus::Unreadable);
+}
+
+TEST(SettingsFile, NamesInsideValuesAreNotEntries)
+{
+    // Quotes, braces and commas inside texts, and the names of nested objects, are no entry names.
+    const QByteArray bytes = R"({"_xtitle": {"type": "text", "value": "c:\\\", \"_xtel\": {\"type\""},
+        "_xur": {"type": "table", "value": {"rows": 1, "columns": 2,
+                 "cells": [{"type": "text", "value": "_xtitle"}, {"type": "number", "value": 1}]}},
+        "_xtel": {"type": "text", "value": "{[,\"_xur\":"}})";
+    const SettingsReadResult read = decodeSettings(bytes);
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    EXPECT_EQ(read.entries.size(), 3);
+    EXPECT_EQ(read.entries.value(u"_xtitle"_qs).toText(), uR"(c:\", "_xtel": {"type")"_qs);
+    EXPECT_EQ(read.entries.value(u"_xtel"_qs).toText(), uR"({[,"_xur":)"_qs);
 }
 
 TEST(SettingsFile, AFailedWriteLeavesTheOldFileWhole)

@@ -157,6 +157,45 @@ TEST_F(SettingsStartTest, FormColourAndEmptyFills)
     }
 }
 
+TEST_F(SettingsStartTest, AnEntryOfAnotherTypeKeepsTheDefaultAndIsReported)
+{
+    struct Case {
+        const char* name;
+        SettingValue stored;
+        SettingValue want; // as if the file had no entry for it
+    };
+    const Case cases[] = {
+        {"_xsysmark", 1, QString(500, u' ')},
+        {"_xsysmark0", true, QString(400, u'0') + QString(100, u' ')},
+        {"_xsysmarka", SettingTable(1, 1), QString(500, u'0')},
+        {"_ysysmark", 0, QString(500, u'0')},
+        {"_xtitle", 12, QString()},
+        {"_xbkdir", QDate(2024, 1, 5), u"ZV_BACK"_qs},
+        {"_xprgver", false, u"DBF"_qs},
+        {"_xtop1", u"40"_qs, 0},
+        {"_xsmmark", u"0"_qs, 1},
+        {"_xformrgb", u"255"_qs, kDefaultFormColor},
+        {"_xcpymk", u"1"_qs, 0},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        Settings stored;
+        stored.set(u"_xtel", u"02-1234"_qs);
+        stored.set(u"_xsysmark2", QString(500, u'2'));
+        stored.set(name, c.stored);
+        store(stored);
+        const SettingsStartResult result = start();
+        EXPECT_EQ(result.file, SettingsFileStatus::EntriesDropped) << c.name;
+        EXPECT_TRUE(result.detail.contains(name)) << c.name;
+        EXPECT_FALSE(settingsFileMessage(result.file, true).isEmpty()) << c.name;
+        EXPECT_FALSE(settingsFileMessage(result.file, false).isEmpty()) << c.name;
+        EXPECT_EQ(settings.value(name), c.want) << c.name;
+        // The rest of the file is restored.
+        EXPECT_EQ(settings.text(u"_xtel"), u"02-1234"_qs) << c.name;
+        EXPECT_EQ(settings.text(u"_xsysmark2"), QString(500, u'2')) << c.name;
+    }
+}
+
 TEST_F(SettingsStartTest, ABrokenFileRestoresNothingAndIsLeftAlone)
 {
     const QByteArray broken = R"({"_xtitle": {"type": "text", "value": "half)";
