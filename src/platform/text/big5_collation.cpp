@@ -10,16 +10,20 @@
 namespace deruriro::text {
 namespace {
 
-// A sort key per character: Big5 code (single bytes below double bytes keeps byte order, since every
-// lead byte is above 0x80 and single bytes are below it), else past the Big5 range by code point.
+// A sort key per character that orders as its Big5 bytes do, else past the Big5 range by code
+// point. ASCII lies below every lead byte and a double-byte code is its bytes. The two bytes above
+// 0x7F that code page 950 maps for round-tripping, 0x80 (U+0080) and 0xFF (U+F8F8), are no lead
+// bytes: weighed as a first byte, 0x80 falls below every double-byte character and 0xFF above them.
 std::uint32_t sortKey(char32_t c)
 {
     if (c < 0x80)
         return c;
     if (c < 0x10000) {
         const std::uint16_t code = detail::big5Code(static_cast<char16_t>(c));
-        if (code != 0)
+        if (code > 0xFF)
             return code;
+        if (code != 0)
+            return std::uint32_t(code) << 8;
     }
     return 0x10000u + c;
 }

@@ -1,6 +1,7 @@
 #include "platform/text/code_page.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/ucnv_err.h>
 
 #include <memory>
@@ -86,6 +87,18 @@ std::optional<qsizetype> strayBig5Byte(const char* codePage, const QByteArray& b
     return std::nullopt;
 }
 
+// ICU's own substitute callback writes nothing for a default-ignorable character (soft hyphen,
+// zero-width space, byte-order mark ...); here every character the code page cannot hold leaves
+// its '?', so a text keeps one mark per character and nothing vanishes unseen.
+void substituteEvery(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32,
+                     UConverterCallbackReason reason, UErrorCode* err)
+{
+    if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR)
+        return; // reset, close and clone
+    *err = U_ZERO_ERROR;
+    ucnv_cbFromUWriteSub(args, 0, err);
+}
+
 } // namespace
 
 Decoded decode(const QByteArray& bytes, const char* codePage)
@@ -116,6 +129,7 @@ QByteArray encode(const QString& text, const char* codePage)
     Converter conv = openConverter(codePage);
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setSubstChars(conv.get(), "?", 1, &status);
+    ucnv_setFromUCallBack(conv.get(), substituteEvery, nullptr, nullptr, nullptr, &status);
     QByteArray out(text.size() * 2 + 16, Qt::Uninitialized);
     status = U_ZERO_ERROR;
     const int32_t n = ucnv_fromUChars(conv.get(), out.data(), static_cast<int32_t>(out.size()),

@@ -18,7 +18,8 @@ struct Decoded {
 // throws std::invalid_argument.
 Decoded decode(const QByteArray& bytes, const char* codePage = kBig5CodePage);
 
-// Encodes text in the named code page; characters it cannot hold become '?'.
+// Encodes text in the named code page; every character it cannot hold becomes one '?' (a pair of
+// surrogates is one character), the invisible ones too.
 QByteArray encode(const QString& text, const char* codePage = kBig5CodePage);
 
 } // namespace deruriro::text

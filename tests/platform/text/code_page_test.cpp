@@ -1,6 +1,12 @@
 #include "platform/text/big5_collation.h"
+#include "platform/text/big5_table.h"
+#include "platform/text/big5_width.h"
 #include "platform/text/code_page.h"
 #include "platform/text/decimal.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +39,64 @@ TEST(CodePage, EncodesRoundTripAndMarksWhatBig5CannotHold)
 {
     EXPECT_EQ(encode(u"中文ab"_qs), QByteArray::fromHex("a4a4a4e56162"));
     EXPECT_EQ(decode(encode(u"員工資料"_qs)).text, u"員工資料"_qs);
-    EXPECT_EQ(encode(u"简"_qs), QByteArray("?"));
+    struct Case { QString text; QByteArray bytes; };
+    const Case cases[] = {
+        {u"简"_qs, "?"},
+        {u"a\u00ADb\u200Bc\uFEFFd"_qs, "a?b?c?d"}, // soft hyphen, zero-width space, byte-order mark
+        {u"\u200E\u2060\uFE0F"_qs, "???"},
+        {u"\U000E0041\U0001D173"_qs, "??"},          // one '?' for a pair of surrogates
+        {u"x"_qs + QChar(0xD800) + u"y"_qs, "x?y"},   // a lone surrogate
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(encode(c.text), c.bytes) << c.text.toStdString();
+}
+
+QString ofCodePoint(char32_t c)
+{
+    if (c < 0x10000)
+        return QString(QChar(char16_t(c)));
+    const QChar pair[] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
+    return QString(pair, 2);
+}
+
+// Every code point in one text: a character Big5 holds comes out as its bytes, any other as one
+// '?' where its width counts two bytes. Nothing is dropped, so a written text keeps its length.
+TEST(CodePage, EncodesEveryCharacterAsItsBytesOrOneQuestionMark)
+{
+    QString all;
+    QByteArray expected;
+    std::vector<std::pair<qsizetype, char32_t>> starts; // where each code point's bytes begin
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QString one = ofCodePoint(c);
+        all += one;
+        starts.emplace_back(expected.size(), c);
+        const std::uint16_t code = c < 0x10000 ? detail::big5Code(char16_t(c)) : 0;
+        if (c < 0x80) {
+            expected += char(c);
+            ASSERT_EQ(big5Width(one), 1);
+        } else if (code == 0) {
+            expected += '?';
+            ASSERT_EQ(big5Width(one), 2) << std::hex << unsigned(c);
+        } else if (code <= 0xFF) {
+            expected += char(code);
+            ASSERT_EQ(big5Width(one), 1) << std::hex << unsigned(c);
+        } else {
+            expected += char(code >> 8);
+            expected += char(code & 0xFF);
+            ASSERT_EQ(big5Width(one), 2) << std::hex << unsigned(c);
+        }
+    }
+    const QByteArray got = encode(all);
+    if (got == expected)
+        return;
+    qsizetype i = 0;
+    while (i < got.size() && i < expected.size() && got[i] == expected[i])
+        ++i;
+    const auto at = std::upper_bound(starts.begin(), starts.end(), std::pair{i, char32_t(0x110000)}) - 1;
+    ADD_FAILURE() << "first difference at U+" << std::hex << unsigned(at->second) << "; " << std::dec
+                  << got.size() << " bytes written, " << expected.size() << " expected";
 }
 
 TEST(Big5Collation, OrdersByBig5BytesIgnoringTrailingBlanks)
@@ -45,6 +108,10 @@ TEST(Big5Collation, OrdersByBig5BytesIgnoringTrailingBlanks)
         {u"一"_qs, u"中"_qs, -1},   // Big5 orders common characters by stroke count: 一 A440 < 中 A4A4
         {u"乙"_qs, u"丁"_qs, -1},   // A441 < A442, though U+4E59 > U+4E01
         {u"中"_qs, u"简"_qs, -1},   // outside Big5 sorts last
+        {u"\uF8F8"_qs, u"中"_qs, 1},  // the byte 0xFF sorts above every double byte
+        {u"\uF8F8"_qs, u"简"_qs, -1},
+        {u"\u0080"_qs, "Z", 1},       // the byte 0x80 between ASCII and the double bytes
+        {u"\u0080"_qs, u"一"_qs, -1},
         {"a b", "a", 1},
     };
     auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
@@ -55,6 +122,33 @@ TEST(Big5Collation, OrdersByBig5BytesIgnoringTrailingBlanks)
         const QByteArray ub = c.b.toUtf8();
         EXPECT_EQ(sign(compareBig5Utf8({ua.constData(), size_t(ua.size())}, {ub.constData(), size_t(ub.size())})),
                   c.sign);
+    }
+}
+
+// Every character Big5 holds, sorted by its bytes: each sorts before the next, in both forms.
+TEST(Big5Collation, FollowsTheBytesOfEveryBig5Character)
+{
+    std::vector<std::pair<QByteArray, QString>> chars;
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || (c >= 0x80 && detail::big5Code(char16_t(c)) == 0))
+            continue;
+        const QString one = ofCodePoint(c);
+        chars.emplace_back(encode(one), one);
+    }
+    std::sort(chars.begin(), chars.end());
+    auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const auto& [bytesA, a] = chars[i - 1];
+        const auto& [bytesB, b] = chars[i];
+        const int bytesOrder = bytesA == bytesB ? 0 : -1;
+        const QByteArray ua = a.toUtf8();
+        const QByteArray ub = b.toUtf8();
+        ASSERT_EQ(sign(compareBig5(a, b)), bytesOrder)
+            << "U+" << std::hex << unsigned(a[0].unicode()) << " (" << bytesA.toHex().toStdString() << ") and U+"
+            << unsigned(b[0].unicode()) << " (" << bytesB.toHex().toStdString() << ")";
+        ASSERT_EQ(sign(compareBig5Utf8({ua.constData(), size_t(ua.size())}, {ub.constData(), size_t(ub.size())})),
+                  bytesOrder)
+            << std::hex << unsigned(a[0].unicode()) << " " << unsigned(b[0].unicode());
     }
 }
 
