@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace deruriro::core {
@@ -88,12 +90,30 @@ std::optional<ClockTime> readTime(const QString& time)
     return at;
 }
 
+// Days of `hoursPerDay` hours, rounded on the exact value minutes / (60 × hours per day) with the
+// hours per day as written (6.4 is 64 tenths): 144 minutes of a 6.4-hour day is 0.375 and rounds
+// to 0.38, where the binary quotient lies just below the half.
+double inDays(int minutes, int decimals, double hoursPerDay)
+{
+    const double hours = hoursPerDay > 0 ? hoursPerDay : 1;
+    // A setting of five characters always fits; only a value no setting holds takes the binary road.
+    constexpr int kMostPlaces = 12;
+    const auto written = text::writtenDecimal(hours);
+    if (!written || written->places > kMostPlaces
+        || written->digits > std::numeric_limits<std::int64_t>::max() / 60)
+        return text::roundHalfAway(minutes / 60.0 / hours, decimals);
+    std::int64_t scaled = minutes;
+    for (int i = 0; i < written->places; ++i)
+        scaled *= 10;
+    return text::roundQuotientHalfAway(scaled, 60 * written->digits, decimals);
+}
+
 double inUnit(int minutes, int unit, int decimals, double hoursPerDay)
 {
     switch (unit) {
-    case kUnitHours: return text::roundHalfAway(minutes / 60.0, decimals);
+    case kUnitHours: return text::roundQuotientHalfAway(minutes, 60, decimals);
     case kUnitMinutes: return minutes;
-    case kUnitDays: return text::roundHalfAway(minutes / 60.0 / (hoursPerDay > 0 ? hoursPerDay : 1), decimals);
+    case kUnitDays: return inDays(minutes, decimals, hoursPerDay);
     default: return 0;
     }
 }

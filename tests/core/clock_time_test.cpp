@@ -88,6 +88,35 @@ TEST(ClockTime, DayUnitDividesByTheHoursPerDay)
     }
 }
 
+// Hours and days round the exact quotient minutes / 60 / hours per day, not its nearest double:
+// 9 minutes of a 6-hour day is 0.025 and rounds to 0.03. Each case is checked forwards and, with
+// the ends swapped and no next day, as the negative length, which rounds away from zero as well.
+TEST(ClockTime, LengthsRoundTheExactQuotientHalvesAwayFromZero)
+{
+    struct Case { QString start; QString end; int unit; int decimals; double hoursPerDay; double result; };
+    const Case cases[] = {
+        {"0000", "0009", kUnitDays, 2, 6, 0.03},
+        {"0800", "0809", kUnitDays, 2, 6, 0.03},
+        {"0000", "0112", kUnitDays, 1, 24, 0.1},     // 72 / 1440 = 0.05
+        {"0000", "0224", kUnitDays, 2, 6.4, 0.38},   // 144 / 384 = 0.375: the hours per day as written
+        {"0000", "0403", kUnitDays, 0, 2.7, 2},      // 243 / 162 = 1.5
+        {"0800", "1000", kUnitDays, 2, 7.5, 0.27},   // no half: the nearer value
+        {"2300", "0100", kUnitDays, 3, 8, 0.25},     // over midnight
+        {"0800", "0830", kUnitHours, 0, 1, 1},
+        {"0000", "0001", kUnitHours, 2, 1, 0.02},
+        {"0000", "1602", kUnitHours, 14, 1, 16.03333333333333}, // 16.0333…, not the binary 16.033333333333335
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.start.toStdString() + "-" + c.end.toStdString() + " unit "
+                                  + std::to_string(c.unit) + " hours a day " + std::to_string(c.hoursPerDay);
+        EXPECT_EQ(turntime(c.start, c.end, c.unit, c.decimals, c.hoursPerDay), c.result) << label;
+        EXPECT_EQ(turndout(c.start, c.end, c.unit, c.decimals, 1, c.hoursPerDay), c.result) << label;
+        if (c.end > c.start) {
+            EXPECT_EQ(turndout(c.end, c.start, c.unit, c.decimals, 0, c.hoursPerDay), -c.result) << label;
+        }
+    }
+}
+
 TEST(ClockTime, HoursPerDayComeFromTheHoursPerDaySetting)
 {
     Settings settings;

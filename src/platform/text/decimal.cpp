@@ -1,8 +1,10 @@
 #include "platform/text/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace deruriro::text {
@@ -12,6 +14,18 @@ namespace {
 constexpr size_t kShortestRoom = 400;
 // Rounding to at most this many places needs no buffer from the heap.
 constexpr int kStackDecimals = 64;
+// The most places an exact quotient is rounded to, and the room for the digits of its whole part.
+constexpr int kMaxPlaces = 400;
+constexpr int kWholeRoom = 20;
+
+// Room for a remainder times ten beside a denominator of up to 2^63.
+__extension__ typedef unsigned __int128 Wide;
+
+Wide magnitude(std::int64_t v)
+{
+    const auto u = static_cast<std::uint64_t>(v);
+    return v < 0 ? Wide(0 - u) : Wide(u); // INT64_MIN included
+}
 
 // The shortest fixed-point text that reads back as v, split into its sign, whole and fraction.
 struct Shortest {
@@ -131,6 +145,75 @@ QString formatFixed(double v, int decimals)
         return QString::number(v);
     return withRounded(Shortest(v), decimals < 0 ? 0 : decimals,
                        [](const char* text, size_t n) { return QString::fromLatin1(text, qsizetype(n)); });
+}
+
+double roundQuotientHalfAway(std::int64_t numerator, std::int64_t denominator, int decimals)
+{
+    if (denominator == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    // No double tells more places apart than its shortest text holds; the bound keeps a wild
+    // argument from asking for a text of any length.
+    const int places = decimals < 0 ? 0 : (decimals > kMaxPlaces ? kMaxPlaces : decimals);
+    const Wide d = magnitude(denominator);
+    const Wide n = magnitude(numerator);
+
+    // Long division into decimal digits, one place in so that a carry has somewhere to go.
+    char digits[kWholeRoom + kMaxPlaces + 1];
+    char* const start = digits + 1;
+    const auto whole = std::to_chars(start, start + kWholeRoom, static_cast<std::uint64_t>(n / d));
+    char* end = whole.ptr;
+    Wide rest = n % d;
+    for (int i = 0; i < places; ++i) {
+        rest *= 10;
+        *end++ = char('0' + int(rest / d));
+        rest %= d;
+    }
+    char* first = start;
+    if (rest >= d - rest) { // the rest is half the denominator or more
+        char* p = end;
+        while (p > start && p[-1] == '9')
+            *--p = '0';
+        if (p > start)
+            ++p[-1];
+        else
+            *--first = '1';
+    }
+    if (std::all_of(first, end, [](char c) { return c == '0'; }))
+        return 0.0;
+
+    // Sign, whole digits, point and places, read back as the double nearest the rounded decimal.
+    char text[kWholeRoom + kMaxPlaces + 3];
+    char* w = text;
+    if ((numerator < 0) != (denominator < 0))
+        *w++ = '-';
+    const size_t wholeDigits = size_t(end - first) - size_t(places);
+    w = std::copy(first, first + wholeDigits, w);
+    if (places > 0) {
+        *w++ = '.';
+        w = std::copy(first + wholeDigits, end, w);
+    }
+    double out = 0;
+    std::from_chars(text, w, out);
+    return out;
+}
+
+std::optional<WrittenDecimal> writtenDecimal(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const Shortest s(v);
+    char digits[kShortestRoom];
+    std::memcpy(digits, s.whole, s.wholeSize);
+    std::memcpy(digits + s.wholeSize, s.frac, s.fracSize);
+    const char* from = digits;
+    const char* const to = digits + s.wholeSize + s.fracSize;
+    while (from + 1 < to && *from == '0')
+        ++from;
+    if (to - from > 18)
+        return std::nullopt;
+    std::int64_t value = 0;
+    std::from_chars(from, to, value);
+    return WrittenDecimal{s.negative ? -value : value, int(s.fracSize)};
 }
 
 } // namespace deruriro::text

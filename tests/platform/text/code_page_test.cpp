@@ -5,6 +5,9 @@
 #include "platform/text/decimal.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -164,6 +167,50 @@ TEST(Decimal, RoundsHalfAwayFromZeroOnTheWrittenDecimal)
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(roundHalfAway(c.v, c.d), c.rounded) << c.v;
         EXPECT_EQ(formatFixed(c.v, c.d), QString(c.text)) << c.v;
+    }
+}
+
+TEST(Decimal, RoundsAnExactQuotientHalfAwayFromZero)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case { std::int64_t n; std::int64_t d; int places; double rounded; };
+    const Case cases[] = {
+        {9, 360, 2, 0.03},    {-9, 360, 2, -0.03},  {9, -360, 2, -0.03}, {-9, -360, 2, 0.03}, // 0.025
+        {1, 2, 0, 1},         {-1, 2, 0, -1},       {-5, 2, 0, -3},      {3, 2, 0, 2},
+        {1, 3, 2, 0.33},      {-2, 3, 2, -0.67},    {144, 384, 2, 0.38}, {-144, 384, 2, -0.38},
+        {999, 1000, 2, 1.0},  {-99995, 10000, 3, -10.0},                  // the carry runs into a new digit
+        {-1, 300, 2, 0},      {0, 7, 3, 0},         {7, 2, -1, 4},        // no "-0"; places below 0 are 0
+        {962, 60, 14, 16.03333333333333},                                 // past the places a double keeps exact
+        {1, 3, 30, 1.0 / 3},  {2, 3, 1000, 2.0 / 3},                      // places beyond any double
+        {kMax, 1, 0, 9223372036854775807.0}, {kMin, -1, 2, 9223372036854775808.0},
+        {kMin, kMax, 0, -1},  {1, kMax, 18, 0},     {kMax, kMax - 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const double r = roundQuotientHalfAway(c.n, c.d, c.places);
+        EXPECT_EQ(r, c.rounded) << c.n << " / " << c.d << " at " << c.places;
+        EXPECT_EQ(std::signbit(r), std::signbit(c.rounded)) << c.n << " / " << c.d;
+    }
+    EXPECT_TRUE(std::isnan(roundQuotientHalfAway(1, 0, 2)));
+}
+
+TEST(Decimal, ReadsANumberAsWrittenInDecimal)
+{
+    struct Case { double v; bool fits; std::int64_t digits; int places; };
+    const Case cases[] = {
+        {7.5, true, 75, 1},       {6.4, true, 64, 1},        {8, true, 8, 0},   {0, true, 0, 0},
+        {0.001, true, 1, 3},      {-2.25, true, -225, 2},    {123456.789, true, 123456789, 3},
+        {0.1 + 0.2, true, 30000000000000004, 17},            // the shortest text, not the sum meant
+        {1e18, false, 0, 0},      {std::numeric_limits<double>::infinity(), false, 0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto w = writtenDecimal(c.v);
+        ASSERT_EQ(w.has_value(), c.fits) << c.v;
+        if (w) {
+            EXPECT_EQ(w->digits, c.digits) << c.v;
+            EXPECT_EQ(w->places, c.places) << c.v;
+        }
     }
 }
 
