@@ -123,22 +123,12 @@ protected:
     // What a reboot does to the temporary folder.
     void emptyTemp() { ASSERT_TRUE(QDir(temp).removeRecursively() && QDir().mkpath(temp)); }
 
-    static QStringList rows(Database& db, const QString& sql)
-    {
-        auto stmt = db.prepare(sql);
-        EXPECT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
-        QStringList out;
-        while (stmt->next().value())
-            out << stmt->text(0);
-        return out;
-    }
-
     // Every header has all its lines in both containers at its own version; no line lacks its header.
     void expectEveryDocumentWhole(Database& db, long crashAt)
     {
         for (const char* c : {"VK", "RZ"})
-            EXPECT_EQ(rows(db, QString("PRAGMA %1.integrity_check").arg(c)), QStringList{"ok"}) << c << " after " << crashAt;
-        const QStringList torn = rows(db, QString(R"(
+            EXPECT_EQ(texts(db, QString("PRAGMA %1.integrity_check").arg(c)), QStringList{"ok"}) << c << " after " << crashAt;
+        const QStringList torn = texts(db, QString(R"(
             SELECT h.tradeno FROM VK.HDR h
              WHERE (SELECT count(*) FROM VK.LN1 l WHERE l.tradeno = h.tradeno AND l.name = h.note) <> %1
                 OR (SELECT count(*) FROM VK.LN1 l WHERE l.tradeno = h.tradeno) <> %1

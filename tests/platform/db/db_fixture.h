@@ -113,6 +113,17 @@ inline std::unique_ptr<Database> connect(const deruriro::testing::TempFolder& fo
     return connect(folder.path(), create);
 }
 
+// The first column of a query's rows, as text.
+inline QStringList texts(Database& db, const QString& sql)
+{
+    auto stmt = db.prepare(sql);
+    EXPECT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
+    QStringList out;
+    while (stmt->next().value())
+        out << stmt->text(0);
+    return out;
+}
+
 inline RowSet& openView(DataSession& s, const char* view, Buffering b)
 {
     auto r = s.open(view, b);
@@ -144,16 +155,7 @@ protected:
         return stmt->integer(0);
     }
 
-    // The first column of a query's rows, as text.
-    QStringList texts(const QString& sql)
-    {
-        auto stmt = db->prepare(sql);
-        EXPECT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
-        QStringList out;
-        while (stmt->next().value())
-            out << stmt->text(0);
-        return out;
-    }
+    QStringList texts(const QString& sql) { return testing::texts(*db, sql); }
     // One column of a table, in row-id order.
     QStringList column(const QString& table, const QString& field)
     {
