@@ -68,8 +68,9 @@ TEST_F(DatabaseTest, AStatementIsPreparedWholeOrRefused)
     for (const auto& c : cases) {
         auto stmt = db->prepare(c.sql);
         EXPECT_EQ(stmt.ok(), c.prepared) << c.sql;
-        if (stmt.ok())
+        if (stmt.ok()) {
             EXPECT_EQ(texts(c.sql), QStringList{"B"}) << c.sql;
+        }
     }
     EXPECT_EQ(count("VK.HDR"), 2);
 }
