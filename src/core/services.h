@@ -1,0 +1,27 @@
+// What a screen or a run needs of the program, handed to it explicitly (there is no singleton): one
+// object built by the start and passed down, so a test builds its own from fakes. Every member
+// outlives every screen.
+#pragma once
+#include "core/change_log.h"
+#include "core/clock.h"
+#include "core/environment.h"
+#include "core/message_service.h"
+#include "core/settings.h"
+#include "core/temp_names.h"
+#include "platform/db/database.h"
+#include "platform/os/launcher.h"
+
+namespace deruriro::core {
+
+struct Services {
+    Settings& settings;
+    Environment& environment;
+    db::Database& database;
+    MessageService& messages;
+    ChangeLog& changeLog;
+    const Clock& clock;
+    TempNames& tempNames;
+    os::Launcher& launcher;
+};
+
+} // namespace deruriro::core
