@@ -1,0 +1,220 @@
+#include "framework/record_actions.h"
+
+#include "core/messages.h"
+
+namespace deruriro::framework {
+
+RecordActions::RecordActions(core::Services& services, db::DataSession& session, RecordToolbarConfig config,
+                             RecordScreenView& view)
+    : services_(services), session_(session), config_(std::move(config)), view_(view)
+{
+}
+
+bool RecordActions::english() const { return services_.settings.isEnglish(); }
+
+db::RowSet* RecordActions::mainView() const { return session_.find(config_.ptablename); }
+
+std::vector<db::RowSet*> RecordActions::lineViews() const
+{
+    std::vector<db::RowSet*> lines;
+    if (!config_.potom)
+        return lines;
+    for (const QString& name : config_.pitemtables)
+        if (!name.trimmed().isEmpty())
+            if (db::RowSet* line = session_.find(name.trimmed()))
+                lines.push_back(line);
+    return lines;
+}
+
+db::Document RecordActions::document() const
+{
+    db::RowSet* main = mainView();
+    if (!main)
+        throw std::logic_error("RecordActions: the main view is not open");
+    return config_.potom ? db::Document::withLines(*main, lineViews()) : db::Document::singleTable(*main);
+}
+
+void RecordActions::step(RecordEvent event)
+{
+    if (machine_.apply(event))
+        view_.showButtons(machine_.toolbar(), machine_.navigator());
+}
+
+void RecordActions::log(const QString& command)
+{
+    core::LogEntry entry;
+    entry.sysname = view_.caption();
+    entry.tradeno = view_.keyInputValue();
+    entry.cmdname = command;
+    (void)services_.changeLog.insertlog(entry);
+}
+
+void RecordActions::onoffcmd(const QStringList& codes)
+{
+    machine_.setToolbar(framework::onoffcmd(machine_.toolbar(), codes));
+    view_.showButtons(machine_.toolbar(), machine_.navigator());
+}
+
+void RecordActions::onoffpor(const QStringList& codes)
+{
+    machine_.setNavigator(framework::onoffpor(machine_.navigator(), codes));
+    view_.showButtons(machine_.toolbar(), machine_.navigator());
+}
+
+void RecordActions::start() { step(RecordEvent::Start); }
+
+void RecordActions::newRecord()
+{
+    if (!machine_.allows(RecordEvent::New))
+        return;
+    newFlag_ = true;
+    machine_.apply(RecordEvent::New);
+    if (db::RowSet* main = mainView())
+        main->appendRow();
+    // The line views follow the new blank header and come back empty.
+    if (config_.potom && config_.pviewdbf)
+        for (db::RowSet* line : lineViews())
+            (void)line->requery();
+    view_.refresh();
+    view_.showButtons(machine_.toolbar(), machine_.navigator());
+    view_.focusKeyInput();
+}
+
+bool RecordActions::edit()
+{
+    if (!machine_.allows(RecordEvent::Edit))
+        return false;
+    if (config_.peoffile.trimmed() != u"@" && !view_.tableHasRows(config_.peoffile.trimmed())) {
+        core::msgbox(services_.messages, english(), QStringLiteral("S 無資料可修改，請點選新增功能"));
+        machine_.apply(RecordEvent::EditRefused);
+        return false;
+    }
+    newFlag_ = false;
+    machine_.apply(RecordEvent::Edit);
+    view_.refresh();
+    view_.showButtons(machine_.toolbar(), machine_.navigator());
+    view_.focusKeyInput();
+    return true;
+}
+
+void RecordActions::query(const std::function<void()>& seekprg)
+{
+    if (!machine_.allows(RecordEvent::QueryStarted))
+        return;
+    newFlag_ = false;
+    step(RecordEvent::QueryStarted);
+    if (seekprg)
+        seekprg();
+    step(RecordEvent::QueryEnded);
+}
+
+void RecordActions::print(const std::function<void()>& printprg)
+{
+    if (!machine_.allows(RecordEvent::PrintStarted))
+        return;
+    newFlag_ = false;
+    step(RecordEvent::PrintStarted);
+    if (printprg)
+        printprg();
+    step(RecordEvent::PrintEnded);
+}
+
+db::SaveWord RecordActions::save()
+{
+    if (!machine_.allows(RecordEvent::SaveCommitted))
+        return db::SaveWord::Abort;
+    const db::SaveOutcome out = document().save();
+    if (!out.committed()) {
+        core::msgbox(services_.messages, english(),
+                     (english() ? QStringLiteral("SSave unsuccessful,please check and re-input!!(")
+                                : QStringLiteral("S存檔不成功!請檢查及重新輸入!("))
+                         + out.failureCode + u')');
+        newFlag_ = false;
+        step(RecordEvent::SaveFailed);
+        view_.refresh();
+        return out.word;
+    }
+    const bool ask = services_.settings.markChar(u"1", 113) != u'1';
+    if (ask
+        && core::msgbox(services_.messages, english(),
+                        english() ? QStringLiteral("YSave success! To continue") : QStringLiteral("Y存檔完畢!是否繼續"))
+               == core::kYes) {
+        const std::optional<RecordStep> next = machine_.apply(RecordEvent::SaveCommittedContinue);
+        // The screen's whole action, so a screen that numbers its documents shows the next number.
+        // It starts from browsing, as the toolbar's button would.
+        machine_.setState(ScreenState::Browsing);
+        newFlag_ = false;
+        if (next && next->then == FollowUp::NewAction)
+            view_.runNewAction();
+        else
+            view_.runEditAction();
+        // An action of the screen's own that refused leaves the screen browsing, as after a No.
+        if (machine_.state() == ScreenState::Browsing) {
+            machine_.setToolbar(ToolbarButtons::browseSet());
+            machine_.setNavigator(NavigatorButtons::allEnabled());
+            view_.showButtons(machine_.toolbar(), machine_.navigator());
+            view_.refresh();
+        }
+        return out.word;
+    }
+    newFlag_ = false;
+    step(RecordEvent::SaveCommitted);
+    view_.refresh();
+    return out.word;
+}
+
+void RecordActions::undo()
+{
+    if (!machine_.allows(RecordEvent::UndoStarted))
+        return;
+    machine_.apply(RecordEvent::UndoStarted);
+    // Reverts every buffer; a discarded new record leaves the header on its last row; the line
+    // views follow it.
+    (void)document().undo();
+    machine_.apply(RecordEvent::UndoEnded);
+    log(QStringLiteral("abortbtn"));
+    view_.refresh();
+    view_.showButtons(machine_.toolbar(), machine_.navigator());
+    view_.focusKeyInput();
+}
+
+db::SaveWord RecordActions::remove()
+{
+    if (!machine_.allows(RecordEvent::DeleteStarted))
+        return db::SaveWord::Abort;
+    newFlag_ = false;
+    step(RecordEvent::DeleteStarted);
+    if (config_.pdelask) {
+        const bool en = english();
+        const int answer = services_.messages.ask(core::MessageKind::YesNo,
+                                                  en ? QStringLiteral("Message window") : QStringLiteral("訊息視窗"),
+                                                  en ? QStringLiteral("Are you sure you deleted?") : QStringLiteral("是否確定刪除?"));
+        if (answer != core::kYes) {
+            step(RecordEvent::DeleteDeclined);
+            view_.refresh();
+            return db::SaveWord::Abort;
+        }
+    }
+    db::RowSet* main = mainView();
+    const bool pastTheEnd = !main || main->rowCount() == 0 || main->position() == main->rowCount() - 1;
+    const db::SaveOutcome out = document().remove();
+    if (!out.committed()) {
+        core::msgbox(services_.messages, english(),
+                     english() ? QStringLiteral("SSave unsuccessful re-deposit!") : QStringLiteral("S存檔不成功!請重存!"));
+        step(RecordEvent::DeleteFailed);
+    } else {
+        step(pastTheEnd ? RecordEvent::DeletedPastTheEnd : RecordEvent::DeletedInTheMiddle);
+    }
+    view_.refresh();
+    return out.word;
+}
+
+void RecordActions::close()
+{
+    if (!machine_.allows(RecordEvent::Close))
+        return;
+    log(QStringLiteral("closebtn"));
+    view_.release();
+}
+
+} // namespace deruriro::framework

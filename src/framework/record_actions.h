@@ -1,0 +1,98 @@
+// The base actions of the record toolbar: new, edit, query, print, save, undo, delete and close over
+// the screen's header view and up to ten line views, as one unit. Headless: what the screen must do
+// (paint the buttons, refresh, move the focus, run its own new or edit action, close) goes through
+// RecordScreenView, so a screen that extends an action runs these from its own override.
+#pragma once
+#include "core/services.h"
+#include "framework/record_states.h"
+#include "platform/db/data_session.h"
+#include "platform/db/document.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace deruriro::framework {
+
+// The toolbar's properties that name the screen's data, with their class defaults.
+struct RecordToolbarConfig {
+    QString ptablename = QStringLiteral("outp_v");
+    // pitemtable, pitemtable2 .. pitemtable9, pitemtablea; a blank one names no view.
+    QStringList pitemtables = {QStringLiteral("opitem_v")};
+    QString pmainfield = QStringLiteral("tradeno");
+    bool pdelask = true;
+    bool potom = false;   // the screen has line views
+    bool pviewdbf = false; // its sources are views that are re-queried to follow the header
+    // A table that must hold a row before editing; "@" is no test.
+    QString peoffile = QStringLiteral("@");
+};
+
+// What the actions ask of the screen they run on.
+class RecordScreenView {
+public:
+    virtual ~RecordScreenView() = default;
+    virtual void showButtons(const ToolbarButtons& toolbar, const NavigatorButtons& navigator) = 0;
+    virtual void refresh() = 0;
+    virtual void focusKeyInput() = 0;
+    // The value of `Form1.fgetkey1.text1`, empty when the screen has no such input.
+    virtual QString keyInputValue() const = 0;
+    // The screen's caption, which names it in the change log.
+    virtual QString caption() const = 0;
+    // The screen's whole new or edit action (its own, when it has one): the continue question after
+    // a save runs them.
+    virtual void runNewAction() = 0;
+    virtual void runEditAction() = 0;
+    // Whether the table `peoffile` names holds a row.
+    virtual bool tableHasRows(const QString& table) = 0;
+    virtual void release() = 0;
+};
+
+class RecordActions {
+public:
+    RecordActions(core::Services& services, db::DataSession& session, RecordToolbarConfig config,
+                  RecordScreenView& view);
+
+    const RecordToolbarConfig& config() const { return config_; }
+    RecordStateMachine& machine() { return machine_; }
+    ScreenState state() const { return machine_.state(); }
+    // `pNewflag`: from the new button until the next query, edit, delete, print or save.
+    bool newFlag() const { return newFlag_; }
+
+    // The toolbar's start: the browse set.
+    void start();
+    void newRecord();
+    // False when the `peoffile` test refused (its message shown, nothing changed).
+    bool edit();
+    // The base query and print: the closed set while the hook runs, then the browse set.
+    void query(const std::function<void()>& seekprg = {});
+    void print(const std::function<void()>& printprg = {});
+    // The word each leaves for the change log: COMMIT, REVERT or ABORT.
+    db::SaveWord save();
+    void undo();
+    db::SaveWord remove();
+    void close();
+
+    // The screens' own switch calls.
+    void onoffcmd(const QStringList& codes);
+    void onoffpor(const QStringList& codes);
+
+    // The views the toolbar names, as the session holds them (null when one is not open).
+    db::RowSet* mainView() const;
+    std::vector<db::RowSet*> lineViews() const;
+
+private:
+    void step(RecordEvent event);
+    db::Document document() const;
+    void log(const QString& command);
+    bool english() const;
+
+    core::Services& services_;
+    db::DataSession& session_;
+    RecordToolbarConfig config_;
+    RecordScreenView& view_;
+    RecordStateMachine machine_;
+    bool newFlag_ = false;
+};
+
+} // namespace deruriro::framework

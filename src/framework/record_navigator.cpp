@@ -1,0 +1,148 @@
+#include "framework/record_navigator.h"
+
+#include "core/messages.h"
+
+namespace deruriro::framework {
+
+RecordNavigator::RecordNavigator(core::Services& services, db::DataSession& session, NavigatorConfig config,
+                                 NavigatorView& view)
+    : services_(services), session_(session), config_(std::move(config)), view_(view)
+{
+}
+
+db::RowSet* RecordNavigator::mainView() const { return session_.find(config_.ptablename); }
+
+void RecordNavigator::requeryMain()
+{
+    if (db::RowSet* main = mainView(); main && config_.pviewdbf)
+        (void)main->requery();
+}
+
+void RecordNavigator::requeryAtKey()
+{
+    db::RowSet* main = mainView();
+    if (!main || !config_.pviewdbf || config_.pmainkey.trimmed().isEmpty())
+        return;
+    const int key = main->fieldIndex(config_.pmainkey.trimmed());
+    if (key < 0 || !main->hasCurrentRow()) {
+        (void)main->requery();
+        return;
+    }
+    const db::Value remembered = main->value(key);
+    if (!main->requery())
+        return;
+    // The first row whose key is not below it; past the last row when there is none.
+    main->seek({remembered});
+}
+
+void RecordNavigator::followWithLines()
+{
+    if (config_.potom)
+        for (const QString& name : config_.pitemtables)
+            if (!name.trimmed().isEmpty())
+                if (db::RowSet* line = session_.find(name.trimmed()))
+                    (void)line->requery(); // a query leaves each on its first line
+    view_.refresh();
+}
+
+void RecordNavigator::exclaim(const QString& chinese, const QString& english, bool bell)
+{
+    const bool en = services_.settings.isEnglish();
+    (void)bell;
+    services_.messages.ask(core::MessageKind::Information, en ? QStringLiteral("Message window") : QStringLiteral("訊息視窗"),
+                           en ? english : chinese);
+}
+
+void RecordNavigator::onoffbtn(int mode) { view_.setNavigatorButtons(framework::onoffbtn(view_.navigatorButtons(), mode)); }
+
+void RecordNavigator::top()
+{
+    db::RowSet* main = mainView();
+    if (!main)
+        return;
+    requeryMain();
+    main->top();
+    if (main->rowCount() == 0) {
+        core::msgbox(services_.messages, services_.settings.isEnglish(),
+                     services_.settings.isEnglish() ? QStringLiteral("WFile without any data") : QStringLiteral("S檔內無任何資料"));
+        return;
+    }
+    onoffbtn(1);
+    followWithLines();
+}
+
+void RecordNavigator::end()
+{
+    db::RowSet* main = mainView();
+    if (!main)
+        return;
+    requeryMain();
+    main->bottom();
+    if (main->rowCount() == 0) {
+        core::msgbox(services_.messages, services_.settings.isEnglish(),
+                     services_.settings.isEnglish() ? QStringLiteral("WFile without any data") : QStringLiteral("S檔內無任何資料"));
+        return;
+    }
+    onoffbtn(2);
+    followWithLines();
+}
+
+void RecordNavigator::back()
+{
+    db::RowSet* main = mainView();
+    if (!main)
+        return;
+    requeryAtKey();
+    if (main->rowCount() == 0) {
+        exclaim(QStringLiteral("檔內無任何資料"), QStringLiteral("File without any data"), false);
+        return;
+    }
+    main->skip(-1); // from past the last row this lands on the last row
+    if (main->bof()) {
+        exclaim(QStringLiteral("已最上一筆"), QStringLiteral("The first data"), true);
+        main->top();
+        onoffbtn(1);
+    } else {
+        onoffbtn(3);
+    }
+    followWithLines();
+}
+
+void RecordNavigator::next()
+{
+    db::RowSet* main = mainView();
+    if (!main)
+        return;
+    requeryAtKey();
+    if (main->rowCount() == 0) {
+        exclaim(QStringLiteral("檔內無任何資料"), QStringLiteral("File without any data"), true);
+        return;
+    }
+    main->skip(1);
+    if (main->eof()) {
+        main->bottom();
+        exclaim(QStringLiteral("已最後一筆"), QStringLiteral("Has been for the last data"), true);
+        onoffbtn(2);
+    } else {
+        onoffbtn(3);
+    }
+    followWithLines();
+}
+
+void RecordNavigator::showKey(const QString& key)
+{
+    db::RowSet* main = mainView();
+    if (!main || key.trimmed().isEmpty())
+        return;
+    requeryMain();
+    const int field = main->fieldIndex(config_.pmainkey.trimmed());
+    bool found = false;
+    if (field >= 0)
+        for (int r = 0; r < main->rowCount() && !found; ++r)
+            found = main->valueAt(r, field).toText() == key.trimmed() && main->goTo(r);
+    if (!found)
+        main->top();
+    followWithLines();
+}
+
+} // namespace deruriro::framework
