@@ -5,8 +5,8 @@
 namespace deruriro::framework {
 
 RecordActions::RecordActions(core::Services& services, db::DataSession& session, RecordToolbarConfig config,
-                             RecordScreenView& view)
-    : services_(services), session_(session), config_(std::move(config)), view_(view)
+                             RecordScreenView& view, RecordStateMachine& machine)
+    : services_(services), session_(session), config_(std::move(config)), view_(view), machine_(machine)
 {
 }
 

@@ -50,8 +50,9 @@ public:
 
 class RecordActions {
 public:
+    // The machine is the screen's: its state is the screen's `pCondflag`, whoever changes it.
     RecordActions(core::Services& services, db::DataSession& session, RecordToolbarConfig config,
-                  RecordScreenView& view);
+                  RecordScreenView& view, RecordStateMachine& machine);
 
     const RecordToolbarConfig& config() const { return config_; }
     RecordStateMachine& machine() { return machine_; }
@@ -91,7 +92,7 @@ private:
     db::DataSession& session_;
     RecordToolbarConfig config_;
     RecordScreenView& view_;
-    RecordStateMachine machine_;
+    RecordStateMachine& machine_;
     bool newFlag_ = false;
 };
 

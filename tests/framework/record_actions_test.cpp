@@ -29,7 +29,8 @@ protected:
         ASSERT_TRUE(lines2->setValue("line_no", N(1)).ok());
     }
 
-    RecordActions own{services, session, documentConfig(), *this};
+    RecordStateMachine machine;
+    RecordActions own{services, session, documentConfig(), *this, machine};
 };
 
 TEST_F(RecordActionsTest, NewSaveAnsweredNoStoresTheDocumentAndBrowses)
@@ -169,7 +170,8 @@ TEST_F(RecordActionsTest, ADeleteThatFailsRemovesNothingAndWithoutTheQuestionAsk
 {
     RecordToolbarConfig config = documentConfig();
     config.pdelask = false;
-    RecordActions quiet{services, session, config, *this};
+    RecordStateMachine quietMachine;
+    RecordActions quiet{services, session, config, *this, quietMachine};
     exec("CREATE TRIGGER RZ.refuse BEFORE DELETE ON LN2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
     exec("INSERT INTO RZ.LN2 (tradeno, line_no) VALUES ('A00001', 1)");
     ASSERT_TRUE(lines2->requery().ok());
@@ -195,7 +197,8 @@ TEST_F(RecordActionsTest, EditIsRefusedWhileTheNamedTableIsEmpty)
 {
     RecordToolbarConfig config = documentConfig();
     config.peoffile = "WITEM";
-    RecordActions guarded{services, session, config, *this};
+    RecordStateMachine guardedMachine;
+    RecordActions guarded{services, session, config, *this, guardedMachine};
     emptyTables << "witem";
     EXPECT_FALSE(guarded.edit());
     EXPECT_EQ(messages.boxTexts(), QStringList{"無資料可修改，請點選新增功能"});
@@ -227,7 +230,8 @@ TEST_F(RecordActionsTest, ASingleTableSaveFailsOnAnotherUsersChange)
     config.ptablename = "HDR_V";
     config.pitemtables = {};
     config.pmainfield = "tradeno";
-    RecordActions single{services, session, config, *this};
+    RecordStateMachine singleMachine;
+    RecordActions single{services, session, config, *this, singleMachine};
     ASSERT_TRUE(hdr->goTo(0));
     single.edit();
     ASSERT_TRUE(hdr->setValue("note", C("mine")).ok());

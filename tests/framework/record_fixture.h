@@ -15,9 +15,10 @@ namespace deruriro::framework::testing {
 using db::testing::C;
 using db::testing::N;
 
-class RecordFixture : public ::testing::Test, public RecordScreenView, public NavigatorView {
-protected:
-    RecordFixture()
+// The services of a run over the data layer's test document (header HDR in VK, lines LN1 in VK and
+// LN2 in RZ): scripted messages, a fixed clock and a change log in a fresh program folder.
+struct ServicesFixture {
+    ServicesFixture()
     {
         settings.bringMarksToForm();
         settings.setMark(u"1", 104, 1, u"1"); // the change log on
@@ -64,7 +65,10 @@ protected:
         return db::testing::texts(*changeLog.connection().value(),
                                   QString("SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid").arg(fields));
     }
+};
 
+class RecordFixture : public ::testing::Test, public ServicesFixture, public RecordScreenView, public NavigatorView {
+protected:
     // The session of a document screen, opened after the stored rows.
     void openDocument()
     {

@@ -1,0 +1,31 @@
+// The captions, tool tips, pictures and rights positions of the record toolbar's and the
+// navigator's buttons, in both languages, exactly as the screens show them. A caption marks its
+// access key with "\<" before the letter ("存檔\<S"): Alt with that letter presses the button.
+#pragma once
+#include "framework/toolbar_switches.h"
+
+#include <QString>
+
+namespace deruriro::framework {
+
+struct ButtonCaption {
+    const char* objectName;
+    QString caption;
+    QString toolTip;
+    QString englishCaption;
+    QString englishToolTip;
+    const char* picture;      // the file of the `jpg` folder it shows
+    const char* themeIcon;    // the desktop icon theme's name for it
+    int right;                // position in the rights string it tests; 0 for none
+
+    const QString& captionIn(bool english) const { return english ? englishCaption : caption; }
+    const QString& toolTipIn(bool english) const { return english ? englishToolTip : toolTip; }
+};
+
+const ButtonCaption& toolbarCaption(ToolbarButton button);
+const ButtonCaption& navigatorCaption(NavigatorButton button);
+
+// A caption as Qt writes an access key: "\<" becomes '&', a '&' of the text itself is doubled.
+QString withAccessKey(const QString& caption);
+
+} // namespace deruriro::framework

@@ -1,0 +1,118 @@
+#include "framework/screens/field_binder.h"
+
+#include "platform/text/big5_width.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace deruriro::framework {
+
+QValidator::State Big5WidthValidator::validate(QString& input, int&) const
+{
+    return text::big5Width(input) <= width_ ? Acceptable : Invalid;
+}
+
+FieldBinder::FieldBinder(db::DataSession& session, QObject* parent) : QObject(parent), session_(session) {}
+
+void FieldBinder::bindAll(QWidget* form)
+{
+    for (QWidget* input : form->findChildren<QWidget*>()) {
+        const QString source = input->property("controlSource").toString().trimmed();
+        const qsizetype dot = source.indexOf(u'.');
+        if (dot <= 0)
+            continue;
+        Binding b{input, source.left(dot), source.mid(dot + 1)};
+        db::RowSet* view = session_.find(b.view);
+        const int field = view ? view->fieldIndex(b.field) : -1;
+        if (field < 0)
+            continue;
+        const db::FieldDef& def = view->fields()[size_t(field)].field;
+        if (auto* line = qobject_cast<QLineEdit*>(input)) {
+            if (def.type == db::FieldType::Character && def.width > 0)
+                line->setValidator(new Big5WidthValidator(def.width, line));
+            connect(line, &QLineEdit::editingFinished, this, [this, b] { (void)write(b); });
+        } else if (auto* box = qobject_cast<QCheckBox*>(input)) {
+            connect(box, &QCheckBox::toggled, this, [this, b] {
+                if (!showing_)
+                    (void)write(b);
+            });
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(input)) {
+            Q_UNUSED(memo);
+        } else {
+            continue;
+        }
+        bindings_.push_back(b);
+    }
+    setEditable(editable_);
+    refresh();
+}
+
+void FieldBinder::show(const Binding& b)
+{
+    db::RowSet* view = session_.find(b.view);
+    if (!view || !b.input)
+        return;
+    const db::Value& v = view->value(b.field);
+    if (auto* line = qobject_cast<QLineEdit*>(b.input))
+        line->setText(v.toText());
+    else if (auto* box = qobject_cast<QCheckBox*>(b.input))
+        box->setChecked(v.toBool());
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
+        memo->setPlainText(v.toText());
+}
+
+void FieldBinder::refresh()
+{
+    showing_ = true;
+    for (const Binding& b : bindings_)
+        show(b);
+    showing_ = false;
+}
+
+void FieldBinder::setEditable(bool editable)
+{
+    editable_ = editable;
+    for (const Binding& b : bindings_) {
+        if (!b.input)
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(b.input))
+            line->setReadOnly(!editable);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
+            memo->setReadOnly(!editable);
+        else
+            b.input->setEnabled(editable);
+    }
+}
+
+std::optional<db::Error> FieldBinder::write(const Binding& b)
+{
+    db::RowSet* view = session_.find(b.view);
+    if (!view || !b.input || !editable_ || !view->hasCurrentRow())
+        return std::nullopt;
+    const int field = view->fieldIndex(b.field);
+    const db::FieldDef& def = view->fields()[size_t(field)].field;
+    db::Value value;
+    if (auto* line = qobject_cast<QLineEdit*>(b.input))
+        value = db::Value::character(line->text());
+    else if (auto* box = qobject_cast<QCheckBox*>(b.input))
+        value = db::Value::logical(box->isChecked());
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
+        value = db::Value::memo(memo->toPlainText());
+    if (def.type != value.type() && !(def.type == db::FieldType::Memo && value.type() == db::FieldType::Character))
+        return std::nullopt; // the typed forms of numbers and dates come with the display pair
+    if (db::Status s = view->setValue(field, value); !s)
+        return s.error();
+    return std::nullopt;
+}
+
+std::optional<db::Error> FieldBinder::commitInputs()
+{
+    for (const Binding& b : bindings_)
+        if (auto error = write(b))
+            return error;
+    return std::nullopt;
+}
+
+} // namespace deruriro::framework

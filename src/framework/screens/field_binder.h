@@ -1,0 +1,60 @@
+// Binds a form's inputs to the current rows of its views: an input names the view field it shows in
+// its `controlSource` property ("HDR_V.note"). Values go into the row set when an input is left
+// (or a box is ticked), and every input shows the current row again on refresh. A text input takes
+// no more characters than its field's Big5 width, so nothing is ever cut silently at the save.
+#pragma once
+#include "core/settings.h"
+#include "platform/db/data_session.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QValidator>
+
+#include <vector>
+
+class QWidget;
+
+namespace deruriro::framework {
+
+// Refuses a text wider than `width` Big5 bytes, as the field that will hold it would cut it.
+class Big5WidthValidator : public QValidator {
+    Q_OBJECT
+public:
+    Big5WidthValidator(int width, QObject* parent = nullptr) : QValidator(parent), width_(width) {}
+    State validate(QString& input, int& position) const override;
+    int width() const { return width_; }
+
+private:
+    int width_;
+};
+
+class FieldBinder : public QObject {
+    Q_OBJECT
+public:
+    FieldBinder(db::DataSession& session, QObject* parent = nullptr);
+
+    // Binds every input below `form` whose `controlSource` names an open view's field.
+    void bindAll(QWidget* form);
+    // Shows the current row of each bound view.
+    void refresh();
+    // Whether the inputs take typing (states 1 and 3).
+    void setEditable(bool editable);
+    // Writes what every bound input holds now into its row; the first failure's message, if any.
+    std::optional<db::Error> commitInputs();
+
+private:
+    struct Binding {
+        QPointer<QWidget> input;
+        QString view;
+        QString field;
+    };
+    std::optional<db::Error> write(const Binding& binding);
+    void show(const Binding& binding);
+
+    db::DataSession& session_;
+    std::vector<Binding> bindings_;
+    bool editable_ = false;
+    bool showing_ = false;
+};
+
+} // namespace deruriro::framework

@@ -1,0 +1,137 @@
+#include "framework/screens/record_screen.h"
+
+#include "core/messages.h"
+#include "framework/object_path.h"
+
+#include <QLineEdit>
+
+namespace deruriro::framework {
+
+RecordScreen::RecordScreen(ScreenHost& host, const QString& name, QWidget* parent)
+    : StdScreen(host, name, parent), session_(host.services.database), binder_(session_, this)
+{
+}
+
+RecordScreen::~RecordScreen() = default;
+
+void RecordScreen::attachRecordControls()
+{
+    toolbar_ = qobject_cast<RecordToolbar*>(object(pcmdmenu));
+    navigatorBar_ = qobject_cast<NavigatorBar*>(object(ppointer));
+    if (!toolbar_)
+        throw std::logic_error("RecordScreen: the form has no record toolbar at " + pcmdmenu.toStdString());
+    const core::Settings& settings = services().settings;
+    toolbar_->setUp(english(), settings.markChar(u"1", 111) == u'1');
+    const RecordToolbarConfig config = toolbar_->config();
+    actions_ = std::make_unique<RecordActions>(services(), session_, config, static_cast<RecordScreenView&>(*this), machine());
+    connect(toolbar_, &RecordToolbar::pressed, this, [this](ToolbarButton b) {
+        switch (b) {
+        case ToolbarButton::New: newAction(); break;
+        case ToolbarButton::Query: queryAction(); break;
+        case ToolbarButton::Edit: editAction(); break;
+        case ToolbarButton::Delete: deleteAction(); break;
+        case ToolbarButton::Close: closeAction(); break;
+        case ToolbarButton::Save: saveAction(); break;
+        case ToolbarButton::Undo: undoAction(); break;
+        case ToolbarButton::Print: printAction(); break;
+        case ToolbarButton::Adjust: adjustAction(); break;
+        }
+    });
+    NavigatorConfig navigatorConfig;
+    if (navigatorBar_) {
+        navigatorBar_->setUp(english(), settings.markChar(u"1", 29) == u'!');
+        navigatorConfig = navigatorBar_->config(config.pitemtables);
+        connect(navigatorBar_, &NavigatorBar::pressed, this, [this](NavigatorButton b) {
+            switch (b) {
+            case NavigatorButton::Top: topAction(); break;
+            case NavigatorButton::Back: backAction(); break;
+            case NavigatorButton::Next: nextAction(); break;
+            case NavigatorButton::End: endAction(); break;
+            case NavigatorButton::Browse: browseAction(); break;
+            }
+        });
+    }
+    navigator_ = std::make_unique<RecordNavigator>(services(), session_, navigatorConfig, static_cast<NavigatorView&>(*this));
+    binder_.bindAll(form());
+    actions_->start();
+    refresh();
+}
+
+void RecordScreen::newAction() { actions_->newRecord(); }
+void RecordScreen::queryAction() { actions_->query(); }
+void RecordScreen::editAction() { actions_->edit(); }
+
+void RecordScreen::deleteAction() { lastWord_ = actions_->remove(); }
+void RecordScreen::closeAction() { actions_->close(); }
+
+void RecordScreen::saveAction()
+{
+    // A toolbar button takes no focus, so the input being typed in has not been left yet.
+    if (const auto error = binder_.commitInputs()) {
+        core::msgbox(services().messages, english(), u"W"_qs + error->text(english()));
+        return;
+    }
+    lastWord_ = actions_->save();
+}
+
+void RecordScreen::undoAction() { actions_->undo(); }
+void RecordScreen::printAction() { actions_->print(); }
+
+void RecordScreen::adjustAction()
+{
+    // The adjustment windows of the screens come with their own subsystems.
+    core::msgbox(services().messages, english(),
+                 english() ? u"SThis screen has no adjustment window"_qs : u"S此畫面沒有調整視窗"_qs);
+}
+
+void RecordScreen::showButtons(const ToolbarButtons& toolbar, const NavigatorButtons& navigator)
+{
+    toolbar_->paint(toolbar);
+    if (navigatorBar_)
+        navigatorBar_->paint(navigator);
+    binder_.setEditable(inputsEditable(machine().state()));
+}
+
+void RecordScreen::setNavigatorButtons(const NavigatorButtons& buttons)
+{
+    machine().setNavigator(buttons);
+    if (navigatorBar_)
+        navigatorBar_->paint(buttons);
+}
+
+void RecordScreen::refresh()
+{
+    binder_.refresh();
+    binder_.setEditable(inputsEditable(machine().state()));
+}
+
+void RecordScreen::focusKeyInput()
+{
+    if (auto* input = qobject_cast<QWidget*>(object(pgetkey)))
+        input->setFocus();
+}
+
+QString RecordScreen::keyInputValue() const
+{
+    auto* self = const_cast<RecordScreen*>(this);
+    if (auto* input = qobject_cast<QLineEdit*>(self->object(u"Form1.fgetkey1.text1")))
+        return input->text();
+    return {};
+}
+
+bool RecordScreen::tableHasRows(const QString& table)
+{
+    db::Database& db = services().database;
+    for (const QString& container : {u"VK"_qs, u"RZ"_qs}) {
+        if (!db.table(container, table))
+            continue;
+        auto stmt = db.prepare(u"SELECT 1 FROM "_qs + db.qualifiedTable(container, table) + u" LIMIT 1"_qs);
+        if (!stmt)
+            return false;
+        const db::Result<bool> row = stmt->next();
+        return row && *row;
+    }
+    return false;
+}
+
+} // namespace deruriro::framework

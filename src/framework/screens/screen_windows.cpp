@@ -1,0 +1,80 @@
+#include "framework/screens/screen_windows.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QVBoxLayout>
+
+namespace deruriro::framework {
+namespace {
+
+constexpr Qt::WindowFlags kNoCloseBox = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+
+} // namespace
+
+ScreenSubWindow::ScreenSubWindow(StdScreen* screen) : screen_(screen)
+{
+    setWidget(screen);
+    setWindowFlags(Qt::SubWindow | kNoCloseBox);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(screen->caption());
+    connect(screen, &StdScreen::released, this, &QMdiSubWindow::close);
+}
+
+void ScreenSubWindow::closeEvent(QCloseEvent* event)
+{
+    if (screen_->releasing())
+        QMdiSubWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+ScreenDialog::ScreenDialog(StdScreen* screen, QWidget* parent) : QDialog(parent, Qt::Dialog | kNoCloseBox), screen_(screen)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(screen);
+    connect(screen, &StdScreen::released, this, [this] { done(QDialog::Accepted); });
+}
+
+void ScreenDialog::reject() {}
+
+void ScreenDialog::closeEvent(QCloseEvent* event)
+{
+    if (screen_->releasing())
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> position)
+{
+    if (QObject* open = screen->host().openScreens.find(screen->screenName()); open && open != screen) {
+        auto* existing = static_cast<StdScreen*>(open);
+        if (auto* window = qobject_cast<QMdiSubWindow*>(existing->window()))
+            if (window->mdiArea())
+                window->mdiArea()->setActiveSubWindow(window);
+        screen->deleteLater();
+        return existing;
+    }
+    QMdiArea* area = screen->host().workspace;
+    auto* window = new ScreenSubWindow(screen);
+    if (area)
+        area->addSubWindow(window);
+    screen->open(position);
+    window->setWindowTitle(screen->caption());
+    window->adjustSize();
+    window->show();
+    return screen;
+}
+
+QString execModalScreen(StdScreen* screen, QWidget* parent, std::optional<MenuPosition> position)
+{
+    ScreenDialog dialog(screen, parent);
+    screen->open(position);
+    dialog.setWindowTitle(screen->caption());
+    dialog.adjustSize();
+    dialog.exec();
+    return screen->answer();
+}
+
+} // namespace deruriro::framework

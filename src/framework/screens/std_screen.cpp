@@ -1,0 +1,205 @@
+#include "framework/screens/std_screen.h"
+
+#include "core/messages.h"
+#include "core/screens/edit_menu.h"
+#include "framework/form_menu.h"
+#include "framework/object_path.h"
+#include "framework/screens/record_toolbar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace deruriro::framework {
+namespace {
+
+// The buttons the rights pass visits, in its order.
+const char* const kRightsButtons[] = {
+    "cmdmenu1.newbtn",  "cmdmenu1.seabtn",   "cmdmenu1.editbtn",  "cmdmenu1.delbtn",    "cmdmenu1.prnbtn",
+    "cmdmenu1.showbtn", "prtseter1.prtbtn",  "prtseter1.prvbtn",  "prtseter1.trsbtn",   "prtseter1.prtsetbtn",
+    "prtseter1.exportbtn", "prtseter1.prgsetbtn", "prtseter2.prtbtn", "prtseter2.prvbtn", "prtseter2.trsbtn",
+    "prtseter2.prtsetbtn", "prtseter2.exportbtn", "prtseter2.prgsetbtn",
+};
+
+// `_xformrgb`: red + 256 × green + 65536 × blue.
+QColor formColour(const core::Settings& settings)
+{
+    const auto rgb = static_cast<qint64>(settings.number(u"_xformrgb"));
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+} // namespace
+
+StdScreen::StdScreen(ScreenHost& host, const QString& name, QWidget* parent)
+    : QWidget(parent), host_(host), name_(name), form_(new QWidget(this))
+{
+    setObjectName(name);
+    form_->setObjectName(u"Form1"_qs);
+    form_->setWindowTitle(u"Form1"_qs);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(form_);
+    form_->installEventFilter(this);
+}
+
+StdScreen::~StdScreen() = default;
+
+QString StdScreen::caption() const { return form_->windowTitle(); }
+
+QObject* StdScreen::object(QStringView path) { return resolveObjectPath(this, path); }
+
+void StdScreen::open(std::optional<MenuPosition> position)
+{
+    host_.openScreens.add(name_, this);
+    load();
+    startForm();
+    init(position);
+    setWindowTitle(caption());
+    applyRights();
+}
+
+void StdScreen::init(std::optional<MenuPosition> position)
+{
+    pUserright = loadUserRight(services().settings, position);
+}
+
+void StdScreen::startForm()
+{
+    if (psetbackcolor != 0) {
+        QPalette palette = form_->palette();
+        palette.setColor(QPalette::Window, formColour(services().settings));
+        form_->setPalette(palette);
+        form_->setAutoFillBackground(true);
+    }
+    runStartProgram();
+    writeEntryLog();
+    place();
+}
+
+QString startProgramName(const StdScreen& screen)
+{
+    const QString own = screen.pscrprg.trimmed();
+    return own.isEmpty() ? u"Scr_"_qs + screen.screenName() : own;
+}
+
+std::optional<QString> startProgramFile(const QString& prgFolder, const QString& name)
+{
+    const QString wanted = name + u".js"_qs;
+    const QDir dir(prgFolder);
+    for (const QString& file : dir.entryList(QDir::Files))
+        if (file.compare(wanted, Qt::CaseInsensitive) == 0)
+            return dir.filePath(file);
+    return std::nullopt;
+}
+
+void StdScreen::runStartProgram()
+{
+    if (!host_.scripts)
+        return;
+    const std::optional<QString> file = startProgramFile(services().environment.folders().prg, startProgramName(*this));
+    if (!file)
+        return;
+    if (const std::optional<QString> error = host_.scripts->runStartProgram(*file, this)) {
+        const QString path = QDir::toNativeSeparators(*file);
+        core::msgbox(services().messages, english(),
+                     english() ? u"WAdjustment program "_qs + path + u" errors,please modify"_qs
+                               : u"W調整程式"_qs + path + u"有誤,請修正"_qs);
+    }
+}
+
+void StdScreen::writeEntryLog()
+{
+    core::LogEntry entry;
+    entry.sysname = caption();
+    entry.tradeno = english() ? u"Enter ther form"_qs : u"進入處理"_qs;
+    entry.cmdname = u"Form1"_qs;
+    (void)services().changeLog.insertlog(entry);
+}
+
+void StdScreen::place()
+{
+    QWidget* frame = window();
+    if (pxytype >= 1 && pxytype <= 4) {
+        const core::Settings& s = services().settings;
+        frame->move(units().topLeftToPixels(s.number(u"_xtop%1"_qs.arg(pxytype)), s.number(u"_xleft%1"_qs.arg(pxytype))));
+    } else if (pxytype == 5) {
+        const QWidget* area = host_.workspace ? static_cast<QWidget*>(host_.workspace) : frame->parentWidget();
+        const QSize within = area ? area->size() : (frame->screen() ? frame->screen()->availableSize() : QSize());
+        frame->move((within.width() - frame->width()) / 2, (within.height() - frame->height()) / 2);
+    }
+}
+
+void StdScreen::applyRights()
+{
+    if (!rightsControlled(services().settings))
+        return;
+    for (const char* path : kRightsButtons) {
+        auto* button = qobject_cast<QAbstractButton*>(resolveObjectPath(form_, QString::fromLatin1(path)));
+        if (button && rightHides(services().settings, pUserright, rightPosition(button)))
+            hideForGood(button);
+    }
+}
+
+bool StdScreen::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        applyRights();
+    return QWidget::event(event);
+}
+
+QStringList StdScreen::formMenuTexts() const
+{
+    QStringList texts = formMenuCaptions(english());
+    for (const ShortcutEntry& e : shortcutEntries({pshortcut1, pshortcut2, pshortcut3, pshortcut4, pshortcut5}))
+        texts << e.caption;
+    return texts;
+}
+
+bool StdScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right click on the form's own background, not on one of its controls.
+    if (watched == form_ && event->type() == QEvent::ContextMenu) {
+        showFormMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StdScreen::showFormMenu(const QPoint& globalPosition)
+{
+    QWidget* target = QApplication::focusWidget();
+    const std::unique_ptr<QMenu> menu(core::makeEditMenu(target, formMenuCaptions(english()), this));
+    const auto entries = shortcutEntries({pshortcut1, pshortcut2, pshortcut3, pshortcut4, pshortcut5});
+    if (!entries.empty())
+        menu->addSeparator();
+    for (const ShortcutEntry& e : entries) {
+        const QString command = e.command;
+        connect(menu->addAction(e.caption), &QAction::triggered, this, [this, command] {
+            if (!host_.scripts)
+                return;
+            if (const std::optional<QString> error = host_.scripts->runCommand(command, this))
+                core::msgbox(services().messages, english(), u"W"_qs + *error);
+        });
+    }
+    menu->exec(globalPosition);
+}
+
+void StdScreen::release()
+{
+    if (releasing_)
+        return;
+    releasing_ = true;
+    emit released(); // the screen's window closes and takes the screen with it
+    if (window() == this) {
+        hide();
+        deleteLater();
+    }
+}
+
+} // namespace deruriro::framework

@@ -1,0 +1,228 @@
+// A document screen laid out in a .ui form (a header view with one line view), walked through new,
+// save with a document number, edit, undo and delete by its buttons: the states, the enabled
+// buttons, the messages and the change-log rows, the rights that hide buttons for the screen's
+// life, and inputs that take no more than their field holds.
+#include "framework/record_fixture.h"
+#include "framework/screens/record_screen.h"
+#include "framework/screens/screen_windows.h"
+#include "core/document_number.h"
+
+#include "ui_test_document.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+
+namespace deruriro::framework::testing {
+namespace {
+
+// The test's own document screen: numbers a new document from the counter when it is saved.
+class TestDocumentScreen : public RecordScreen {
+public:
+    explicit TestDocumentScreen(ScreenHost& host) : RecordScreen(host, u"testdoc"_qs)
+    {
+        ui.setupUi(form());
+        db::testing::openView(session(), "HDR_V", db::Buffering::Row);
+        db::testing::openView(session(), "LN1_V", db::Buffering::Table);
+        attachRecordControls();
+    }
+
+    void saveAction() override
+    {
+        if (machine().state() == ScreenState::Adding) {
+            core::CounterRequest request;
+            request.table = u"seqno1"_qs;
+            request.field = u"setseqno"_qs;
+            request.prefix = u'T';
+            request.mode = u'1';
+            const db::Result<QString> number = core::getbotno(services().database, services().messages, english(), request);
+            if (!number)
+                return;
+            db::RowSet& hdr = *session().find(u"HDR_V");
+            db::RowSet& lines = *session().find(u"LN1_V");
+            (void)hdr.setValue("tradeno", db::Value::character(*number));
+            for (int r = 0; r < lines.rowCount(); ++r) {
+                lines.goTo(r);
+                (void)lines.setValue("tradeno", db::Value::character(*number));
+                (void)lines.setValue("line_no", db::Value::numeric(r + 1));
+            }
+            ui.fgetkey1->textBox()->setText(*number);
+        }
+        RecordScreen::saveAction();
+    }
+
+    Ui::TestDocument ui;
+};
+
+class DocumentScreenTest : public ::testing::Test, public ServicesFixture {
+protected:
+    DocumentScreenTest()
+    {
+        db::TableDef seqno1{"SEQNO1", {db::testing::chr("setseqno", 10)}, {}};
+        (void)db->createTable("VK", seqno1);
+        store({"A00001", "A00002"});
+    }
+
+    TestDocumentScreen* openScreen()
+    {
+        auto* screen = new TestDocumentScreen(host);
+        showMainScreen(screen);
+        return screen;
+    }
+    // Enabled buttons of the toolbar as letters of "NSEDCIAPO", "-" for a disabled one.
+    static QString enabled(const RecordToolbar* bar)
+    {
+        QString out;
+        const char* letters = "NSEDCIAPO";
+        for (int i = 0; i < kToolbarButtons; ++i)
+            out += bar->button(ToolbarButton(i))->isEnabled() ? QChar(letters[i]) : u'-';
+        return out;
+    }
+    static void press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Types each character as a key press would, Chinese ones included.
+    static void type(QWidget* w, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QLineEdit* input(TestDocumentScreen* s, const char* path) { return qobject_cast<QLineEdit*>(s->object(QString::fromLatin1(path))); }
+
+    OpenScreens open;
+    QMdiArea area;
+    ScreenHost host{services, open, nullptr, &area};
+};
+
+TEST_F(DocumentScreenTest, NewSaveEditUndoDeleteByTheButtons)
+{
+    TestDocumentScreen* screen = openScreen();
+    RecordToolbar* bar = screen->toolbar();
+    EXPECT_EQ(screen->property("pCondflag").toInt(), 2);
+    EXPECT_EQ(enabled(bar), "NSEDC--PO");
+    EXPECT_TRUE(input(screen, "Form1.getkey1.text1")->isReadOnly());
+
+    press(bar->button(ToolbarButton::New));
+    EXPECT_EQ(screen->property("pCondflag").toInt(), 1);
+    EXPECT_EQ(enabled(bar), "-----IA--");
+    EXPECT_FALSE(screen->navigatorBar()->button(NavigatorButton::Next)->isEnabled());
+    QLineEdit* note = input(screen, "Form1.getkey1.text1");
+    EXPECT_FALSE(note->isReadOnly());
+    note->setText(u"新的單據"_qs);
+    db::RowSet& lines = *screen->session().find(u"LN1_V");
+    lines.appendRow();
+    ASSERT_TRUE(lines.setValue("salesno", C("S7")).ok());
+
+    messages.script(core::kNo);
+    press(bar->button(ToolbarButton::Save));
+    EXPECT_EQ(screen->lastWord(), db::SaveWord::Commit);
+    EXPECT_EQ(messages.boxTexts(), QStringList{"存檔完畢!是否繼續"});
+    EXPECT_EQ(screen->property("pCondflag").toInt(), 2);
+    EXPECT_EQ(enabled(bar), "NSEDC--PO");
+    EXPECT_EQ(count("VK.HDR WHERE tradeno = 'T00001' AND note = '新的單據'"), 1);
+    EXPECT_EQ(count("VK.LN1 WHERE tradeno = 'T00001' AND line_no = 1"), 1);
+    EXPECT_EQ(input(screen, "Form1.fgetkey1.text1")->text(), "T00001");
+
+    press(bar->button(ToolbarButton::Edit));
+    EXPECT_EQ(screen->property("pCondflag").toInt(), 3);
+    note->setText(u"改了"_qs);
+    press(bar->button(ToolbarButton::Undo));
+    EXPECT_EQ(screen->property("pCondflag").toInt(), 2);
+    EXPECT_EQ(note->text(), "新的單據"); // the stored value again
+
+    messages.script(core::kYes);
+    press(bar->button(ToolbarButton::Delete));
+    EXPECT_EQ(screen->lastWord(), db::SaveWord::Commit);
+    EXPECT_EQ(screen->property("pCondflag").toInt(), 4);
+    EXPECT_EQ(enabled(bar), "NSEDC--PO");
+    EXPECT_EQ(count("VK.HDR WHERE tradeno = 'T00001'"), 0);
+    EXPECT_EQ(count("VK.LN1 WHERE tradeno = 'T00001'"), 0);
+    EXPECT_EQ(messages.boxes().last().text, "是否確定刪除?");
+
+    press(bar->button(ToolbarButton::Close));
+    EXPECT_EQ(logRows("sysname || '|' || tradeno || '|' || cmdname"),
+              (QStringList{"測試單據|進入處理|Form1", "測試單據|T00001|放棄", "測試單據|A00002|closebtn"}));
+}
+
+TEST_F(DocumentScreenTest, AFailedSaveShowsItsCodeAndTheLastRecord)
+{
+    TestDocumentScreen* screen = openScreen();
+    exec("CREATE TRIGGER VK.refuse BEFORE INSERT ON LN1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    press(screen->toolbar()->button(ToolbarButton::New));
+    db::RowSet& lines = *screen->session().find(u"LN1_V");
+    lines.appendRow();
+    press(screen->toolbar()->button(ToolbarButton::Save));
+    EXPECT_EQ(screen->lastWord(), db::SaveWord::Revert);
+    EXPECT_EQ(messages.boxTexts(), QStringList{"存檔不成功!請檢查及重新輸入!(10111111111)"});
+    EXPECT_EQ(input(screen, "Form1.fgetkey1.text1")->text(), "A00002");
+    EXPECT_EQ(enabled(screen->toolbar()), "NSEDC--PO");
+}
+
+TEST_F(DocumentScreenTest, RightsHideTheirButtonsForTheLifeOfTheScreen)
+{
+    settings.setMark(u"1", 40, 1, u"1");
+    core::SettingTable rights(60, 200);
+    rights.setCell(3, 2, u"1101011111"_qs); // query and delete forbidden
+    settings.set(u"_xur", rights);
+    auto* screen = new TestDocumentScreen(host);
+    showMainScreen(screen, MenuPosition{3, 2});
+    EXPECT_EQ(screen->pUserright, "1101011111");
+    RecordToolbar* bar = screen->toolbar();
+    EXPECT_FALSE(bar->button(ToolbarButton::Query)->isVisibleTo(screen));
+    EXPECT_FALSE(bar->button(ToolbarButton::Delete)->isVisibleTo(screen));
+    for (ToolbarButton b : {ToolbarButton::New, ToolbarButton::Edit, ToolbarButton::Print, ToolbarButton::Adjust})
+        EXPECT_TRUE(bar->button(b)->isVisibleTo(screen)) << int(b);
+    screen->actions().onoffcmd({"ALL"});
+    EXPECT_FALSE(bar->button(ToolbarButton::Delete)->isEnabled());
+    EXPECT_FALSE(bar->button(ToolbarButton::Delete)->isVisibleTo(screen));
+}
+
+TEST_F(DocumentScreenTest, TheAdjustButtonIsHiddenBySettingAndNoRightsAreTestedWithoutPasswordControl)
+{
+    settings.setMark(u"1", 111, 1, u"1");
+    core::SettingTable rights(60, 200);
+    rights.setCell(3, 2, u"1000000000"_qs);
+    settings.set(u"_xur", rights);
+    auto* screen = new TestDocumentScreen(host);
+    showMainScreen(screen, MenuPosition{3, 2});
+    EXPECT_EQ(screen->pUserright, "          ");
+    EXPECT_FALSE(screen->toolbar()->button(ToolbarButton::Adjust)->isVisibleTo(screen));
+    EXPECT_TRUE(screen->toolbar()->button(ToolbarButton::Delete)->isVisibleTo(screen));
+}
+
+TEST_F(DocumentScreenTest, ATextWiderThanItsFieldCannotBeTyped)
+{
+    TestDocumentScreen* screen = openScreen();
+    press(screen->toolbar()->button(ToolbarButton::New));
+    QLineEdit* note = input(screen, "Form1.getkey1.text1"); // note is C(20)
+    note->setFocus();
+    type(note, u"一二三四五六七八九十"_qs); // 20 bytes
+    type(note, u"A"_qs);
+    EXPECT_EQ(note->text(), "一二三四五六七八九十");
+    note->clear();
+    type(note, u"一二三四五六七八九1"_qs);
+    type(note, u"一"_qs); // two bytes where one is left
+    EXPECT_EQ(note->text(), "一二三四五六七八九1");
+}
+
+TEST_F(DocumentScreenTest, EnglishCaptionsKeepTheirLeadingBlanks)
+{
+    settings.setMark(u"0", 97, 1, u"!");
+    TestDocumentScreen* screen = openScreen();
+    QStringList captions;
+    for (int i = 0; i < kToolbarButtons; ++i)
+        captions << screen->toolbar()->button(ToolbarButton(i))->text();
+    EXPECT_EQ(captions, (QStringList{" New&A", "Read&R", "Edit&E", " Del&D", "Quit&C", "Save&S", "Undo&U", "Print&P", "Modi&O"}));
+    EXPECT_EQ(screen->navigatorBar()->button(NavigatorButton::End)->toolTip(), " End data");
+    EXPECT_EQ(logRows("tradeno"), QStringList{"Enter ther form"});
+}
+
+TEST_F(DocumentScreenTest, AMainScreenIsOpenAtMostOnce)
+{
+    TestDocumentScreen* first = openScreen();
+    EXPECT_TRUE(open.isnullobj(u"testdoc.form1"));
+    auto* second = new TestDocumentScreen(host);
+    EXPECT_EQ(showMainScreen(second), first);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+}
+
+} // namespace
+} // namespace deruriro::framework::testing
