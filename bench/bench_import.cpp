@@ -213,9 +213,9 @@ Company& company()
 
 class SilentMessages : public core::MessageService {
 public:
-    int ask(core::MessageKind, const QString&, const QString& text) override
+    int ask(const core::BoxRequest& box) override
     {
-        last = text;
+        last = box.text;
         return core::kOk;
     }
     void showStatus(const QString&, bool) override {}

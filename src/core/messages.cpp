@@ -1,5 +1,8 @@
 #include "core/messages.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace deruriro::core {
 namespace {
 
@@ -91,6 +94,24 @@ QString messageTitle(MessageKind kind, bool english)
     return {};
 }
 
+BoxRequest kindBox(MessageKind kind, bool english, QString text)
+{
+    return {kind, messageTitle(kind, english), std::move(text), messageIcon(kind), kNoAnswer, false};
+}
+
+ButtonCode defaultButton(const BoxRequest& box)
+{
+    const QList<ButtonCode> buttons = messageButtons(box.kind);
+    if (buttons.isEmpty())
+        throw std::logic_error("message box of a kind without buttons: " + box.text.toStdString());
+    if (box.defaultButton == kNoAnswer)
+        return buttons.front();
+    if (!buttons.contains(box.defaultButton))
+        throw std::logic_error("default button " + std::to_string(box.defaultButton)
+                               + " is not a button of the box: " + box.text.toStdString());
+    return box.defaultButton;
+}
+
 int msgbox(MessageService& messages, bool english, const QString& text)
 {
     const MessageRequest request = parseMessage(text);
@@ -98,7 +119,7 @@ int msgbox(MessageService& messages, bool english, const QString& text)
     case MessageKind::None: return kNoAnswer;
     case MessageKind::StatusWait: messages.showStatus(request.body, true); return kNoAnswer;
     case MessageKind::Status: messages.showStatus(request.body, false); return kNoAnswer;
-    default: return messages.ask(request.kind, messageTitle(request.kind, english), request.body);
+    default: return messages.ask(kindBox(request.kind, english, request.body));
     }
 }
 

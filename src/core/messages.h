@@ -9,8 +9,6 @@
 
 namespace deruriro::core {
 
-enum class MessageIcon { None, Information, Stop, Question };
-
 // A text taken apart: the kind its first character asks for and the message that follows it,
 // without leading and trailing blanks (line breaks inside are kept).
 struct MessageRequest {
@@ -30,6 +28,13 @@ MessageIcon messageIcon(MessageKind kind);
 // The window title of a kind; `english` is the language setting (0:97 is '!'). The status windows
 // and None have no title.
 QString messageTitle(MessageKind kind, bool english);
+
+// The box a kind letter asks for: the kind's title and icon, its first button the default, no bell.
+BoxRequest kindBox(MessageKind kind, bool english, QString text);
+
+// The button a box starts on: the request's, or the kind's first for kNoAnswer. A button the kind
+// does not have, or a kind without buttons, is a programming error (std::logic_error).
+ButtonCode defaultButton(const BoxRequest& box);
 
 // Shows what the text asks for and returns the button code: the pressed button for S, W, X, Y, Z,
 // R and I; 0 for the status windows D and C and for a text whose first letter is no kind (nothing

@@ -11,23 +11,24 @@ void ScriptedMessages::script(std::initializer_list<int> answers)
     answers_.insert(answers_.end(), answers.begin(), answers.end());
 }
 
-int ScriptedMessages::ask(MessageKind kind, const QString& title, const QString& text)
+int ScriptedMessages::ask(const BoxRequest& box)
 {
-    const QList<ButtonCode> buttons = messageButtons(kind);
-    if (buttons.isEmpty())
-        throw std::logic_error("ScriptedMessages::ask called for a kind without buttons");
+    // A request the Qt service could not show is refused here too, so a test sees it first. The
+    // record names the button the box starts on, also when the request left it to the kind.
+    BoxRequest shown = box;
+    shown.defaultButton = defaultButton(box);
     if (answers_.empty()) {
         if (strict_)
-            throw std::logic_error("unscripted message box: " + text.toStdString());
-        boxes_.append({kind, title, text, buttons.front(), false});
-        return buttons.front();
+            throw std::logic_error("unscripted message box: " + box.text.toStdString());
+        boxes_.append({shown, shown.defaultButton, false});
+        return shown.defaultButton;
     }
     const int answer = answers_.front();
-    if (!buttons.contains(static_cast<ButtonCode>(answer)))
+    if (!messageButtons(box.kind).contains(static_cast<ButtonCode>(answer)))
         throw std::logic_error("scripted answer " + std::to_string(answer)
-                               + " is not a button of the box: " + text.toStdString());
+                               + " is not a button of the box: " + box.text.toStdString());
     answers_.pop_front();
-    boxes_.append({kind, title, text, answer, true});
+    boxes_.append({shown, answer, true});
     return answer;
 }
 

@@ -1,6 +1,6 @@
 // A MessageService for tests: answers boxes from a queue of scripted button codes and records every
-// box and status text it was asked to show, in order. A scripted answer that is not one of the
-// box's buttons is a broken test and throws std::logic_error at once.
+// box (the whole request) and status text it was asked to show, in order. A scripted answer that
+// is not one of the box's buttons is a broken test and throws std::logic_error at once.
 #pragma once
 #include "core/message_service.h"
 
@@ -14,12 +14,10 @@ namespace deruriro::core {
 
 class ScriptedMessages : public MessageService {
 public:
-    struct Box {
-        MessageKind kind;
-        QString title;
-        QString text;
-        int answer;
-        bool scripted; // false when the queue was empty and the default button answered
+    // The request as shown: its defaultButton is the one the box started on.
+    struct Box : BoxRequest {
+        int answer = kNoAnswer;
+        bool scripted = false; // false when the queue was empty and the default button answered
     };
     struct Status {
         QString text;
@@ -32,11 +30,11 @@ public:
     // Queues answers for the boxes still to come, in order.
     void script(std::initializer_list<int> answers);
     void script(int answer) { answers_.push_back(answer); }
-    // Strict: a box with no answer left throws std::logic_error. Otherwise (the default) its first,
+    // Strict: a box with no answer left throws std::logic_error. Otherwise (the default) its
     // default button answers, as a user pressing Enter would.
     void setStrict(bool strict) { strict_ = strict; }
 
-    int ask(MessageKind kind, const QString& title, const QString& text) override;
+    int ask(const BoxRequest& box) override;
     void showStatus(const QString& text, bool wait) override;
     void clearStatus() override;
 

@@ -100,7 +100,7 @@ QString chksysMark(Settings& settings, QStringView kind, MessageService* message
         if (result.trimmed().isEmpty())
             result = english ? u"Parameter no change"_qs : u"參數無異動"_qs;
         if (messages)
-            messages->ask(MessageKind::Information, messageTitle(MessageKind::Information, english), result);
+            messages->ask(kindBox(MessageKind::Information, english, result));
     }
     return result;
 }

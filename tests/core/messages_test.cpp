@@ -115,6 +115,36 @@ TEST(ScriptedMessages, AnswersInOrderThenWithTheDefaultButton)
     EXPECT_EQ(messages.unansweredCount(), 0);
 }
 
+TEST(ScriptedMessages, RecordsTheWholeRequestAndAnswersItsDefaultButton)
+{
+    ScriptedMessages messages;
+    const BoxRequest deleteQuestion{MessageKind::YesNo, u"訊息視窗"_qs, u"是否確定刪除?"_qs,
+                                    MessageIcon::Question, kNo, false};
+    const BoxRequest top{MessageKind::Information, u"訊息視窗"_qs, u"已最上一筆"_qs, MessageIcon::Exclamation, kOk,
+                         true};
+    EXPECT_EQ(messages.ask(deleteQuestion), kNo); // unscripted: the default, not the first button
+    EXPECT_EQ(messages.ask(top), kOk);
+    messages.script(kYes);
+    EXPECT_EQ(messages.ask(deleteQuestion), kYes);
+    ASSERT_EQ(messages.boxes().size(), 3);
+    const auto& asked = messages.boxes()[0];
+    EXPECT_EQ(asked.title, u"訊息視窗"_qs);
+    EXPECT_EQ(asked.icon, MessageIcon::Question);
+    EXPECT_EQ(asked.defaultButton, kNo);
+    EXPECT_FALSE(asked.bell);
+    EXPECT_EQ(messages.boxes()[1].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(messages.boxes()[1].bell);
+    EXPECT_TRUE(messages.boxes()[2].scripted);
+
+    // The kind-letter road starts on the kind's first button, with the kind's icon and no bell.
+    msgbox(messages, false, u"Y是否"_qs);
+    const auto& kindLetter = messages.boxes().back();
+    EXPECT_EQ(kindLetter.defaultButton, kYes);
+    EXPECT_EQ(kindLetter.icon, MessageIcon::Question);
+    EXPECT_EQ(kindLetter.title, u"選擇視窗"_qs);
+    EXPECT_FALSE(kindLetter.bell);
+}
+
 TEST(ScriptedMessages, BrokenScriptsFailLoudly)
 {
     ScriptedMessages wrongButton{kYes};
@@ -122,6 +152,12 @@ TEST(ScriptedMessages, BrokenScriptsFailLoudly)
     ScriptedMessages strict;
     strict.setStrict(true);
     EXPECT_THROW(msgbox(strict, false, u"Y是否"_qs), std::logic_error);
+    // A default button the box does not have, and a box without buttons, are the caller's fault.
+    ScriptedMessages lenient;
+    EXPECT_THROW(lenient.ask({MessageKind::YesNo, {}, u"x"_qs, MessageIcon::Question, kCancel, false}),
+                 std::logic_error);
+    EXPECT_THROW(lenient.ask({MessageKind::Status, {}, u"x"_qs, MessageIcon::None, kNoAnswer, false}),
+                 std::logic_error);
 }
 
 } // namespace

@@ -13,9 +13,9 @@ namespace deruriro::core {
 class ReleasingMessages : public ScriptedMessages {
 public:
     ReleasingMessages(int after, std::optional<db::Transaction>& other) : after_(after), other_(other) {}
-    int ask(MessageKind kind, const QString& title, const QString& text) override
+    int ask(const BoxRequest& box) override
     {
-        const int answer = ScriptedMessages::ask(kind, title, text);
+        const int answer = ScriptedMessages::ask(box);
         if (boxes().size() == after_ && other_) {
             EXPECT_TRUE(other_->commit().ok());
         }

@@ -114,6 +114,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Stop: return QMessageBox::Critical;
     case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
@@ -137,6 +138,7 @@ ButtonCode escapeAnswer(const QList<ButtonCode>& buttons)
 QtMessageService::QtMessageService(QWidget* owner, bool english)
     : owner_(owner)
     , english_(english)
+    , bell_([] { QApplication::beep(); })
 {
 }
 
@@ -145,16 +147,18 @@ QtMessageService::~QtMessageService()
     delete status_.data();
 }
 
-QMessageBox* QtMessageService::makeBox(MessageKind kind, const QString& title, const QString& text,
-                                       bool english, QWidget* parent)
+QMessageBox* QtMessageService::makeBox(const BoxRequest& request, bool english, QWidget* parent)
 {
-    const QList<ButtonCode> buttons = messageButtons(kind);
+    const QList<ButtonCode> buttons = messageButtons(request.kind);
     auto* box = new QMessageBox(parent);
     box->setObjectName(u"messageBox"_qs);
-    box->setWindowTitle(title);
-    box->setText(text);
+    box->setWindowTitle(request.title);
+    box->setText(request.text);
     box->setTextFormat(Qt::PlainText);
-    box->setIcon(boxIcon(messageIcon(kind)));
+    box->setIcon(boxIcon(request.icon));
+    const ButtonCode start = buttons.contains(request.defaultButton) ? request.defaultButton
+                             : buttons.isEmpty()                     ? kNoAnswer
+                                                                     : buttons.front();
     // One role for every button: the style then lays them out in the order they were added, as
     // the kind lists them, instead of regrouping them by accept and reject (Abort last, Cancel
     // first on some desktops).
@@ -164,7 +168,7 @@ QMessageBox* QtMessageService::makeBox(MessageKind kind, const QString& title, c
     for (const ButtonCode code : buttons) {
         QPushButton* button = box->addButton(caption(code, english), QMessageBox::ActionRole);
         button->setProperty(kCodeProperty, int(code));
-        if (!defaultButton)
+        if (code == start)
             defaultButton = button;
         if (code == escape)
             escapeButton = button;
@@ -182,14 +186,17 @@ int QtMessageService::buttonCode(const QMessageBox& box)
     return clicked ? clicked->property(kCodeProperty).toInt() : kNoAnswer;
 }
 
-int QtMessageService::ask(MessageKind kind, const QString& title, const QString& text)
+int QtMessageService::ask(const BoxRequest& request)
 {
-    if (messageButtons(kind).isEmpty())
+    const QList<ButtonCode> buttons = messageButtons(request.kind);
+    if (buttons.isEmpty())
         return kNoAnswer;
-    std::unique_ptr<QMessageBox> box(makeBox(kind, title, text, english_, owner_));
+    std::unique_ptr<QMessageBox> box(makeBox(request, english_, owner_));
+    if (request.bell && bell_)
+        bell_();
     box->exec();
     const int code = buttonCode(*box);
-    return code != kNoAnswer ? code : escapeAnswer(messageButtons(kind));
+    return code != kNoAnswer ? code : escapeAnswer(buttons);
 }
 
 void QtMessageService::showStatus(const QString& text, bool wait)

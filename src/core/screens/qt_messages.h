@@ -1,12 +1,14 @@
-// The MessageService of the running program: modal QMessageBoxes with the kind's buttons, icon and
-// title, and one status window without buttons that a newer status text replaces. At most one
-// status window exists at a time.
+// The MessageService of the running program: modal QMessageBoxes with the request's buttons,
+// default button, icon and title, the bell sounded first where asked, and one status window
+// without buttons that a newer status text replaces. At most one status window exists at a time.
 #pragma once
 #include "core/message_service.h"
 
 #include <QFrame>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class QLabel;
 class QMessageBox;
@@ -23,23 +25,27 @@ public:
     explicit QtMessageService(QWidget* owner = nullptr, bool english = false);
     ~QtMessageService() override;
 
-    int ask(MessageKind kind, const QString& title, const QString& text) override;
+    int ask(const BoxRequest& box) override;
     void showStatus(const QString& text, bool wait) override;
     void clearStatus() override;
 
     // The status window while one is shown, for tests and for the owner's layout.
     QWidget* statusWindow() const;
 
-    // The box of a kind as ask() would show it, not yet run; exec() gives a ButtonCode through
-    // buttonCode(). Kept apart so that the box's look can be checked without a person.
-    static QMessageBox* makeBox(MessageKind kind, const QString& title, const QString& text,
-                                bool english, QWidget* parent);
+    // The box as ask() would show it, not yet run; exec() gives a ButtonCode through buttonCode().
+    // Kept apart so that the box's look can be checked without a person. A default button the kind
+    // does not have falls back to the kind's first (the scripted service refuses it in tests).
+    static QMessageBox* makeBox(const BoxRequest& box, bool english, QWidget* parent);
     static int buttonCode(const QMessageBox& box);
+
+    // What sounds the bell: QApplication::beep unless replaced (a test counts the rings).
+    void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
 private:
     QPointer<QWidget> owner_;
     bool english_;
     QPointer<StatusWindow> status_;
+    std::function<void()> bell_;
 };
 
 } // namespace deruriro::core

@@ -124,7 +124,8 @@ TEST(QtMessageService, ButtonsAreLaidOutInTheKindsOrder)
         ButtonLayoutStyle style(layout);
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "layout " << layout << " " << c.buttons.join(u' ').toStdString());
-            std::unique_ptr<QMessageBox> box(QtMessageService::makeBox(c.kind, u"t"_qs, u"x"_qs, false, nullptr));
+            std::unique_ptr<QMessageBox> box(
+                QtMessageService::makeBox(kindBox(c.kind, false, u"x"_qs), false, nullptr));
             auto* row = box->findChild<QDialogButtonBox*>();
             ASSERT_NE(row, nullptr);
             row->setStyle(&style);
@@ -150,7 +151,62 @@ TEST(QtMessageService, ClosingTheBoxAnswersCancelOrTheHarmlessButton)
             if (QWidget* box = QApplication::activeModalWidget())
                 box->close();
         });
-        EXPECT_EQ(service.ask(c.kind, u"t"_qs, u"x"_qs), c.result);
+        EXPECT_EQ(service.ask(kindBox(c.kind, false, u"x"_qs)), c.result);
+    }
+}
+
+// Enter presses the button the box starts on.
+void pressEnterWhenShown(Seen& seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        if (box->defaultButton())
+            seen.defaultButton = box->defaultButton()->text();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+    });
+}
+
+TEST(QtMessageService, ARequestChoosesItsDefaultButtonIconAndBell)
+{
+    struct Case {
+        BoxRequest box;
+        bool english;
+        int result;
+        QString defaultButton;
+        QMessageBox::Icon icon;
+        int rings;
+    };
+    const Case cases[] = {
+        {{MessageKind::YesNo, u"訊息視窗"_qs, u"是否確定刪除?"_qs, MessageIcon::Question, kNo, false}, false, kNo,
+         u"否(&N)"_qs, QMessageBox::Question, 0},
+        {{MessageKind::YesNo, u"Message window"_qs, u"Are you sure you deleted?"_qs, MessageIcon::Question, kNo,
+          false},
+         true, kNo, u"&No"_qs, QMessageBox::Question, 0},
+        {{MessageKind::Information, u"訊息視窗"_qs, u"已最上一筆"_qs, MessageIcon::Exclamation, kOk, true}, false, kOk,
+         u"確定"_qs, QMessageBox::Warning, 1},
+        // Left to the kind, the first button is the default.
+        {{MessageKind::YesNoCancel, u"t"_qs, u"x"_qs, MessageIcon::None, kNoAnswer, false}, false, kYes,
+         u"是(&Y)"_qs, QMessageBox::NoIcon, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box.text.toStdString());
+        QWidget owner;
+        QtMessageService service(&owner, c.english);
+        int rings = 0;
+        service.setBell([&rings] { ++rings; });
+        Seen seen;
+        pressEnterWhenShown(seen);
+        EXPECT_EQ(service.ask(c.box), c.result);
+        EXPECT_EQ(seen.title, c.box.title);
+        EXPECT_EQ(seen.text, c.box.text);
+        EXPECT_EQ(seen.defaultButton, c.defaultButton);
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_EQ(rings, c.rings);
     }
 }
 
