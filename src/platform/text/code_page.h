@@ -8,6 +8,8 @@
 namespace deruriro::text {
 
 inline constexpr const char* kBig5CodePage = "windows-950";
+// Code page 936, simplified Chinese.
+inline constexpr const char* kGbCodePage = "GBK";
 
 struct Decoded {
     QString text;                       // best-effort text; bad bytes become U+FFFD
