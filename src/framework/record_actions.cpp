@@ -186,9 +186,13 @@ db::SaveWord RecordActions::remove()
     step(RecordEvent::DeleteStarted);
     if (config_.pdelask) {
         const bool en = english();
-        const int answer = services_.messages.ask(core::MessageKind::YesNo,
-                                                  en ? QStringLiteral("Message window") : QStringLiteral("訊息視窗"),
-                                                  en ? QStringLiteral("Are you sure you deleted?") : QStringLiteral("是否確定刪除?"));
+        core::BoxRequest question;
+        question.kind = core::MessageKind::YesNo;
+        question.title = en ? QStringLiteral("Message window") : QStringLiteral("訊息視窗");
+        question.text = en ? QStringLiteral("Are you sure you deleted?") : QStringLiteral("是否確定刪除?");
+        question.icon = core::MessageIcon::Question;
+        question.defaultButton = core::kNo;
+        const int answer = services_.messages.ask(question);
         if (answer != core::kYes) {
             step(RecordEvent::DeleteDeclined);
             view_.refresh();

@@ -48,9 +48,13 @@ void RecordNavigator::followWithLines()
 void RecordNavigator::exclaim(const QString& chinese, const QString& english, bool bell)
 {
     const bool en = services_.settings.isEnglish();
-    (void)bell;
-    services_.messages.ask(core::MessageKind::Information, en ? QStringLiteral("Message window") : QStringLiteral("訊息視窗"),
-                           en ? english : chinese);
+    core::BoxRequest box;
+    box.kind = core::MessageKind::Information;
+    box.title = en ? QStringLiteral("Message window") : QStringLiteral("訊息視窗");
+    box.text = en ? english : chinese;
+    box.icon = core::MessageIcon::Exclamation;
+    box.bell = bell;
+    services_.messages.ask(box);
 }
 
 void RecordNavigator::onoffbtn(int mode) { view_.setNavigatorButtons(framework::onoffbtn(view_.navigatorButtons(), mode)); }

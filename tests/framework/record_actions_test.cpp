@@ -135,6 +135,8 @@ TEST_F(RecordActionsTest, DeleteAsksThenRemovesTheHeaderWithAllItsLines)
     ASSERT_EQ(messages.boxes().size(), 1);
     EXPECT_EQ(messages.boxes()[0].title, "訊息視窗");
     EXPECT_EQ(messages.boxes()[0].text, "是否確定刪除?");
+    EXPECT_EQ(messages.boxes()[0].defaultButton, core::kNo);
+    EXPECT_EQ(messages.boxes()[0].icon, core::MessageIcon::Question);
     EXPECT_EQ(own.state(), ScreenState::Deleting);
     EXPECT_EQ(shownToolbar, ToolbarButtons::browseSet());
     EXPECT_EQ(count("VK.HDR"), 3);

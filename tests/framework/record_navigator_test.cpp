@@ -44,6 +44,9 @@ TEST_F(RecordNavigatorTest, AnEmptyViewSaysSoAndNothingMoves)
     EXPECT_EQ(messages.boxTexts(), (QStringList{"檔內無任何資料", "檔內無任何資料", "檔內無任何資料", "檔內無任何資料"}));
     EXPECT_EQ(messages.boxes()[0].kind, core::MessageKind::Information);
     EXPECT_EQ(messages.boxes()[2].title, "訊息視窗");
+    EXPECT_EQ(messages.boxes()[2].icon, core::MessageIcon::Exclamation);
+    EXPECT_FALSE(messages.boxes()[2].bell); // Previous on an empty view rings no bell, Next does
+    EXPECT_TRUE(messages.boxes()[3].bell);
     EXPECT_EQ(letters(shownNavigator), "TBNEW");
     EXPECT_EQ(refreshes, 0);
 
@@ -61,6 +64,7 @@ TEST_F(RecordNavigatorTest, TheEndsStopWithTheirMessageAndTheButtonsThatLeadFurt
     navigator.back();
     EXPECT_EQ(shown(), "A00001");
     EXPECT_EQ(messages.boxTexts(), QStringList{"已最上一筆"});
+    EXPECT_TRUE(messages.boxes()[0].bell);
     EXPECT_EQ(letters(shownNavigator), "--NEW");
     navigator.end();
     EXPECT_EQ(shown(), "A00003");
