@@ -1,0 +1,206 @@
+#include "core/start_sequence.h"
+
+#include "core/change_log_archive.h"
+#include "core/messages.h"
+#include "core/settings_file.h"
+#include "platform/text/big5_width.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+namespace deruriro::core {
+namespace {
+
+const QString kFullSysPath = u"data;jpg;prg;rpt;scx;upt;lib"_qs;
+
+QString errorMessage(const db::Error& error, bool english)
+{
+    const QString& text = error.text(english);
+    return u'W' + (text.isEmpty() ? error.detail : text);
+}
+
+// One box names every working folder the start could not make.
+QString folderProblemsMessage(const QList<FolderProblem>& problems, bool english)
+{
+    QString message = folderProblemMessage(problems.front(), english);
+    for (qsizetype i = 1; i < problems.size(); ++i)
+        message += u'\n' + problems[i].path;
+    return message;
+}
+
+QStringList folderList(const QString& text)
+{
+    static const QRegularExpression separators(u"[,;]"_qs);
+    QStringList folders;
+    for (const QString& part : text.split(separators)) {
+        QString folder = text::trimBlanks(part);
+        folder.replace(u'\\', u'/');
+        if (!folder.isEmpty())
+            folders << folder;
+    }
+    return folders;
+}
+
+} // namespace
+
+QString systemVersionText(const QString& kernelType, const QString& kernelVersion)
+{
+    static const QRegularExpression numbers(uR"(^(\d+)\.(\d+))"_qs);
+    const QRegularExpressionMatch match = numbers.match(kernelVersion);
+    const QString major = match.hasMatch() ? match.captured(1) : u"0"_qs;
+    const QString minor = match.hasMatch() ? match.captured(2).rightJustified(2, u'0') : u"00"_qs;
+    QString name = kernelType.trimmed();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name + u' ' + major + u'.' + minor;
+}
+
+QString RunningSystem::versionText() const
+{
+    return systemVersionText(QSysInfo::kernelType(), QSysInfo::kernelVersion());
+}
+
+void StartHooks::checkChangeLog(Settings& settings)
+{
+    if (db::Status s = log_.check(); !s)
+        msgbox(messages_, settings.isEnglish(), errorMessage(s.error(), settings.isEnglish()));
+}
+
+bool endSequenceRan(StartOutcome outcome)
+{
+    return outcome == StartOutcome::LoginGivenUp || outcome == StartOutcome::Ended;
+}
+
+bool systemRefused(const QString& versionText)
+{
+    return text::trimBlanks(versionText).toUpper() > u"WINDOWS 6.02"_qs;
+}
+
+bool identityAccepted(const QString& program)
+{
+    return text::trimBlanks(program.mid(2)) == QLatin1String(kProgramId);
+}
+
+QString normalisedSysPath(const QString& stored)
+{
+    return text::big5Width(text::trimBlanks(stored)) <= 11 ? kFullSysPath : stored;
+}
+
+QStringList searchPath(const Settings& settings, const QString& toolsFolder)
+{
+    QStringList folders;
+    // The report writer is part of the program, so no package folder follows the tools folders.
+    for (const char* sub : {"dll", "jpg", "prg", "tools", "vcx"})
+        folders << QDir(toolsFolder).filePath(QLatin1String(sub));
+    folders << folderList(settings.text(u"_xsyspath"));
+    if (settings.getmark(292, 1) == u"1") {
+        QString payroll = text::trimBlanks(settings.getmark(320, 10)) + text::trimBlanks(settings.get2mark(20, 20));
+        payroll.replace(u'\\', u'/');
+        if (!payroll.isEmpty())
+            folders << payroll;
+    }
+    return folders;
+}
+
+QString mainWindowTitle(const Settings& settings)
+{
+    QString company = settings.text(u"_xtitle");
+    company.remove(u' ');
+    return u"deruriro 公司名稱:"_qs + company + u"   軟體版本:"_qs + u"標準版"_qs + u"/版序_"_qs
+           + settings.text(u"_xverno");
+}
+
+StartSequence::StartSequence(Settings& settings, Environment& environment, MessageService& messages,
+                             ChangeLog& log, const Clock& clock, StartParts parts, QString toolsFolder)
+    : settings_(settings), environment_(environment), messages_(messages), log_(log), clock_(clock),
+      parts_(parts), toolsFolder_(std::move(toolsFolder))
+{
+}
+
+int StartSequence::say(const QString& text) { return msgbox(messages_, english(), text); }
+
+StartOutcome StartSequence::run()
+{
+    // The procedures and screen classes are part of the program; the main program's own values
+    // (the approval right, the weekend colours before the restore, the version and the carry-over
+    // right after it) are set by the settings store's share of `Init`.
+    const InitResult init = environment_.init(1, settings_);
+    if (init.outcome == InitOutcome::EndProgram)
+        return StartOutcome::ParameterConsole;
+    // A file that is missing, unreadable or broken restored nothing; the identity check below
+    // refuses it. Entries of the wrong type were only left out, so the start carries on.
+    if (init.settingsFile == SettingsFileStatus::EntriesDropped)
+        say(settingsFileMessage(init.settingsFile, english()));
+    if (!init.folderProblems.isEmpty())
+        say(folderProblemsMessage(init.folderProblems, english()));
+
+    const QDir program(environment_.programFolder());
+    if (!QFileInfo::exists(program.filePath(u"sysinit.pas"_qs)) && systemRefused(parts_.system.versionText())) {
+        say(u"W本版本與作業系統有相容性問題,無法使用,必須升級才能使用!"_qs);
+        return StartOutcome::SystemRefused;
+    }
+    if (!identityAccepted(settings_.text(u"_xprogram"))) {
+        say(u"W版本不符,無法使用"_qs);
+        return StartOutcome::IdentityRefused;
+    }
+
+    settings_.set(u"_xsyspath", normalisedSysPath(settings_.text(u"_xsyspath")));
+    searchPath_ = core::searchPath(settings_, toolsFolder_);
+
+    const QDir tools(toolsFolder_);
+    parts_.window.present(mainWindowTitle(settings_), tools.filePath(u"jpg/newlogo.ico"_qs),
+                          tools.filePath(u"jpg/zvbk.jpg"_qs));
+    archiveLog();
+    if (settings_.getmark(24, 1) != u"!" && !reindexAfterVersionChange())
+        return StartOutcome::ReindexDeclined;
+
+    settings_.set(u"_xsysidkey", settings_.text(u"_xsysrunid"));
+    settings_.set(u"_xlogin_time", clock_.now().time().toString(u"HH:mm:ss"_qs));
+    parts_.menuBar.install();
+
+    const bool admitted = settings_.getmark(40, 1) != u"1" || parts_.login.login();
+    if (!admitted) {
+        endSequence();
+        return StartOutcome::LoginGivenUp;
+    }
+    parts_.startForm.open();
+    parts_.startForm.runEventLoop();
+    endSequence();
+    return StartOutcome::Ended;
+}
+
+// The archive never stops the start: a failure is told and the log stays as it was.
+void StartSequence::archiveLog()
+{
+    auto archived = archiveChangeLog(log_, messages_, clock_, environment_.folders().upd);
+    if (!archived)
+        say(errorMessage(archived.error(), english()));
+}
+
+bool StartSequence::reindexAfterVersionChange()
+{
+    // Nothing stored reads as an empty version, which differs: a new settings file asks as well.
+    const QString version = settings_.text(u"_xverno");
+    if (text::trimRight(settings_.text(u"_xoldverno")) == text::trimRight(version))
+        return true;
+    if (say(u"Y請確認已先作備份及所有使用者已離線,是否繼續"_qs) != kYes) {
+        say(u"S請重新確認後再執行本系統!"_qs);
+        return false;
+    }
+    parts_.reindex.runModal();
+    settings_.set(u"_xoldverno", version);
+    const SettingsWriteResult written = writeSettingsFile(environment_.settingsFilePath(), settings_);
+    // The next start asks again, so a version the file does not hold is never reported as done.
+    say(written.ok() ? u"S版本已更新為"_qs + version : settingsFileMessage(written.status, english()));
+    return true;
+}
+
+void StartSequence::endSequence()
+{
+    environment_.init(0, settings_);
+    parts_.window.clear();
+}
+
+} // namespace deruriro::core
