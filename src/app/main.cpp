@@ -1,14 +1,13 @@
-// The program: runs in its program folder (the current folder) and opens the main window.
+// The program: runs in its program folder (the current folder) from the start to the end.
+#include "app/program.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setCentralWidget(new QMdiArea(&window));
-    window.resize(1024, 720);
-    window.show();
-    return app.exec();
+    // The run ends only through the ways the start and the menu give, never by a closed window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return deruriro::app::runProgram(QDir::currentPath());
 }

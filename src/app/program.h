@@ -1,0 +1,11 @@
+// The whole run of the program in the program folder it was started in: the start, the event loop
+// and the end. Returns the process's exit code. The main window and the screens that stand in for
+// those still to come live in app/screens.
+#pragma once
+#include <QString>
+
+namespace deruriro::app {
+
+int runProgram(const QString& programFolder);
+
+} // namespace deruriro::app

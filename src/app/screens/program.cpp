@@ -1,0 +1,136 @@
+#include "app/screens/program.h"
+
+#include "app/program.h"
+#include "core/messages.h"
+#include "schema/container_builder.h"
+#include "schema/schema_parser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+
+namespace deruriro::app {
+
+int RunMessages::ask(core::MessageKind kind, const QString& title, const QString& text)
+{
+    return service().ask(kind, title, text);
+}
+
+void RunMessages::showStatus(const QString& text, bool wait) { service().showStatus(text, wait); }
+
+void RunMessages::clearStatus() { service().clearStatus(); }
+
+core::QtMessageService& RunMessages::service()
+{
+    const bool english = settings_.isEnglish();
+    if (!service_ || english != english_) {
+        if (service_)
+            service_->clearStatus();
+        service_ = std::make_unique<core::QtMessageService>(owner_, english);
+        english_ = english;
+    }
+    return *service_;
+}
+
+// The console has an issue of its own; until it comes, the marker is answered with a word.
+void ProgramHooks::runParameterConsole(core::Settings& settings)
+{
+    const bool english = settings.isEnglish();
+    core::msgbox(messages_, english,
+                 english ? u"WThe parameter console is not available in this version"_qs
+                         : u"W本版本未提供參數主控台"_qs);
+}
+
+Program::Program(const QString& programFolder)
+    : programFolder_(programFolder), messages_(&window_, settings_),
+      log_(programFolder, settings_, clock_, messages_), hooks_(log_, messages_, window_),
+      environment_(programFolder, clock_, &hooks_), reindex_(&window_)
+{
+}
+
+int Program::run()
+{
+    if (!openDatabase())
+        return 1;
+    services_.emplace(core::Services{settings_, environment_, *database_, messages_, log_, clock_, tempNames_,
+                                     launcher_});
+    const QString tools = QDir(QCoreApplication::applicationDirPath()).filePath(u"zvtools"_qs);
+    core::StartSequence start(settings_, environment_, messages_, log_, clock_,
+                              {window_, *this, *this, *this, reindex_, system_}, tools);
+    const core::StartOutcome outcome = start.run();
+    window_.allowClose();
+    window_.close();
+    const bool refused = outcome == core::StartOutcome::SystemRefused
+                         || outcome == core::StartOutcome::IdentityRefused
+                         || outcome == core::StartOutcome::ReindexDeclined;
+    return refused ? 1 : 0;
+}
+
+// The connection's work folder is the data folder, beside the containers. A container whose file is
+// missing is left unattached, so no empty file takes its place; the re-index builds it.
+bool Program::openDatabase()
+{
+    const QString data = QDir(programFolder_).filePath(u"data"_qs);
+    auto opened = db::Database::openSqlite({data});
+    const auto fail = [this](const db::Error& error) {
+        core::msgbox(messages_, false, u'W' + error.chinese + u'\n' + error.detail);
+        return false;
+    };
+    if (!opened)
+        return fail(opened.error());
+    database_ = std::move(opened).value();
+    for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()}) {
+        const QString file = schema::containerPath(data, def->name);
+        if (!QFileInfo::exists(file))
+            continue;
+        if (db::Status s = database_->attach(*def, file); !s)
+            return fail(s.error());
+    }
+    return true;
+}
+
+void Program::install()
+{
+    // The temporary folder is known once the settings are read.
+    tempNames_ = core::TempNames(environment_.folders().temp);
+    QMenuBar* bar = window_.menuBar();
+    bar->clear();
+    const char16_t* pads[] = {u"班別設定", u"請假異動", u"匯入結轉", u"基本資料", u"各式報表", u"精靈模組", u"系統維護"};
+    QMenu* last = nullptr;
+    for (const char16_t* pad : pads)
+        last = bar->addMenu(QString::fromUtf16(pad));
+    QAction* exit = last->addAction(u"結束系統作業"_qs);
+    QObject::connect(exit, &QAction::triggered, exit, [this] { endRun(); });
+}
+
+bool Program::login()
+{
+    const bool english = settings_.isEnglish();
+    core::msgbox(messages_, english,
+                 english ? u"WThe login screen is not available in this version; the system ends"_qs
+                         : u"W本版本未提供系統登入處理,系統結束"_qs);
+    return false;
+}
+
+void Program::runEventLoop()
+{
+    QApplication::exec();
+}
+
+void Program::endRun()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace deruriro::app
+
+namespace deruriro::app {
+
+int runProgram(const QString& programFolder)
+{
+    Program program(programFolder);
+    return program.run();
+}
+
+} // namespace deruriro::app

@@ -1,0 +1,91 @@
+// The running program: builds the settings, the main window, the message service, the change log,
+// the environment, the connection to the databases and the services object, then runs the start.
+// Until the menu, login and start-form screens come, the least of each stands in here.
+#pragma once
+#include "app/screens/main_window.h"
+#include "app/screens/reindex_dialog.h"
+#include "core/change_log.h"
+#include "core/clock.h"
+#include "core/environment.h"
+#include "core/screens/qt_messages.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "core/start_sequence.h"
+#include "core/temp_names.h"
+#include "platform/db/database.h"
+#include "platform/os/launcher.h"
+
+#include <memory>
+#include <optional>
+
+namespace deruriro::app {
+
+// The Qt message service in the language of the settings, which is known only once they are read.
+class RunMessages final : public core::MessageService {
+public:
+    RunMessages(QWidget* owner, const core::Settings& settings) : owner_(owner), settings_(settings) {}
+    int ask(core::MessageKind kind, const QString& title, const QString& text) override;
+    void showStatus(const QString& text, bool wait) override;
+    void clearStatus() override;
+
+private:
+    core::QtMessageService& service();
+
+    QWidget* owner_;
+    const core::Settings& settings_;
+    std::unique_ptr<core::QtMessageService> service_;
+    bool english_ = false;
+};
+
+// The hooks of `Init` that reach the main window.
+class ProgramHooks final : public core::StartHooks {
+public:
+    ProgramHooks(core::ChangeLog& log, core::MessageService& messages, MainWindow& window)
+        : StartHooks(log, messages), messages_(messages), window_(window)
+    {
+    }
+    void setStatusBar(bool shown) override { window_.setStatusBarShown(shown); }
+    void runParameterConsole(core::Settings& settings) override;
+
+private:
+    core::MessageService& messages_;
+    MainWindow& window_;
+};
+
+class Program final : public core::MenuBar, public core::LoginScreen, public core::StartForm {
+public:
+    // `programFolder` is the current folder the program was started in.
+    explicit Program(const QString& programFolder);
+
+    // The process's exit code.
+    int run();
+
+    // `mmenu`: the seven pads; for now only "結束系統作業" under the last, which ends the run.
+    void install() override;
+    // `getpass`: no login screen yet, so password control lets nobody in.
+    bool login() override;
+    // `fmenuv5`: no start form yet; the event loop runs on the main window.
+    void open() override {}
+    void runEventLoop() override;
+
+private:
+    bool openDatabase();
+    void endRun();
+
+    QString programFolder_;
+    core::Settings settings_;
+    core::SystemClock clock_;
+    MainWindow window_;
+    RunMessages messages_;
+    core::ChangeLog log_;
+    ProgramHooks hooks_;
+    core::Environment environment_;
+    core::TempNames tempNames_;
+    os::ProcessLauncher launcher_;
+    core::RunningSystem system_;
+    ReindexDialog reindex_;
+    std::unique_ptr<db::Database> database_;
+    std::optional<core::Services> services_;
+};
+
+} // namespace deruriro::app
