@@ -12,27 +12,6 @@
 
 namespace deruriro::app {
 
-int RunMessages::ask(core::MessageKind kind, const QString& title, const QString& text)
-{
-    return service().ask(kind, title, text);
-}
-
-void RunMessages::showStatus(const QString& text, bool wait) { service().showStatus(text, wait); }
-
-void RunMessages::clearStatus() { service().clearStatus(); }
-
-core::QtMessageService& RunMessages::service()
-{
-    const bool english = settings_.isEnglish();
-    if (!service_ || english != english_) {
-        if (service_)
-            service_->clearStatus();
-        service_ = std::make_unique<core::QtMessageService>(owner_, english);
-        english_ = english;
-    }
-    return *service_;
-}
-
 // The console has an issue of its own; until it comes, the marker is answered with a word.
 void ProgramHooks::runParameterConsole(core::Settings& settings)
 {

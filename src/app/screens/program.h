@@ -20,23 +20,6 @@
 
 namespace deruriro::app {
 
-// The Qt message service in the language of the settings, which is known only once they are read.
-class RunMessages final : public core::MessageService {
-public:
-    RunMessages(QWidget* owner, const core::Settings& settings) : owner_(owner), settings_(settings) {}
-    int ask(core::MessageKind kind, const QString& title, const QString& text) override;
-    void showStatus(const QString& text, bool wait) override;
-    void clearStatus() override;
-
-private:
-    core::QtMessageService& service();
-
-    QWidget* owner_;
-    const core::Settings& settings_;
-    std::unique_ptr<core::QtMessageService> service_;
-    bool english_ = false;
-};
-
 // The hooks of `Init` that reach the main window.
 class ProgramHooks final : public core::StartHooks {
 public:
@@ -76,7 +59,7 @@ private:
     core::Settings settings_;
     core::SystemClock clock_;
     MainWindow window_;
-    RunMessages messages_;
+    core::QtMessageService messages_;
     core::ChangeLog log_;
     ProgramHooks hooks_;
     core::Environment environment_;

@@ -142,6 +142,11 @@ QtMessageService::QtMessageService(QWidget* owner, bool english)
 {
 }
 
+QtMessageService::QtMessageService(QWidget* owner, const Settings& settings) : QtMessageService(owner, false)
+{
+    settings_ = &settings;
+}
+
 QtMessageService::~QtMessageService()
 {
     delete status_.data();
@@ -191,7 +196,7 @@ int QtMessageService::ask(const BoxRequest& request)
     const QList<ButtonCode> buttons = messageButtons(request.kind);
     if (buttons.isEmpty())
         return kNoAnswer;
-    std::unique_ptr<QMessageBox> box(makeBox(request, english_, owner_));
+    std::unique_ptr<QMessageBox> box(makeBox(request, english(), owner_));
     if (request.bell && bell_)
         bell_();
     box->exec();

@@ -3,6 +3,7 @@
 // without buttons that a newer status text replaces. At most one status window exists at a time.
 #pragma once
 #include "core/message_service.h"
+#include "core/settings.h"
 
 #include <QFrame>
 #include <QObject>
@@ -23,6 +24,8 @@ public:
     // `owner` is the main window: boxes are centred on it and the status window sits at its text
     // row 12, column 30. `english` (setting 0:97 is '!') chooses the button captions.
     explicit QtMessageService(QWidget* owner = nullptr, bool english = false);
+    // The language is read from the settings for every box, so it follows them once they are read.
+    QtMessageService(QWidget* owner, const Settings& settings);
     ~QtMessageService() override;
 
     int ask(const BoxRequest& box) override;
@@ -42,8 +45,11 @@ public:
     void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
 private:
+    bool english() const { return settings_ ? settings_->isEnglish() : english_; }
+
     QPointer<QWidget> owner_;
     bool english_;
+    const Settings* settings_ = nullptr;
     QPointer<StatusWindow> status_;
     std::function<void()> bell_;
 };
