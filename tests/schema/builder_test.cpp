@@ -426,7 +426,11 @@ TEST(ProgramFolders, TemplateCarriesTheIdentityAndTheMainRoadDefaults)
         EXPECT_EQ(prefixes.trimmed().size(), 9) << prefixes.toStdString();
         EXPECT_EQ(at(300) + at(335) + at(104), u"001"_qs);
         EXPECT_EQ(core::dateFormatFromSetting(at(31).front()), core::DateFormat::TaiwanYear);
-        EXPECT_EQ(read.entries.value(u"_xoldverno"_qs).toText(), QString());
+        // The first start on a new folder is a version change (the sample company's changes once
+        // the program has run on it).
+        if (name == u"template") {
+            EXPECT_EQ(read.entries.value(u"_xoldverno"_qs).toText(), QString());
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // program folder (<build>/SMP): the settings file with the program's identity and the defaults the
 // main road works under, the data folder with VK and RZ built by the builder, and the empty working
 // folders. Each folder is written whole beside its place and then swapped in.
+#include "core/start_sequence.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/settings_start.h"
@@ -23,7 +24,7 @@ public:
 };
 
 // Two characters that are no part of the identity, then the program id the start checks.
-const QString kProgramIdentity = QStringLiteral("ZVKAVRO_V60");
+const QString kProgramIdentity = u"ZV"_qs + QLatin1String(core::kProgramId);
 
 struct MarkDefault {
     int position;
