@@ -18,22 +18,36 @@ bool isPassThrough(const QObject* o)
 
 } // namespace
 
-QObject* findChildNamed(const QObject* parent, QStringView name)
+QList<QObject*> namedChildren(const QObject* parent)
 {
-    if (!parent || name.isEmpty())
-        return nullptr;
+    QList<QObject*> named;
+    if (!parent)
+        return named;
     QList<const QObject*> level{parent};
     while (!level.isEmpty()) {
         QList<const QObject*> next;
         for (const QObject* o : level)
             for (QObject* child : o->children()) {
-                if (sameName(child, name))
-                    return child;
+                // A layout arranges controls but holds none: the controls are its widget's children.
+                if (child->inherits("QLayout"))
+                    continue;
                 if (isPassThrough(child))
                     next.append(child);
+                else
+                    named.append(child);
             }
         level = next;
     }
+    return named;
+}
+
+QObject* findChildNamed(const QObject* parent, QStringView name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (QObject* child : namedChildren(parent))
+        if (sameName(child, name))
+            return child;
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/screens/widget_script_node.h"
 
+#include "framework/object_path.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,29 +24,6 @@ namespace {
 bool same(const QString& a, QLatin1String b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool isWrapper(const QObject* object)
-{
-    const QString name = object->objectName();
-    return name.isEmpty() || name.startsWith(QLatin1String("qt_"));
-}
-
-// The objects a node sees under `parent`, in the order of the header's rule: direct named children,
-// then the named ones found through wrappers.
-void visibleChildren(const QObject* parent, QList<QObject*>& out)
-{
-    QList<QObject*> wrappers;
-    for (QObject* child : parent->children()) {
-        if (qobject_cast<QLayout*>(child))
-            continue;
-        if (isWrapper(child))
-            wrappers.append(child);
-        else
-            out.append(child);
-    }
-    for (QObject* wrapper : wrappers)
-        visibleChildren(wrapper, out);
 }
 
 bool isNumber(const QVariant& value)
@@ -161,15 +140,7 @@ script::ScriptNode* WidgetScriptNode::child(const QString& name)
 {
     if (!object_ || name.isEmpty())
         return nullptr;
-    QList<QObject*> candidates;
-    visibleChildren(object_, candidates);
-    QObject* found = nullptr;
-    for (QObject* candidate : candidates) {
-        if (candidate->objectName().compare(name, Qt::CaseInsensitive) == 0) {
-            found = candidate;
-            break;
-        }
-    }
+    QObject* found = findChildNamed(object_, name);
     if (!found)
         return nullptr;
     std::erase_if(children_, [](const auto& node) { return !node->object_; });
@@ -186,9 +157,7 @@ QStringList WidgetScriptNode::childNames() const
     QStringList names;
     if (!object_)
         return names;
-    QList<QObject*> candidates;
-    visibleChildren(object_, candidates);
-    for (const QObject* candidate : candidates)
+    for (const QObject* candidate : namedChildren(object_))
         names.append(candidate->objectName());
     return names;
 }
