@@ -215,7 +215,73 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
     return rs;
 }
 
-RowSet::~RowSet() { db_.forget(this); }
+RowSet::~RowSet()
+{
+    db_.forget(this);
+    ++notifying_; // a listener may stop listening from inside its call
+    for (RowSetListener*& slot : listeners_) {
+        if (RowSetListener* l = std::exchange(slot, nullptr)) {
+            std::erase(l->sources_, this);
+            l->rowSetDestroyed(*this);
+        }
+    }
+}
+
+RowSetListener::~RowSetListener()
+{
+    for (RowSet* rows : std::vector<RowSet*>(sources_))
+        rows->removeListener(this);
+}
+
+// -- change notifications
+
+void RowSet::addListener(RowSetListener* listener)
+{
+    if (notifying())
+        throw std::logic_error("RowSet::addListener: called from inside a notification");
+    if (!listener || std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+        return;
+    listeners_.push_back(listener);
+    listener->sources_.push_back(this);
+}
+
+void RowSet::removeListener(RowSetListener* listener)
+{
+    const auto it = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (it == listeners_.end() || !listener)
+        return;
+    std::erase(listener->sources_, this);
+    if (notifying())
+        *it = nullptr; // the call under way skips it; the slot goes once it is over
+    else
+        listeners_.erase(it);
+}
+
+template <typename Call>
+void RowSet::notify(const Call& call)
+{
+    if (listeners_.empty())
+        return;
+    struct Depth {
+        RowSet& rows;
+        explicit Depth(RowSet& r) : rows(r) { ++rows.notifying_; }
+        ~Depth()
+        {
+            if (--rows.notifying_ == 0)
+                std::erase(rows.listeners_, nullptr);
+        }
+    } depth(*this);
+    // No listener is added during a call, so the count holds; one that stops listening is nulled.
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        if (RowSetListener* l = listeners_[i])
+            call(*l);
+}
+
+void RowSet::requireQuiet(const char* what) const
+{
+    if (notifying())
+        throw std::logic_error(std::string("RowSet::") + what + ": the row set was changed from inside its own notification");
+}
 
 int RowSet::fieldIndex(QAnyStringView name) const
 {
@@ -240,6 +306,7 @@ Result<StatementImpl*> RowSet::statement(const QString& sql)
 
 Status RowSet::requery()
 {
+    requireQuiet("requery");
     requireNoPending("requery");
     if (sendsChanges_ && hasChanges())
         return errors::definition(QStringLiteral("%1 holds unsaved changes").arg(name_));
@@ -270,6 +337,7 @@ Status RowSet::requery()
 
     // The rows of the last query are filled again in place: a view queried again after every move
     // of its header keeps its allocations. A failed query leaves the view empty, never half old.
+    notify([this](RowSetListener& l) { l.aboutToReset(*this); });
     const size_t count = fields_.size();
     size_t filled = 0;
     rowsChanged();
@@ -277,7 +345,8 @@ Status RowSet::requery()
         Result<bool> more = q.step();
         if (!more) {
             rows_.clear();
-            top();
+            pos_ = firstShown();
+            notify([this](RowSetListener& l) { l.reset(*this); });
             return more.error();
         }
         if (!*more)
@@ -285,6 +354,7 @@ Status RowSet::requery()
         if (filled == rows_.size())
             rows_.emplace_back().values.resize(count);
         Row& row = rows_[filled++];
+        row.serial = nextSerial_++;
         row.rowId = q.columnInteger(0);
         row.appended = row.changed = row.deleted = row.pending = false;
         row.pendingRowId = 0;
@@ -300,7 +370,8 @@ Status RowSet::requery()
     }
     rows_.resize(filled);
     q.reset();
-    top();
+    pos_ = firstShown();
+    notify([this](RowSetListener& l) { l.reset(*this); });
     return {};
 }
 
@@ -335,46 +406,87 @@ int RowSet::position() const
 bool RowSet::bof() const { return pos_ < 0 || rowCount() == 0; }
 bool RowSet::eof() const { return pos_ >= (long long)rows_.size() || rowCount() == 0; }
 
-void RowSet::top()
+long long RowSet::firstShown() const
 {
     const auto& v = visible();
-    pos_ = v.empty() ? (long long)rows_.size() : v.front();
+    return v.empty() ? (long long)rows_.size() : v.front();
+}
+
+long long RowSet::lastShown() const
+{
+    const auto& v = visible();
+    return v.empty() ? (long long)rows_.size() : v.back();
+}
+
+long long RowSet::stepFrom(long long index, int rows) const
+{
+    const auto& v = visible();
+    if (rows > 0) {
+        // The first shown row after the index, then rows - 1 further.
+        auto it = std::upper_bound(v.begin(), v.end(), index, [](long long i, int r) { return i < r; });
+        const auto left = v.end() - it;
+        return rows <= left ? *(it + (rows - 1)) : (long long)rows_.size();
+    }
+    auto it = std::lower_bound(v.begin(), v.end(), index, [](int r, long long i) { return r < i; });
+    const auto before = it - v.begin();
+    return -rows <= before ? *(it + rows) : -1;
+}
+
+int RowSet::positionOf(long long index) const
+{
+    if (index < 0 || index >= (long long)rows_.size() || rows_[size_t(index)].deleted)
+        return -1;
+    const auto& v = visible();
+    return int(std::lower_bound(v.begin(), v.end(), int(index)) - v.begin());
+}
+
+void RowSet::moveTo(long long index)
+{
+    if (index == pos_)
+        return;
+    if (listeners_.empty()) {
+        pos_ = index;
+        return;
+    }
+    const int from = positionOf(pos_);
+    const int to = positionOf(index);
+    notify([&](RowSetListener& l) { l.currentRowAboutToMove(*this, from, to); });
+    pos_ = index;
+    notify([&](RowSetListener& l) { l.currentRowMoved(*this, from, to); });
+}
+
+void RowSet::top()
+{
+    requireQuiet("top");
+    moveTo(firstShown());
 }
 
 void RowSet::bottom()
 {
-    const auto& v = visible();
-    pos_ = v.empty() ? (long long)rows_.size() : v.back();
+    requireQuiet("bottom");
+    moveTo(lastShown());
 }
 
 void RowSet::skip(int rows)
 {
-    const auto& v = visible();
-    if (rows == 0)
-        return;
-    if (rows > 0) {
-        // The first shown row after the current position, then rows - 1 further.
-        auto it = std::upper_bound(v.begin(), v.end(), int(pos_));
-        const auto left = v.end() - it;
-        pos_ = rows <= left ? *(it + (rows - 1)) : (long long)rows_.size();
-    } else {
-        auto it = std::lower_bound(v.begin(), v.end(), int(pos_));
-        const auto before = it - v.begin();
-        pos_ = -rows <= before ? *(it + rows) : -1;
-    }
+    requireQuiet("skip");
+    if (rows != 0)
+        moveTo(stepFrom(pos_, rows));
 }
 
 bool RowSet::goTo(int position)
 {
+    requireQuiet("goTo");
     const auto& v = visible();
     if (position < 0 || position >= int(v.size()))
         return false;
-    pos_ = v[size_t(position)];
+    moveTo(v[size_t(position)]);
     return true;
 }
 
 bool RowSet::seek(const std::vector<Value>& key)
 {
+    requireQuiet("seek");
     if (key.empty() || key.size() > orderFields_.size())
         throw std::logic_error("RowSet::seek: the key must name leading fields of the view's order");
     for (size_t k = 0; k < key.size(); ++k)
@@ -389,22 +501,52 @@ bool RowSet::seek(const std::vector<Value>& key)
                 cmp = -cmp;
         }
         if (cmp >= 0) {
-            pos_ = r;
+            moveTo(r);
             return true;
         }
     }
-    pos_ = (long long)rows_.size();
+    moveTo((long long)rows_.size());
     return false;
 }
 
 bool RowSet::findRowId(qint64 rowId)
 {
+    requireQuiet("findRowId");
     for (int r : visible())
         if (rows_[size_t(r)].rowId == rowId && rowId != 0) {
-            pos_ = r;
+            moveTo(r);
             return true;
         }
     return false;
+}
+
+RowSet::Place RowSet::place() const
+{
+    if (const Row* row = current())
+        return {row->serial, size_t(pos_), false};
+    return {0, 0, pos_ >= 0};
+}
+
+void RowSet::restore(const Place& place)
+{
+    if (place.serial == 0) {
+        moveTo(place.pastEnd ? (long long)rows_.size() : -1);
+        return;
+    }
+    if (place.index < rows_.size() && rows_[place.index].serial == place.serial) {
+        moveTo((long long)place.index);
+        return;
+    }
+    const auto it = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.serial == place.serial; });
+    if (it != rows_.end())
+        moveTo(it - rows_.begin());
+}
+
+CurrentRowGuard::~CurrentRowGuard()
+{
+    // Inside a notification nothing inside the guard could have moved the row set.
+    if (!rows_.notifying())
+        rows_.restore(place_);
 }
 
 // -- the current row
@@ -436,17 +578,24 @@ const Value& RowSet::valueAt(int position, int field) const
     return rows_.at(size_t(visible().at(size_t(position)))).values.at(size_t(field));
 }
 
+RowState RowSet::stateOf(const Row& row)
+{
+    if (row.deleted)
+        return RowState::Deleted;
+    if (row.appended)
+        return RowState::Appended;
+    return row.changed ? RowState::Changed : RowState::Clean;
+}
+
 RowState RowSet::state() const
 {
     const Row* row = current();
     if (!row)
         throw std::logic_error("RowSet::state: no current row");
-    if (row->deleted)
-        return RowState::Deleted;
-    if (row->appended)
-        return RowState::Appended;
-    return row->changed ? RowState::Changed : RowState::Clean;
+    return stateOf(*row);
 }
+
+RowState RowSet::stateAt(int position) const { return stateOf(rows_.at(size_t(visible().at(size_t(position))))); }
 
 qint64 RowSet::rowId() const
 {
@@ -456,6 +605,7 @@ qint64 RowSet::rowId() const
 
 Status RowSet::setValue(int field, const Value& value)
 {
+    requireQuiet("setValue");
     Row* row = current();
     if (!row || row->deleted)
         return errors::noCurrentRow(name_);
@@ -465,16 +615,15 @@ Status RowSet::setValue(int field, const Value& value)
     if (!v)
         return v.error();
     Value& slot = row->values[size_t(field)];
-    if (row->appended) {
-        slot = std::move(v).value();
-        return {};
-    }
     if (slot == *v)
         return {};
-    if (!row->original)
+    const int position = listeners_.empty() ? -1 : this->position();
+    notify([&](RowSetListener& l) { l.valuesAboutToChange(*this, position, position, field, field); });
+    if (!row->appended && !row->original)
         row->original = std::make_unique<std::vector<Value>>(row->values);
     slot = std::move(v).value();
-    row->changed = true;
+    row->changed = !row->appended;
+    notify([&](RowSetListener& l) { l.valuesChanged(*this, position, position, field, field); });
     return {};
 }
 
@@ -488,31 +637,62 @@ Status RowSet::setValue(QAnyStringView name, const Value& value)
 
 void RowSet::appendRow()
 {
-    Row& row = rows_.emplace_back();
+    requireQuiet("appendRow");
+    insertAt(rows_.size(), rowCount());
+}
+
+void RowSet::insertRow(int position)
+{
+    requireQuiet("insertRow");
+    const auto& v = visible();
+    if (position < 0 || position > int(v.size()))
+        throw std::out_of_range("RowSet::insertRow: no such position");
+    insertAt(position == int(v.size()) ? rows_.size() : size_t(v[size_t(position)]), position);
+}
+
+// The row goes right before the shown row at `position`, so it is shown there.
+void RowSet::insertAt(size_t index, int position)
+{
+    notify([&](RowSetListener& l) { l.rowsAboutToBeInserted(*this, position, position); });
+    Row& row = *rows_.emplace(rows_.begin() + std::ptrdiff_t(index));
     row.appended = true;
     row.values = blank_;
+    row.serial = nextSerial_++;
+    if (pos_ >= (long long)index)
+        ++pos_; // the current row stays current; past the last row stays past it
     rowsChanged();
-    pos_ = (long long)rows_.size() - 1;
+    notify([&](RowSetListener& l) { l.rowsInserted(*this, position, position); });
+    moveTo((long long)index);
 }
 
 Status RowSet::deleteRow()
 {
+    requireQuiet("deleteRow");
     Row* row = current();
     if (!row || row->deleted)
         return errors::noCurrentRow(name_);
     if (row->pending)
         throw std::logic_error("RowSet::deleteRow: the row was written in the open transaction");
+    const int position = this->position();
+    notify([&](RowSetListener& l) { l.rowsAboutToBeHidden(*this, position, position); });
     row->deleted = true;
     rowsChanged();
+    notify([&](RowSetListener& l) { l.rowsHidden(*this, position, position); });
     return {};
 }
 
 void RowSet::deleteAllRows()
 {
+    requireQuiet("deleteAllRows");
     requireNoPending("deleteAllRows");
+    const int last = rowCount() - 1;
+    if (last < 0)
+        return;
+    notify([&](RowSetListener& l) { l.rowsAboutToBeHidden(*this, 0, last); });
     for (Row& row : rows_)
         row.deleted = true;
     rowsChanged();
+    notify([&](RowSetListener& l) { l.rowsHidden(*this, 0, last); });
 }
 
 bool RowSet::needsWrite(const Row& row) const
@@ -547,7 +727,48 @@ void RowSet::revertRow(size_t index)
     row.deleted = false;
 }
 
-void RowSet::removeRows(const std::vector<bool>& remove, bool lastWhenCurrentGoes)
+// A stored row back to its originals: a deleted one shows again, an edited one changes its values.
+void RowSet::revertStoredRow(size_t index)
+{
+    Row& row = rows_[index];
+    if (!row.changed && !row.deleted)
+        return;
+    const auto& v = visible();
+    const int position = int(std::lower_bound(v.begin(), v.end(), int(index)) - v.begin());
+    if (row.deleted) {
+        // The deleted current row shows again as a row like any other, then becomes current by a
+        // move, so that its position is announced.
+        const bool wasCurrent = pos_ == (long long)index;
+        if (wasCurrent)
+            pos_ = -1;
+        notify([&](RowSetListener& l) { l.rowsAboutToBeInserted(*this, position, position); });
+        revertRow(index);
+        rowsChanged();
+        notify([&](RowSetListener& l) { l.rowsInserted(*this, position, position); });
+        if (wasCurrent)
+            moveTo((long long)index);
+        return;
+    }
+    // The fields that differ; all of them when none does (only the state changes).
+    int first = 0;
+    int last = int(fields_.size()) - 1;
+    if (row.original) {
+        const auto same = [&](int f) { return row.values[size_t(f)] == (*row.original)[size_t(f)]; };
+        int f = first;
+        while (f <= last && same(f))
+            ++f;
+        if (f <= last) {
+            first = f;
+            while (same(last))
+                --last;
+        }
+    }
+    notify([&](RowSetListener& l) { l.valuesAboutToChange(*this, position, position, first, last); });
+    revertRow(index);
+    notify([&](RowSetListener& l) { l.valuesChanged(*this, position, position, first, last); });
+}
+
+std::optional<size_t> RowSet::dropRows(const std::vector<bool>& remove)
 {
     const bool currentGoes = hasCurrentRow() && remove[size_t(pos_)];
     long long newPos = pos_;
@@ -562,15 +783,12 @@ void RowSet::removeRows(const std::vector<bool>& remove, bool lastWhenCurrentGoe
         kept.push_back(std::move(rows_[i]));
     }
     rows_ = std::move(kept);
-    pos_ = std::min<long long>(std::max<long long>(newPos, -1), (long long)rows_.size());
     rowsChanged();
+    pos_ = std::min<long long>(std::max<long long>(newPos, -1), (long long)rows_.size());
     if (!currentGoes)
-        return;
-    // Either the last row, or the row after the one that went, as a move to the next row would.
-    if (lastWhenCurrentGoes)
-        bottom();
-    else if (hasCurrentRow() && rows_[size_t(pos_)].deleted)
-        skip(1);
+        return std::nullopt;
+    pos_ = -1;
+    return size_t(newPos);
 }
 
 void RowSet::revert()
@@ -583,22 +801,33 @@ void RowSet::revert()
 
 void RowSet::revertCurrentRow()
 {
+    requireQuiet("revertCurrentRow");
     requireNoPending("revertCurrentRow");
     if (!hasCurrentRow())
         return;
-    if (rows_[size_t(pos_)].appended) {
-        std::vector<bool> remove(rows_.size(), false);
-        remove[size_t(pos_)] = true;
-        removeRows(remove, true);
+    if (!rows_[size_t(pos_)].appended) {
+        revertStoredRow(size_t(pos_));
         return;
     }
-    revertRow(size_t(pos_));
-    rowsChanged();
+    // The appended row goes; the last row becomes current.
+    const int position = this->position();
+    if (position >= 0)
+        notify([&](RowSetListener& l) { l.rowsAboutToBeHidden(*this, position, position); });
+    std::vector<bool> remove(rows_.size(), false);
+    remove[size_t(pos_)] = true;
+    (void)dropRows(remove);
+    if (position >= 0)
+        notify([&](RowSetListener& l) { l.rowsHidden(*this, position, position); });
+    moveTo(lastShown());
 }
 
 void RowSet::revertAll()
 {
+    requireQuiet("revertAll");
     requireNoPending("revertAll");
+    if (std::none_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.appended || r.changed || r.deleted; }))
+        return;
+    notify([this](RowSetListener& l) { l.aboutToReset(*this); });
     std::vector<bool> remove(rows_.size(), false);
     for (size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].appended)
@@ -606,13 +835,24 @@ void RowSet::revertAll()
         else
             revertRow(i);
     }
-    removeRows(remove, true);
+    if (dropRows(remove))
+        pos_ = lastShown();
+    notify([this](RowSetListener& l) { l.reset(*this); });
 }
 
 // -- write
 
-Status RowSet::write(Transaction& tx, WriteMode mode) { return writeRows(tx, mode, buffering_ == Buffering::Table); }
-Status RowSet::writeCurrentRow(Transaction& tx, WriteMode mode) { return writeRows(tx, mode, false); }
+Status RowSet::write(Transaction& tx, WriteMode mode)
+{
+    requireQuiet("write");
+    return writeRows(tx, mode, buffering_ == Buffering::Table);
+}
+
+Status RowSet::writeCurrentRow(Transaction& tx, WriteMode mode)
+{
+    requireQuiet("writeCurrentRow");
+    return writeRows(tx, mode, false);
+}
 
 Status RowSet::writeRows(Transaction& tx, WriteMode mode, bool allRows)
 {
@@ -759,15 +999,35 @@ Status RowSet::writeRow(Row& row, WriteMode mode)
 void RowSet::transactionCommitted()
 {
     enlisted_ = false;
-    std::vector<bool> remove(rows_.size(), false);
-    bool any = false;
+    // The written rows that stay shown change state, announced as one range of positions; the
+    // written deletes leave the buffer, already hidden.
+    int first = -1;
+    int last = -1;
+    int position = 0;
+    bool anyGone = false;
+    for (const Row& row : rows_) {
+        if (row.deleted) {
+            anyGone = anyGone || row.pending;
+            continue;
+        }
+        if (row.pending) {
+            if (first < 0)
+                first = position;
+            last = position;
+        }
+        ++position;
+    }
+    const int lastField = int(fields_.size()) - 1;
+    if (first >= 0)
+        notify([&](RowSetListener& l) { l.valuesAboutToChange(*this, first, last, 0, lastField); });
+    std::vector<bool> remove(anyGone ? rows_.size() : 0, false);
     for (size_t i = 0; i < rows_.size(); ++i) {
         Row& row = rows_[i];
         if (!row.pending)
             continue;
         row.pending = false;
         if (row.deleted) {
-            remove[i] = any = true;
+            remove[i] = true;
             continue;
         }
         if (row.appended) {
@@ -777,9 +1037,16 @@ void RowSet::transactionCommitted()
         row.changed = false;
         row.original.reset();
     }
-    if (!any)
+    if (first >= 0)
+        notify([&](RowSetListener& l) { l.valuesChanged(*this, first, last, 0, lastField); });
+    if (!anyGone)
         return;
-    removeRows(remove, false);
+    // A committed delete of the current row leaves the row after it current, as a move would.
+    if (const std::optional<size_t> after = dropRows(remove)) {
+        const auto& v = visible();
+        const auto next = std::lower_bound(v.begin(), v.end(), int(*after));
+        moveTo(next == v.end() ? (long long)rows_.size() : *next);
+    }
 }
 
 void RowSet::transactionRolledBack()

@@ -2,7 +2,8 @@
 // by row id. Invariants: every value has its field's type and is already brought to the field
 // (cut, rounded); a row's original values are those last read from or written to the database;
 // the buffer changes on a write only once its transaction commits, so it never claims to hold what
-// a rolled-back transaction did not store.
+// a rolled-back transaction did not store; every change of the buffer and every move of the current
+// row is announced to the row set's listeners, whoever makes it.
 #pragma once
 #include "platform/db/database.h"
 #include "platform/db/value.h"
@@ -11,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace deruriro::db {
@@ -32,6 +34,57 @@ struct ViewField {
     FieldDef base;     // the base table's field it is read from and written to
     bool key = false;
     bool updatable = false;
+};
+
+class RowSet;
+
+// Told of every change of a row set's rows and of every move of its current row, each as a pair:
+// the first call while the row set still stands as before, the second once it stands as after,
+// both with the same arguments. Positions count the shown rows (those not deleted), as position()
+// and goTo() do; in a pair about rows they are those of the rows concerned: hidden rows before they
+// go, inserted rows as they will stand. `last` is inclusive.
+//
+// - reset: anything may have changed (a re-query, the revert of every row, a failed save's revert);
+//   read everything again, the current row included: no move is announced with it.
+// - rows inserted: appended rows, a row inserted at a position, a deleted row a revert brings back.
+// - rows hidden: a deleted row leaves the shown rows; so does an appended one a revert discards.
+// - values changed: values, or the row state, of the shown rows between `firstRow` and `lastRow`
+//   (a commit announces the written rows as one range, which may hold rows it did not change).
+// - current row moved: another row, or none, is current. `from` and `to` are -1 for no shown row
+//   (before the first, past the last, on a deleted row). Inserting or hiding rows shifts the current
+//   row's position without a move (a deleted current row stays current, at -1, until a move). When
+//   the current row leaves the buffer (an appended row reverted, a deleted row committed) or a
+//   revert shows the deleted current row again, no row is current until the move that follows.
+//
+// While a row set notifies, nothing may change or move it (std::logic_error): a listener that must
+// do so waits until the call has returned (a queued call). A listener may stop listening at any
+// time, even inside a call. Lifetime: a listener destroyed first stops listening by itself; a row set destroyed first
+// calls rowSetDestroyed() and forgets the listener. Either may go first.
+class RowSetListener {
+public:
+    RowSetListener() = default;
+    RowSetListener(const RowSetListener&) = delete;
+    RowSetListener& operator=(const RowSetListener&) = delete;
+    virtual ~RowSetListener();
+
+    virtual void aboutToReset(const RowSet&) {}
+    virtual void reset(const RowSet&) {}
+    virtual void rowsAboutToBeInserted(const RowSet&, int /*first*/, int /*last*/) {}
+    virtual void rowsInserted(const RowSet&, int /*first*/, int /*last*/) {}
+    virtual void rowsAboutToBeHidden(const RowSet&, int /*first*/, int /*last*/) {}
+    virtual void rowsHidden(const RowSet&, int /*first*/, int /*last*/) {}
+    virtual void valuesAboutToChange(const RowSet&, int /*firstRow*/, int /*lastRow*/, int /*firstField*/,
+                                     int /*lastField*/) {}
+    virtual void valuesChanged(const RowSet&, int /*firstRow*/, int /*lastRow*/, int /*firstField*/,
+                               int /*lastField*/) {}
+    virtual void currentRowAboutToMove(const RowSet&, int /*from*/, int /*to*/) {}
+    virtual void currentRowMoved(const RowSet&, int /*from*/, int /*to*/) {}
+    // The row set is being destroyed, still whole; it has already forgotten this listener.
+    virtual void rowSetDestroyed(const RowSet&) {}
+
+private:
+    friend class RowSet;
+    std::vector<RowSet*> sources_;
 };
 
 class RowSet final : private TransactionParticipant {
@@ -66,17 +119,28 @@ public:
     bool seek(const std::vector<Value>& key);
     bool findRowId(qint64 rowId);
 
+    // -- change notifications (see RowSetListener). Adding a listener twice adds it once; adding
+    // one inside a notification is refused (std::logic_error).
+    void addListener(RowSetListener* listener);
+    void removeListener(RowSetListener* listener);
+    bool notifying() const { return notifying_ > 0; }
+
     // -- the current row. With no current row every value reads as its field's empty value.
     const Value& value(int field) const;
     const Value& value(QAnyStringView name) const; // an unknown name throws std::logic_error
     const Value& original(int field) const;     // as read; empty on an appended row
     const Value& valueAt(int position, int field) const;
     RowState state() const;                     // std::logic_error without a current row
+    RowState stateAt(int position) const;       // a shown row: never Deleted
     qint64 rowId() const;                       // 0 on an appended row or with no current row
 
     Status setValue(int field, const Value& value);
     Status setValue(QAnyStringView name, const Value& value);
     void appendRow();                           // a blank row at the end, made current
+    // A blank row shown at `position` (0 .. rowCount(); rowCount() appends), made current. It is
+    // written as a new row, so its row id, and with it its place in entry order, comes from the save.
+    // Any other position is a programming error (std::out_of_range).
+    void insertRow(int position);
     Status deleteRow();                         // the current row; it stays current until a move
     void deleteAllRows();
     bool hasChanges() const;
@@ -98,6 +162,7 @@ public:
 private:
     friend class DataSession;
     friend class Document;
+    friend class CurrentRowGuard;
 
     struct Row {
         qint64 rowId = 0;
@@ -108,6 +173,14 @@ private:
         qint64 pendingRowId = 0;
         std::vector<Value> values;
         std::unique_ptr<std::vector<Value>> original; // set once a stored row is edited
+        quint64 serial = 0;    // the row's identity in this buffer, never reused
+    };
+    // Where the current row stands, kept by row identity: the row, or before the first or past the
+    // last row when there is none.
+    struct Place {
+        quint64 serial = 0;
+        size_t index = 0; // where the row stood: looked at first
+        bool pastEnd = false;
     };
     struct Param {
         enum Kind { KeyValue, KeyValue2, ViewField } kind = KeyValue;
@@ -127,8 +200,24 @@ private:
     const std::vector<int>& visible() const;
     void rowsChanged() { visibleDirty_ = true; }
     void requireNoPending(const char* what) const;
+    void requireQuiet(const char* what) const;
+    static RowState stateOf(const Row& row);
+    // Row indexes: -1 before the first row, rows_.size() past the last.
+    long long firstShown() const;
+    long long lastShown() const;
+    long long stepFrom(long long index, int rows) const;
+    int positionOf(long long index) const; // -1 when not a shown row
+    void moveTo(long long index);
+    Place place() const;
+    void restore(const Place& place);
+    void insertAt(size_t index, int position);
     void revertRow(size_t index);
-    void removeRows(const std::vector<bool>& remove, bool lastWhenCurrentGoes);
+    void revertStoredRow(size_t index);
+    // Drops the marked rows, keeping the current row's identity; when the current row is dropped,
+    // gives the index of the row that followed it (or rows_.size()) and leaves no row current.
+    std::optional<size_t> dropRows(const std::vector<bool>& remove);
+    template <typename Call>
+    void notify(const Call& call);
     bool needsWrite(const Row& row) const;
     Status writeRows(Transaction& tx, WriteMode mode, bool allRows);
     Status writeRow(Row& row, WriteMode mode);
@@ -160,6 +249,26 @@ private:
     mutable bool visibleDirty_ = true;
     bool enlisted_ = false;
     std::map<QString, std::unique_ptr<StatementImpl>> statements_;
+    quint64 nextSerial_ = 1;
+    std::vector<RowSetListener*> listeners_; // null where one stopped listening during a call
+    int notifying_ = 0;
+};
+
+// Puts the current row back on the row it stood on (or before the first or past the last row) when
+// it goes out of scope, after a lookup moved it. It follows the row, not its position: rows inserted
+// or hidden meanwhile do not matter. A row deleted meanwhile is made current again, as it stood just
+// after its delete; a row gone from the buffer (re-query, revert of an appended row, commit of a
+// delete) leaves the pointer where it stands. The row set must outlive the guard.
+class CurrentRowGuard {
+public:
+    explicit CurrentRowGuard(RowSet& rows) : rows_(rows), place_(rows.place()) {}
+    ~CurrentRowGuard();
+    CurrentRowGuard(const CurrentRowGuard&) = delete;
+    CurrentRowGuard& operator=(const CurrentRowGuard&) = delete;
+
+private:
+    RowSet& rows_;
+    RowSet::Place place_;
 };
 
 } // namespace deruriro::db
