@@ -27,10 +27,17 @@ Document Document::withLines(RowSet& main, std::vector<RowSet*> lines)
         if (line->buffering() != Buffering::Table)
             throw std::invalid_argument("Document: line views use table buffering");
     }
-    return Document(main, std::move(lines), true);
+    return Document(main, std::move(lines), Kind::WithLines);
 }
 
-Document Document::singleTable(RowSet& table) { return Document(table, {}, false); }
+Document Document::singleTable(RowSet& table) { return Document(table, {}, Kind::SingleTable); }
+
+Document Document::wholeView(RowSet& view)
+{
+    if (view.buffering() != Buffering::Table)
+        throw std::invalid_argument("Document: a whole view is saved under table buffering");
+    return Document(view, {}, Kind::WholeView);
+}
 
 void Document::markFailed(SaveOutcome& out, int position, const Error& error) const
 {
@@ -55,9 +62,21 @@ void Document::requeryLines(std::vector<Error>& errors)
             errors.push_back(s.error());
 }
 
+void Document::requeryWholeView(std::vector<Error>& errors)
+{
+    if (kind_ == Kind::WholeView)
+        if (Status s = main_->requery(); !s)
+            errors.push_back(s.error());
+}
+
 void Document::afterFailure(SaveOutcome& out, bool currentRowOnly)
 {
     out.word = SaveWord::Revert;
+    if (kind_ == Kind::WholeView) {
+        main_->revertAll();
+        requeryWholeView(out.errors);
+        return;
+    }
     if (currentRowOnly)
         main_->revertCurrentRow();
     else
@@ -82,7 +101,8 @@ bool Document::writeAllInOneTransaction(SaveOutcome& out, bool deleting)
     }
     bool ok = true;
     const Status mainWrite = deleting ? main_->writeCurrentRow(*tx, WriteMode::Forced)
-                                      : main_->write(*tx, document_ ? WriteMode::Forced : WriteMode::Unforced);
+                                      : main_->write(*tx, kind_ == Kind::SingleTable ? WriteMode::Unforced
+                                                                                     : WriteMode::Forced);
     if (!mainWrite) {
         markFailed(out, 0, mainWrite.error());
         ok = false;
@@ -118,15 +138,20 @@ SaveOutcome Document::save()
     if (!changed) {
         out.word = SaveWord::Commit;
         requeryLines(out.errors);
+        requeryWholeView(out.errors);
         return out;
     }
-    if (writeAllInOneTransaction(out, false))
+    if (writeAllInOneTransaction(out, false)) {
         requeryLines(out.errors);
+        requeryWholeView(out.errors);
+    }
     return out;
 }
 
 SaveOutcome Document::remove()
 {
+    if (kind_ == Kind::WholeView)
+        throw std::logic_error("Document::remove: a whole view has no delete of its own");
     SaveOutcome out;
     if (main_->hasCurrentRow() && main_->state() != RowState::Deleted)
         (void)main_->deleteRow(); // a current row that is not deleted can always be
@@ -138,7 +163,8 @@ SaveOutcome Document::remove()
         return out;
 
     // The committed delete left the main view on the row after the deleted one, or past the end.
-    if (main_->eof()) {
+    out.passedLastRow = main_->eof();
+    if (out.passedLastRow) {
         if (document_)
             if (Status s = main_->requery(); !s)
                 out.errors.push_back(s.error());
@@ -156,6 +182,12 @@ SaveOutcome Document::remove()
 
 Status Document::undo()
 {
+    if (kind_ == Kind::WholeView) {
+        main_->revertAll();
+        std::vector<Error> errors;
+        requeryWholeView(errors);
+        return errors.empty() ? Status() : Status(errors.front());
+    }
     const bool wasNew = main_->hasCurrentRow() && main_->state() == RowState::Appended;
     main_->revert();
     if (document_)

@@ -1,6 +1,7 @@
 // The save, undo and delete of the record a screen shows, as one unit: a main view and up to ten
 // line views written in one transaction, every write attempted, and on any failure nothing stored
-// and every buffer reverted. Plain data work: the screen shows the messages and keeps the state.
+// and every buffer reverted; or the save and undo of a whole view edited in a grid. Plain data work:
+// the screen shows the messages and keeps the state.
 #pragma once
 #include "platform/db/row_set.h"
 
@@ -19,6 +20,9 @@ struct SaveOutcome {
     QString failureCode = QStringLiteral("11111111111");
     // Why: each failed write in order, then whatever failed after the outcome (a re-query).
     std::vector<Error> errors;
+    // A committed delete moved past the last row (or the view showed no row): the main view now
+    // stands on its last row, with no row after it.
+    bool passedLastRow = false;
 
     bool committed() const { return word == SaveWord::Commit; }
 };
@@ -34,22 +38,29 @@ public:
     // A single-table screen: one view, saved unforced, so another user's change meanwhile makes the
     // save fail ("01111111111").
     static Document singleTable(RowSet& table);
+    // A grid screen that edits one whole view without a header: the view under table buffering,
+    // every changed row written forced, queried again after every save and undo. It has no delete
+    // of its own (remove() is a programming error): the grid deletes rows in the buffer. Throws
+    // std::invalid_argument for a view under row buffering.
+    static Document wholeView(RowSet& view);
 
     // Writes the main view (its current row under row buffering, all changed rows under table
     // buffering) and every changed row of each line view. Commit: the line views are queried again.
     // Failure: rolled back, every buffer reverted, the main view on its last row, the line views
-    // queried again to follow it.
+    // queried again to follow it. A whole view is reverted and queried again either way.
     SaveOutcome save();
     // Deletes the current row of the main view and every row of each line view (forced). Commit:
     // the main view shows the row after the deleted one (queried again on a document screen), or
-    // its last row. Failure: as for save.
+    // its last row, saying so in passedLastRow. Failure: as for save.
     SaveOutcome remove();
     // Discards every buffered change; after a discarded new row the main view shows its last row.
     Status undo();
 
 private:
-    Document(RowSet& main, std::vector<RowSet*> lines, bool hasLines)
-        : main_(&main), lines_(std::move(lines)), document_(hasLines)
+    enum class Kind { SingleTable, WithLines, WholeView };
+
+    Document(RowSet& main, std::vector<RowSet*> lines, Kind kind)
+        : main_(&main), lines_(std::move(lines)), kind_(kind), document_(kind == Kind::WithLines)
     {
     }
     void markFailed(SaveOutcome& out, int position, const Error& error) const;
@@ -57,10 +68,12 @@ private:
     void afterFailure(SaveOutcome& out, bool currentRowOnly);
     bool writeAllInOneTransaction(SaveOutcome& out, bool deleting);
     void requeryLines(std::vector<Error>& errors);
+    void requeryWholeView(std::vector<Error>& errors);
 
     RowSet* main_;
     std::vector<RowSet*> lines_;
-    bool document_;
+    Kind kind_;
+    bool document_; // a header with line views
 };
 
 } // namespace deruriro::db

@@ -263,14 +263,17 @@ TEST_F(DocumentTest, DeletingADocumentRemovesItsLinesAndShowsTheNextOrTheLastRec
     // In the middle: the record that followed.
     SaveOutcome out = doc.remove();
     EXPECT_TRUE(out.committed());
+    EXPECT_FALSE(out.passedLastRow);
     EXPECT_EQ(count("VK.HDR WHERE tradeno = 'A00001'") + count("VK.LN1 WHERE tradeno = 'A00001'"), 0);
     EXPECT_EQ(hdr.value("tradeno"), C("A00003"));
     EXPECT_EQ(lines1.rowCount(), 1);
 
-    // The last one: the record before it.
+    // The last one: the record before it, with no record after it.
     hdr.bottom();
     ASSERT_TRUE(lines1.requery().ok());
-    ASSERT_TRUE(doc.remove().committed());
+    out = doc.remove();
+    ASSERT_TRUE(out.committed());
+    EXPECT_TRUE(out.passedLastRow);
     EXPECT_EQ(hdr.value("tradeno"), C("A00003"));
     EXPECT_EQ(count("VK.HDR"), 1);
 
@@ -278,6 +281,7 @@ TEST_F(DocumentTest, DeletingADocumentRemovesItsLinesAndShowsTheNextOrTheLastRec
     failWrites("VK.LN1", "DELETE");
     out = doc.remove();
     EXPECT_EQ(toText(out.word), "REVERT");
+    EXPECT_FALSE(out.passedLastRow);
     EXPECT_EQ(out.failureCode, "10111111111");
     EXPECT_EQ(count("VK.HDR") + count("VK.LN1"), 2);
     EXPECT_FALSE(anyChanges());
@@ -290,7 +294,9 @@ TEST_F(DocumentTest, DeletingWithNoRecordShownDeletesNothingAndCommits)
     hdr.skip();
     ASSERT_TRUE(hdr.eof());
     ASSERT_TRUE(lines1.requery().ok());
-    EXPECT_TRUE(doc.remove().committed());
+    SaveOutcome out = doc.remove();
+    EXPECT_TRUE(out.committed());
+    EXPECT_TRUE(out.passedLastRow); // ends as after deleting the last record
     EXPECT_EQ(count("VK.HDR") + count("VK.LN1"), 3);
     EXPECT_EQ(hdr.value("tradeno"), C("A00001"));
 }
@@ -300,7 +306,9 @@ TEST_F(DocumentTest, DeletesAreForcedAndDeletingTheOnlyRecordLeavesNoRowShown)
     // Another workstation changes the key, which an unforced delete would take for a conflict.
     auto other = connect(folder, false);
     exec(*other, "UPDATE VK.HDR SET tradeno = 'A00009'");
-    EXPECT_TRUE(doc.remove().committed());
+    SaveOutcome out = doc.remove();
+    EXPECT_TRUE(out.committed());
+    EXPECT_TRUE(out.passedLastRow);
     EXPECT_EQ(count("VK.HDR") + count("VK.LN1"), 0);
     EXPECT_FALSE(hdr.hasCurrentRow());
     EXPECT_EQ(lines1.rowCount(), 0);
@@ -310,7 +318,9 @@ TEST_F(DocumentTest, DeletesAreForcedAndDeletingTheOnlyRecordLeavesNoRowShown)
     DataSession single(*db);
     RowSet& table = open(single, "HDR_V", Buffering::Row);
     exec(*other, "UPDATE VK.HDR SET tradeno = 'B00009' WHERE tradeno = 'B00001'");
-    EXPECT_TRUE(Document::singleTable(table).remove().committed());
+    out = Document::singleTable(table).remove();
+    EXPECT_TRUE(out.committed());
+    EXPECT_FALSE(out.passedLastRow);
     EXPECT_EQ(column("VK.HDR", "tradeno"), QStringList{"B00002"});
     EXPECT_EQ(table.value("tradeno"), C("B00002"));
 }
@@ -332,6 +342,56 @@ TEST_F(DocumentTest, UndoAfterNewShowsTheLastRecordAndAfterEditTheStoredValues)
     ASSERT_TRUE(doc.undo().ok());
     EXPECT_EQ(hdr.value("note"), C("stored"));
     EXPECT_EQ(lines1.rowCount(), 2);
+}
+
+TEST_F(DocumentTest, AWholeViewSavesEveryChangedRowForcedAndIsQueriedAgain)
+{
+    storeDocument("A00002", "second", {});
+    storeDocument("A00003", "third", {});
+    DataSession grid(*db);
+    RowSet& view = open(grid, "HDR_V", Buffering::Table);
+    Document table = Document::wholeView(view);
+    auto other = connect(folder, false);
+    auto edit = [&] {
+        ASSERT_TRUE(view.setValue("note", C("mine")).ok()); // A00001
+        view.skip();
+        ASSERT_TRUE(view.deleteRow().ok()); // A00002
+        view.appendRow();
+        ASSERT_TRUE(view.setValue("tradeno", C("A00004")).ok());
+        exec(*other, "UPDATE VK.HDR SET note = 'theirs'"); // every row, after this screen read them
+    };
+
+    edit();
+    failWrites("VK.HDR", "INSERT");
+    SaveOutcome out = table.save();
+    EXPECT_EQ(toText(out.word), "REVERT");
+    EXPECT_EQ(out.failureCode, "01111111111");
+    EXPECT_EQ(column("VK.HDR", "tradeno"), (QStringList{"A00001", "A00002", "A00003"}));
+    EXPECT_FALSE(view.hasChanges());
+    // Reverted and queried again: the view shows what is stored, another user's change included.
+    EXPECT_EQ(view.rowCount(), 3);
+    EXPECT_EQ(view.value("note"), C("theirs"));
+
+    allowWrites("VK.HDR", "INSERT");
+    view.top();
+    edit();
+    out = table.save();
+    EXPECT_TRUE(out.committed());
+    EXPECT_EQ(texts("SELECT tradeno || ':' || note FROM VK.HDR ORDER BY _rid"),
+              (QStringList{"A00001:mine", "A00003:theirs", "A00004:"})); // forced: the last save wins
+    EXPECT_EQ(view.rowCount(), 3);
+    EXPECT_EQ(view.state(), RowState::Clean);
+
+    // Undo discards every row's change and shows what is stored now.
+    ASSERT_TRUE(view.setValue("note", C("undone")).ok());
+    exec(*other, "INSERT INTO VK.HDR (tradeno) VALUES ('A00005')");
+    ASSERT_TRUE(table.undo().ok());
+    EXPECT_FALSE(view.hasChanges());
+    EXPECT_EQ(view.rowCount(), 4);
+
+    EXPECT_THROW((void)table.remove(), std::logic_error);
+    RowSet& rowBuffered = open(grid, "HDR_SV", Buffering::Row);
+    EXPECT_THROW(Document::wholeView(rowBuffered), std::invalid_argument);
 }
 
 TEST_F(DocumentTest, LineViewsMustBeTableBufferedAndAtMostTen)
