@@ -3,6 +3,7 @@
 #include "core/change_log_archive.h"
 #include "core/messages.h"
 #include "core/settings_file.h"
+#include "core/windows_services.h"
 #include "platform/text/big5_width.h"
 
 #include <QDir>
@@ -67,6 +68,8 @@ void StartHooks::checkChangeLog(Settings& settings)
     if (db::Status s = log_.check(); !s)
         msgbox(messages_, settings.isEnglish(), errorMessage(s.error(), settings.isEnglish()));
 }
+
+void StartHooks::loadKeyboardLayouts() { decl_activekb(); }
 
 bool endSequenceRan(StartOutcome outcome)
 {

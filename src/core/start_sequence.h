@@ -81,6 +81,7 @@ class StartHooks : public EnvironmentHooks {
 public:
     StartHooks(ChangeLog& log, MessageService& messages) : log_(log), messages_(messages) {}
     void checkChangeLog(Settings& settings) override;
+    void loadKeyboardLayouts() override;
 
 private:
     ChangeLog& log_;

@@ -199,15 +199,13 @@ db::SaveWord RecordActions::remove()
             return db::SaveWord::Abort;
         }
     }
-    db::RowSet* main = mainView();
-    const bool pastTheEnd = !main || main->rowCount() == 0 || main->position() == main->rowCount() - 1;
     const db::SaveOutcome out = document().remove();
     if (!out.committed()) {
         core::msgbox(services_.messages, english(),
                      english() ? QStringLiteral("SSave unsuccessful re-deposit!") : QStringLiteral("S存檔不成功!請重存!"));
         step(RecordEvent::DeleteFailed);
     } else {
-        step(pastTheEnd ? RecordEvent::DeletedPastTheEnd : RecordEvent::DeletedInTheMiddle);
+        step(out.passedLastRow ? RecordEvent::DeletedPastTheEnd : RecordEvent::DeletedInTheMiddle);
     }
     view_.refresh();
     return out.word;

@@ -1,5 +1,7 @@
 #include "framework/row_set_model.h"
 
+#include "core/field_text.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -83,31 +85,22 @@ bool RowSetModel::holds(const QModelIndex& index) const
     return index.isValid() && checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid);
 }
 
-RowSetModel::RowSetModel(db::RowSet& rows, QObject* parent) : QAbstractTableModel(parent), rows_(&rows)
+RowSetModel::RowSetModel(db::RowSet& rows, core::DateFormat format, QObject* parent)
+    : QAbstractTableModel(parent), rows_(&rows), format_(format)
 {
+    setDisplayText({});
     rows.addListener(this);
 }
 
 void RowSetModel::setDisplayText(DisplayText displayText)
 {
-    displayText_ = displayText ? std::move(displayText) : DisplayText(plainText);
+    if (!displayText)
+        displayText = [format = format_](const db::Value& value, const db::FieldDef& field) {
+            return core::displayText(field, value, format);
+        };
+    displayText_ = std::move(displayText);
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
-}
-
-QString RowSetModel::plainText(const db::Value& value, const db::FieldDef& field)
-{
-    switch (value.type()) {
-    case db::FieldType::Character:
-    case db::FieldType::Memo: return value.toText();
-    case db::FieldType::Numeric: return QString::number(value.toNumber(), 'f', field.decimals);
-    case db::FieldType::Integer: return QString::number(value.toInteger());
-    case db::FieldType::Logical: return value.toBool() ? QStringLiteral(".T.") : QStringLiteral(".F.");
-    case db::FieldType::Date: return value.toDate().toString(Qt::ISODate);
-    case db::FieldType::DateTime: return value.toDateTime().toString(Qt::ISODate);
-    case db::FieldType::General: return {};
-    }
-    return {};
 }
 
 int RowSetModel::rowCount(const QModelIndex& parent) const

@@ -3,6 +3,7 @@
 // a Document makes behind it shows at once, and it keeps nothing per row: every answer is read from
 // the row set when asked. A row set destroyed first leaves the model empty.
 #pragma once
+#include "core/date_format.h"
 #include "platform/db/row_set.h"
 
 #include <QAbstractTableModel>
@@ -18,14 +19,12 @@ public:
     // The text a cell shows for a value of its field.
     using DisplayText = std::function<QString(const db::Value&, const db::FieldDef&)>;
 
-    explicit RowSetModel(db::RowSet& rows, QObject* parent = nullptr);
+    // Cells show core::displayText in the date format `format` until a screen gives its own.
+    RowSetModel(db::RowSet& rows, core::DateFormat format, QObject* parent = nullptr);
 
     db::RowSet* rowSet() const { return rows_; } // null once the row set is gone
-    // Replaces the display text of every cell (plainText until a screen gives its own).
+    // Replaces the display text of every cell; an empty function puts the default back.
     void setDisplayText(DisplayText displayText);
-    // A value as plain text: texts as they are, numbers with their field's decimals, logicals as
-    // .T./.F., dates and times in ISO form, blank dates and pictures as ''.
-    static QString plainText(const db::Value& value, const db::FieldDef& field);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -57,7 +56,8 @@ private:
     void rowSetDestroyed(const db::RowSet&) override;
 
     db::RowSet* rows_;
-    DisplayText displayText_ = plainText;
+    core::DateFormat format_;
+    DisplayText displayText_;
 };
 
 } // namespace deruriro::framework

@@ -20,7 +20,7 @@ using db::testing::N;
 struct ServicesFixture {
     ServicesFixture()
     {
-        settings.bringMarksToForm();
+        (void)environment.init(1, settings); // every setting at its default, the working folders made
         settings.setMark(u"1", 104, 1, u"1"); // the change log on
         settings.set(u"_xtoday", QDate(2024, 1, 5));
         (void)changeLog.Crtzvlog();

@@ -1,5 +1,6 @@
 // The table model over a row set, under Qt's model tester: it follows every change the row set
 // announces, whoever makes it, and reads and writes the cells through the row set.
+#include "core/field_text.h"
 #include "framework/row_set_model.h"
 #include "platform/db/db_fixture.h"
 
@@ -30,7 +31,7 @@ protected:
         for (int r = 0; r < rows.rowCount(); ++r)
             for (int c = 0; c < model.columnCount(); ++c)
                 ASSERT_EQ(model.data(model.index(r, c)).toString(),
-                          RowSetModel::plainText(rows.valueAt(r, c), rows.fields()[size_t(c)].field))
+                          core::displayText(rows.fields()[size_t(c)].field, rows.valueAt(r, c), core::DateFormat::TaiwanYear))
                     << r << ',' << c;
     }
 
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(RowSetModelTest, FollowsEveryChangeOfTheRowSetUnderTheModelTester)
 {
-    RowSetModel model(lines);
+    RowSetModel model(lines, core::DateFormat::TaiwanYear);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -111,7 +112,7 @@ TEST_F(RowSetModelTest, FollowsEveryChangeOfTheRowSetUnderTheModelTester)
 
 TEST_F(RowSetModelTest, CellsReadAndWriteThroughTheRowSet)
 {
-    RowSetModel model(lines);
+    RowSetModel model(lines, core::DateFormat::TaiwanYear);
     QSignalSpy moved(&model, &RowSetModel::currentRowChanged);
     const int lineNo = lines.fieldIndex(u"line_no");
     const int salesno = lines.fieldIndex(u"salesno");

@@ -1,5 +1,7 @@
 #include "framework/screens/field_binder.h"
 
+#include "core/field_text.h"
+#include "core/messages.h"
 #include "platform/text/big5_width.h"
 
 #include <QCheckBox>
@@ -14,7 +16,17 @@ QValidator::State Big5WidthValidator::validate(QString& input, int&) const
     return text::big5Width(input) <= width_ ? Acceptable : Invalid;
 }
 
-FieldBinder::FieldBinder(db::DataSession& session, QObject* parent) : QObject(parent), session_(session) {}
+FieldBinder::FieldBinder(db::DataSession& session, core::Services& services, QObject* parent)
+    : QObject(parent), session_(session), services_(services)
+{
+}
+
+const db::FieldDef* FieldBinder::fieldOf(const Binding& b) const
+{
+    db::RowSet* view = session_.find(b.view);
+    const int field = view ? view->fieldIndex(b.field) : -1;
+    return field < 0 ? nullptr : &view->fields()[size_t(field)].field;
+}
 
 void FieldBinder::bindAll(QWidget* form)
 {
@@ -32,7 +44,10 @@ void FieldBinder::bindAll(QWidget* form)
         if (auto* line = qobject_cast<QLineEdit*>(input)) {
             if (def.type == db::FieldType::Character && def.width > 0)
                 line->setValidator(new Big5WidthValidator(def.width, line));
-            connect(line, &QLineEdit::editingFinished, this, [this, b] { (void)write(b); });
+            connect(line, &QLineEdit::editingFinished, this, [this, b] {
+                if (!showing_)
+                    (void)write(b);
+            });
         } else if (auto* box = qobject_cast<QCheckBox*>(input)) {
             connect(box, &QCheckBox::toggled, this, [this, b] {
                 if (!showing_)
@@ -52,11 +67,12 @@ void FieldBinder::bindAll(QWidget* form)
 void FieldBinder::show(const Binding& b)
 {
     db::RowSet* view = session_.find(b.view);
-    if (!view || !b.input)
+    const db::FieldDef* def = fieldOf(b);
+    if (!view || !def || !b.input)
         return;
     const db::Value& v = view->value(b.field);
     if (auto* line = qobject_cast<QLineEdit*>(b.input))
-        line->setText(v.toText());
+        line->setText(core::displayText(*def, v, services_.environment.dateFormat()));
     else if (auto* box = qobject_cast<QCheckBox*>(b.input))
         box->setChecked(v.toBool());
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
@@ -86,33 +102,37 @@ void FieldBinder::setEditable(bool editable)
     }
 }
 
-std::optional<db::Error> FieldBinder::write(const Binding& b)
+bool FieldBinder::write(const Binding& b)
 {
     db::RowSet* view = session_.find(b.view);
-    if (!view || !b.input || !editable_ || !view->hasCurrentRow())
-        return std::nullopt;
-    const int field = view->fieldIndex(b.field);
-    const db::FieldDef& def = view->fields()[size_t(field)].field;
-    db::Value value;
+    const db::FieldDef* def = fieldOf(b);
+    if (!view || !def || !b.input || !editable_ || !view->hasCurrentRow())
+        return true;
+    db::Result<db::Value> value = db::Value::logical(false);
     if (auto* line = qobject_cast<QLineEdit*>(b.input))
-        value = db::Value::character(line->text());
+        value = core::typedValue(*def, line->text(), services_.environment.dateFormat());
     else if (auto* box = qobject_cast<QCheckBox*>(b.input))
         value = db::Value::logical(box->isChecked());
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
-        value = db::Value::memo(memo->toPlainText());
-    if (def.type != value.type() && !(def.type == db::FieldType::Memo && value.type() == db::FieldType::Character))
-        return std::nullopt; // the typed forms of numbers and dates come with the display pair
-    if (db::Status s = view->setValue(field, value); !s)
-        return s.error();
-    return std::nullopt;
+        value = core::typedValue(*def, memo->toPlainText(), services_.environment.dateFormat());
+    if (value) {
+        if (db::Status s = view->setValue(b.field, *value); s)
+            return true;
+        else
+            value = s.error();
+    }
+    const bool english = services_.settings.isEnglish();
+    core::msgbox(services_.messages, english, u"W"_qs + value.error().text(english));
+    b.input->setFocus();
+    return false;
 }
 
-std::optional<db::Error> FieldBinder::commitInputs()
+bool FieldBinder::commitInputs()
 {
     for (const Binding& b : bindings_)
-        if (auto error = write(b))
-            return error;
-    return std::nullopt;
+        if (!write(b))
+            return false;
+    return true;
 }
 
 } // namespace deruriro::framework

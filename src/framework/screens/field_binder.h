@@ -1,9 +1,12 @@
 // Binds a form's inputs to the current rows of its views: an input names the view field it shows in
-// its `controlSource` property ("HDR_V.note"). Values go into the row set when an input is left
-// (or a box is ticked), and every input shows the current row again on refresh. A text input takes
-// no more characters than its field's Big5 width, so nothing is ever cut silently at the save.
+// its `controlSource` property ("HDR_V.note"). An input shows its field's display text and gives
+// back the value its typed text stands for (core::displayText / typedValue, dates in the format in
+// force); values go into the row set when an input is left (or a box is ticked), and every input
+// shows the current row again on refresh. A text input takes no more characters than its field's
+// Big5 width, so nothing is ever cut silently at the save; a typed text the field refuses is said
+// so and the input keeps it.
 #pragma once
-#include "core/settings.h"
+#include "core/services.h"
 #include "platform/db/data_session.h"
 
 #include <QObject>
@@ -31,7 +34,7 @@ private:
 class FieldBinder : public QObject {
     Q_OBJECT
 public:
-    FieldBinder(db::DataSession& session, QObject* parent = nullptr);
+    FieldBinder(db::DataSession& session, core::Services& services, QObject* parent = nullptr);
 
     // Binds every input below `form` whose `controlSource` names an open view's field.
     void bindAll(QWidget* form);
@@ -39,8 +42,9 @@ public:
     void refresh();
     // Whether the inputs take typing (states 1 and 3).
     void setEditable(bool editable);
-    // Writes what every bound input holds now into its row; the first failure's message, if any.
-    std::optional<db::Error> commitInputs();
+    // Writes what every bound input holds now into its row; false (the refusal said, the focus on
+    // the input) when one holds a text its field cannot take.
+    bool commitInputs();
 
 private:
     struct Binding {
@@ -48,10 +52,14 @@ private:
         QString view;
         QString field;
     };
-    std::optional<db::Error> write(const Binding& binding);
+    // Writes the input's value into its row; false when the field refused the typed text, which was
+    // said and stays in the input.
+    bool write(const Binding& binding);
+    const db::FieldDef* fieldOf(const Binding& binding) const;
     void show(const Binding& binding);
 
     db::DataSession& session_;
+    core::Services& services_;
     std::vector<Binding> bindings_;
     bool editable_ = false;
     bool showing_ = false;

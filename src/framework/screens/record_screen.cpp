@@ -8,7 +8,7 @@
 namespace deruriro::framework {
 
 RecordScreen::RecordScreen(ScreenHost& host, const QString& name, QWidget* parent)
-    : StdScreen(host, name, parent), session_(host.services.database), binder_(session_, this)
+    : StdScreen(host, name, parent), session_(host.services.database), binder_(session_, host.services, this)
 {
 }
 
@@ -57,6 +57,8 @@ void RecordScreen::attachRecordControls()
     refresh();
 }
 
+void RecordScreen::load() { (void)services().environment.init(2, services().settings); }
+
 void RecordScreen::newAction() { actions_->newRecord(); }
 void RecordScreen::queryAction() { actions_->query(); }
 void RecordScreen::editAction() { actions_->edit(); }
@@ -67,10 +69,8 @@ void RecordScreen::closeAction() { actions_->close(); }
 void RecordScreen::saveAction()
 {
     // A toolbar button takes no focus, so the input being typed in has not been left yet.
-    if (const auto error = binder_.commitInputs()) {
-        core::msgbox(services().messages, english(), u"W"_qs + error->text(english()));
+    if (!binder_.commitInputs())
         return;
-    }
     lastWord_ = actions_->save();
 }
 

@@ -47,6 +47,8 @@ public:
     db::SaveWord lastWord() const { return lastWord_; }
 
 protected:
+    // A screen with a data session of its own renews the environment for it as it loads (`Init` 2).
+    void load() override;
     // Call once the form is set up and the views are open: finds the toolbar and navigator the form
     // placed, takes their data properties, binds the inputs and starts the toolbar.
     void attachRecordControls();

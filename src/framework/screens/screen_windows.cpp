@@ -14,7 +14,9 @@ constexpr Qt::WindowFlags kNoCloseBox = Qt::CustomizeWindowHint | Qt::WindowTitl
 ScreenSubWindow::ScreenSubWindow(StdScreen* screen) : screen_(screen)
 {
     setWidget(screen);
-    setWindowFlags(Qt::SubWindow | kNoCloseBox);
+    // Qt adds the system menu, and with it the close box, to any window with min and max buttons;
+    // overriding the flags keeps them apart.
+    overrideWindowFlags(Qt::SubWindow | kNoCloseBox);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(screen->caption());
     connect(screen, &StdScreen::released, this, &QMdiSubWindow::close);
@@ -60,6 +62,7 @@ StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> positio
     auto* window = new ScreenSubWindow(screen);
     if (area)
         area->addSubWindow(window);
+    window->overrideWindowFlags(Qt::SubWindow | kNoCloseBox); // the area gives its own flags
     screen->open(position);
     window->setWindowTitle(screen->caption());
     window->adjustSize();

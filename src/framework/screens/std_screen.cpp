@@ -5,6 +5,7 @@
 #include "framework/form_menu.h"
 #include "framework/object_path.h"
 #include "framework/screens/record_toolbar.h"
+#include "platform/script/script_host.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,25 +89,15 @@ QString startProgramName(const StdScreen& screen)
     return own.isEmpty() ? u"Scr_"_qs + screen.screenName() : own;
 }
 
-std::optional<QString> startProgramFile(const QString& prgFolder, const QString& name)
-{
-    const QString wanted = name + u".js"_qs;
-    const QDir dir(prgFolder);
-    for (const QString& file : dir.entryList(QDir::Files))
-        if (file.compare(wanted, Qt::CaseInsensitive) == 0)
-            return dir.filePath(file);
-    return std::nullopt;
-}
-
 void StdScreen::runStartProgram()
 {
     if (!host_.scripts)
         return;
-    const std::optional<QString> file = startProgramFile(services().environment.folders().prg, startProgramName(*this));
-    if (!file)
+    const QString file = script::findScript(services().environment.folders().prg, startProgramName(*this));
+    if (file.isEmpty())
         return;
-    if (const std::optional<QString> error = host_.scripts->runStartProgram(*file, this)) {
-        const QString path = QDir::toNativeSeparators(*file);
+    if (const std::optional<QString> error = host_.scripts->runStartProgram(file, this)) {
+        const QString path = QDir::toNativeSeparators(file);
         core::msgbox(services().messages, english(),
                      english() ? u"WAdjustment program "_qs + path + u" errors,please modify"_qs
                                : u"W調整程式"_qs + path + u"有誤,請修正"_qs);

@@ -166,9 +166,7 @@ private:
 };
 
 // The name of a screen's start program and adjustment window: `pscrprg`, or "Scr_" + the screen's
-// name when that is blank; and the file of the program in the program folder's `prg`, found without
-// regard to case (nothing when there is none).
+// name when that is blank. Its file is `prg/<name>.js`, found without regard to case.
 QString startProgramName(const StdScreen& screen);
-std::optional<QString> startProgramFile(const QString& prgFolder, const QString& name);
 
 } // namespace deruriro::framework

@@ -6,11 +6,14 @@
 #include "framework/screens/record_screen.h"
 #include "framework/screens/screen_windows.h"
 #include "core/document_number.h"
+#include "framework/row_set_model.h"
 
 #include "ui_test_document.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTableView>
 #include <QTest>
 
 namespace deruriro::framework::testing {
@@ -23,7 +26,8 @@ public:
     {
         ui.setupUi(form());
         db::testing::openView(session(), "HDR_V", db::Buffering::Row);
-        db::testing::openView(session(), "LN1_V", db::Buffering::Table);
+        db::RowSet& lines = db::testing::openView(session(), "LN1_V", db::Buffering::Table);
+        ui.xbrowse1->setModel(new RowSetModel(lines, services().environment.dateFormat(), this));
         attachRecordControls();
     }
 
@@ -222,6 +226,27 @@ TEST_F(DocumentScreenTest, AMainScreenIsOpenAtMostOnce)
     auto* second = new TestDocumentScreen(host);
     EXPECT_EQ(showMainScreen(second), first);
     EXPECT_EQ(area.subWindowList().size(), 1);
+}
+
+// Not a check: with DERURIRO_SCREENSHOTS naming a folder, the screen is drawn there in both
+// languages, for a person to look at (run under a real display server).
+TEST_F(DocumentScreenTest, Screenshots)
+{
+    const QString folderName = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
+    if (folderName.isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    for (const bool english : {false, true}) {
+        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        open = OpenScreens{};
+        TestDocumentScreen* screen = openScreen();
+        area.resize(900, 520);
+        area.show();
+        screen->window()->resize(820, 460);
+        QTest::qWait(200);
+        area.grab().save(QDir(folderName).filePath(english ? u"document_en.png"_qs : u"document_zh.png"_qs));
+        screen->StdScreen::release();
+        QTest::qWait(50);
+    }
 }
 
 } // namespace
