@@ -99,24 +99,23 @@ bool RecordActions::edit()
 
 void RecordActions::query(const std::function<void()>& seekprg)
 {
-    if (!machine_.allows(RecordEvent::QueryStarted))
-        return;
-    newFlag_ = false;
-    step(RecordEvent::QueryStarted);
-    if (seekprg)
-        seekprg();
-    step(RecordEvent::QueryEnded);
+    runHook(RecordEvent::QueryStarted, RecordEvent::QueryEnded, seekprg);
 }
 
 void RecordActions::print(const std::function<void()>& printprg)
 {
-    if (!machine_.allows(RecordEvent::PrintStarted))
+    runHook(RecordEvent::PrintStarted, RecordEvent::PrintEnded, printprg);
+}
+
+void RecordActions::runHook(RecordEvent started, RecordEvent ended, const std::function<void()>& hook)
+{
+    if (!machine_.allows(started))
         return;
     newFlag_ = false;
-    step(RecordEvent::PrintStarted);
-    if (printprg)
-        printprg();
-    step(RecordEvent::PrintEnded);
+    step(started);
+    if (hook)
+        hook();
+    step(ended);
 }
 
 db::SaveWord RecordActions::save()

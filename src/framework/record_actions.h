@@ -84,6 +84,8 @@ public:
 
 private:
     void step(RecordEvent event);
+    // The base query and print: the closed set while the screen's hook runs, then the browse set.
+    void runHook(RecordEvent started, RecordEvent ended, const std::function<void()>& hook);
     db::Document document() const;
     void log(const QString& command);
     bool english() const;

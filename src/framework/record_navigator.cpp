@@ -59,35 +59,25 @@ void RecordNavigator::exclaim(const QString& chinese, const QString& english, bo
 
 void RecordNavigator::onoffbtn(int mode) { view_.setNavigatorButtons(framework::onoffbtn(view_.navigatorButtons(), mode)); }
 
-void RecordNavigator::top()
-{
-    db::RowSet* main = mainView();
-    if (!main)
-        return;
-    requeryMain();
-    main->top();
-    if (main->rowCount() == 0) {
-        core::msgbox(services_.messages, services_.settings.isEnglish(),
-                     services_.settings.isEnglish() ? QStringLiteral("WFile without any data") : QStringLiteral("S檔內無任何資料"));
-        return;
-    }
-    onoffbtn(1);
-    followWithLines();
-}
+void RecordNavigator::top() { toEnd(false); }
+void RecordNavigator::end() { toEnd(true); }
 
-void RecordNavigator::end()
+void RecordNavigator::toEnd(bool last)
 {
     db::RowSet* main = mainView();
     if (!main)
         return;
     requeryMain();
-    main->bottom();
+    if (last)
+        main->bottom();
+    else
+        main->top();
     if (main->rowCount() == 0) {
-        core::msgbox(services_.messages, services_.settings.isEnglish(),
-                     services_.settings.isEnglish() ? QStringLiteral("WFile without any data") : QStringLiteral("S檔內無任何資料"));
+        const bool en = services_.settings.isEnglish();
+        core::msgbox(services_.messages, en, en ? QStringLiteral("WFile without any data") : QStringLiteral("S檔內無任何資料"));
         return;
     }
-    onoffbtn(2);
+    onoffbtn(last ? 2 : 1);
     followWithLines();
 }
 

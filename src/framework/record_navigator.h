@@ -47,6 +47,8 @@ public:
 
 private:
     db::RowSet* mainView() const;
+    // First (false) or last (true) row.
+    void toEnd(bool last);
     void requeryMain();
     // Previous and Next find their place again by the key after the header view is queried again.
     void requeryAtKey();

@@ -1,18 +1,10 @@
 // The navigator's steps over a header view that another workstation changes meanwhile, its
 // messages on an empty view and at either end, and the lines that follow every step.
+#include "button_letters.h"
 #include "record_fixture.h"
 
 namespace deruriro::framework::testing {
 namespace {
-
-QString letters(const NavigatorButtons& b)
-{
-    QString out;
-    const char* names = "TBNEW";
-    for (int i = 0; i < kNavigatorButtons; ++i)
-        out += b.enabled[size_t(i)] ? QChar(names[i]) : u'-';
-    return out;
-}
 
 class RecordNavigatorTest : public RecordFixture {
 protected:

@@ -1,5 +1,6 @@
 // The states of a record screen, one walk through the table row by row, and the switch calls
 // onoffcmd, onoffpor and onoffbtn.
+#include "button_letters.h"
 #include "framework/record_states.h"
 
 #include <gtest/gtest.h>
@@ -7,24 +8,7 @@
 namespace deruriro::framework {
 namespace {
 
-// Buttons as letters: the enabled ones of "NSEDCIAPO" (toolbar) and "TBNEW" (navigator).
-QString letters(const ToolbarButtons& b)
-{
-    QString out;
-    const char* names = "NSEDCIAPO";
-    for (int i = 0; i < kToolbarButtons; ++i)
-        out += b.enabled[size_t(i)] ? QChar(names[i]) : u'-';
-    return out;
-}
-
-QString letters(const NavigatorButtons& b)
-{
-    QString out;
-    const char* names = "TBNEW";
-    for (int i = 0; i < kNavigatorButtons; ++i)
-        out += b.enabled[size_t(i)] ? QChar(names[i]) : u'-';
-    return out;
-}
+using testing::letters;
 
 using E = RecordEvent;
 using S = ScreenState;

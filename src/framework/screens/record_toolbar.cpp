@@ -11,36 +11,7 @@ namespace {
 constexpr const char* kHiddenForGood = "hiddenForGood";
 constexpr const char* kRightPosition = "rightPosition";
 
-void caption(QToolButton* button, const ButtonCaption& c, bool english)
-{
-    button->setText(withAccessKey(c.captionIn(english)));
-    button->setToolTip(c.toolTipIn(english));
-    button->setIcon(buttonIcon(c.themeIcon, c.picture));
-}
-
 } // namespace
-
-ButtonRow::ButtonRow(QWidget* parent) : QWidget(parent)
-{
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-}
-
-QToolButton* ButtonRow::addButton(const char* objectName, int rightPosition)
-{
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(objectName));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setIconSize(QSize(24, 24));
-    b->setAutoRaise(false);
-    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    // Read by the screen base's rights pass.
-    if (rightPosition > 0)
-        b->setProperty(kRightPosition, rightPosition);
-    static_cast<QHBoxLayout*>(layout())->addWidget(b);
-    return b;
-}
 
 void hideForGood(QAbstractButton* button)
 {
@@ -53,35 +24,50 @@ bool hiddenForGood(const QAbstractButton* button) { return button->property(kHid
 
 int rightPosition(const QAbstractButton* button) { return button->property(kRightPosition).toInt(); }
 
-void ButtonRow::paintEnabled(QToolButton* button, bool enabled)
+ButtonRow::ButtonRow(QWidget* parent, int count, CaptionOf captionOf) : QWidget(parent), captionOf_(captionOf)
 {
-    button->setEnabled(enabled && !hiddenForGood(button));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (int i = 0; i < count; ++i) {
+        const ButtonCaption& c = captionOf_(i);
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(c.objectName));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(QSize(24, 24));
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // Read by the screen base's rights pass.
+        if (c.right > 0)
+            b->setProperty(kRightPosition, c.right);
+        layout->addWidget(b);
+        buttons_.push_back(b);
+    }
+    setCaptions(false);
 }
 
-RecordToolbar::RecordToolbar(QWidget* parent) : ButtonRow(parent)
+void ButtonRow::setCaptions(bool english)
 {
-    for (int i = 0; i < kToolbarButtons; ++i) {
-        const auto which = ToolbarButton(i);
-        const ButtonCaption& c = toolbarCaption(which);
-        buttons_[size_t(i)] = addButton(c.objectName, c.right);
-        caption(buttons_[size_t(i)], c, false);
-        connect(buttons_[size_t(i)], &QToolButton::clicked, this, [this, which] { emit pressed(which); });
+    for (int i = 0; i < count(); ++i) {
+        const ButtonCaption& c = captionOf_(i);
+        at(i)->setText(withAccessKey(c.captionIn(english)));
+        at(i)->setToolTip(c.toolTipIn(english));
+        at(i)->setIcon(buttonIcon(c.themeIcon, c.picture));
     }
+}
+
+RecordToolbar::RecordToolbar(QWidget* parent)
+    : ButtonRow(parent, kToolbarButtons, [](int i) -> const ButtonCaption& { return toolbarCaption(ToolbarButton(i)); })
+{
+    for (int i = 0; i < kToolbarButtons; ++i)
+        connect(at(i), &QToolButton::clicked, this, [this, i] { emit pressed(ToolbarButton(i)); });
     paint(ToolbarButtons::browseSet());
 }
 
 void RecordToolbar::setUp(bool english, bool adjustHidden)
 {
-    for (int i = 0; i < kToolbarButtons; ++i)
-        caption(buttons_[size_t(i)], toolbarCaption(ToolbarButton(i)), english);
+    setCaptions(english);
     if (adjustHidden)
         hideForGood(button(ToolbarButton::Adjust));
-}
-
-void RecordToolbar::paint(const ToolbarButtons& buttons)
-{
-    for (int i = 0; i < kToolbarButtons; ++i)
-        paintEnabled(buttons_[size_t(i)], buttons.enabled[size_t(i)]);
 }
 
 RecordToolbarConfig RecordToolbar::config() const
@@ -97,29 +83,18 @@ RecordToolbarConfig RecordToolbar::config() const
     return c;
 }
 
-NavigatorBar::NavigatorBar(QWidget* parent) : ButtonRow(parent)
+NavigatorBar::NavigatorBar(QWidget* parent)
+    : ButtonRow(parent, kNavigatorButtons, [](int i) -> const ButtonCaption& { return navigatorCaption(NavigatorButton(i)); })
 {
-    for (int i = 0; i < kNavigatorButtons; ++i) {
-        const auto which = NavigatorButton(i);
-        const ButtonCaption& c = navigatorCaption(which);
-        buttons_[size_t(i)] = addButton(c.objectName, 0);
-        caption(buttons_[size_t(i)], c, false);
-        connect(buttons_[size_t(i)], &QToolButton::clicked, this, [this, which] { emit pressed(which); });
-    }
+    for (int i = 0; i < kNavigatorButtons; ++i)
+        connect(at(i), &QToolButton::clicked, this, [this, i] { emit pressed(NavigatorButton(i)); });
 }
 
 void NavigatorBar::setUp(bool english, bool browseHidden)
 {
-    for (int i = 0; i < kNavigatorButtons; ++i)
-        caption(buttons_[size_t(i)], navigatorCaption(NavigatorButton(i)), english);
+    setCaptions(english);
     if (browseHidden)
         hideForGood(button(NavigatorButton::Browse));
-}
-
-void NavigatorBar::paint(const NavigatorButtons& buttons)
-{
-    for (int i = 0; i < kNavigatorButtons; ++i)
-        paintEnabled(buttons_[size_t(i)], buttons.enabled[size_t(i)]);
 }
 
 NavigatorConfig NavigatorBar::config(const QStringList& lineViews) const

@@ -4,12 +4,14 @@
 // properties a screen's form sets on them (`ptablename`, `pitemtable` …) are Qt properties.
 #pragma once
 #include "framework/record_actions.h"
+#include "framework/button_captions.h"
 #include "framework/record_navigator.h"
 
 #include <QToolButton>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace deruriro::framework {
 
@@ -19,12 +21,26 @@ bool hiddenForGood(const QAbstractButton* button);
 // The rights position a button tests (2 to 7), 0 for none.
 int rightPosition(const QAbstractButton* button);
 
+// A row of picture buttons with captions of both languages, which the two bars below share.
 class ButtonRow : public QWidget {
     Q_OBJECT
 protected:
-    explicit ButtonRow(QWidget* parent);
-    QToolButton* addButton(const char* objectName, int rightPosition);
-    void paintEnabled(QToolButton* button, bool enabled);
+    using CaptionOf = const ButtonCaption& (*)(int index);
+    ButtonRow(QWidget* parent, int count, CaptionOf captionOf);
+    void setCaptions(bool english);
+    // Each button enabled as its flag says, unless it is hidden for good.
+    template <size_t N>
+    void paintEnabled(const std::array<bool, N>& enabled)
+    {
+        for (size_t i = 0; i < N; ++i)
+            buttons_[i]->setEnabled(enabled[i] && !hiddenForGood(buttons_[i]));
+    }
+    QToolButton* at(int index) const { return buttons_[size_t(index)]; }
+    int count() const { return int(buttons_.size()); }
+
+private:
+    CaptionOf captionOf_;
+    std::vector<QToolButton*> buttons_;
 };
 
 class RecordToolbar : public ButtonRow {
@@ -49,15 +65,14 @@ public:
 
     // Captions of the language; the adjust button hidden for good when `adjustHidden` (1:111 '1').
     void setUp(bool english, bool adjustHidden);
-    void paint(const ToolbarButtons& buttons);
-    QToolButton* button(ToolbarButton b) const { return buttons_[size_t(b)]; }
+    void paint(const ToolbarButtons& buttons) { paintEnabled(buttons.enabled); }
+    QToolButton* button(ToolbarButton b) const { return at(int(b)); }
     RecordToolbarConfig config() const;
 
 signals:
     void pressed(deruriro::framework::ToolbarButton button);
 
 private:
-    std::array<QToolButton*, kToolbarButtons> buttons_{};
     RecordToolbarConfig defaults_;
 
 public:
@@ -82,16 +97,13 @@ public:
 
     // Captions of the language; the browse button hidden for good when `browseHidden` (1:29 '!').
     void setUp(bool english, bool browseHidden);
-    void paint(const NavigatorButtons& buttons);
-    QToolButton* button(NavigatorButton b) const { return buttons_[size_t(b)]; }
+    void paint(const NavigatorButtons& buttons) { paintEnabled(buttons.enabled); }
+    QToolButton* button(NavigatorButton b) const { return at(int(b)); }
     // The navigator's properties; its line views are the toolbar's.
     NavigatorConfig config(const QStringList& lineViews) const;
 
 signals:
     void pressed(deruriro::framework::NavigatorButton button);
-
-private:
-    std::array<QToolButton*, kNavigatorButtons> buttons_{};
 
 public:
     QString ptablename = u"outp_v"_qs;

@@ -2,6 +2,7 @@
 // save with a document number, edit, undo and delete by its buttons: the states, the enabled
 // buttons, the messages and the change-log rows, the rights that hide buttons for the screen's
 // life, and inputs that take no more than their field holds.
+#include "framework/button_letters.h"
 #include "framework/record_fixture.h"
 #include "framework/screens/record_screen.h"
 #include "framework/screens/screen_windows.h"
@@ -73,14 +74,13 @@ protected:
         showMainScreen(screen);
         return screen;
     }
-    // Enabled buttons of the toolbar as letters of "NSEDCIAPO", "-" for a disabled one.
+    // The toolbar's buttons as the screen shows them enabled.
     static QString enabled(const RecordToolbar* bar)
     {
-        QString out;
-        const char* letters = "NSEDCIAPO";
+        ToolbarButtons shown;
         for (int i = 0; i < kToolbarButtons; ++i)
-            out += bar->button(ToolbarButton(i))->isEnabled() ? QChar(letters[i]) : u'-';
-        return out;
+            shown.enabled[size_t(i)] = bar->button(ToolbarButton(i))->isEnabled();
+        return letters(shown);
     }
     static void press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Types each character as a key press would, Chinese ones included.
