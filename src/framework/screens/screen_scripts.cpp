@@ -43,7 +43,7 @@ std::optional<QString> HostedScreenScripts::runOn(
     auto* base = qobject_cast<StdScreen*>(screen);
     QObject* form = base ? static_cast<QObject*>(base->form()) : screen;
     const CharUnits units = base ? base->units() : CharUnits(1, 1);
-    WidgetScriptNode ooKey(form, CharCell{units.pixelsPerColumn(), units.pixelsPerRow()}, screen);
+    WidgetScriptNode ooKey(form, units, screen);
     const script::ScriptOutcome outcome = run({{u"ooKey"_qs, &ooKey}});
     if (outcome.ok())
         return std::nullopt;

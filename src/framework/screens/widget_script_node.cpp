@@ -116,17 +116,17 @@ bool acceptsText(const QLineEdit& edit, const QString& text)
 
 } // namespace
 
-WidgetScriptNode::WidgetScriptNode(QObject* form, CharCell cell, QObject* screen)
-    : WidgetScriptNode(form, cell, true)
+WidgetScriptNode::WidgetScriptNode(QObject* form, CharUnits units, QObject* screen)
+    : WidgetScriptNode(form, units, true)
 {
     if (screen != form)
         screen_ = screen;
 }
 
-WidgetScriptNode::WidgetScriptNode(QObject* object, CharCell cell, bool root)
-    : object_(object), cell_(cell), root_(root), name_(object ? object->objectName() : QString())
+WidgetScriptNode::WidgetScriptNode(QObject* object, CharUnits units, bool root)
+    : object_(object), units_(units), root_(root), name_(object ? object->objectName() : QString())
 {
-    Q_ASSERT(cell.columnWidth > 0 && cell.rowHeight > 0);
+    Q_ASSERT(units.pixelsPerColumn() > 0 && units.pixelsPerRow() > 0);
 }
 
 WidgetScriptNode::~WidgetScriptNode() = default;
@@ -148,7 +148,7 @@ script::ScriptNode* WidgetScriptNode::child(const QString& name)
         if (node->object_ == found)
             return node.get();
     }
-    children_.push_back(std::unique_ptr<WidgetScriptNode>(new WidgetScriptNode(found, cell_, false)));
+    children_.push_back(std::unique_ptr<WidgetScriptNode>(new WidgetScriptNode(found, units_, false)));
     return children_.back().get();
 }
 
@@ -229,13 +229,13 @@ std::optional<QVariant> WidgetScriptNode::builtIn(const QString& name) const
         return std::nullopt;
     }
     if (same(name, QLatin1String("top")))
-        return frame->y() / cell_.rowHeight;
+        return units_.pixelsToRows(frame->y());
     if (same(name, QLatin1String("left")))
-        return frame->x() / cell_.columnWidth;
+        return units_.pixelsToColumns(frame->x());
     if (same(name, QLatin1String("width")))
-        return widget->width() / cell_.columnWidth;
+        return units_.pixelsToColumns(widget->width());
     if (same(name, QLatin1String("height")))
-        return widget->height() / cell_.rowHeight;
+        return units_.pixelsToRows(widget->height());
     if (same(name, QLatin1String("visible"))) {
         // A control of a form not yet shown is not hidden until someone hides it; a window is
         // hidden until shown, and counts as visible unless hidden on purpose.
@@ -271,7 +271,6 @@ std::optional<SetResult> WidgetScriptNode::setBuiltIn(const QString& name, const
         if (auto* sub = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
             frame = sub;
     }
-    const auto pixels = [&](double units, double cell) { return int(std::lround(units * cell)); };
 
     if (same(name, QLatin1String("caption"))) {
         if (!builtIn(name))
@@ -295,9 +294,9 @@ std::optional<SetResult> WidgetScriptNode::setBuiltIn(const QString& name, const
         if (!isNumber(value))
             return SetResult::Refused;
         if (top)
-            frame->move(frame->x(), pixels(value.toDouble(), cell_.rowHeight));
+            frame->move(frame->x(), units_.rowsToPixels(value.toDouble()));
         else
-            frame->move(pixels(value.toDouble(), cell_.columnWidth), frame->y());
+            frame->move(units_.columnsToPixels(value.toDouble()), frame->y());
         return SetResult::Done;
     }
     const bool width = same(name, QLatin1String("width"));
@@ -307,9 +306,9 @@ std::optional<SetResult> WidgetScriptNode::setBuiltIn(const QString& name, const
             return SetResult::Refused;
         QSize size = widget->size();
         if (width)
-            size.setWidth(pixels(value.toDouble(), cell_.columnWidth));
+            size.setWidth(units_.columnsToPixels(value.toDouble()));
         else
-            size.setHeight(pixels(value.toDouble(), cell_.rowHeight));
+            size.setHeight(units_.rowsToPixels(value.toDouble()));
         // A subwindow lays out its form: the form's size changes through the subwindow's.
         if (frame != widget)
             frame->resize(frame->size() + (size - widget->size()));

@@ -12,7 +12,7 @@
 //
 // Properties, by name in any case:
 //   caption                 label or button text, group-box title; the window title on the form
-//   top, left, width, height in character units (CharCell); on a form inside an MDI subwindow top
+//   top, left, width, height in character units (CharUnits); on a form inside an MDI subwindow top
 //                           and left place the subwindow in the MDI area
 //   visible, enabled        the control's own switch, whatever its container's
 //   value                   line edit and text edit text, check and radio box state, combo box text;
@@ -21,6 +21,7 @@
 //   any other               a Q_PROPERTY or an existing dynamic property of the object; on the form,
 //                           then those of the screen object (pCondflag, pxytype, pFuture1 ...)
 #pragma once
+#include "framework/screens/char_units.h"
 #include "platform/script/script_node.h"
 
 #include <QObject>
@@ -30,18 +31,11 @@
 
 namespace deruriro::framework {
 
-// Pixels of one column and of one row of the form's font (both above 0): the character units of
-// positions and sizes.
-struct CharCell {
-    double columnWidth = 0;
-    double rowHeight = 0;
-};
-
 class WidgetScriptNode : public script::ScriptNode {
 public:
     // `form` is the root (`ooKey`). `screen`, when given and not the form itself, carries the
     // screen's properties, found on the root after the form's own.
-    WidgetScriptNode(QObject* form, CharCell cell, QObject* screen = nullptr);
+    WidgetScriptNode(QObject* form, CharUnits units, QObject* screen = nullptr);
     ~WidgetScriptNode() override;
 
     QString name() const override;
@@ -54,14 +48,14 @@ public:
     QObject* object() const { return object_; }
 
 private:
-    WidgetScriptNode(QObject* object, CharCell cell, bool root);
+    WidgetScriptNode(QObject* object, CharUnits units, bool root);
 
     std::optional<QVariant> builtIn(const QString& name) const;
     std::optional<script::SetResult> setBuiltIn(const QString& name, const QVariant& value);
 
     QPointer<QObject> object_;
     QPointer<QObject> screen_;
-    CharCell cell_;
+    CharUnits units_;
     bool root_ = false;
     QString name_;
     std::vector<std::unique_ptr<WidgetScriptNode>> children_;

@@ -45,7 +45,7 @@ public:
 // A form laid out as Designer writes one: a layout on the form, the record toolbar as a named
 // container, a group box, a tab widget whose pages Qt keeps in a stack of its own.
 struct TestForm {
-    static constexpr CharCell kCell{8, 16};
+    inline static const CharUnits kCell{8, 16};
 
     QWidget form;
     TestScreen screen;
