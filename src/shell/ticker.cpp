@@ -1,0 +1,65 @@
+#include "shell/ticker.h"
+
+#include "platform/text/big5_width.h"
+
+namespace deruriro::shell {
+
+QString fullWidth(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            out += QChar(0x3000);
+        else if (u > 0x20 && u < 0x7F)
+            out += QChar(char16_t(u + 0xFEE0));
+        else
+            out += c;
+    }
+    return out;
+}
+
+TickerView tick(TickerState& state, const TickerFetch& fetch)
+{
+    if (state.pscroget == 1) {
+        state.pscroget = 0;
+        const int order = state.pscroorder;
+        const std::optional<QString> text = fetch(order);
+        if (!text && order == 1) {
+            state.pscroget = 1;
+            return {};
+        }
+        if (!text) {
+            // Past the last number: message 1 at the next tick; this one goes on with what it holds.
+            state.pscroorder = 1;
+            state.pscroget = 1;
+        } else {
+            state.pscromsg = text::padToWidth(*text, kTickerBytes);
+            state.pscroorder = order + 1;
+        }
+    }
+    const QString s = fullWidth(state.pscromsg);
+    const int length = int(s.size());
+    TickerView view;
+    const int k = ++state.pscrotime;
+    if (state.pscroloop == 1) {
+        view.rightAligned = true;
+        view.text = s.left(k);
+        if (k >= length) {
+            state.pscrotime = 0;
+            state.pscroloop = 2;
+        }
+    } else {
+        view.rightAligned = false;
+        view.text = s.mid(k - 1);
+        if (k >= length) {
+            state.pscrotime = 0;
+            state.pscroloop = 1;
+            state.pscroget = 1;
+        }
+    }
+    return view;
+}
+
+} // namespace deruriro::shell
