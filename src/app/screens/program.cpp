@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenuBar>
 
 namespace deruriro::app {
 
@@ -73,14 +72,16 @@ void Program::install()
 {
     // The temporary folder is known once the settings are read.
     tempNames_ = core::TempNames(environment_.folders().temp);
-    QMenuBar* bar = window_.menuBar();
-    bar->clear();
-    const char16_t* pads[] = {u"班別設定", u"請假異動", u"匯入結轉", u"基本資料", u"各式報表", u"精靈模組", u"系統維護"};
-    QMenu* last = nullptr;
-    for (const char16_t* pad : pads)
-        last = bar->addMenu(QString::fromUtf16(pad));
-    QAction* exit = last->addAction(u"結束系統作業"_qs);
-    QObject::connect(exit, &QAction::triggered, exit, [this] { endRun(); });
+    scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
+    host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea()});
+    shell::MenuCommands commands;
+    commands.endRun = [this] { endRun(); };
+    commands.help = [this] {
+        const bool english = settings_.isEnglish();
+        core::msgbox(messages_, english,
+                     english ? u"SThe function 系統操作說明 is not built yet"_qs : u"S「系統操作說明」功能尚未建立"_qs);
+    };
+    menu_ = std::make_unique<shell::MainMenu>(window_.menuBar(), *host_, catalogue_, std::move(commands));
 }
 
 bool Program::login()

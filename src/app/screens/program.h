@@ -1,6 +1,6 @@
 // The running program: builds the settings, the main window, the message service, the change log,
 // the environment, the connection to the databases and the services object, then runs the start.
-// Until the menu, login and start-form screens come, the least of each stands in here.
+// Until the login and start-form screens come, the least of each stands in here.
 #pragma once
 #include "app/screens/main_window.h"
 #include "app/screens/reindex_dialog.h"
@@ -12,8 +12,12 @@
 #include "core/settings.h"
 #include "core/start_sequence.h"
 #include "core/temp_names.h"
+#include "framework/open_screens.h"
+#include "framework/screens/screen_catalogue.h"
+#include "framework/screens/screen_scripts.h"
 #include "platform/db/database.h"
 #include "platform/os/launcher.h"
+#include "shell/screens/main_menu.h"
 
 #include <memory>
 #include <optional>
@@ -69,6 +73,11 @@ private:
     ReindexDialog reindex_;
     std::unique_ptr<db::Database> database_;
     std::optional<core::Services> services_;
+    framework::OpenScreens openScreens_;
+    std::unique_ptr<framework::HostedScreenScripts> scripts_;
+    std::optional<framework::ScreenHost> host_;
+    framework::ScreenCatalogue catalogue_;
+    std::unique_ptr<shell::MainMenu> menu_;
 };
 
 } // namespace deruriro::app

@@ -1,0 +1,38 @@
+#include "framework/screens/screen_catalogue.h"
+
+#include "framework/screens/screen_windows.h"
+
+namespace deruriro::framework {
+namespace {
+
+std::optional<MenuPosition> positionOf(const std::vector<int>& values)
+{
+    if (values.size() < 2)
+        return std::nullopt;
+    return MenuPosition{values[0], values[1]};
+}
+
+} // namespace
+
+void ScreenCatalogue::add(const QString& name, Factory factory) { factories_.insert(name.toLower(), std::move(factory)); }
+
+bool ScreenCatalogue::has(const QString& name) const { return factories_.contains(name.toLower()); }
+
+StdScreen* ScreenCatalogue::openMain(ScreenHost& host, const QString& name, const std::vector<int>& values) const
+{
+    const auto it = factories_.constFind(name.toLower());
+    if (it == factories_.constEnd())
+        return nullptr;
+    return showMainScreen((*it)(host, values), positionOf(values));
+}
+
+bool ScreenCatalogue::execModal(ScreenHost& host, const QString& name, const std::vector<int>& values, QWidget* parent) const
+{
+    const auto it = factories_.constFind(name.toLower());
+    if (it == factories_.constEnd())
+        return false;
+    execModalScreen((*it)(host, values), parent, positionOf(values));
+    return true;
+}
+
+} // namespace deruriro::framework
