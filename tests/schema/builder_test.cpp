@@ -394,9 +394,9 @@ TEST(BuildContainer, RefusesAFolderThatIsNotThere)
 
 QString buildFolder() { return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath(); }
 
-TEST(ProgramFolders, SampleCompanyDataHoldsBothDatabasesAsDefined)
+TEST(ProgramFolders, TheTemplatesDataHoldsBothDatabasesAsDefinedAndEmpty)
 {
-    const QString data = buildFolder() + QStringLiteral("/SMP/data");
+    const QString data = buildFolder() + QStringLiteral("/template/data");
     ASSERT_TRUE(QFileInfo::exists(data + QStringLiteral("/VK.db"))) << "the program_folders target writes " << data.toStdString();
     auto db = openDatabase(data);
     for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
@@ -404,6 +404,15 @@ TEST(ProgramFolders, SampleCompanyDataHoldsBothDatabasesAsDefined)
     }
     expectBuiltAsDefined(*db, vkSchema(), 21, 285, 22, 37);
     expectBuiltAsDefined(*db, rzSchema(), 71, 1091, 92, 111);
+}
+
+TEST(ProgramFolders, TheSampleCompanyShipsItsAdministratorWithEveryRight)
+{
+    const QString data = buildFolder() + QStringLiteral("/SMP/data");
+    auto db = openDatabase(data);
+    ASSERT_TRUE(db->attach(vkSchema(), containerPath(data, u"VK"_qs)).ok());
+    EXPECT_EQ(column(*db, u"SELECT logno FROM VK.USERMARK"_qs), QStringList{"ADMIN"});
+    EXPECT_EQ(count(*db, u"SELECT count(*) FROM VK.USERITEM WHERE logno = 'ADMIN' AND usright = '1111111111'"_qs), 63);
 }
 
 TEST(ProgramFolders, TemplateCarriesTheIdentityAndTheMainRoadDefaults)

@@ -2,6 +2,8 @@
 
 #include "app/program.h"
 #include "core/messages.h"
+#include "framework/screens/screen_windows.h"
+#include "shell/screens/login_screen.h"
 #include "schema/container_builder.h"
 #include "schema/schema_parser.h"
 
@@ -86,11 +88,7 @@ void Program::install()
 
 bool Program::login()
 {
-    const bool english = settings_.isEnglish();
-    core::msgbox(messages_, english,
-                 english ? u"WThe login screen is not available in this version; the system ends"_qs
-                         : u"W本版本未提供系統登入處理,系統結束"_qs);
-    return false;
+    return framework::execModalScreen(new shell::LoginScreen(*host_), &window_) == u"1";
 }
 
 void Program::runEventLoop()

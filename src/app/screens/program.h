@@ -1,6 +1,6 @@
 // The running program: builds the settings, the main window, the message service, the change log,
 // the environment, the connection to the databases and the services object, then runs the start.
-// Until the login and start-form screens come, the least of each stands in here.
+// Until the start form comes, the event loop runs on the main window.
 #pragma once
 #include "app/screens/main_window.h"
 #include "app/screens/reindex_dialog.h"
@@ -49,7 +49,7 @@ public:
 
     // `mmenu`: the seven pads; for now only "結束系統作業" under the last, which ends the run.
     void install() override;
-    // `getpass`: no login screen yet, so password control lets nobody in.
+    // `getpass`, the login screen.
     bool login() override;
     // `fmenuv5`: no start form yet; the event loop runs on the main window.
     void open() override {}

@@ -1,13 +1,15 @@
 // Build-time tool: writes the program folder template (<build>/template) and the sample company's
 // program folder (<build>/SMP): the settings file with the program's identity and the defaults the
 // main road works under, the data folder with VK and RZ built by the builder, and the empty working
-// folders. Each folder is written whole beside its place and then swapped in.
+// folders; the sample company also runs under password control with one administrator, ADMIN, whose
+// password is empty. Each folder is written whole beside its place and then swapped in.
 #include "core/start_sequence.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/settings_start.h"
 #include "platform/db/database.h"
 #include "schema/index_programs.h"
+#include "shell/users.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +51,7 @@ const MarkDefault kMarkDefaults[] = {
     {104, u"1"},              // change log
 };
 
-QString writeSettings(const QString& folder)
+QString writeSettings(const QString& folder, bool sample)
 {
     core::Settings settings;
     core::SettingsStartInput input;
@@ -60,12 +62,17 @@ QString writeSettings(const QString& folder)
     for (const MarkDefault& d : kMarkDefaults)
         if (settings.setMark(u"1", d.position, 1, QStringView(d.value)) != core::MarkWrite::Written)
             return QStringLiteral("cannot set 1:%1").arg(d.position);
+    // The edition, which the login and the about screen show after the version.
+    settings.set(u"_xversion", u"標準版"_qs);
+    // A new company has no user yet, so only the sample company asks for a login.
+    if (sample)
+        settings.setMark(u"1", 40, 1, u"1");
     const core::SettingsWriteResult written =
         core::writeSettingsFile(QDir(folder).filePath(QLatin1String(core::kSettingsFileName)), settings);
     return written.ok() ? QString() : QStringLiteral("cannot write the settings file: ") + written.detail;
 }
 
-QString writeDatabases(const QString& dataFolder)
+QString writeDatabases(const QString& dataFolder, bool sample)
 {
     auto db = db::Database::openSqlite({dataFolder});
     if (!db)
@@ -73,10 +80,13 @@ QString writeDatabases(const QString& dataFolder)
     QuietStatus status;
     if (db::Status s = schema::_index(**db, dataFolder, status, core::DateFormat::TaiwanYear); !s)
         return s.error().english + u' ' + s.error().detail;
+    if (sample)
+        if (db::Status s = shell::addUser(**db, u"ADMIN"_qs, u"系統管理員"_qs, QString(), shell::shippedMenuFunctions()); !s)
+            return s.error().english + u' ' + s.error().detail;
     return {};
 }
 
-QString writeProgramFolder(const QString& folder)
+QString writeProgramFolder(const QString& folder, bool sample)
 {
     QDir dir(folder);
     if (dir.exists() && !dir.removeRecursively())
@@ -84,16 +94,16 @@ QString writeProgramFolder(const QString& folder)
     for (const char* sub : {"data", "prg", "rpt", "upd", "bak", "jpg", "temp"})
         if (!dir.mkpath(QLatin1String(sub)))
             return QStringLiteral("cannot create %1 in %2").arg(QLatin1String(sub), folder);
-    if (QString e = writeSettings(folder); !e.isEmpty())
+    if (QString e = writeSettings(folder, sample); !e.isEmpty())
         return e;
-    return writeDatabases(dir.filePath(QStringLiteral("data")));
+    return writeDatabases(dir.filePath(QStringLiteral("data")), sample);
 }
 
 // Written under a temporary name first, so a failed run never leaves half a folder in use.
-QString replaceFolder(const QString& parent, const QString& name)
+QString replaceFolder(const QString& parent, const QString& name, bool sample)
 {
     const QString fresh = QDir(parent).filePath(name + QStringLiteral(".new"));
-    if (QString e = writeProgramFolder(fresh); !e.isEmpty())
+    if (QString e = writeProgramFolder(fresh, sample); !e.isEmpty())
         return e;
     QDir target(QDir(parent).filePath(name));
     if (target.exists() && !target.removeRecursively())
@@ -116,7 +126,7 @@ int main(int argc, char** argv)
     const QString build = QDir(args[1]).absolutePath();
     // The sample company starts as the template; later it also carries its own employees and data.
     for (const QString& name : {QStringLiteral("template"), QStringLiteral("SMP")}) {
-        if (QString e = replaceFolder(build, name); !e.isEmpty()) {
+        if (QString e = replaceFolder(build, name, name == u"SMP"); !e.isEmpty()) {
             std::fprintf(stderr, "make_program_folder: %s: %s\n", qPrintable(name), qPrintable(e));
             return 1;
         }
