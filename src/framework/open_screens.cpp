@@ -2,12 +2,23 @@
 
 namespace deruriro::framework {
 
-void OpenScreens::add(const QString& name, QObject* screen) { screens_.insert(name.toLower(), screen); }
+void OpenScreens::add(const QString& name, QObject* screen)
+{
+    QList<QPointer<QObject>>& copies = screens_[name.toLower()];
+    copies.removeAll(nullptr);
+    if (!copies.contains(screen))
+        copies.append(screen);
+}
 
 QObject* OpenScreens::find(QStringView name) const
 {
     const auto it = screens_.constFind(name.toString().toLower());
-    return it == screens_.constEnd() ? nullptr : it->data();
+    if (it == screens_.constEnd())
+        return nullptr;
+    for (const QPointer<QObject>& copy : *it)
+        if (copy)
+            return copy.data();
+    return nullptr;
 }
 
 bool OpenScreens::isnullobj(QStringView text) const

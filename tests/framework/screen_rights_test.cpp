@@ -70,6 +70,16 @@ TEST(OpenScreens, IsnullobjGoesByTheNameBeforeTheFirstPointWhileTheScreenLives)
     EXPECT_FALSE(open.isnullobj(u"witem2"));
     screen.reset();
     EXPECT_FALSE(open.isnullobj(u"witem"));
+
+    // A second copy (the start form may open one) keeps the name open while either copy is.
+    auto first = std::make_unique<QObject>();
+    auto second = std::make_unique<QObject>();
+    open.add(u"sales"_qs, first.get());
+    open.add(u"sales"_qs, second.get());
+    first.reset();
+    EXPECT_TRUE(open.isnullobj(u"sales"));
+    second.reset();
+    EXPECT_FALSE(open.isnullobj(u"sales"));
 }
 
 } // namespace

@@ -18,12 +18,13 @@ void ScreenCatalogue::add(const QString& name, Factory factory) { factories_.ins
 
 bool ScreenCatalogue::has(const QString& name) const { return factories_.contains(name.toLower()); }
 
-StdScreen* ScreenCatalogue::openMain(ScreenHost& host, const QString& name, const std::vector<int>& values) const
+StdScreen* ScreenCatalogue::openMain(ScreenHost& host, const QString& name, const std::vector<int>& values,
+                                     bool secondCopy) const
 {
     const auto it = factories_.constFind(name.toLower());
     if (it == factories_.constEnd())
         return nullptr;
-    return showMainScreen((*it)(host, values), positionOf(values));
+    return showMainScreen((*it)(host, values), positionOf(values), secondCopy);
 }
 
 bool ScreenCatalogue::execModal(ScreenHost& host, const QString& name, const std::vector<int>& values, QWidget* parent) const

@@ -18,8 +18,8 @@ public:
     void add(const QString& name, Factory factory);
     bool has(const QString& name) const;
     // Opens the screen modeless in the workspace with its menu position (the one already open is
-    // brought to the front); null when no such screen is registered.
-    StdScreen* openMain(ScreenHost& host, const QString& name, const std::vector<int>& values) const;
+    // brought to the front, unless `secondCopy`); null when no such screen is registered.
+    StdScreen* openMain(ScreenHost& host, const QString& name, const std::vector<int>& values, bool secondCopy = false) const;
     // Opens it as a modal dialog and waits until it closes; false when no such screen is registered.
     bool execModal(ScreenHost& host, const QString& name, const std::vector<int>& values, QWidget* parent) const;
 

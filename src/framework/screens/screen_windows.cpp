@@ -48,9 +48,9 @@ void ScreenDialog::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> position)
+StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> position, bool secondCopy)
 {
-    if (QObject* open = screen->host().openScreens.find(screen->screenName()); open && open != screen) {
+    if (QObject* open = screen->host().openScreens.find(screen->screenName()); open && open != screen && !secondCopy) {
         auto* existing = static_cast<StdScreen*>(open);
         if (auto* window = qobject_cast<QMdiSubWindow*>(existing->window()))
             if (window->mdiArea())

@@ -38,8 +38,9 @@ private:
 };
 
 // Opens a main screen in the workspace (modeless). A screen of that name already open is brought
-// to the front instead, and the new one is discarded: a main screen is open at most once.
-StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> position = std::nullopt);
+// to the front instead, and the new one is discarded, unless `secondCopy` (the start form's buttons
+// may open a second copy).
+StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> position = std::nullopt, bool secondCopy = false);
 
 // Opens a screen as a modal dialog over `parent` and returns its answer once it is released.
 QString execModalScreen(StdScreen* screen, QWidget* parent, std::optional<MenuPosition> position = std::nullopt);
