@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 namespace deruriro::shell {
 
 // One column of the date box.
@@ -16,6 +18,18 @@ struct DateColumn {
     bool weekend = false; // Saturday and Sunday are shown in red
 };
 DateColumn dateColumn(const QDate& date);
+
+// A screen button of the flow-chart pages: the screen, the pair it is opened with, its caption (the
+// menu item's of the same pair), the pages it stands on (1 基本流程, 2 刷卡匯出, 3 出勤結轉).
+struct FlowButton {
+    QString screen;
+    int pad = 0;
+    int item = 0;
+    QString caption;
+    std::vector<int> pages;
+    bool needsApproval = false; // opens nothing while the approval module is off
+};
+const std::vector<FlowButton>& flowButtons();
 
 enum class ButtonOutcome { Open, RightRefused, Nothing };
 

@@ -53,6 +53,17 @@ TEST_F(ScreenButtons, RightsOnlyUnderPasswordControlAndTheApprovalModulesFour)
     EXPECT_EQ(QString::fromUtf16(kNoRightMessage), "S 使用權限不足,不可使用此功能");
 }
 
+TEST(FlowButtons, ThePagesHoldTwelveTwentyTwoAndElevenScreens)
+{
+    int counts[4] = {};
+    for (const FlowButton& b : flowButtons())
+        for (int page : b.pages)
+            ++counts[page];
+    EXPECT_EQ(counts[1], 12);
+    EXPECT_EQ(counts[2], 22);
+    EXPECT_EQ(counts[3], 11);
+}
+
 TEST(WindowPositions, FromTheStartFormsPlace)
 {
     core::Settings settings;
