@@ -8,6 +8,8 @@
 #include "schema/schema_parser.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QProcess>
 #include <QDir>
 #include <QFileInfo>
 
@@ -78,6 +80,10 @@ void Program::install()
     host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea()});
     shell::MenuCommands commands;
     commands.endRun = [this] { endRun(); };
+    commands.closeStartForm = [this] {
+        if (startForm_)
+            startForm_->deleteLater();
+    };
     commands.help = [this] {
         const bool english = settings_.isEnglish();
         core::msgbox(messages_, english,
@@ -89,6 +95,20 @@ void Program::install()
 bool Program::login()
 {
     return framework::execModalScreen(new shell::LoginScreen(*host_), &window_) == u"1";
+}
+
+void Program::open()
+{
+    // A child of the workspace's viewport under every subwindow, so it stays behind each screen.
+    QWidget* viewport = window_.mdiArea()->viewport();
+    const auto start = [](const QString& program, const QString& folder) {
+        return QProcess::startDetached(program, {}, folder);
+    };
+    startForm_ = new shell::StartForm(*host_, catalogue_, start, [this] { endRun(); }, viewport);
+    startForm_->create();
+    startForm_->resize(viewport->size());
+    startForm_->lower();
+    startForm_->show();
 }
 
 void Program::runEventLoop()

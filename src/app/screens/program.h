@@ -1,6 +1,5 @@
 // The running program: builds the settings, the main window, the message service, the change log,
 // the environment, the connection to the databases and the services object, then runs the start.
-// Until the start form comes, the event loop runs on the main window.
 #pragma once
 #include "app/screens/main_window.h"
 #include "app/screens/reindex_dialog.h"
@@ -18,6 +17,9 @@
 #include "platform/db/database.h"
 #include "platform/os/launcher.h"
 #include "shell/screens/main_menu.h"
+#include "shell/screens/start_form.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -51,8 +53,8 @@ public:
     void install() override;
     // `getpass`, the login screen.
     bool login() override;
-    // `fmenuv5`: no start form yet; the event loop runs on the main window.
-    void open() override {}
+    // `fmenuv5`, the start form, behind every screen in the workspace.
+    void open() override;
     void runEventLoop() override;
 
 private:
@@ -78,6 +80,7 @@ private:
     std::optional<framework::ScreenHost> host_;
     framework::ScreenCatalogue catalogue_;
     std::unique_ptr<shell::MainMenu> menu_;
+    QPointer<shell::StartForm> startForm_;
 };
 
 } // namespace deruriro::app

@@ -65,8 +65,10 @@ QString writeSettings(const QString& folder, bool sample)
     // The edition, which the login and the about screen show after the version.
     settings.set(u"_xversion", u"標準版"_qs);
     // A new company has no user yet, so only the sample company asks for a login.
-    if (sample)
+    if (sample) {
         settings.setMark(u"1", 40, 1, u"1");
+        settings.set(u"_xtitle", u"樣本公司股份有限公司"_qs);
+    }
     const core::SettingsWriteResult written =
         core::writeSettingsFile(QDir(folder).filePath(QLatin1String(core::kSettingsFileName)), settings);
     return written.ok() ? QString() : QStringLiteral("cannot write the settings file: ") + written.detail;

@@ -60,4 +60,12 @@ std::optional<QString> HostedScreenScripts::runCommand(const QString& command, Q
     return runOn(screen, [&](const auto& nodes) { return host_.run(command, u"command"_qs, nodes); });
 }
 
+std::optional<QString> HostedScreenScripts::check(const QString& source, const QString& fileName)
+{
+    const script::ScriptOutcome outcome = host_.check(source, fileName);
+    if (outcome.ok())
+        return std::nullopt;
+    return outcome.describe();
+}
+
 } // namespace deruriro::framework

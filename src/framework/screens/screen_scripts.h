@@ -31,6 +31,7 @@ public:
 
     std::optional<QString> runStartProgram(const QString& file, QObject* screen) override;
     std::optional<QString> runCommand(const QString& command, QObject* screen) override;
+    std::optional<QString> check(const QString& source, const QString& fileName) override;
 
 private:
     std::optional<QString> runOn(QObject* screen, const std::function<script::ScriptOutcome(const std::vector<script::NodeBinding>&)>& run);

@@ -27,6 +27,8 @@ public:
     virtual ~ScreenScripts() = default;
     virtual std::optional<QString> runStartProgram(const QString& file, QObject* screen) = 0;
     virtual std::optional<QString> runCommand(const QString& command, QObject* screen) = 0;
+    // The editors' check of a program: its syntax error with the line, nothing when it parses.
+    virtual std::optional<QString> check(const QString& source, const QString& fileName) = 0;
 };
 
 // What every screen of a run shares besides the services.
@@ -151,9 +153,11 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The site's start program of the screen, reported when it fails (the screen opens all the same).
+    void runStartProgram();
+
 private:
     void startForm();
-    void runStartProgram();
     void writeEntryLog();
     void place();
     void showFormMenu(const QPoint& globalPosition);

@@ -1,0 +1,429 @@
+#include "shell/screens/start_form.h"
+
+#include "core/messages.h"
+#include "core/windows_services.h"
+#include "framework/screens/icons.h"
+#include "platform/script/script_host.h"
+#include "platform/text/big5_width.h"
+#include "shell/bulletin.h"
+#include "shell/start_form_rules.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace deruriro::shell {
+namespace {
+
+const char16_t* const kTabs[] = {u"首     頁", u"基本流程", u"刷卡匯出", u"出勤結轉"};
+const char* const kPageNames[] = {"fmain", "f1", "f2", "f3"};
+// Launcher 6 is the payroll application; what the other five are is each site's (their
+// programs and folders come from the start program).
+const char16_t* const kLaunchers[] = {u"關連系統一", u"關連系統二", u"關連系統三", u"關連系統四", u"關連系統五", u"人事薪資系統"};
+
+QToolButton* flowBox(const QString& caption, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(caption);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumSize(150, 40);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
+
+// The detail text of a bulletin message in a window of its own.
+void showDetail(const QString& text, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(u"公佈欄"_qs);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(text, &dialog);
+    view->setReadOnly(true);
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.resize(480, 320);
+    dialog.exec();
+}
+
+} // namespace
+
+StartForm::StartForm(framework::ScreenHost& host, const framework::ScreenCatalogue& catalogue, ProgramStarter start,
+                     std::function<void()> endRun, QWidget* parent)
+    : StdScreen(host, u"fmenuv5"_qs, parent), catalogue_(catalogue), start_(std::move(start)), endRun_(std::move(endRun))
+{
+    form()->setWindowTitle(u"fmenu"_qs);
+    buildForm();
+    timer_.setInterval(kTickerMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, &StartForm::tickerStep);
+}
+
+StartForm::~StartForm() = default;
+
+void StartForm::buildForm()
+{
+    auto* layout = new QGridLayout(form());
+    pages_ = new QTabWidget(form());
+    pages_->setObjectName(u"pageframe1"_qs);
+    for (int i = 0; i < 4; ++i) {
+        QWidget* page = i == 0 ? buildBoard() : buildFlowPage(i);
+        page->setObjectName(QString::fromLatin1(kPageNames[i]));
+        pages_->addTab(page, QString::fromUtf16(kTabs[i]));
+    }
+    connect(pages_, &QTabWidget::currentChanged, this, &StartForm::markChosenTab);
+    // A ground on which both the chosen tab's yellow and the others' black can be read.
+    pages_->tabBar()->setStyleSheet(u"QTabBar::tab { background: #8aa4cc; padding: 4px 12px; }"
+                                    u"QTabBar::tab:selected { background: #5f7fb0; }"_qs);
+    layout->addWidget(pages_, 0, 0);
+    layout->addWidget(buildSide(), 0, 1);
+
+    auto* scromsg = new QWidget(form());
+    scromsg->setObjectName(u"scromsg"_qs);
+    auto* tickerLayout = new QHBoxLayout(scromsg);
+    tickerLayout->setContentsMargins(0, 0, 0, 0);
+    ticker_ = new QLineEdit(scromsg);
+    ticker_->setObjectName(u"scrolling"_qs);
+    ticker_->setEnabled(false); // it takes no input
+    tickerLayout->addWidget(ticker_);
+    layout->addWidget(scromsg, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+}
+
+QWidget* StartForm::buildBoard()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* pubcon = new QWidget(page);
+    pubcon->setObjectName(u"pubcon"_qs);
+    auto* lines = new QGridLayout(pubcon);
+    for (int i = 0; i < 15; ++i) {
+        auto* bullet = new QToolButton(pubcon);
+        bullet->setObjectName(u"Image%1"_qs.arg(i + 1));
+        bullet->setIcon(framework::buttonIcon("go-next", "zvnext.bmp"));
+        bullet->setAutoRaise(true);
+        bullet->setCursor(Qt::PointingHandCursor);
+        auto* line = new QLabel(pubcon);
+        line->setObjectName(u"Label%1"_qs.arg(i + 1));
+        line->setCursor(Qt::PointingHandCursor);
+        line->installEventFilter(this);
+        line->setProperty("boardLine", i);
+        connect(bullet, &QToolButton::clicked, this, [this, i] { openBoardLine(i); });
+        lines->addWidget(bullet, i, 0);
+        lines->addWidget(line, i, 1);
+        bullet->hide();
+        line->hide();
+        bullets_[size_t(i)] = bullet;
+        boardLines_[size_t(i)] = line;
+    }
+    lines->setColumnStretch(1, 1);
+    layout->addWidget(pubcon);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* StartForm::buildFlowPage(int page)
+{
+    auto* widget = new QWidget;
+    auto* grid = new QGridLayout(widget);
+    int n = 0;
+    for (const FlowButton& b : flowButtons()) {
+        if (std::find(b.pages.begin(), b.pages.end(), page) == b.pages.end())
+            continue;
+        QToolButton* box = flowBox(b.caption, widget);
+        box->setObjectName(b.screen + u"btn"_qs);
+        connect(box, &QToolButton::clicked, this, [this, b] { pressScreenButton(b.screen, b.pad, b.item, b.needsApproval); });
+        grid->addWidget(box, n / 3, n % 3);
+        ++n;
+    }
+    if (page == 3) {
+        QToolButton* payroll = flowBox(QString::fromUtf16(kLaunchers[5]), widget);
+        payroll->setObjectName(u"sys06btn2"_qs);
+        connect(payroll, &QToolButton::clicked, this, [this] { pressLauncher(6); });
+        grid->addWidget(payroll, n / 3, n % 3);
+    }
+    grid->setRowStretch(n / 3 + 1, 1);
+    return widget;
+}
+
+QWidget* StartForm::buildDateBox()
+{
+    auto* box = new QGroupBox(form());
+    box->setObjectName(u"datebox"_qs);
+    auto* grid = new QGridLayout(box);
+    const QDate today = services().clock.today();
+    int column = 0;
+    for (const QDate& date : {today, today.addDays(1)}) {
+        const DateColumn c = dateColumn(date);
+        const QString colour = c.weekend ? u"#ff0000"_qs : u"#ffffff"_qs;
+        auto* day = new QLabel(c.day, box);
+        day->setStyleSheet(u"font-size: 28px; font-weight: bold; color: "_qs + colour);
+        auto* month = new QLabel(c.yearMonth, box);
+        month->setStyleSheet(u"color: #ffff80"_qs);
+        auto* weekday = new QLabel(c.weekday, box);
+        weekday->setStyleSheet(u"color: "_qs + colour);
+        for (QLabel* l : {day, month, weekday})
+            l->setAlignment(Qt::AlignCenter);
+        grid->addWidget(day, 0, column);
+        grid->addWidget(month, 1, column);
+        grid->addWidget(weekday, 2, column);
+        ++column;
+    }
+    box->setStyleSheet(u"QGroupBox#datebox { background: #203060; border-radius: 4px; }"_qs);
+    return box;
+}
+
+QWidget* StartForm::buildUserBox()
+{
+    auto* box = new QGroupBox(form());
+    box->setObjectName(u"userbox"_qs);
+    auto* layout = new QFormLayout(box);
+    const core::Settings& s = services().settings;
+    const std::pair<const char16_t*, QString> rows[] = {
+        {u"帳號", s.text(u"_xnowuser").trimmed()},
+        {u"時間", s.text(u"_xlogin_time")},
+        {u"電腦", core::Workstation::current().computer},
+        {u"系統", core::getOS()},
+    };
+    for (const auto& [caption, value] : rows) {
+        auto* field = new QLineEdit(value, box);
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::NoFocus);
+        layout->addRow(QString::fromUtf16(caption), field);
+    }
+    return box;
+}
+
+QWidget* StartForm::buildSide()
+{
+    auto* side = new QWidget(form());
+    auto* layout = new QVBoxLayout(side);
+    layout->addWidget(buildDateBox());
+    layout->addWidget(buildUserBox());
+    const core::Settings& s = services().settings;
+    auto* title = new QLabel(QString(s.text(u"_xtitle")).remove(u' '), side);
+    title->setObjectName(u"title"_qs);
+    title->setStyleSheet(u"font-weight: bold"_qs);
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    layout->addWidget(new QLabel(u"系統:  deruriro"_qs, side));
+    layout->addWidget(new QLabel(u"版序:  Ver "_qs + s.text(u"_xverno"), side));
+    auto* launchers = new QGridLayout;
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QToolButton(side);
+        b->setObjectName(u"sys%1btn"_qs.arg(i + 1, 2, 10, QChar(u'0')));
+        b->setText(QString::fromUtf16(kLaunchers[i]));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(b, &QToolButton::clicked, this, [this, i] { pressLauncher(i + 1); });
+        launchers->addWidget(b, i / 2, i % 2);
+    }
+    layout->addLayout(launchers);
+    layout->addStretch(1);
+    auto* exits = new QHBoxLayout;
+    for (int i = 1; i <= 2; ++i) {
+        auto* exit = new QToolButton(side);
+        exit->setObjectName(u"exit%1"_qs.arg(i));
+        exit->setText(i == 1 ? u"離開系統"_qs : u"結束"_qs);
+        exit->setIcon(framework::buttonIcon("application-exit", "zvclose.bmp"));
+        exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        connect(exit, &QToolButton::clicked, this, [this, i] { pressExit(i); });
+        exits->addWidget(exit);
+    }
+    auto* adjust = new QToolButton(side);
+    adjust->setObjectName(u"adjbtn"_qs);
+    adjust->setIcon(framework::buttonIcon("preferences-system", "zvsource.bmp"));
+    adjust->setVisible(QFileInfo::exists(QDir(services().environment.programFolder()).filePath(u"sysinit.set"_qs)));
+    connect(adjust, &QToolButton::clicked, this, &StartForm::pressAdjust);
+    exits->addWidget(adjust);
+    auto* command = new QToolButton(side);
+    command->setObjectName(u"cmdbtn"_qs);
+    command->hide(); // only a start program shows it
+    connect(command, &QToolButton::clicked, this, &StartForm::pressCommand);
+    exits->addWidget(command);
+    layout->addLayout(exits);
+    return side;
+}
+
+void StartForm::create()
+{
+    (void)services().environment.init(2, services().settings);
+    pages_->setCurrentIndex(0);
+    markChosenTab(0);
+    loadBoard();
+    // The form colour and the start program of the screen base; no rights, entry log or placement.
+    if (psetbackcolor != 0) {
+        const auto rgb = static_cast<qint64>(services().settings.number(u"_xformrgb"));
+        QPalette palette = form()->palette();
+        palette.setColor(QPalette::Window, QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)));
+        form()->setPalette(palette);
+        form()->setAutoFillBackground(true);
+    }
+    runStartProgram();
+    setWindowPositions(services().settings, 0, 0);
+    timer_.start();
+}
+
+void StartForm::markChosenTab(int index)
+{
+    for (int i = 0; i < pages_->count(); ++i)
+        pages_->tabBar()->setTabTextColor(i, i == index ? QColor(255, 255, 0) : QColor(0, 0, 0));
+}
+
+void StartForm::loadBoard()
+{
+    for (size_t i = 0; i < 15; ++i) {
+        boardLines_[i]->hide();
+        bullets_[i]->hide();
+        boardLines_[i]->clear();
+        boardKeys_[i] = 0;
+    }
+    const auto lines = boardLines(services().database, services().environment.dateFormat());
+    if (!lines)
+        return; // no bulletin table (a folder not indexed yet): an empty board
+    for (size_t i = 0; i < lines->size() && i < 15; ++i) {
+        boardLines_[i]->setText((*lines)[i].text);
+        boardLines_[i]->show();
+        bullets_[i]->show();
+        boardKeys_[i] = (*lines)[i].pkno;
+    }
+}
+
+bool StartForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant line = watched->property("boardLine");
+    if (line.isValid()) {
+        auto* label = static_cast<QLabel*>(watched);
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            QFont font = label->font();
+            font.setUnderline(event->type() == QEvent::Enter);
+            label->setFont(font);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            openBoardLine(line.toInt());
+            return true;
+        }
+    }
+    return StdScreen::eventFilter(watched, event);
+}
+
+void StartForm::openBoardLine(int line)
+{
+    const qint64 key = boardKeys_[size_t(line)];
+    if (key == 0)
+        return;
+    const auto text = detailText(services().database, key);
+    if (text && !text->trimmed().isEmpty())
+        showDetail(*text, this);
+}
+
+void StartForm::pressScreenButton(const QString& screen, int pad, int item, bool needsApproval)
+{
+    switch (screenButton(services().settings, pad, item, needsApproval)) {
+    case ButtonOutcome::Nothing: return;
+    case ButtonOutcome::RightRefused:
+        core::msgbox(services().messages, english(), QString::fromUtf16(kNoRightMessage));
+        return;
+    case ButtonOutcome::Open: break;
+    }
+    if (!catalogue_.openMain(host(), screen, {pad, item}, true)) {
+        const bool en = english();
+        QString caption = screen;
+        for (const FlowButton& b : flowButtons())
+            if (b.screen == screen)
+                caption = b.caption;
+        core::msgbox(services().messages, en,
+                     en ? u"SThe function "_qs + caption + u" is not built yet"_qs : u"S「"_qs + caption + u"」功能尚未建立"_qs);
+    }
+}
+
+void StartForm::pressLauncher(int number)
+{
+    const QString program = property(QString(u"psys%1exe"_qs).arg(number, 2, 10, QChar(u'0')).toLatin1()).toString().trimmed();
+    const QString folder = property(QString(u"psys%1path"_qs).arg(number, 2, 10, QChar(u'0')).toLatin1()).toString().trimmed();
+    if (program.isEmpty() || folder.isEmpty())
+        return;
+    const QString file = QDir(folder).filePath(program);
+    if (!QFileInfo(file).isFile()) {
+        core::msgbox(services().messages, english(), u"W路徑未設定或系統未安裝!"_qs);
+        return;
+    }
+    // Started with its own working folder; this program's stays as it was.
+    if (!start_ || !start_(file, folder))
+        core::msgbox(services().messages, english(), u"W無法執行!"_qs);
+}
+
+void StartForm::pressExit(int number)
+{
+    core::LogEntry entry;
+    entry.sysname = u"離開系統"_qs;
+    entry.tradeno = services().settings.text(u"_xsysidkey");
+    entry.cmdname = number == 1 ? u"FMENUEXIT1"_qs : u"FMENUEXIT2"_qs;
+    (void)services().changeLog.insertlog(entry);
+    timer_.stop();
+    if (endRun_)
+        endRun_();
+}
+
+void StartForm::tickerStep()
+{
+    const TickerView view = tick(tickerState_, [this](int order) -> std::optional<QString> {
+        const auto text = tickerText(services().database, order);
+        return text ? *text : std::nullopt;
+    });
+    ticker_->setAlignment(view.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+    ticker_->setText(view.text);
+}
+
+void StartForm::pressAdjust()
+{
+    const QString name = pscrprg.trimmed().isEmpty() ? u"scr_fmenu"_qs : pscrprg.trimmed();
+    const QString path = u"prg\\"_qs + name;
+    const QString file = script::findScript(services().environment.folders().prg, name);
+    if (file.isEmpty()) {
+        core::msgbox(services().messages, english(), u"S欄位名稱調整檔("_qs + path + u"),不存在"_qs);
+        return;
+    }
+    // The site's program in a plain editor, then checked like every script.
+    QString source;
+    if (!script::ScriptHost::readProgram(file, source).ok())
+        return;
+    QDialog editor(this);
+    editor.setWindowTitle(path);
+    auto* layout = new QVBoxLayout(&editor);
+    auto* text = new QPlainTextEdit(source, &editor);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &editor);
+    connect(buttons, &QDialogButtonBox::accepted, &editor, &QDialog::accept);
+    layout->addWidget(buttons);
+    editor.resize(640, 480);
+    editor.exec();
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(text->toPlainText().toUtf8());
+    core::msgbox(services().messages, english(), u"S請按確定鈕開始編譯程式!"_qs);
+    if (host().scripts)
+        if (const auto error = host().scripts->check(text->toPlainText(), file))
+            core::msgbox(services().messages, english(), u"W"_qs + *error);
+}
+
+void StartForm::pressCommand()
+{
+    const QString command = pcmd1.trimmed();
+    if (!host().scripts || host().scripts->runCommand(command, this))
+        core::msgbox(services().messages, english(), u"W程式檔"_qs + command + u"未建立,請先建立!"_qs);
+}
+
+} // namespace deruriro::shell
