@@ -1,0 +1,32 @@
+#include "platform/sheet/desktop_open.h"
+
+#include <QFileInfo>
+
+namespace deruriro::sheet {
+
+os::LaunchRequest defaultApplicationRequest(const QString& path)
+{
+    os::LaunchRequest request;
+    request.program = QStringLiteral("xdg-open");
+    // An absolute path can never be taken for an option or a URL scheme by the opener.
+    request.arguments = {QFileInfo(path).absoluteFilePath()};
+    return request;
+}
+
+bool openWithDefaultApplication(DesktopStarter& starter, const QString& path, QString* detail)
+{
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
+        if (detail)
+            *detail = QStringLiteral("no file %1").arg(path);
+        return false;
+    }
+    const os::LaunchResult result = starter.start(defaultApplicationRequest(path));
+    if (result.status != os::LaunchStatus::Finished) {
+        if (detail)
+            *detail = result.detail;
+        return false;
+    }
+    return true;
+}
+
+} // namespace deruriro::sheet
