@@ -1,0 +1,119 @@
+#include "platform/mail/sealed_secret.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sodium.h>
+
+
+namespace deruriro::mail {
+
+namespace {
+
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// The key of the file, made when there is none yet; empty when it cannot be read or made.
+QByteArray keyOf(const QString& keyFile, bool make, QString* detail)
+{
+    QFile file(keyFile);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            *detail = QStringLiteral("cannot read the key file %1").arg(keyFile);
+            return {};
+        }
+        const QByteArray key = file.readAll();
+        if (key.size() != crypto_secretbox_KEYBYTES) {
+            *detail = QStringLiteral("the key file %1 is not a key").arg(keyFile);
+            return {};
+        }
+        return key;
+    }
+    if (!make) {
+        *detail = QStringLiteral("no key file %1").arg(keyFile);
+        return {};
+    }
+    QDir().mkpath(QFileInfo(keyFile).absolutePath());
+    QByteArray key(crypto_secretbox_KEYBYTES, '\0');
+    randombytes_buf(key.data(), size_t(key.size()));
+    // Made owner-only from the start, and never over a file that appeared meanwhile.
+    QFile out(keyFile);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *detail = QStringLiteral("cannot make the key file %1").arg(keyFile);
+        return {};
+    }
+    if (out.write(key) != key.size() || !out.flush()) {
+        out.close();
+        out.remove();
+        *detail = QStringLiteral("cannot write the key file %1").arg(keyFile);
+        return {};
+    }
+    return key;
+}
+
+} // namespace
+
+bool isSealed(const QString& text) { return text.startsWith(QLatin1String(kSealedPrefix)); }
+
+SecretResult sealSecret(const QString& secret, const QString& keyFile)
+{
+    SecretResult result;
+    if (!sodiumReady()) {
+        result.detail = QStringLiteral("libsodium cannot start");
+        return result;
+    }
+    const QByteArray key = keyOf(keyFile, true, &result.detail);
+    if (key.isEmpty())
+        return result;
+    QByteArray plain = secret.toUtf8();
+    QByteArray box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(box.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
+                          size_t(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
+    sodium_memzero(plain.data(), size_t(plain.size()));
+    result.ok = true;
+    result.value = QLatin1String(kSealedPrefix) + QString::fromLatin1(box.toBase64());
+    return result;
+}
+
+SecretResult openSecret(const QString& sealed, const QString& keyFile)
+{
+    SecretResult result;
+    if (!isSealed(sealed)) {
+        result.detail = QStringLiteral("the password is not sealed");
+        return result;
+    }
+    if (!sodiumReady()) {
+        result.detail = QStringLiteral("libsodium cannot start");
+        return result;
+    }
+    const QByteArray key = keyOf(keyFile, false, &result.detail);
+    if (key.isEmpty())
+        return result;
+    const QByteArray box = QByteArray::fromBase64(sealed.mid(int(qstrlen(kSealedPrefix))).toLatin1());
+    const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    if (box.size() < overhead) {
+        result.detail = QStringLiteral("the sealed password is damaged");
+        return result;
+    }
+    QByteArray plain(box.size() - overhead, '\0');
+    const auto* nonce = reinterpret_cast<const unsigned char*>(box.constData());
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
+                                   size_t(box.size() - crypto_secretbox_NONCEBYTES), nonce,
+                                   reinterpret_cast<const unsigned char*>(key.constData()))
+        != 0) {
+        result.detail = QStringLiteral("the sealed password does not open with this key");
+        return result;
+    }
+    result.ok = true;
+    result.value = QString::fromUtf8(plain);
+    sodium_memzero(plain.data(), size_t(plain.size()));
+    return result;
+}
+
+} // namespace deruriro::mail

@@ -1,0 +1,53 @@
+// The sealed password: it opens with its own key file only, a changed or clear text is refused,
+// and the key file is the owner's alone.
+#include "platform/mail/sealed_secret.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace deruriro::mail {
+namespace {
+
+TEST(SealedSecret, OpensWithItsOwnKeyOnly)
+{
+    deruriro::testing::TempFolder folder;
+    const QString key = folder.file("config/deruriro/mail.key");
+    const SecretResult sealed = sealSecret(QStringLiteral("p@ss 密碼"), key);
+    ASSERT_TRUE(sealed.ok) << sealed.detail.toStdString();
+    EXPECT_TRUE(isSealed(sealed.value));
+    EXPECT_FALSE(sealed.value.contains(u"p@ss"));
+    EXPECT_EQ(QFile::permissions(key) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                         | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    // Two seals of one secret differ (a fresh nonce each time) and both open.
+    const SecretResult again = sealSecret(QStringLiteral("p@ss 密碼"), key);
+    EXPECT_NE(again.value, sealed.value);
+    EXPECT_EQ(openSecret(sealed.value, key).value, "p@ss 密碼");
+    EXPECT_EQ(openSecret(again.value, key).value, "p@ss 密碼");
+
+    const struct {
+        const char* name;
+        QString text;
+        QString keyFile;
+    } refused[] = {
+        {"another key", sealed.value, folder.file("other.key")},
+        {"no key file", sealed.value, folder.file("missing.key")},
+        {"changed", sealed.value.left(sealed.value.size() - 4) + "AAA=", key},
+        {"cut short", QLatin1String(kSealedPrefix) + "AAAA", key},
+        {"a clear password", QStringLiteral("p@ss 密碼"), key},
+    };
+    ASSERT_TRUE(sealSecret(QStringLiteral("x"), folder.file("other.key")).ok);
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        const SecretResult opened = openSecret(r.text, r.keyFile);
+        EXPECT_FALSE(opened.ok);
+        EXPECT_TRUE(opened.value.isEmpty());
+        EXPECT_FALSE(opened.detail.isEmpty());
+        EXPECT_FALSE(opened.detail.contains(u"p@ss"));
+    }
+}
+
+} // namespace
+} // namespace deruriro::mail
