@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-declarative-dev qt6-serialport-dev
-  libicu-dev libsqlite3-dev libxlsxwriter-dev libsodium-dev libcurl4-openssl-dev libshp-dev
+  libicu-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libcurl4-openssl-dev libshp-dev
+  xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()
