@@ -4,32 +4,53 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <optional>
+
 #include <signal.h>
 #include <unistd.h>
 
 namespace deruriro::os {
+namespace {
 
-LaunchResult ProcessLauncher::runAndWait(const LaunchRequest& request)
+// The program a request names, or nothing (the reason in `result`): a relative name is taken from
+// the working folder when it lies there, else left for the search of PATH.
+std::optional<QString> programOf(const LaunchRequest& request, LaunchResult& result)
 {
-    LaunchResult result;
     if (request.program.trimmed().isEmpty()) {
         result.detail = QStringLiteral("no program given");
-        return result;
+        return std::nullopt;
     }
     if (!request.workingFolder.isEmpty() && !QFileInfo(request.workingFolder).isDir()) {
         result.detail = QStringLiteral("working folder %1 does not exist").arg(request.workingFolder);
-        return result;
+        return std::nullopt;
     }
-
     QString program = request.program;
     if (QFileInfo(program).isRelative() && !request.workingFolder.isEmpty()) {
         const QString inFolder = QDir(request.workingFolder).absoluteFilePath(program);
         if (QFileInfo::exists(inFolder))
             program = inFolder;
     }
+    return program;
+}
+
+} // namespace
+
+LaunchResult Launcher::start(const LaunchRequest& request)
+{
+    LaunchResult result;
+    result.detail = QStringLiteral("%1 cannot be started without waiting here").arg(request.program);
+    return result;
+}
+
+LaunchResult ProcessLauncher::runAndWait(const LaunchRequest& request)
+{
+    LaunchResult result;
+    const std::optional<QString> program = programOf(request, result);
+    if (!program)
+        return result;
 
     QProcess process;
-    process.setProgram(program);
+    process.setProgram(*program);
     process.setArguments(request.arguments);
     if (!request.workingFolder.isEmpty())
         process.setWorkingDirectory(request.workingFolder);
@@ -54,6 +75,28 @@ LaunchResult ProcessLauncher::runAndWait(const LaunchRequest& request)
     result.status = process.exitStatus() == QProcess::NormalExit ? LaunchStatus::Finished : LaunchStatus::Crashed;
     if (result.status == LaunchStatus::Crashed)
         result.detail = process.errorString();
+    return result;
+}
+
+LaunchResult ProcessLauncher::start(const LaunchRequest& request)
+{
+    LaunchResult result;
+    const std::optional<QString> program = programOf(request, result);
+    if (!program)
+        return result;
+
+    // Qt starts it in a session of its own, a child of init: it is never waited for, leaves no
+    // zombie and lives on when the run ends. An exec that fails still comes back as false.
+    QProcess process;
+    process.setProgram(*program);
+    process.setArguments(request.arguments);
+    if (!request.workingFolder.isEmpty())
+        process.setWorkingDirectory(request.workingFolder);
+    if (!process.startDetached()) {
+        result.detail = process.errorString();
+        return result;
+    }
+    result.status = LaunchStatus::Started;
     return result;
 }
 

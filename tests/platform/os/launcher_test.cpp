@@ -1,7 +1,9 @@
 #include "platform/os/launcher.h"
 #include "support/temp_folder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace deruriro::os {
@@ -45,6 +47,67 @@ TEST(ProcessLauncher, ReportsExitCodesTimeoutsAndMissingPrograms)
     EXPECT_EQ(launcher.runAndWait({"no-such-program-here", {}, folder.path(), 1s}).status, LaunchStatus::NotStarted);
     EXPECT_EQ(launcher.runAndWait({"fails", {}, folder.file("missing"), 1s}).status, LaunchStatus::NotStarted);
     EXPECT_EQ(launcher.runAndWait({"", {}, folder.path(), 1s}).status, LaunchStatus::NotStarted);
+}
+
+// Waits up to `limit` for a file the program writes.
+bool appears(const QString& path, std::chrono::milliseconds limit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(path)) {
+        if (clock.elapsed() > limit.count())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+TEST(ProcessLauncher, StartReturnsWhileTheProgramRunsOn)
+{
+    deruriro::testing::TempFolder folder;
+    // It goes on only once the test has seen start return, so a start that waited would never
+    // come back before the program's own limit and leave no out.txt.
+    script(folder, "tool", "i=0; while [ ! -f go ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                           "[ -f go ] && printf '%s|' \"$@\" > out.txt");
+    ProcessLauncher launcher;
+    const LaunchResult r = launcher.start({"tool", {"a b", "x;y"}, folder.path()});
+    ASSERT_EQ(r.status, LaunchStatus::Started) << r.detail.toStdString();
+    folder.write("go", "");
+    ASSERT_TRUE(appears(folder.file("out.txt"), 10s));
+    QThread::msleep(50); // the write may still be under way
+    QFile out(folder.file("out.txt"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), "a b|x;y|");
+}
+
+TEST(ProcessLauncher, StartSaysWhatCouldNotBeStarted)
+{
+    deruriro::testing::TempFolder folder;
+    ProcessLauncher launcher;
+    EXPECT_EQ(launcher.start({"no-such-program-here", {}, folder.path()}).status, LaunchStatus::NotStarted);
+    const QString notExecutable = folder.write("plain", "#!/bin/sh\n");
+    EXPECT_EQ(launcher.start({notExecutable, {}, folder.path()}).status, LaunchStatus::NotStarted);
+    script(folder, "tool", "exit 0");
+    EXPECT_EQ(launcher.start({"tool", {}, folder.file("missing")}).status, LaunchStatus::NotStarted);
+    EXPECT_EQ(launcher.start({" ", {}, folder.path()}).status, LaunchStatus::NotStarted);
+}
+
+// A launcher written before programs could be started without waiting refuses, never waits.
+TEST(Launcher, StartIsRefusedByALauncherThatOnlyWaits)
+{
+    class WaitsOnly : public Launcher {
+    public:
+        int runs = 0;
+        LaunchResult runAndWait(const LaunchRequest&) override
+        {
+            ++runs;
+            return {LaunchStatus::Finished, 0, {}};
+        }
+    } launcher;
+    const LaunchResult r = launcher.start({"calc", {}, {}});
+    EXPECT_EQ(r.status, LaunchStatus::NotStarted);
+    EXPECT_FALSE(r.detail.isEmpty());
+    EXPECT_EQ(launcher.runs, 0);
 }
 
 } // namespace
