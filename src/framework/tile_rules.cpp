@@ -1,0 +1,192 @@
+#include "framework/tile_rules.h"
+
+#include "core/messages.h"
+#include "platform/text/big5_width.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace deruriro::framework {
+namespace {
+
+const QString kNoConnection = u"S 無法建立通道,請重新進入系統"_qs;
+
+ItemButton clearedButton(const HostButtonStyle& style)
+{
+    ItemButton b;
+    b.fontName = style.fontName;
+    b.fontSize = style.fontSize;
+    b.backColour = style.buttonColour;
+    return b;
+}
+
+// The row's own colours and font, where it gives them (setting 6:55 '1').
+void applyRowStyle(ItemButton& b, const GroupItemRow& row)
+{
+    if (row.buttonColour != 0)
+        b.backColour = row.buttonColour;
+    const QStringList font = row.font.split(u',');
+    if (const QString name = font.value(0).trimmed(); !name.isEmpty())
+        b.fontName = name;
+    bool given = false;
+    if (const int size = font.value(1).trimmed().toInt(&given); given && size > 0)
+        b.fontSize = size;
+    if (row.fontColour != 0)
+        b.textColour = row.fontColour;
+}
+
+} // namespace
+
+Rgb parseRgb(const QString& text)
+{
+    const QStringList parts = text.split(u',');
+    auto part = [&](int i) { return std::clamp(parts.value(i).trimmed().toInt(), 0, 255); };
+    return {part(0), part(1), part(2)};
+}
+
+GoodsTileLook goodsTileLook(const GoodsTileProperties& tile)
+{
+    GoodsTileLook look;
+    look.texts = {tile.pgoodno, tile.pgoodname, tile.pctmno.trimmed() + u'/' + tile.pctmname.trimmed(), tile.pbedate};
+    look.background = parseRgb(tile.prgb);
+    const std::array<bool, kGoodsBoxes> goodsOnly{true, true, false, false};
+    if (tile.pshow) {
+        look.opaque = false;
+        if (!tile.pgoodno.trimmed().isEmpty())
+            look.shown = goodsOnly;
+    } else if (tile.pgstatus) {
+        look.opaque = true;
+        look.shown = goodsOnly;
+    } else {
+        look.opaque = false;
+        look.shown = {true, true, true, true};
+    }
+    return look;
+}
+
+GoodsClick clickGoodsTile(GoodsTileProperties& tile, GoodsSource source, GoodsTileHost& host,
+                          core::MessageService& messages, bool english)
+{
+    if (tile.pgoodno.trimmed().isEmpty())
+        return GoodsClick::Ignored;
+    const bool overSql = source == GoodsSource::SqlConnection;
+    auto noConnection = [&] {
+        core::msgbox(messages, english, kNoConnection);
+        return GoodsClick::NoConnection;
+    };
+
+    if (tile.pgstatus) {
+        if (!host.lend(tile.pgoodno, tile.pctmno))
+            return GoodsClick::Unchanged;
+        std::optional<GoodsRow> row = host.goodsRow(tile.pgoodno);
+        if (!row && overSql)
+            return noConnection();
+        if (!row)
+            row = GoodsRow{};
+        std::optional<QString> member = host.memberName(row->ctmno);
+        if (!member && overSql)
+            return noConnection();
+        tile.pctmno = row->ctmno;
+        tile.ptradeno = row->tradeno;
+        tile.pbedate = row->bedate;
+        tile.pgoodname = row->goodname;
+        tile.pctmname = member.value_or(QString());
+        tile.pgstatus = false;
+        host.refreshScreen();
+        return GoodsClick::Lent;
+    }
+
+    if (!host.takeBack(tile.pgoodno, tile.pctmno, tile.ptradeno))
+        return GoodsClick::Unchanged;
+    QString goodname;
+    if (overSql) {
+        const std::optional<GoodsRow> row = host.goodsRow(tile.pgoodno);
+        if (!row)
+            return noConnection();
+        goodname = row->goodname;
+    }
+    tile.pctmno.clear();
+    tile.pctmname.clear();
+    tile.ptradeno.clear();
+    tile.pgoodname = goodname;
+    tile.pgstatus = true;
+    return GoodsClick::Returned;
+}
+
+PageCount firstPageCount(int rows, int buttons)
+{
+    rows = std::max(rows, 0);
+    if (buttons < 1 || rows == 0)
+        return {0, 0};
+    // Without room for a page button beside an item, the one page shows what fits.
+    if (buttons == 1)
+        return {1, 1};
+    const int perPage = buttons - 1;
+    const int pages = (rows + perPage - 1) / perPage;
+    return {pages, pages > 1 ? perPage : rows};
+}
+
+QString chosenEntry(const QString& document, qint64 key)
+{
+    return text::padToWidth(document, 20) + text::padLeftToWidth(QString::number(key), 10);
+}
+
+bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, bool ownStyles,
+                  core::MessageService& messages, bool english)
+{
+    const int buttons = std::max(host.itemButtonCount(), 0);
+    const QString current = text::padToWidth(document, 20);
+    host.setCurrentDocument(current);
+    ItemPage page;
+    page.buttons.assign(size_t(buttons), clearedButton(host.defaultStyle()));
+    auto noConnection = [&] {
+        host.showPage(page);
+        core::msgbox(messages, english, kNoConnection);
+        return false;
+    };
+
+    const std::optional<int> rows = host.countRows(kind, current);
+    if (!rows)
+        return noConnection();
+    const PageCount count = firstPageCount(*rows, buttons);
+    page.pages = count.pages;
+    std::vector<GroupItemRow> shown;
+    if (count.shown > 0) {
+        std::optional<std::vector<GroupItemRow>> read = host.firstRows(kind, current, count.shown);
+        if (!read)
+            return noConnection();
+        shown = std::move(*read);
+    }
+    if (!shown.empty())
+        host.rememberFirstRow(shown.front().key);
+
+    const QString orderLine = host.orderLineText();
+    const size_t filled = std::min(shown.size(), size_t(count.shown));
+    for (size_t i = 0; i < filled; ++i) {
+        const GroupItemRow& row = shown[i];
+        ItemButton& b = page.buttons[i];
+        b.visible = true;
+        b.key = row.key;
+        b.caption = row.name;
+        b.price = row.price;
+        b.mode = kind == GroupKind::Flavours ? 1 : 2;
+        if (ownStyles)
+            applyRowStyle(b, row);
+        const QString entry = chosenEntry(current, row.key);
+        if (const qsizetype at = orderLine.indexOf(entry); at >= 0) {
+            b.selected = true;
+            // A set-meal entry goes on with the quantity in 5 characters.
+            if (kind == GroupKind::SetMeals)
+                b.quantity = text::midByWidth(QStringView(orderLine).mid(at + entry.size()), 1, 5).trimmed().toDouble();
+        }
+    }
+    if (count.pages > 1) {
+        page.pageButtonShown = true;
+        page.pageMode = 3;
+    }
+    host.showPage(page);
+    return true;
+}
+
+} // namespace deruriro::framework

@@ -1,0 +1,164 @@
+// The four touch-screen tiles of the framework, which no screen of this system places: the goods
+// tiles `gobj` (over the local tables) and `gobjs` (over the SQL connection) of a lending screen,
+// and the group tiles `gmenubtno` (flavours) and `gmenubtnp` (set meals) of an ordering screen.
+// Their host screens and tables belong to no subsystem here, so a tile meets its host only through
+// the interfaces below; what the tiles decide themselves is here and tested without widgets.
+#pragma once
+#include "core/message_service.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace deruriro::framework {
+
+// -- goods tiles
+
+struct GoodsTileProperties {
+    QString pgoodno, pgoodname, pctmno, pctmname, ptradeno, pbedate;
+    QString prgb = u"255,255,255"_qs; // red, green and blue joined by commas
+    bool pgstatus = false;            // true: the goods are free; false: lent
+    bool pshow = false;
+};
+
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+// "r,g,b"; a part that is missing or no number counts as 0, each is kept to 0..255.
+Rgb parseRgb(const QString& text);
+
+// The four boxes in their order: goods number, goods name, member, end date.
+inline constexpr int kGoodsBoxes = 4;
+
+struct GoodsTileLook {
+    std::array<QString, kGoodsBoxes> texts;
+    std::array<bool, kGoodsBoxes> shown{};
+    bool opaque = false;
+    Rgb background;
+};
+
+// What the tile shows for its properties: the member as number and name joined by "/", each
+// trimmed. A free tile is opaque and shows the goods only, a lent one is transparent and shows all
+// four; with `pshow` the tile is transparent and shows the goods only, or nothing without a number.
+GoodsTileLook goodsTileLook(const GoodsTileProperties& tile);
+
+// A goods row as the tile reads it back.
+struct GoodsRow {
+    QString ctmno;    // the member who holds it
+    QString tradeno;  // the lending document
+    QString bedate;   // the end date, as the host shows it
+    QString goodname;
+};
+
+enum class GoodsSource { LocalTables, SqlConnection }; // gobj, gobjs
+
+// The lending screen's host: its screens, its tables and its refresh.
+class GoodsTileHost {
+public:
+    virtual ~GoodsTileHost() = default;
+    // The lending screen `borrowadd` with (goods, member): whether the goods are lent now.
+    virtual bool lend(const QString& goodno, const QString& ctmno) = 0;
+    // The return screen `retboradd` with (goods, member, document): whether the goods came back.
+    virtual bool takeBack(const QString& goodno, const QString& ctmno, const QString& tradeno) = 0;
+    // The goods row (table `goods`, tag `goodn`); a missing row reads blank. Nothing when it could
+    // not be read at all (the SQL connection failed).
+    virtual std::optional<GoodsRow> goodsRow(const QString& goodno) = 0;
+    // `ctmname` of the table `ctm` by `ctmno`, blank when there is none; nothing as above.
+    virtual std::optional<QString> memberName(const QString& ctmno) = 0;
+    virtual void refreshScreen() = 0;
+};
+
+enum class GoodsClick {
+    Ignored,       // no goods number
+    Unchanged,     // the screen reported no change
+    Lent,          // the tile now holds the loan; the screen was refreshed
+    Returned,      // the tile is free again and refreshes itself
+    NoConnection,  // the message was shown; the tile kept its properties
+};
+
+// A click on the tile: a free tile lends, a lent tile takes back. The tile keeps `pgstatus` true to
+// what it then shows, so the next click does the other.
+GoodsClick clickGoodsTile(GoodsTileProperties& tile, GoodsSource source, GoodsTileHost& host,
+                          core::MessageService& messages, bool english);
+
+// -- group tiles
+
+enum class GroupKind { Flavours, SetMeals }; // gmenubtno, gmenubtnp
+
+// One row of the group's document, in line-number order.
+struct GroupItemRow {
+    qint64 key = 0;
+    QString name;          // the item's name; for a set meal the goods name
+    double price = 0;      // the extra price
+    qint64 buttonColour = 0; // 0: the host's default
+    QString font;          // "name,size,..."
+    qint64 fontColour = 0; // 0: unchanged
+};
+
+struct HostButtonStyle {
+    QString fontName;
+    int fontSize = 9;
+    qint64 buttonColour = 0;
+};
+
+// One item button of the host's page, as a fill leaves it.
+struct ItemButton {
+    bool visible = false;
+    QString caption;
+    qint64 key = 0;
+    double price = 0;
+    int mode = 0; // 1 flavour item, 2 set-meal item
+    bool selected = false;
+    double quantity = 0; // set-meal items only
+    QString fontName;
+    int fontSize = 0;
+    qint64 textColour = 0; // black
+    qint64 backColour = 0;
+};
+
+struct ItemPage {
+    std::vector<ItemButton> buttons;
+    bool pageButtonShown = false;
+    int pageMode = 0;  // 3 when the page button is shown
+    int pages = 0;
+};
+
+// The ordering screen's host.
+class GroupTileHost {
+public:
+    virtual ~GroupTileHost() = default;
+    virtual int itemButtonCount() = 0;
+    virtual HostButtonStyle defaultStyle() = 0;
+    // The document the item buttons now stand for (20 characters).
+    virtual void setCurrentDocument(const QString& document) = 0;
+    virtual void rememberFirstRow(qint64 key) = 0;
+    // The order line being edited, whose text holds the chosen items.
+    virtual QString orderLineText() = 0;
+    // The document's rows, over the SQL connection when the host works in SQL mode; nothing when
+    // the connection failed.
+    virtual std::optional<int> countRows(GroupKind kind, const QString& document) = 0;
+    virtual std::optional<std::vector<GroupItemRow>> firstRows(GroupKind kind, const QString& document, int count) = 0;
+    virtual void showPage(const ItemPage& page) = 0;
+};
+
+// How many rows a first page shows of `rows` on `buttons` item buttons, and how many pages there
+// are: one button is left for the page button when there is more than one page.
+struct PageCount {
+    int pages = 0;
+    int shown = 0;
+};
+PageCount firstPageCount(int rows, int buttons);
+
+// The entry that marks a row chosen in the order line: the document in 20 characters, then the row
+// key right-aligned in 10.
+QString chosenEntry(const QString& document, qint64 key);
+
+// Fills the host's page of item buttons with the tile's document (`pvxgsno`); `ownStyles` is
+// setting 6:55 '1'. False, after the message, when the connection failed; the buttons stay cleared.
+bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, bool ownStyles,
+                  core::MessageService& messages, bool english);
+
+} // namespace deruriro::framework
