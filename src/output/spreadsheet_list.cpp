@@ -574,12 +574,12 @@ ListOutcome SpreadsheetList::fail(const db::Error& error)
     return {ListEnd::Failed, {}};
 }
 
-bool excelopen(sheet::DesktopStarter& starter, const QString& file, QString* detail)
+bool excelopen(os::Launcher& starter, const QString& file, QString* detail)
 {
     return sheet::openWithDefaultApplication(starter, file, detail);
 }
 
-bool wordopen(sheet::DesktopStarter& starter, const QString& file, QString* detail)
+bool wordopen(os::Launcher& starter, const QString& file, QString* detail)
 {
     return sheet::openWithDefaultApplication(starter, file, detail);
 }

@@ -116,7 +116,7 @@ struct ListContext {
     const core::Settings& settings; // 1:55, the company title (`_xtitle` ...), `_xtoday`, the language
     core::MessageService& messages;
     core::TempNames& tempNames;     // the workbook's name in the temporary folder
-    sheet::DesktopStarter& starter; // opens the finished workbook
+    os::Launcher& starter; // opens the finished workbook
     core::DateFormat dateFormat;    // of "!" dates and the print date
 };
 
@@ -174,7 +174,7 @@ private:
 // `excelopen`, `wordopen`: an existing file opened in the desktop's application for its kind
 // (the raw export's CSV, a spreadsheet picked in an input, a document). The file keeps its own
 // gridlines. False, with the reason, when it is missing or the application could not be started.
-bool excelopen(sheet::DesktopStarter& starter, const QString& file, QString* detail = nullptr);
-bool wordopen(sheet::DesktopStarter& starter, const QString& file, QString* detail = nullptr);
+bool excelopen(os::Launcher& starter, const QString& file, QString* detail = nullptr);
+bool wordopen(os::Launcher& starter, const QString& file, QString* detail = nullptr);
 
 } // namespace deruriro::output

@@ -20,15 +20,16 @@ using sheet::testing::ReadCell;
 using sheet::testing::ReadSheet;
 using sheet::testing::readXlsx;
 
-class RecordingStarter : public sheet::DesktopStarter {
+class RecordingStarter : public os::Launcher {
 public:
+    os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {}; }
     os::LaunchResult start(const os::LaunchRequest& request) override
     {
         requests.push_back(request);
         return answer;
     }
     std::vector<os::LaunchRequest> requests;
-    os::LaunchResult answer{os::LaunchStatus::Finished, 0, {}};
+    os::LaunchResult answer{os::LaunchStatus::Started, 0, {}};
 };
 
 // A work table in memory: each row maps field names to values.

@@ -25,7 +25,7 @@ os::LaunchRequest xdgEmailRequest(const MailDraft& draft)
 ComposeResult XdgEmailComposer::compose(const MailDraft& draft)
 {
     const os::LaunchResult result = starter_.start(xdgEmailRequest(draft));
-    if (result.status != os::LaunchStatus::Finished)
+    if (result.status != os::LaunchStatus::Started)
         return {false, result.detail};
     return {};
 }

@@ -14,11 +14,11 @@ os::LaunchRequest xdgEmailRequest(const MailDraft& draft);
 
 class XdgEmailComposer : public ComposeWindow {
 public:
-    explicit XdgEmailComposer(sheet::DesktopStarter& starter) : starter_(starter) {}
+    explicit XdgEmailComposer(os::Launcher& starter) : starter_(starter) {}
     ComposeResult compose(const MailDraft& draft) override;
 
 private:
-    sheet::DesktopStarter& starter_;
+    os::Launcher& starter_;
 };
 
 } // namespace deruriro::mail

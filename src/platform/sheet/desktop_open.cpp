@@ -13,15 +13,15 @@ os::LaunchRequest defaultApplicationRequest(const QString& path)
     return request;
 }
 
-bool openWithDefaultApplication(DesktopStarter& starter, const QString& path, QString* detail)
+bool openWithDefaultApplication(os::Launcher& launcher, const QString& path, QString* detail)
 {
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
         if (detail)
             *detail = QStringLiteral("no file %1").arg(path);
         return false;
     }
-    const os::LaunchResult result = starter.start(defaultApplicationRequest(path));
-    if (result.status != os::LaunchStatus::Finished) {
+    const os::LaunchResult result = launcher.start(defaultApplicationRequest(path));
+    if (result.status != os::LaunchStatus::Started) {
         if (detail)
             *detail = result.detail;
         return false;

@@ -9,15 +9,16 @@
 namespace deruriro::mail {
 namespace {
 
-class RecordingStarter : public sheet::DesktopStarter {
+class RecordingStarter : public os::Launcher {
 public:
+    os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {}; }
     os::LaunchResult start(const os::LaunchRequest& request) override
     {
         requests.push_back(request);
         return answer;
     }
     std::vector<os::LaunchRequest> requests;
-    os::LaunchResult answer{os::LaunchStatus::Finished, 0, {}};
+    os::LaunchResult answer{os::LaunchStatus::Started, 0, {}};
 };
 
 TEST(XdgEmail, ZvmailBuildsTheArgumentsOfTheGivenPartsOnly)

@@ -131,15 +131,16 @@ TEST(Workbook, PlacesOutsideTheSheetAreRefused)
     EXPECT_THROW(book.merge(1, 2, 1, 1), std::invalid_argument);
 }
 
-class RecordingStarter : public DesktopStarter {
+class RecordingStarter : public os::Launcher {
 public:
+    os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {}; }
     os::LaunchResult start(const os::LaunchRequest& request) override
     {
         requests.push_back(request);
         return answer;
     }
     std::vector<os::LaunchRequest> requests;
-    os::LaunchResult answer{os::LaunchStatus::Finished, 0, {}};
+    os::LaunchResult answer{os::LaunchStatus::Started, 0, {}};
 };
 
 TEST(DesktopOpen, OpensAnExistingFileWithXdgOpenAndItsAbsolutePath)
