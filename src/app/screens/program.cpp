@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QProcess>
 #include <QDir>
 #include <QFileInfo>
 
@@ -101,8 +100,11 @@ void Program::open()
 {
     // A child of the workspace's viewport under every subwindow, so it stays behind each screen.
     QWidget* viewport = window_.mdiArea()->viewport();
-    const auto start = [](const QString& program, const QString& folder) {
-        return QProcess::startDetached(program, {}, folder);
+    const auto start = [this](const QString& program, const QString& folder) {
+        os::LaunchRequest request;
+        request.program = program;
+        request.workingFolder = folder;
+        return launcher_.start(request).status == os::LaunchStatus::Started;
     };
     startForm_ = new shell::StartForm(*host_, catalogue_, start, [this] { endRun(); }, viewport);
     startForm_->create();
