@@ -22,7 +22,8 @@ struct PageSpan {
     int last = 0;
 };
 
-// The report button bar: 0 in either number prints every page; a reversed range goes on unchanged.
+// The report button bar's printing (the output routine's reading of the two numbers it hands on):
+// 0 in either prints every page; a reversed range goes on unchanged.
 PageSpan barPages(const PageScope& scope);
 // The preview window: a first page of 0 is 1, a last page of 0 is the first, a reversed range is
 // put the right way round; all pages stay 0 and 0.

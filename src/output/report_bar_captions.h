@@ -1,0 +1,20 @@
+// The captions, pictures and rights positions of the report button bar `prtseter`, in both
+// languages, as the screens show them.
+#pragma once
+#include "framework/button_captions.h"
+
+namespace deruriro::output {
+
+// The bar's seven visible buttons in the order they stand.
+enum class ReportButton { Preview, Convert, Print, Exit, PrinterSetup, Adjust, Export };
+inline constexpr int kReportButtons = 7;
+
+const framework::ButtonCaption& reportButtonCaption(ReportButton button);
+
+// The print button's tool tip, both languages.
+QString printButtonToolTip(bool english);
+
+// The output modes the bar hands to the screen's hook.
+enum OutputMode : int { kPrinter = 1, kPlatformPreview = 2, kPreviewWindow = 3, kExport = 6 };
+
+} // namespace deruriro::output

@@ -1,0 +1,60 @@
+// A report screen and its button bar `prtseter`: every output button ends in the screen's one hook
+// `runbtn(mode, first, last, export program)`, which builds the work table and hands it to the
+// output routine. The bar fixes which button passes which mode and page range and which user sees
+// which button; the screen fixes its data, its layout and its selection inputs.
+#pragma once
+#include "framework/screens/record_toolbar.h"
+#include "framework/screens/std_screen.h"
+#include "output/report_bar_captions.h"
+
+class QLabel;
+
+namespace deruriro::output {
+
+class ReportButtonBar : public framework::ButtonRow {
+    Q_OBJECT
+public:
+    explicit ReportButtonBar(QWidget* parent = nullptr);
+
+    // Captions of the language; the export button hidden by 1:108 '!', the adjust button by 1:111 '1'.
+    void setUp(bool english, bool exportHidden, bool adjustHidden);
+    QToolButton* button(ReportButton b) const { return at(int(b)); }
+    // The busy picture `runboy`, shown while an output runs.
+    QLabel* busy() const { return busy_; }
+
+signals:
+    void pressed(deruriro::output::ReportButton button);
+    // A right click on the print button (page range) or the printer setup (printer choice).
+    void rightPressed(deruriro::output::ReportButton button);
+
+private:
+    QLabel* busy_;
+};
+
+class ReportScreen : public framework::StdScreen {
+    Q_OBJECT
+public:
+    ReportScreen(framework::ScreenHost& host, const QString& name, QWidget* parent = nullptr);
+
+    // The hook: mode 1 printer (pages first to last, 0 and 0 every page), 2 the platform preview,
+    // 3 the preview window, 6 export with its program "ex_" + the screen's name.
+    virtual void runbtn(int mode, int first, int last, const QString& exportProgram) = 0;
+
+    ReportButtonBar* bar() const { return bar_; }
+
+protected:
+    // Call once the form is set up: finds `prtseter1` (or `prtseter2`) and wires its buttons.
+    void attachReportBar();
+    // The printer setup of the report road; until it is built it says so.
+    virtual void printerSetup(bool choosePrinter);
+
+private:
+    void press(ReportButton button);
+    void printRange();
+    void run(int mode, int first, int last, const QString& exportProgram);
+    void exitScreen();
+
+    ReportButtonBar* bar_ = nullptr;
+};
+
+} // namespace deruriro::output
