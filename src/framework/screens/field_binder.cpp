@@ -2,6 +2,7 @@
 
 #include "core/field_text.h"
 #include "core/messages.h"
+#include "framework/screens/input_gate.h"
 #include "platform/text/big5_width.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@ const db::FieldDef* FieldBinder::fieldOf(const Binding& b) const
 
 void FieldBinder::bindAll(QWidget* form)
 {
+    InputGate* gate = InputGate::of(form);
     for (QWidget* input : form->findChildren<QWidget*>()) {
         const QString source = input->property("controlSource").toString().trimmed();
         const qsizetype dot = source.indexOf(u'.');
@@ -48,6 +50,20 @@ void FieldBinder::bindAll(QWidget* form)
                 if (!showing_)
                     (void)write(b);
             });
+            // Behind the gate a text the field cannot take keeps the focus before the box is left.
+            if (gate)
+                gate->bindField(line, def.type, [self = QPointer<FieldBinder>(this), b]() -> std::optional<Refusal> {
+                    if (!self)
+                        return std::nullopt;
+                    const std::optional<db::Error> error = self->refusal(b);
+                    if (!error)
+                        return std::nullopt;
+                    core::Services& services = self->services_;
+                    const bool english = services.settings.isEnglish();
+                    return Refusal([&services, english, text = error->text(english)] {
+                        core::msgbox(services.messages, english, u"W"_qs + text);
+                    });
+                });
         } else if (auto* box = qobject_cast<QCheckBox*>(input)) {
             connect(box, &QCheckBox::toggled, this, [this, b] {
                 if (!showing_)
@@ -93,13 +109,39 @@ void FieldBinder::setEditable(bool editable)
     for (const Binding& b : bindings_) {
         if (!b.input)
             continue;
+        // A text box is read-only as well, so nothing is typed into one that held the focus as the
+        // state changed. The framework's other inputs keep their look: the gate refuses them the
+        // focus and every click; any other control is disabled.
         if (auto* line = qobject_cast<QLineEdit*>(b.input))
             line->setReadOnly(!editable);
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
             memo->setReadOnly(!editable);
-        else
+        else if (!InputGate::inputOf(b.input))
             b.input->setEnabled(editable);
     }
+}
+
+db::Result<db::Value> FieldBinder::inputValue(const Binding& b, const db::FieldDef& def) const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(b.input))
+        return core::typedValue(def, line->text(), services_.environment.dateFormat());
+    if (auto* box = qobject_cast<QCheckBox*>(b.input))
+        return db::Value::logical(box->isChecked());
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
+        return core::typedValue(def, memo->toPlainText(), services_.environment.dateFormat());
+    return db::Value::logical(false);
+}
+
+std::optional<db::Error> FieldBinder::refusal(const Binding& b) const
+{
+    db::RowSet* view = session_.find(b.view);
+    const db::FieldDef* def = fieldOf(b);
+    if (!view || !def || !b.input || !editable_ || !view->hasCurrentRow())
+        return std::nullopt;
+    db::Result<db::Value> value = inputValue(b, *def);
+    if (!value)
+        return value.error();
+    return std::nullopt;
 }
 
 bool FieldBinder::write(const Binding& b)
@@ -108,13 +150,7 @@ bool FieldBinder::write(const Binding& b)
     const db::FieldDef* def = fieldOf(b);
     if (!view || !def || !b.input || !editable_ || !view->hasCurrentRow())
         return true;
-    db::Result<db::Value> value = db::Value::logical(false);
-    if (auto* line = qobject_cast<QLineEdit*>(b.input))
-        value = core::typedValue(*def, line->text(), services_.environment.dateFormat());
-    else if (auto* box = qobject_cast<QCheckBox*>(b.input))
-        value = db::Value::logical(box->isChecked());
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
-        value = core::typedValue(*def, memo->toPlainText(), services_.environment.dateFormat());
+    db::Result<db::Value> value = inputValue(b, *def);
     if (value) {
         if (db::Status s = view->setValue(b.field, *value); s)
             return true;

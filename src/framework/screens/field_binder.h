@@ -4,7 +4,7 @@
 // force); values go into the row set when an input is left (or a box is ticked), and every input
 // shows the current row again on refresh. A text input takes no more characters than its field's
 // Big5 width, so nothing is ever cut silently at the save; a typed text the field refuses is said
-// so and the input keeps it.
+// so and the input keeps it (behind the screen's input gate, keeps the focus too).
 #pragma once
 #include "core/services.h"
 #include "platform/db/data_session.h"
@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -55,6 +56,10 @@ private:
     // Writes the input's value into its row; false when the field refused the typed text, which was
     // said and stays in the input.
     bool write(const Binding& binding);
+    // What the typed text of the input stands for in its field, or the field's refusal.
+    db::Result<db::Value> inputValue(const Binding& binding, const db::FieldDef& field) const;
+    // The refusal of a text the field cannot take, in a state that takes typing.
+    std::optional<db::Error> refusal(const Binding& binding) const;
     const db::FieldDef* fieldOf(const Binding& binding) const;
     void show(const Binding& binding);
 

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "framework/object_path.h"
+#include "framework/screens/input_gate.h"
 
 #include <QLineEdit>
 
@@ -68,8 +69,9 @@ void RecordScreen::closeAction() { actions_->close(); }
 
 void RecordScreen::saveAction()
 {
-    // A toolbar button takes no focus, so the input being typed in has not been left yet.
-    if (!binder_.commitInputs())
+    // A toolbar button takes no focus, so the input being typed in has not been left yet: it is
+    // checked as if it were, and a refused value keeps the record from being saved.
+    if (!inputGate()->leaveFocusedInput() || !binder_.commitInputs())
         return;
     lastWord_ = actions_->save();
 }
@@ -90,6 +92,7 @@ void RecordScreen::showButtons(const ToolbarButtons& toolbar, const NavigatorBut
     if (navigatorBar_)
         navigatorBar_->paint(navigator);
     binder_.setEditable(inputsEditable(machine().state()));
+    inputGate()->stateChanged();
 }
 
 void RecordScreen::setNavigatorButtons(const NavigatorButtons& buttons)

@@ -4,6 +4,7 @@
 #include "core/screens/edit_menu.h"
 #include "framework/form_menu.h"
 #include "framework/object_path.h"
+#include "framework/screens/input_gate.h"
 #include "framework/screens/record_toolbar.h"
 #include "platform/script/script_host.h"
 
@@ -38,7 +39,7 @@ QColor formColour(const core::Settings& settings)
 } // namespace
 
 StdScreen::StdScreen(ScreenHost& host, const QString& name, QWidget* parent)
-    : QWidget(parent), host_(host), name_(name), form_(new QWidget(this))
+    : QWidget(parent), host_(host), name_(name), form_(new QWidget(this)), gate_(new InputGate(*this))
 {
     setObjectName(name);
     form_->setObjectName(u"Form1"_qs);
@@ -49,14 +50,26 @@ StdScreen::StdScreen(ScreenHost& host, const QString& name, QWidget* parent)
     form_->installEventFilter(this);
 }
 
-StdScreen::~StdScreen() = default;
+StdScreen::~StdScreen()
+{
+    // The form's controls go after the screen's own parts: no gate may ask this screen of them then.
+    delete gate_;
+    gate_ = nullptr;
+}
 
 QString StdScreen::caption() const { return form_->windowTitle(); }
 
 QObject* StdScreen::object(QStringView path) { return resolveObjectPath(this, path); }
 
+void StdScreen::setCondflag(int state)
+{
+    machine_.setState(ScreenState(state));
+    gate_->stateChanged();
+}
+
 void StdScreen::open(std::optional<MenuPosition> position)
 {
+    gate_->attachAll(form_);
     host_.openScreens.add(name_, this);
     load();
     startForm();

@@ -7,6 +7,7 @@
 #pragma once
 #include "core/services.h"
 #include "framework/open_screens.h"
+#include "framework/pick_windows.h"
 #include "framework/record_states.h"
 #include "framework/screen_rights.h"
 #include "framework/screens/char_units.h"
@@ -19,6 +20,8 @@
 class QMdiArea;
 
 namespace deruriro::framework {
+
+class InputGate;
 
 // Runs a site's program text against a screen: its start program, or the command of a right-click
 // entry. The answer is the error to report, nothing when it ran.
@@ -37,6 +40,7 @@ struct ScreenHost {
     OpenScreens& openScreens;
     ScreenScripts* scripts = nullptr; // null: no start program runs
     QMdiArea* workspace = nullptr;    // the main window's area: modeless screens show there
+    PickWindows* pickWindows = nullptr; // the pick windows inputs open by name; null: none
 };
 
 class StdScreen : public QWidget {
@@ -93,14 +97,18 @@ public:
 
     RecordStateMachine& machine() { return machine_; }
     int condflag() const { return int(machine_.state()); }
-    void setCondflag(int state) { machine_.setState(ScreenState(state)); }
+    // The state as a screen's own code or start program sets it; the inputs follow at once.
+    void setCondflag(int state);
+    // The gate through which the focus enters and leaves the screen's inputs.
+    InputGate* inputGate() const { return gate_; }
 
     // The object a path names from this screen down ("Form1.fgetkey1.text1"), or null.
     QObject* object(QStringView path);
 
     // Opens the screen in the platform's order: the screen's load(), Form1's start (colour, start
     // program, entry log, placement), the screen's init() with the menu position (which loads the
-    // rights), then the first rights pass. The screen must be in its window already.
+    // rights), then the first rights pass. The screen must be in its window already. The inputs
+    // its form holds are put behind the input gate first.
     void open(std::optional<MenuPosition> position = std::nullopt);
     // Releases the screen with its window; the only way a screen closes.
     void release();
@@ -166,6 +174,7 @@ private:
     QString name_;
     QWidget* form_;
     RecordStateMachine machine_;
+    InputGate* gate_;
     bool releasing_ = false;
 };
 
