@@ -8,6 +8,9 @@
 #include "framework/record_navigator.h"
 #include "platform/db/db_fixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
 namespace deruriro::framework::testing {
@@ -25,6 +28,8 @@ struct ServicesFixture {
         settings.set(u"_xtoday", QDate(2024, 1, 5));
         (void)changeLog.Crtzvlog();
     }
+    // Screens closed by a test are deleted later; they go now, while the database they read lives.
+    ~ServicesFixture() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     deruriro::testing::TempFolder folder;
     core::Settings settings;

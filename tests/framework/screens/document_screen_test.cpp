@@ -241,7 +241,7 @@ TEST_F(DocumentScreenTest, Screenshots)
         TestDocumentScreen* screen = openScreen();
         area.resize(900, 520);
         area.show();
-        screen->window()->resize(820, 460);
+        qobject_cast<QWidget*>(screen->parent())->resize(820, 460); // its subwindow
         QTest::qWait(200);
         area.grab().save(QDir(folderName).filePath(english ? u"document_en.png"_qs : u"document_zh.png"_qs));
         screen->StdScreen::release();
