@@ -7,6 +7,7 @@ packages=(
   libicu-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libcurl4-openssl-dev libshp-dev
   xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-cjk poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
