@@ -356,14 +356,14 @@ private:
 
 // ---- binding
 
-struct FnSpec {
+struct FnShape {
     const char* name;
     Fn fn;
     int minArgs;
     int maxArgs;
 };
 
-const FnSpec kFunctions[] = {
+const FnShape kFunctions[] = {
     {"alltrim", Fn::AllTrim, 1, 1}, {"trim", Fn::Trim, 1, 1},     {"ltrim", Fn::LTrim, 1, 1},
     {"left", Fn::Left, 2, 2},       {"right", Fn::Right, 2, 2},   {"substr", Fn::Substr, 2, 3},
     {"len", Fn::Len, 1, 1},         {"padl", Fn::PadL, 2, 2},     {"padr", Fn::PadR, 2, 2},
@@ -545,19 +545,19 @@ private:
     {
         Bound b;
         b.text = text_;
-        const FnSpec* spec = nullptr;
-        for (const FnSpec& f : kFunctions)
+        const FnShape* shape = nullptr;
+        for (const FnShape& f : kFunctions)
             if (n.name.compare(QLatin1StringView(f.name), Qt::CaseInsensitive) == 0)
-                spec = &f;
-        if (!spec) {
+                shape = &f;
+        if (!shape) {
             fail(n.column, u"沒有名為 %1 的函數"_qs.arg(n.name), u"no function is named %1"_qs.arg(n.name));
             return b;
         }
         const int count = int(n.args.size());
-        if (count < spec->minArgs || count > spec->maxArgs) {
+        if (count < shape->minArgs || count > shape->maxArgs) {
             fail(n.column, u"%1 的參數個數不對"_qs.arg(n.name), u"%1 takes %2 arguments"_qs.arg(n.name,
-                spec->minArgs == spec->maxArgs ? QString::number(spec->minArgs)
-                                               : u"%1 to %2"_qs.arg(spec->minArgs).arg(spec->maxArgs)));
+                shape->minArgs == shape->maxArgs ? QString::number(shape->minArgs)
+                                               : u"%1 to %2"_qs.arg(shape->minArgs).arg(shape->maxArgs)));
             return b;
         }
         for (const auto& a : n.args)
@@ -565,13 +565,13 @@ private:
         if (error)
             return b;
         b.op = BOp::Call;
-        b.fn = spec->fn;
+        b.fn = shape->fn;
         auto expect = [&](int i, ValueKind k) {
             if (!error && b.args[size_t(i)].kind != k)
                 fail(n.args[size_t(i)]->column, u"%1 的第 %2 個參數必須是%3"_qs.arg(n.name, QString::number(i + 1), kindName(k, false)),
                      u"argument %2 of %1 must be a %3"_qs.arg(n.name, QString::number(i + 1), kindName(k, true)));
         };
-        switch (spec->fn) {
+        switch (shape->fn) {
         case Fn::AllTrim:
         case Fn::Trim:
         case Fn::LTrim:

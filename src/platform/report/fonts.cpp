@@ -47,14 +47,14 @@ QStringList resolveFamilies(const QStringList& wanted)
     return out;
 }
 
-QFont toQFont(const FontSpec& spec, double pointSize)
+QFont toQFont(const FontSpec& font, double pointSize)
 {
     QFont f;
-    f.setFamilies(spec.families);
+    f.setFamilies(font.families);
     f.setPointSizeF(pointSize);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     return f;
 }
 

@@ -18,6 +18,6 @@ const QStringList& cjkFallbackFamilies();
 QStringList resolveFamilies(const QStringList& wanted);
 
 // The font of a display list's font at `pointSize` (the caller scales it to its device).
-QFont toQFont(const FontSpec& spec, double pointSize);
+QFont toQFont(const FontSpec& font, double pointSize);
 
 } // namespace deruriro::report

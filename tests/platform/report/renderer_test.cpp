@@ -3,7 +3,10 @@
 #include "platform/db/data_session.h"
 #include "platform/report/fonts.h"
 
+#include "platform/report/targets.h"
+
 #include <QFontDatabase>
+#include <QImage>
 #include <QFontMetricsF>
 
 namespace deruriro::report {
@@ -204,6 +207,50 @@ TEST(Renderer, ReadsAnOpenViewsRowsToo)
     ASSERT_TRUE(doc.ok());
     EXPECT_EQ(texts(doc->pages[0]), (QStringList{u"A1甲"_qs, u"B2乙"_qs}));
     EXPECT_EQ(rows.position(), 1) << "the view's current row stays";
+}
+
+// A layout's own picture is kept once however many pages show it; a picture named by the row shows
+// where the row names one that can be read.
+TEST(Renderer, PicturesAreKeptOncePerFile)
+{
+    WorkTable table(100);
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(table.folder.file(u"logo.png"_qs)));
+    QImage blue(10, 10, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(table.folder.file(u"photo.png"_qs)));
+    const QString json = uR"J({
+        "pageHeader": {"height": 20, "elements": [{"type": "picture", "x": 0, "y": 0, "width": 40, "height": 20, "file": "logo.png"}]},
+        "detail": {"height": 10, "elements": [
+            {"type": "picture", "x": 0, "y": 0, "width": 10, "height": 10,
+             "expression": "iif(deptno == 'D01', '%1', iif(deptno == 'D02', '%2', ''))"}]}
+    })J"_qs.arg(table.folder.file(u"photo.png"_qs), table.folder.file(u"none.png"_qs));
+    auto layout = parseLayout(json.toUtf8(), u"rppic.json"_qs, table.folder.path());
+    ASSERT_TRUE(layout.ok()) << layout.error().english.toStdString();
+    auto source = table.rows();
+    auto doc = render(*layout, *source);
+    ASSERT_TRUE(doc.ok()) << doc.error().english.toStdString();
+    EXPECT_EQ(doc->images.size(), 2u);
+    int logos = 0;
+    int photos = 0;
+    for (const Page& p : doc->pages)
+        for (const Item& item : p.items)
+            if (const auto* pic = std::get_if<PictureItem>(&item))
+                (pic->image == 0 ? logos : photos) += 1;
+    EXPECT_EQ(logos, doc->pageTotal());
+    EXPECT_EQ(photos, 25) << "D02 names a file that is not there, the others none";
+
+    const QString stem = table.folder.file(u"page"_qs);
+    ASSERT_TRUE(writePictures(*doc, stem, u".JPG"_qs, PictureFormat::Jpg, {1, 1}, 100).ok());
+    const QImage page(stem + u"1.JPG"_qs);
+    const double dots = 100 / 25.4;
+    const QRgb logo = page.pixel(int(30 * dots), int(20 * dots)); // 10 mm margins, the logo 40 by 20
+    EXPECT_GT(qRed(logo), 200);
+    EXPECT_LT(qBlue(logo), 60);
+    const QRgb photo = page.pixel(int(15 * dots), int(35 * dots)); // the first row's photo at 30 mm
+    EXPECT_GT(qBlue(photo), 200);
+    EXPECT_LT(qRed(photo), 60);
 }
 
 // A layout naming a Windows font that is not installed still prints Chinese in a CJK font.
