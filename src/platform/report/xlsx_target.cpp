@@ -1,20 +1,11 @@
 // The xlsx target: the report's texts in the cells their places fall into.
 #include "platform/report/targets.h"
+#include "platform/sheet/workbook.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
-#include <tuple>
 
 namespace deruriro::report {
 
@@ -71,46 +62,9 @@ db::Status writeXlsx(const Document& document, const QString& path, const PageRa
                 lefts.push_back(t->rect.left());
     const Band1D columns = Band1D::of(lefts, kColumnMergeMm);
 
-    // Written under a fresh name beside the target and put in its place at the end, so a failure
-    // leaves no half file. The writer makes the file itself, with the permissions any new file gets.
-    QString scratchPath;
-    {
-        QTemporaryFile name(QFileInfo(path).absoluteDir().filePath(u".xlsx-XXXXXX"_qs));
-        if (!name.open())
-            return writeError(path, name.errorString());
-        scratchPath = name.fileName();
-    }
-    const QByteArray scratchName = QFile::encodeName(scratchPath);
-
-    lxw_workbook* book = workbook_new(scratchName.constData());
-    if (!book)
-        return writeError(path, u"xlsx"_qs);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    std::map<std::tuple<int, int, int>, lxw_format*> formats; // font, decimals (-1 text), right-aligned
-    auto format = [&](const TextItem& t, int decimals) {
-        lxw_format*& f = formats[{t.font, decimals, t.align == HAlign::Right ? 1 : 0}];
-        if (!f) {
-            f = workbook_add_format(book);
-            const FontSpec& font = document.fonts.at(size_t(t.font));
-            if (!font.families.isEmpty())
-                format_set_font_name(f, font.families.first().toUtf8().constData());
-            format_set_font_size(f, font.pointSize);
-            if (font.bold)
-                format_set_bold(f);
-            if (font.italic)
-                format_set_italic(f);
-            if (t.align == HAlign::Right)
-                format_set_align(f, LXW_ALIGN_RIGHT);
-            else if (t.align == HAlign::Center)
-                format_set_align(f, LXW_ALIGN_CENTER);
-            if (decimals >= 0)
-                format_set_num_format(f, decimals == 0 ? "0" : ("0." + QByteArray(decimals, '0')).constData());
-        }
-        return f;
-    };
-
-    lxw_error error = LXW_NO_ERROR;
-    int rowBase = 0;
+    sheet::Workbook book;
+    // Rows and columns of the sheet count from 1.
+    int rowBase = 1;
     std::vector<double> widest(columns.starts.size(), 0);
     for (int index : pages) {
         const Page& page = document.pages[size_t(index)];
@@ -131,34 +85,35 @@ db::Status writeXlsx(const Document& document, const QString& path, const PageRa
             widest[size_t(column)] = std::max(widest[size_t(column)], t->rect.width());
         }
         for (const auto& [at, cell] : cells) {
-            const lxw_row_t row = lxw_row_t(rowBase + at.first);
-            const lxw_col_t col = lxw_col_t(at.second);
-            const std::optional<int> decimals = cell.second->align == HAlign::Right ? plainNumber(cell.first) : std::nullopt;
-            const lxw_error e = decimals
-                ? worksheet_write_number(sheet, row, col, cell.first.toDouble(), format(*cell.second, *decimals))
-                : worksheet_write_string(sheet, row, col, cell.first.toUtf8().constData(), format(*cell.second, -1));
-            if (e != LXW_NO_ERROR && error == LXW_NO_ERROR)
-                error = e;
+            const TextItem& t = *cell.second;
+            sheet::Cell& out = book.cell(rowBase + at.first, 1 + at.second);
+            const FontSpec& font = document.fonts.at(size_t(t.font));
+            if (!font.families.isEmpty())
+                out.format.fontName = font.families.first();
+            out.format.fontSize = font.pointSize;
+            out.format.bold = font.bold;
+            out.format.italic = font.italic;
+            out.format.horizontal = t.align == HAlign::Right    ? sheet::HAlign::Right
+                                    : t.align == HAlign::Center ? sheet::HAlign::Center
+                                                                : sheet::HAlign::General;
+            // A right-aligned plain number stays a number with its decimals; any other text stays text.
+            if (const std::optional<int> decimals = t.align == HAlign::Right ? plainNumber(cell.first) : std::nullopt) {
+                out.value = cell.first.toDouble();
+                out.format.numberFormat = *decimals == 0 ? u"0"_qs : u"0."_qs + QString(*decimals, u'0');
+            } else {
+                out.value = cell.first;
+            }
         }
         rowBase += int(rows.starts.size());
     }
     for (size_t c = 0; c < columns.starts.size(); ++c) {
         const double mm = c + 1 < columns.starts.size() ? columns.starts[c + 1] - columns.starts[c] : widest[c];
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), std::max(2.0, mm / kMmPerCharacter), nullptr);
+        book.setColumnWidth(int(c) + 1, std::max(2.0, mm / kMmPerCharacter));
     }
-    const lxw_error closed = workbook_close(book);
-    if (error == LXW_NO_ERROR)
-        error = closed;
-    if (error != LXW_NO_ERROR) {
-        QFile::remove(scratchPath);
-        return writeError(path, QString::fromUtf8(lxw_strerror(error)));
-    }
-    // rename() puts the new file in place of an old one in one step.
-    if (std::rename(scratchName.constData(), QFile::encodeName(path).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(scratchPath);
-        return writeError(path, reason);
-    }
+    // The workbook is written beside the target and put in its place, so a failure leaves no half file.
+    const sheet::SaveResult saved = book.save(path);
+    if (!saved.ok)
+        return writeError(path, saved.detail);
     return {};
 }
 
