@@ -3,7 +3,7 @@
 #include "framework/help_rules.h"
 #include "framework/help_table.h"
 #include "framework/help_table_file.h"
-#include "framework/recording_launcher.h"
+#include "support/recording_launcher.h"
 
 #include "core/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -38,7 +38,7 @@ TEST(Calculator, StartsWithoutWaitingOrSaysWhyNot)
 {
     TempFolder folder;
     core::ScriptedMessages messages;
-    RecordingLauncher launcher;
+    deruriro::testing::RecordingLauncher launcher;
 
     EXPECT_EQ(startCalculator(launcher, messages, false, {folder.path()}), CalculatorStart::NoneInstalled);
     EXPECT_EQ(startCalculator(launcher, messages, true, {folder.path()}), CalculatorStart::NoneInstalled);

@@ -2,7 +2,7 @@
 // picture the photo panel stores, and the program a `udfbtn` runs.
 #include "framework/unused_rules.h"
 #include "framework/photo_container.h"
-#include "framework/recording_launcher.h"
+#include "support/recording_launcher.h"
 
 #include "core/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -105,7 +105,7 @@ TEST_F(UdfButton, RunsTheProgramNamedAfterItselfAndWaits)
     EXPECT_TRUE(QFile::exists(folder.file("ran.txt"))); // in the working folder, finished
     EXPECT_TRUE(messages.boxTexts().isEmpty());
 
-    RecordingLauncher recorded;
+    deruriro::testing::RecordingLauncher recorded;
     EXPECT_TRUE(runUdfProgram(recorded, messages, false, prg(), folder.path(), "Button1"));
     ASSERT_EQ(recorded.waited.size(), 1u);
     EXPECT_EQ(recorded.waited[0].program, path);

@@ -1,6 +1,7 @@
 // The spreadsheet list engine, read back from the workbook it saved: the title block, captions,
 // groups with subtotals and the total, hidden columns, text that keeps its leading zeros, the
 // borders of each line type, the hooks, and what the engine says when a list cannot be written.
+#include "support/recording_launcher.h"
 #include "output/spreadsheet_list.h"
 
 #include "core/scripted_messages.h"
@@ -20,17 +21,7 @@ using sheet::testing::ReadCell;
 using sheet::testing::ReadSheet;
 using sheet::testing::readXlsx;
 
-class RecordingStarter : public os::Launcher {
-public:
-    os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {}; }
-    os::LaunchResult start(const os::LaunchRequest& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    std::vector<os::LaunchRequest> requests;
-    os::LaunchResult answer{os::LaunchStatus::Started, 0, {}};
-};
+using RecordingStarter = deruriro::testing::RecordingLauncher;
 
 // A work table in memory: each row maps field names to values.
 class TableRecords : public ListRecords {
@@ -86,11 +77,11 @@ protected:
     // The sheet the list opened.
     ReadSheet opened()
     {
-        EXPECT_EQ(starter.requests.size(), 1u);
-        if (starter.requests.empty())
+        EXPECT_EQ(starter.started.size(), 1u);
+        if (starter.started.empty())
             return {};
-        EXPECT_EQ(starter.requests[0].program, "xdg-open");
-        return readXlsx(starter.requests[0].arguments.value(0));
+        EXPECT_EQ(starter.started[0].program, "xdg-open");
+        return readXlsx(starter.started[0].arguments.value(0));
     }
 
     static void expectEdges(const ReadCell* cell, const char* left, const char* top, const char* right,
@@ -285,7 +276,7 @@ TEST_F(ListTest, AMalformedDescriptorSaysSoAndWritesNothing)
     ASSERT_EQ(messages.statuses().size(), 1);
     EXPECT_EQ(messages.statuses()[0].text, "W欄位設定格式錯誤!C,0,  10,11,10,00,乙");
     EXPECT_TRUE(messages.statuses()[0].wait);
-    EXPECT_TRUE(starter.requests.empty());
+    EXPECT_TRUE(starter.started.empty());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(list.columns.empty());
 }
@@ -303,7 +294,7 @@ TEST_F(ListTest, NoRecordToWriteGivesTitlesCaptionsAndAnEmptyTotal)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        starter.requests.clear();
+        starter.started.clear();
         TableRecords records(c.rows);
         SpreadsheetList list(context(), records);
         list.params.cFldtype = {"C,0,  10,11,10,00,組,g", "S,1,  10,11,10,00,數,n"};
@@ -527,7 +518,7 @@ TEST_F(ListTest, FailuresAreSaidInTheSystemsWordsAndOpenNothing)
         EXPECT_EQ(messages.boxTexts(), QStringList{QString::fromUtf8(c.message).mid(1)});
         EXPECT_EQ(messages.boxes().value(0).kind, core::MessageKind::Stop);
         EXPECT_FALSE(messages.currentStatus());
-        EXPECT_TRUE(starter.requests.empty());
+        EXPECT_TRUE(starter.started.empty());
         EXPECT_EQ(list.workbook(), nullptr);
     }
 }
@@ -545,10 +536,10 @@ TEST_F(ListTest, AWorkbookThatCannotBeSavedOrOpenedIsSaid)
         EXPECT_EQ(list.eprint().end, ListEnd::Failed);
         ASSERT_EQ(messages.boxTexts().size(), 1);
         EXPECT_TRUE(messages.boxTexts()[0].startsWith("試算表檔案無法寫入:" + folder.file("no/such/folder/")));
-        EXPECT_TRUE(starter.requests.empty());
+        EXPECT_TRUE(starter.started.empty());
     }
     messages.reset();
-    starter.answer = {os::LaunchStatus::NotStarted, -1, "xdg-open: No such file or directory"};
+    starter.startAnswer = {os::LaunchStatus::NotStarted, -1, "xdg-open: No such file or directory"};
     SpreadsheetList list(context(), records);
     list.params = p;
     const ListOutcome outcome = list.eprint();
@@ -576,16 +567,16 @@ TEST_F(ListTest, EnglishModeTextsAndTheOpenersOfExistingFiles)
     EXPECT_EQ(sheet.text(6, 2), "Subtotal:   1 records");
     EXPECT_EQ(sheet.text(7, 1), "Total:   1 records");
 
-    starter.requests.clear();
+    starter.started.clear();
     const QString csv = folder.write("export.csv", "a,b\n");
     EXPECT_TRUE(excelopen(starter, csv));
     EXPECT_TRUE(wordopen(starter, csv));
-    ASSERT_EQ(starter.requests.size(), 2u);
-    for (const os::LaunchRequest& r : starter.requests)
+    ASSERT_EQ(starter.started.size(), 2u);
+    for (const os::LaunchRequest& r : starter.started)
         EXPECT_EQ(r.arguments, QStringList{csv});
     QString detail;
     EXPECT_FALSE(excelopen(starter, folder.file("gone.csv"), &detail));
-    EXPECT_EQ(starter.requests.size(), 2u);
+    EXPECT_EQ(starter.started.size(), 2u);
 }
 
 } // namespace

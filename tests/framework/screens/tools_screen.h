@@ -4,7 +4,7 @@
 #pragma once
 #include "framework/photo_container.h"
 #include "framework/record_fixture.h"
-#include "framework/recording_launcher.h"
+#include "support/recording_launcher.h"
 #include "framework/screens/record_screen.h"
 #include "framework/screens/screen_windows.h"
 
@@ -67,7 +67,7 @@ protected:
         return shown;
     }
 
-    RecordingLauncher recordingLauncher;
+    deruriro::testing::RecordingLauncher recordingLauncher;
     core::Services recorded{settings, environment, *db, messages, changeLog, clock, tempNames, recordingLauncher};
     OpenScreens open;
     QMdiArea area;

@@ -4,22 +4,14 @@
 #include "platform/mail/xdg_email.h"
 #include "support/temp_folder.h"
 
+#include "support/recording_launcher.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::mail {
 namespace {
 
-class RecordingStarter : public os::Launcher {
-public:
-    os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {}; }
-    os::LaunchResult start(const os::LaunchRequest& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    std::vector<os::LaunchRequest> requests;
-    os::LaunchResult answer{os::LaunchStatus::Started, 0, {}};
-};
+using RecordingStarter = deruriro::testing::RecordingLauncher;
 
 TEST(XdgEmail, ZvmailBuildsTheArgumentsOfTheGivenPartsOnly)
 {
@@ -43,9 +35,9 @@ TEST(XdgEmail, ZvmailBuildsTheArgumentsOfTheGivenPartsOnly)
         RecordingStarter starter;
         XdgEmailComposer composer(starter);
         EXPECT_TRUE(core::zvmail(composer, c.recipient, c.subject, c.text, c.attachment).ok);
-        ASSERT_EQ(starter.requests.size(), 1u);
-        EXPECT_EQ(starter.requests[0].program, "xdg-email");
-        EXPECT_EQ(starter.requests[0].arguments, c.arguments);
+        ASSERT_EQ(starter.started.size(), 1u);
+        EXPECT_EQ(starter.started[0].program, "xdg-email");
+        EXPECT_EQ(starter.started[0].arguments, c.arguments);
     }
 }
 
@@ -58,7 +50,7 @@ TEST(XdgEmail, AnAttachmentGoesWithItsAbsolutePath)
 TEST(XdgEmail, AComposeWindowThatCannotBeShownIsTheCallersToSay)
 {
     RecordingStarter starter;
-    starter.answer = {os::LaunchStatus::NotStarted, -1, QStringLiteral("execvp: No such file or directory")};
+    starter.startAnswer = {os::LaunchStatus::NotStarted, -1, QStringLiteral("execvp: No such file or directory")};
     XdgEmailComposer composer(starter);
     const ComposeResult result = core::zvmail(composer, {}, {}, {}, {});
     EXPECT_FALSE(result.ok);

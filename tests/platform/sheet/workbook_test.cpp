@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include "support/recording_launcher.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::sheet {
@@ -131,17 +133,7 @@ TEST(Workbook, PlacesOutsideTheSheetAreRefused)
     EXPECT_THROW(book.merge(1, 2, 1, 1), std::invalid_argument);
 }
 
-class RecordingStarter : public os::Launcher {
-public:
-    os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {}; }
-    os::LaunchResult start(const os::LaunchRequest& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    std::vector<os::LaunchRequest> requests;
-    os::LaunchResult answer{os::LaunchStatus::Started, 0, {}};
-};
+using RecordingStarter = deruriro::testing::RecordingLauncher;
 
 TEST(DesktopOpen, OpensAnExistingFileWithXdgOpenAndItsAbsolutePath)
 {
@@ -149,14 +141,14 @@ TEST(DesktopOpen, OpensAnExistingFileWithXdgOpenAndItsAbsolutePath)
     const QString path = folder.write("a list; rm -rf ~.xlsx", "x");
     RecordingStarter starter;
     ASSERT_TRUE(openWithDefaultApplication(starter, path));
-    ASSERT_EQ(starter.requests.size(), 1u);
-    EXPECT_EQ(starter.requests[0].program, "xdg-open");
-    EXPECT_EQ(starter.requests[0].arguments, QStringList{QFileInfo(path).absoluteFilePath()});
+    ASSERT_EQ(starter.started.size(), 1u);
+    EXPECT_EQ(starter.started[0].program, "xdg-open");
+    EXPECT_EQ(starter.started[0].arguments, QStringList{QFileInfo(path).absoluteFilePath()});
 
     QString detail;
     EXPECT_FALSE(openWithDefaultApplication(starter, folder.file("missing.xlsx"), &detail));
-    EXPECT_EQ(starter.requests.size(), 1u);
-    starter.answer = {os::LaunchStatus::NotStarted, -1, QStringLiteral("xdg-open: not found")};
+    EXPECT_EQ(starter.started.size(), 1u);
+    starter.startAnswer = {os::LaunchStatus::NotStarted, -1, QStringLiteral("xdg-open: not found")};
     EXPECT_FALSE(openWithDefaultApplication(starter, path, &detail));
     EXPECT_EQ(detail, "xdg-open: not found");
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace deruriro::framework::testing {
+namespace deruriro::testing {
 
 class RecordingLauncher : public os::Launcher {
 public:
@@ -25,4 +25,4 @@ public:
     os::LaunchResult startAnswer{os::LaunchStatus::Started, -1, {}};
 };
 
-} // namespace deruriro::framework::testing
+} // namespace deruriro::testing
