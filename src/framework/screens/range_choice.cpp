@@ -1,0 +1,80 @@
+#include "framework/screens/range_choice.h"
+
+#include "core/messages.h"
+#include "framework/range_start.h"
+#include "framework/screens/std_screen.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+
+namespace deruriro::framework {
+
+RangeChoice::RangeChoice(QWidget* parent)
+    : QWidget(parent), label1_(new SLabel(this)), begin_(new QLineEdit(this)), label2_(new SLabel(this)),
+      end_(new QLineEdit(this))
+{
+    label1_->setObjectName(u"Slabel1"_qs);
+    label1_->setText(u"查詢範圍 從"_qs);
+    begin_->setObjectName(u"xbeginno"_qs);
+    label2_->setObjectName(u"Slabel2"_qs);
+    label2_->setText(u"至"_qs);
+    end_->setObjectName(u"xendno"_qs);
+    // The text box class's start properties, with its defaults.
+    for (QLineEdit* input : {begin_, end_}) {
+        input->setProperty("pdispvalue", 0);
+        input->setProperty("pdispkey", u"datadate"_qs);
+        input->setProperty("pdispselect", u"outp"_qs);
+    }
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label1_);
+    layout->addWidget(begin_);
+    layout->addWidget(label2_);
+    layout->addWidget(end_);
+    for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(end_)})
+        w->installEventFilter(this);
+}
+
+db::Status RangeChoice::fillStartValues(db::Database& db, core::DateFormat format)
+{
+    db::Status first;
+    for (QLineEdit* input : {begin_, end_}) {
+        const auto start = RangeStart(input->property("pdispvalue").toInt());
+        if (start != RangeStart::Smallest && start != RangeStart::Largest)
+            continue;
+        const db::Result<QString> text = rangeStartText(db, input->property("pdispselect").toString(),
+                                                        input->property("pdispkey").toString(), start, format);
+        if (text)
+            input->setText(*text);
+        else if (first)
+            first = text.error();
+    }
+    return first;
+}
+
+void RangeChoice::copyBeginToEnd() { end_->setText(begin_->text()); }
+
+bool RangeChoice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu && (watched == label1_ || watched == label2_ || watched == end_)) {
+        copyBeginToEnd();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RangeChoice::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (started_)
+        return;
+    started_ = true;
+    StdScreen* screen = owningScreen(this);
+    if (!screen)
+        return;
+    core::Services& services = screen->services();
+    if (const db::Status s = fillStartValues(services.database, services.environment.dateFormat()); !s)
+        core::msgbox(services.messages, screen->english(), u"W"_qs + s.error().text(screen->english()));
+}
+
+} // namespace deruriro::framework
