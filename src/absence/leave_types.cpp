@@ -1,0 +1,73 @@
+#include "absence/leave_types.h"
+
+#include "absence/written_arithmetic.h"
+#include "core/utilities.h"
+#include "platform/text/big5_width.h"
+
+namespace deruriro::absence {
+namespace {
+
+constexpr double kDefaultDayHours = 8;
+
+QChar digit(int n)
+{
+    return QChar(u'0' + n);
+}
+
+} // namespace
+
+const QStringList& fixedLeaveTypes()
+{
+    static const QStringList names = u"病假,事假,特休,補休,喪假,公傷假,公假,婚假,產假"_qs.split(u',');
+    return names;
+}
+
+QStringList leaveTypeList(const CustomLeaveTypes& custom)
+{
+    QStringList list = fixedLeaveTypes();
+    for (const CustomLeaveType& type : custom) {
+        const QString name = text::trimBlanks(type.name);
+        if (type.flag == u'1' && !name.isEmpty() && name != u"000000")
+            list.append(name);
+    }
+    return list;
+}
+
+QString storedLeaveType(QStringView name)
+{
+    return text::cutToWidth(name, kLeaveTypeWidth);
+}
+
+bool sameLeaveType(QStringView stored, QStringView listed)
+{
+    return text::trimBlanks(stored) == text::trimBlanks(listed);
+}
+
+double leaveDayHours(const LeaveHoursOptions& options, const shifts::ShiftRecord* shift)
+{
+    switch (options.basis) {
+    case LeaveDayBasis::Setting:
+        // A hours-per-day setting that reads 0 or less is no basis for a day.
+        return options.settingHours > 0 ? options.settingHours : kDefaultDayHours;
+    case LeaveDayBasis::Shift: return shift ? shift->worktime : kDefaultDayHours;
+    case LeaveDayBasis::Fixed: break;
+    }
+    return kDefaultDayHours;
+}
+
+double leaveHours(double days, const LeaveHoursOptions& options, const shifts::ShiftRecord* shift)
+{
+    return roundedProduct(days, leaveDayHours(options, shift), options.hourDecimals);
+}
+
+QString daysMask(int dayDecimals)
+{
+    return core::getimk(kDaysMaskWidth, digit(dayDecimals));
+}
+
+QString hoursMask(int hourDecimals)
+{
+    return core::getimk(kHoursMaskWidth, digit(hourDecimals));
+}
+
+} // namespace deruriro::absence

@@ -1,0 +1,21 @@
+// The settings the leave rules read, taken from the settings strings in one place. The leave
+// screens read them when they open, so a change shows at the next opening.
+#pragma once
+#include "absence/leave_types.h"
+#include "absence/shift_day_fraction.h"
+
+namespace deruriro::core {
+class Settings;
+}
+
+namespace deruriro::absence {
+
+// 1:273 day decimals (0 to 5), 1:274 hour decimals (0 to 2), a blank or other character 0 and a
+// larger digit the most; 2:11 the flexible day base.
+FractionOptions fractionOptionsFrom(const core::Settings& settings);
+// 3:43 the basis of a leave day, 1:330(5) the hours per day, 1:274 the hour decimals.
+LeaveHoursOptions leaveHoursOptionsFrom(const core::Settings& settings);
+// Custom types 1 to 6 of set 3: names at 3:1, 3:8 ... 3:36 (six positions), flags at 3:7 ... 3:42.
+CustomLeaveTypes customLeaveTypesFrom(const core::Settings& settings);
+
+} // namespace deruriro::absence
