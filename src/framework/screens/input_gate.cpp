@@ -187,7 +187,13 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
         // A list or spinner turns under the wheel only once it has been entered.
         return !mayEnter(input) || !within(QApplication::focusWidget(), input->inputWidget());
     case QEvent::ContextMenu: {
-        if (!mayEnter(input) || !input->hasEditMenu())
+        if (!mayEnter(input))
+            return true;
+        if (input->rightClick) {
+            input->rightClick();
+            return true;
+        }
+        if (!input->hasEditMenu())
             return true;
         const std::unique_ptr<QMenu> menu(core::makeEditMenu(widget, formMenuCaptions(screen_.english()), widget));
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());

@@ -39,6 +39,9 @@ public:
     virtual bool isLookup() const { return false; }
     // The right-click menu: the four edit commands, or nothing at all.
     virtual bool hasEditMenu() const { return false; }
+    // A right click that the input's container gives a meaning of its own (the range selector's end
+    // takes the start's value), in place of the edit menu.
+    std::function<void()> rightClick;
 
     // The gate has taken the input on its screen (language, settings and services are known).
     virtual void attached(StdScreen& /*screen*/) {}

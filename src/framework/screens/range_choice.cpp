@@ -10,8 +10,8 @@
 namespace deruriro::framework {
 
 RangeChoice::RangeChoice(QWidget* parent)
-    : QWidget(parent), label1_(new SLabel(this)), begin_(new QLineEdit(this)), label2_(new SLabel(this)),
-      end_(new QLineEdit(this))
+    : QWidget(parent), label1_(new SLabel(this)), begin_(new STextBox(this)), label2_(new SLabel(this)),
+      end_(new STextBox(this))
 {
     label1_->setObjectName(u"Slabel1"_qs);
     label1_->setText(u"查詢範圍 從"_qs);
@@ -33,6 +33,8 @@ RangeChoice::RangeChoice(QWidget* parent)
     layout->addWidget(end_);
     for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(end_)})
         w->installEventFilter(this);
+    // On a screen, the input gate sees the end's right click first: it copies there too.
+    end_->rightClick = [this] { copyBeginToEnd(); };
 }
 
 db::Status RangeChoice::fillStartValues(db::Database& db, core::DateFormat format)

@@ -6,6 +6,7 @@
 #pragma once
 #include "core/date_format.h"
 #include "framework/screens/plain_controls.h"
+#include "framework/screens/text_inputs.h"
 #include "platform/db/database.h"
 
 #include <QLineEdit>
@@ -41,9 +42,9 @@ protected:
 
 private:
     SLabel* label1_;
-    QLineEdit* begin_;
+    STextBox* begin_;
     SLabel* label2_;
-    QLineEdit* end_;
+    STextBox* end_;
     bool started_ = false;
 };
 

@@ -1,5 +1,10 @@
 #include "framework/screens/unused_groups.h"
 
+#include "framework/screens/choice_inputs.h"
+#include "framework/screens/lookup_inputs.h"
+#include "framework/screens/plain_controls.h"
+#include "framework/screens/text_inputs.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,14 +15,16 @@ namespace {
 
 QLabel* caption(QWidget* group, int number, const QString& text)
 {
-    auto* label = new QLabel(text, group);
+    auto* label = new SLabel(group);
+    label->setText(text);
     label->setObjectName(u"Slabel%1"_qs.arg(number));
     return label;
 }
 
+// A member named `Bgetkey<n>` is a lookup text box, any other a plain one.
 QLineEdit* textBox(QWidget* group, const char* kind, int number)
 {
-    auto* box = new QLineEdit(group);
+    QLineEdit* box = qstrcmp(kind, "Bgetkey") == 0 ? static_cast<QLineEdit*>(new BGetKey(group)) : new STextBox(group);
     box->setObjectName(QString::fromLatin1(kind) + QString::number(number));
     return box;
 }
@@ -64,7 +71,8 @@ DbwGetKey::DbwGetKey(QWidget* parent) : QFrame(parent)
     for (int i = 0; i < 6; ++i)
         grid->addWidget(boxes[shown[i]], i / 3, 1 + (i % 3) * 2);
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(this);
+        auto* button = new SCmdBtn(this);
+        button->setText(QString());
         button->setObjectName(u"Scmdbtn%1"_qs.arg(i + 1));
         button->setFixedSize(22, 22);
         grid->addWidget(button, i / 3, 2 + (i % 3) * 2);

@@ -1,8 +1,7 @@
 // The four input groups of the framework, containers without code of their own that no screen
 // places: `dbgetkey`, `db3getkey`, `dbfgetkey` and `dbwgetkey`. Their members carry the names a form
-// reaches them by (Stextbox1, Slabel1, Bgetkey1, Scmdbtn1 ...); each is the plain Qt widget of its
-// kind: a text box (QLineEdit) for `stextbox` and `bgetkey`, a QLabel for `slabel`, a QPushButton
-// for `scmdbtn`.
+// reaches them by (Stextbox1, Slabel1, Bgetkey1, Scmdbtn1 ...), each of its framework class:
+// `STextBox`, `BGetKey`, `SLabel`, `SCmdBtn`.
 #pragma once
 #include <QFrame>
 

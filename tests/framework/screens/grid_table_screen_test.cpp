@@ -188,6 +188,8 @@ TEST_F(GridTableScreenTest, TheRangeStartsAtTheSmallestAndLargestDateAndARightCl
     EXPECT_EQ(empty->endInput()->text(), "");
     EXPECT_TRUE(messages.boxes().isEmpty());
 
+    // Range inputs stand on report and dialog screens, which take typing from the start.
+    screen->setCondflag(int(ScreenState::Editing));
     dated->beginInput()->setText(u"2024/04/01"_qs);
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
     QApplication::sendEvent(dated->endLabel(), &click);
@@ -196,7 +198,12 @@ TEST_F(GridTableScreenTest, TheRangeStartsAtTheSmallestAndLargestDateAndARightCl
     QApplication::sendEvent(dated->endInput(), &click);
     EXPECT_EQ(dated->endInput()->text(), "2024/04/02");
     dated->beginInput()->setText(u"2024/04/03"_qs);
-    QApplication::sendEvent(dated->beginInput(), &click); // the start's own menu, nothing copied
+    // The start's own edit menu opens (closed again here), and nothing is copied.
+    QTimer::singleShot(50, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QApplication::sendEvent(dated->beginInput(), &click);
     EXPECT_EQ(dated->endInput()->text(), "2024/04/02");
 }
 
