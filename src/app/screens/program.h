@@ -12,6 +12,7 @@
 #include "core/start_sequence.h"
 #include "core/temp_names.h"
 #include "framework/open_screens.h"
+#include "framework/pick_windows.h"
 #include "framework/screens/screen_catalogue.h"
 #include "framework/screens/screen_scripts.h"
 #include "platform/db/database.h"
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<framework::HostedScreenScripts> scripts_;
     std::optional<framework::ScreenHost> host_;
     framework::ScreenCatalogue catalogue_;
+    framework::PickWindows pickWindows_; // filled by the subsystems that own a pick window
     std::unique_ptr<shell::MainMenu> menu_;
     QPointer<shell::StartForm> startForm_;
 };
