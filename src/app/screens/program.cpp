@@ -1,6 +1,7 @@
 #include "app/screens/program.h"
 
 #include "app/program.h"
+#include "app/screens/subsystem_screens.h"
 #include "core/messages.h"
 #include "framework/screens/screen_windows.h"
 #include "shell/screens/login_screen.h"
@@ -77,6 +78,7 @@ void Program::install()
     tempNames_ = core::TempNames(environment_.folders().temp);
     scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
     host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea(), &pickWindows_});
+    registerSubsystemScreens(*host_, catalogue_);
     shell::MenuCommands commands;
     commands.endRun = [this] { endRun(); };
     commands.closeStartForm = [this] {

@@ -1,0 +1,12 @@
+#include "app/screens/subsystem_screens.h"
+
+namespace deruriro::app {
+
+void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
+{
+    Q_ASSERT(host.pickWindows);
+    // One line per subsystem, in the folder order: <subsystem>::registerScreens(host, catalogue);
+    (void)catalogue;
+}
+
+} // namespace deruriro::app
