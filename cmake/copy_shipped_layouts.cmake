@@ -1,0 +1,10 @@
+# Copies the shipped report layouts into the template and the sample company; none yet is no error.
+foreach(company template SMP)
+  file(MAKE_DIRECTORY ${BUILD}/${company}/rpt)
+  if(EXISTS ${SOURCE})
+    file(GLOB layouts ${SOURCE}/*)
+    if(layouts)
+      file(COPY ${layouts} DESTINATION ${BUILD}/${company}/rpt)
+    endif()
+  endif()
+endforeach()
