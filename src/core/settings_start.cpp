@@ -23,13 +23,15 @@ const QStringList kTextSettings = {
     u"_xnowuser"_qs, u"_xnowpwd"_qs,
     // framework switches
     u"_xprgver"_qs, u"_xdtglist"_qs, u"_xtouchmode"_qs, u"_xlog_head"_qs,
+    // the SMTP sender (its password only sealed)
+    u"_xsmtpserver"_qs, u"_xsmtptls"_qs, u"_xsmtpuser"_qs, u"_xsmtppwd"_qs,
 };
 
 const QStringList kNumberSettings = {
     u"_xformrgb"_qs, u"_xtop1"_qs, u"_xtop2"_qs, u"_xtop3"_qs, u"_xtop4"_qs, u"_xtop5"_qs,
     u"_xleft1"_qs, u"_xleft2"_qs, u"_xleft3"_qs, u"_xleft4"_qs, u"_xleft5"_qs,
     u"_xsaturdaycolor"_qs, u"_xsundaycolor"_qs, u"_xsmmark"_qs, u"_xtransadd"_qs,
-    u"_xdtgmark"_qs, u"_xcpymk"_qs, u"_xconnectionid"_qs,
+    u"_xdtgmark"_qs, u"_xcpymk"_qs, u"_xconnectionid"_qs, u"_xsmtpport"_qs,
 };
 
 const QString kRights = u"_xur"_qs;
