@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include "iteration_times.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -281,19 +283,6 @@ void rawSelect(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's time per iteration, in milliseconds.
-class Collector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> ms;
-};
-
 } // namespace
 
 BENCHMARK(viewSave)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -304,7 +293,7 @@ BENCHMARK(rawSelect)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     auto& ms = collector.ms;
     std::printf("view save of %d rows: %.1f ms\n", kRows, ms["viewSave"]);

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "iteration_times.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -196,19 +198,6 @@ void rawQuery(benchmark::State& state)
     sqlite3_close_v2(db);
 }
 
-// Keeps each benchmark's time per iteration, in milliseconds.
-class Collector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> ms;
-};
-
 } // namespace
 
 BENCHMARK(pickWindow)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -221,7 +210,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     company(); // the employees are stored before anything is timed
-    Collector collector;
+    deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     auto& ms = collector.ms;
     std::printf("pick window over %d employees (open, scroll to the end, quick find, cancel): %.1f ms\n", kEmployees,

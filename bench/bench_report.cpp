@@ -15,6 +15,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "iteration_times.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -228,18 +230,6 @@ void barePdfLoop(benchmark::State& state)
     }
 }
 
-class Collector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> ms;
-};
-
 } // namespace
 
 BENCHMARK(reportToPdf)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -251,7 +241,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    deruriro::bench::IterationTimes collector;
     fixture();
     benchmark::RunSpecifiedBenchmarks(&collector);
     auto& ms = collector.ms;
