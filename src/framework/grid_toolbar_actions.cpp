@@ -1,6 +1,7 @@
 #include "framework/grid_toolbar_actions.h"
 
 #include "core/messages.h"
+#include "framework/transition_table.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -34,19 +35,7 @@ const Row kTable[] = {
     {{S::Browsing}, E::Close, std::nullopt, false},
 };
 
-const Row* rowFor(ScreenState state, GridEvent event)
-{
-    for (const Row& row : kTable) {
-        if (row.event != event)
-            continue;
-        if (row.from.size() == 0)
-            return &row;
-        for (ScreenState s : row.from)
-            if (s == state)
-                return &row;
-    }
-    return nullptr;
-}
+const Row* rowFor(ScreenState state, GridEvent event) { return transitionFor<Row>(std::span(kTable), state, event); }
 
 } // namespace
 

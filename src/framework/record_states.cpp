@@ -1,5 +1,7 @@
 #include "framework/record_states.h"
 
+#include "framework/transition_table.h"
+
 #include <initializer_list>
 
 namespace deruriro::framework {
@@ -44,19 +46,7 @@ const Row kTable[] = {
     {{S::Browsing, S::Deleting}, E::Close, std::nullopt, Toolbar::Keep, Navigator::Keep},
 };
 
-const Row* rowFor(ScreenState state, RecordEvent event)
-{
-    for (const Row& row : kTable) {
-        if (row.event != event)
-            continue;
-        if (row.from.size() == 0)
-            return &row;
-        for (ScreenState s : row.from)
-            if (s == state)
-                return &row;
-    }
-    return nullptr;
-}
+const Row* rowFor(ScreenState state, RecordEvent event) { return transitionFor<Row>(std::span(kTable), state, event); }
 
 } // namespace
 
