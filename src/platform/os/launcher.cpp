@@ -33,6 +33,19 @@ std::optional<QString> programOf(const LaunchRequest& request, LaunchResult& res
     return program;
 }
 
+// The process of the request, not yet started; false (the reason in `result`) when it names none.
+bool prepare(QProcess& process, const LaunchRequest& request, LaunchResult& result)
+{
+    const std::optional<QString> program = programOf(request, result);
+    if (!program)
+        return false;
+    process.setProgram(*program);
+    process.setArguments(request.arguments);
+    if (!request.workingFolder.isEmpty())
+        process.setWorkingDirectory(request.workingFolder);
+    return true;
+}
+
 } // namespace
 
 LaunchResult Launcher::start(const LaunchRequest& request)
@@ -45,15 +58,9 @@ LaunchResult Launcher::start(const LaunchRequest& request)
 LaunchResult ProcessLauncher::runAndWait(const LaunchRequest& request)
 {
     LaunchResult result;
-    const std::optional<QString> program = programOf(request, result);
-    if (!program)
-        return result;
-
     QProcess process;
-    process.setProgram(*program);
-    process.setArguments(request.arguments);
-    if (!request.workingFolder.isEmpty())
-        process.setWorkingDirectory(request.workingFolder);
+    if (!prepare(process, request, result))
+        return result;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     // Its own process group, so a timeout stops whatever the program started as well.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -81,17 +88,11 @@ LaunchResult ProcessLauncher::runAndWait(const LaunchRequest& request)
 LaunchResult ProcessLauncher::start(const LaunchRequest& request)
 {
     LaunchResult result;
-    const std::optional<QString> program = programOf(request, result);
-    if (!program)
-        return result;
-
     // Qt starts it in a session of its own, a child of init: it is never waited for, leaves no
     // zombie and lives on when the run ends. An exec that fails still comes back as false.
     QProcess process;
-    process.setProgram(*program);
-    process.setArguments(request.arguments);
-    if (!request.workingFolder.isEmpty())
-        process.setWorkingDirectory(request.workingFolder);
+    if (!prepare(process, request, result))
+        return result;
     if (!process.startDetached()) {
         result.detail = process.errorString();
         return result;
