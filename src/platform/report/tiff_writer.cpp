@@ -1,6 +1,6 @@
 #include "platform/report/tiff_writer.h"
 
-#include <QtEndian>
+#include "platform/report/little_endian.h"
 
 #include <vector>
 
@@ -30,24 +30,6 @@ QByteArray packBits(const uchar* data, int size)
     }
     return out;
 }
-
-namespace {
-
-void put16(QByteArray& b, quint16 v)
-{
-    char c[2];
-    qToLittleEndian(v, c);
-    b.append(c, 2);
-}
-
-void put32(QByteArray& b, quint32 v)
-{
-    char c[4];
-    qToLittleEndian(v, c);
-    b.append(c, 4);
-}
-
-} // namespace
 
 bool writeTiff(const QImage& source, int dotsPerInch, QIODevice& out)
 {

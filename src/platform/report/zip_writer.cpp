@@ -1,6 +1,6 @@
 #include "platform/report/zip_writer.h"
 
-#include <QtEndian>
+#include "platform/report/little_endian.h"
 
 #include <array>
 
@@ -25,20 +25,6 @@ quint32 crc32(const QByteArray& data)
 }
 
 namespace {
-
-void put16(QByteArray& b, quint16 v)
-{
-    char c[2];
-    qToLittleEndian(v, c);
-    b.append(c, 2);
-}
-
-void put32(QByteArray& b, quint32 v)
-{
-    char c[4];
-    qToLittleEndian(v, c);
-    b.append(c, 4);
-}
 
 // 1980-01-01 00:00, the earliest time a zip entry can carry: the file's content, not the moment it
 // was written, is what matters here.
