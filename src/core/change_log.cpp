@@ -28,8 +28,6 @@ constexpr std::array kButtonWords{
     ButtonWord{u"PRNBTN", u"列印", u"Print"},      ButtonWord{u"SHOWBTN", u"調整", u"Adjustment"},
 };
 
-QString quoted(const QString& name) { return u'"' + name + u'"'; }
-
 } // namespace
 
 db::TableDef changeLogTableDef()
@@ -93,9 +91,9 @@ ChangeLog::ChangeLog(QString programFolder, const Settings& settings, const Cloc
 
 ChangeLog::~ChangeLog() = default;
 
-QString ChangeLog::qualifiedTable()
+QString ChangeLog::qualifiedTable(const db::Database& db)
 {
-    return quoted(QString::fromLatin1(kChangeLogContainer)) + u'.' + quoted(QString::fromLatin1(kChangeLogTable));
+    return db.qualifiedTable(QString::fromLatin1(kChangeLogContainer), QString::fromLatin1(kChangeLogTable));
 }
 
 db::Result<db::Database*> ChangeLog::connection()
@@ -143,20 +141,12 @@ db::Status ChangeLog::check()
         return Crtzvlog();
 
     db::Database& db = **connection();
-    auto info = db.prepare(QStringLiteral("PRAGMA %1.table_info(%2)")
-                               .arg(quoted(QString::fromLatin1(kChangeLogContainer)),
-                                    quoted(QString::fromLatin1(kChangeLogTable))));
-    if (!info)
-        return info.error();
+    auto columns = db.storedColumns(QString::fromLatin1(kChangeLogContainer), QString::fromLatin1(kChangeLogTable));
+    if (!columns)
+        return columns.error();
     QStringList stored;
-    for (;;) {
-        auto more = info->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
-        stored << info->text(1).toLower();
-    }
+    for (const db::StoredColumn& c : *columns)
+        stored << c.name.toLower();
     if (stored.contains(u"rem"))
         return {};
 
@@ -174,8 +164,10 @@ db::Status ChangeLog::check()
     if (!shared.empty()) {
         QStringList names;
         for (const db::FieldDef& f : shared)
-            names << quoted(f.name);
-        auto read = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(names.join(u','), qualifiedTable()));
+            names << db.quoteName(f.name);
+        const bool hasRowId = stored.contains(QString::fromLatin1(db::kRowIdColumn));
+        auto read = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                   .arg(names.join(u','), qualifiedTable(db), db.dialect().entryOrderSql(hasRowId)));
         if (!read)
             return read.error();
         for (;;) {

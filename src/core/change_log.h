@@ -89,9 +89,9 @@ public:
     // `insertlog`: one row, as the writers of the system pass it.
     LogResult insertlog(const LogEntry& entry);
 
-    // The log's own connection, opened on first use; and the table as statements name it.
+    // The log's own connection, opened on first use; and the table as its statements name it.
     db::Result<db::Database*> connection();
-    static QString qualifiedTable();
+    static QString qualifiedTable(const db::Database& db);
     const Settings& settings() const { return settings_; }
 
 private:

@@ -12,7 +12,7 @@ namespace {
 
 db::Result<qint64> rowCount(db::Database& db)
 {
-    auto stmt = db.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(ChangeLog::qualifiedTable()));
+    auto stmt = db.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(ChangeLog::qualifiedTable(db)));
     if (!stmt)
         return stmt.error();
     auto row = stmt->next();
@@ -70,8 +70,12 @@ db::Result<ArchiveRows> changeLogCsv(db::Database& db)
     QStringList names;
     for (const db::FieldDef& f : def.fields)
         names << f.name;
+    QStringList columns;
+    for (const QString& name : names)
+        columns << db.quoteName(name);
     auto stmt = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                               .arg(names.join(u','), ChangeLog::qualifiedTable(), QLatin1String(db::kRowIdColumn)));
+                               .arg(columns.join(u','), ChangeLog::qualifiedTable(db),
+                                    db.quoteName(QLatin1String(db::kRowIdColumn))));
     if (!stmt)
         return stmt.error();
     QString out = names.join(u',') + QStringLiteral("\r\n");
@@ -148,7 +152,7 @@ db::Result<ArchiveResult> archiveChangeLog(ChangeLog& log, MessageService& messa
     if (db::Status s = writeVerified(path, csv->bytes); !s)
         return s.error();
 
-    auto empty = db.prepare(QStringLiteral("DELETE FROM %1").arg(ChangeLog::qualifiedTable()));
+    auto empty = db.prepare(QStringLiteral("DELETE FROM %1").arg(ChangeLog::qualifiedTable(db)));
     db::Status s = empty ? empty->run() : db::Status(empty.error());
     if (s)
         s = tx->commit();

@@ -78,11 +78,13 @@ struct StoredCounter {
     QString value;
 };
 
-db::Result<std::optional<StoredCounter>> readCounter(db::Database& db, const Counter& c)
+// Under a lock the row is also held against every other writer until the lock goes.
+db::Result<std::optional<StoredCounter>> readCounter(db::Database& db, const Counter& c, bool locked)
 {
-    auto stmt = db.prepare(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1 LIMIT 1")
+    auto stmt = db.prepare(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1 LIMIT 1%4")
                                .arg(db.quoteName(QLatin1String(db::kRowIdColumn)), db.quoteName(c.field->name),
-                                    db.qualifiedTable(db.container(c.container)->name, c.table->name)));
+                                    db.qualifiedTable(db.container(c.container)->name, c.table->name),
+                                    locked ? db.dialect().forUpdateSql() : QString()));
     if (!stmt)
         return stmt.error();
     auto row = stmt->next();
@@ -96,7 +98,7 @@ db::Result<std::optional<StoredCounter>> readCounter(db::Database& db, const Cou
 // The counter row, added blank when the table has none; inside the caller's lock.
 db::Result<StoredCounter> counterRow(db::Database& db, db::Transaction& tx, const Counter& c)
 {
-    auto stored = readCounter(db, c);
+    auto stored = readCounter(db, c, true);
     if (!stored)
         return stored.error();
     if (*stored)
@@ -144,7 +146,7 @@ db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix,
 
 db::Result<QString> peek(db::Database& db, MessageService& messages, bool english, const Counter& c, QChar prefix)
 {
-    auto stored = readCounter(db, c);
+    auto stored = readCounter(db, c, false);
     if (!stored)
         return stored.error();
     // The row is made on first use; inside a caller's transaction the peek reads the blank counter

@@ -2,37 +2,18 @@
 
 #include "platform/db/data_session.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace deruriro::schema {
 namespace {
 
-QString quoted(const QString& name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 db::Error failure(const QString& chinese, const QString& english, const QString& detail = {})
 {
     return db::Error{db::ErrorKind::Engine, chinese, english, detail};
-}
-
-db::Status execute(db::Database& db, const QString& sql)
-{
-    auto stmt = db.prepare(sql);
-    if (!stmt)
-        return stmt.error();
-    return stmt->run();
 }
 
 QString typeText(const db::FieldDef& f)
@@ -190,31 +171,30 @@ bool hasDateDisplayPart(const db::TagDef& tag)
     return false;
 }
 
-QString indexName(const QString& container, const db::TableDef& table, const db::TagDef& tag)
+db::DateDisplay displayOf(core::DateFormat format)
 {
-    return quoted(container) + u'.' + quoted(tagIndexName(table, tag));
-}
-
-void removeWithJournal(const QString& path)
-{
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
-}
-
-// The file a container is attached at, empty when none.
-QString attachedFile(db::Database& db, const QString& container)
-{
-    auto stmt = db.prepare(QStringLiteral("PRAGMA database_list"));
-    if (!stmt)
-        return {};
-    for (;;) {
-        auto more = stmt->next();
-        if (!more || !*more)
-            return {};
-        if (stmt->text(1).compare(container, Qt::CaseInsensitive) == 0)
-            return stmt->text(2);
+    switch (format) {
+    case core::DateFormat::TaiwanYear: return db::DateDisplay::TaiwanYear;
+    case core::DateFormat::MonthDayYear: return db::DateDisplay::MonthDayYear;
+    case core::DateFormat::YearMonthDay: return db::DateDisplay::YearMonthDay;
+    case core::DateFormat::DayMonthYear: return db::DateDisplay::DayMonthYear;
     }
+    return db::DateDisplay::TaiwanYear;
 }
+
+// The view catalogue: one row per view, in builder order.
+db::TableDef catalogueDef()
+{
+    return {QString::fromLatin1(kViewCatalogue),
+            {{QStringLiteral("position"), db::FieldType::Integer, 0, 0},
+             {QStringLiteral("name"), db::FieldType::Memo, 0, 0},
+             {QStringLiteral("base"), db::FieldType::Memo, 0, 0},
+             {QStringLiteral("definition"), db::FieldType::Memo, 0, 0}},
+            {}};
+}
+
+// What a location is called in a step's text: a file's name, or the server's name for it.
+QString shortName(const QString& location) { return QFileInfo(location).fileName(); }
 
 db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& status, core::DateFormat format)
 {
@@ -222,11 +202,8 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
     auto tx = db.begin();
     if (!tx)
         return stepFailure(def.name, step, tx.error());
-    const QString catalogue = quoted(def.name) + u'.' + quoted(QLatin1String(kViewCatalogue));
-    if (db::Status s = execute(db, QStringLiteral("CREATE TABLE %1 (\"position\" INTEGER NOT NULL, \"name\" TEXT NOT "
-                                                  "NULL, \"base\" TEXT NOT NULL, \"definition\" TEXT NOT NULL)")
-                                       .arg(catalogue));
-        !s)
+    const db::TableDef catalogue = catalogueDef();
+    if (db::Status s = db.createTable(def.name, catalogue); !s)
         return stepFailure(def.name, step, s.error());
 
     QHash<QString, std::pair<QString, QString>> taken;
@@ -245,15 +222,12 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
         for (const db::TagDef& tag : table.tags) {
             if (!hasDateDisplayPart(tag))
                 continue;
-            if (db::Status s = execute(db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(indexName(def.name, table, tag)));
-                !s)
-                return stepFailure(def.name, step, s.error());
-            if (db::Status s = execute(db, tagIndexSql(def.name, table, tag, format)); !s)
+            if (db::Status s = db.remakeTagIndex(def.name, table, tag, displayOf(format)); !s)
                 return stepFailure(def.name, step, s.error());
         }
     }
 
-    auto insert = db.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(catalogue));
+    auto insert = db.prepareInsert(def.name, catalogue.name);
     if (!insert)
         return stepFailure(def.name, step, insert.error());
     int position = 0;
@@ -266,10 +240,10 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
         QStringList opening;
         if (db::Status s = openView(session, def, view, opening); !s)
             return stepFailure(def.name, step, s.error());
-        insert->bindInteger(1, ++position).bindText(2, view.name).bindText(3, view.baseTable);
-        insert->bindText(4, viewDefinitionText(view));
-        if (db::Status s = insert->run(); !s)
-            return stepFailure(def.name, step, s.error());
+        const db::Value row[] = {db::Value::integer(++position), db::Value::memo(view.name),
+                                 db::Value::memo(view.baseTable), db::Value::memo(viewDefinitionText(view))};
+        if (auto r = insert->insert(*tx, row); !r)
+            return stepFailure(def.name, step, r.error());
     }
     if (db::Status s = tx->commit(); !s)
         return stepFailure(def.name, step, s.error());
@@ -282,7 +256,7 @@ QString containerFileName(const QString& container) { return container + QString
 
 QString containerPath(const QString& folder, const QString& container)
 {
-    return QDir(folder).filePath(containerFileName(container));
+    return db::sqliteContainerFile(folder, container);
 }
 
 QString creatingDatabaseText() { return QStringLiteral("Creating database..."); }
@@ -290,33 +264,9 @@ QString creatingTableText(const QString& table) { return QStringLiteral("Creatin
 QString creatingViewText(const QString& view) { return QStringLiteral("Creating view %1...").arg(view); }
 QString finishedText() { return QStringLiteral("Finished."); }
 
-QString dateDisplaySql(const QString& column, core::DateFormat format)
+QString dateDisplaySql(const db::Database& db, const QString& column, core::DateFormat format)
 {
-    const QString year = QStringLiteral("substr(%1, 1, 4)").arg(column);
-    const QString month = QStringLiteral("substr(%1, 5, 2)").arg(column);
-    const QString day = QStringLiteral("substr(%1, 7, 2)").arg(column);
-    QString text;
-    switch (format) {
-    case core::DateFormat::TaiwanYear:
-        // printf's zero padding puts a minus sign before three digits, as the display does.
-        text = QStringLiteral("printf('%04d', CAST(%1 AS INTEGER) - 1911) || '.' || %2 || '.' || %3").arg(year, month, day);
-        break;
-    case core::DateFormat::MonthDayYear: text = QStringLiteral("%2 || '/' || %3 || '/' || %1").arg(year, month, day); break;
-    case core::DateFormat::YearMonthDay: text = QStringLiteral("%1 || '/' || %2 || '/' || %3").arg(year, month, day); break;
-    case core::DateFormat::DayMonthYear: text = QStringLiteral("%3 || '/' || %2 || '/' || %1").arg(year, month, day); break;
-    }
-    return QStringLiteral("(CASE WHEN length(%1) < 8 THEN '          ' ELSE %2 END)").arg(column, text);
-}
-
-QString tagIndexSql(const QString& container, const db::TableDef& table, const db::TagDef& tag, core::DateFormat format)
-{
-    QStringList parts;
-    for (const db::TagPart& part : tag.parts)
-        parts << (part.conversion == db::KeyConversion::DateDisplay ? dateDisplaySql(quoted(part.field), format)
-                                                                    : quoted(part.field));
-    parts << quoted(QLatin1String(db::kRowIdColumn));
-    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-        .arg(indexName(container, table, tag), quoted(table.name), parts.join(QStringLiteral(", ")));
+    return db.dialect().dateDisplaySql(column, displayOf(format));
 }
 
 QString viewDefinitionText(const db::ViewDef& view)
@@ -374,22 +324,29 @@ db::Result<StagedContainer> StagedContainer::build(db::Database& db, const db::C
     // Every database closed: the container of that name is detached, to come back on failure.
     std::optional<Previous> previous;
     if (const db::ContainerDef* attached = db.container(def.name)) {
-        previous = Previous{*attached, attachedFile(db, def.name)};
+        previous = Previous{*attached, db.location(def.name)};
         if (db::Status s = db.detach(def.name); !s)
             return stepFailure(def.name, step, s.error());
     }
+    const auto attachPrevious = [&] {
+        if (previous)
+            if (db::Status again = db.attach(previous->container, previous->path); !again)
+                qCritical("cannot attach %s again: %s", qPrintable(def.name), qPrintable(again.error().detail));
+    };
 
-    const QString target = containerPath(folder, def.name);
-    const QString staging = target + QStringLiteral(".building");
-    removeWithJournal(staging); // what a run that was cut short left behind
+    const QString target = db.storageLocation(folder, def.name);
+    const QString staging = db.stagingLocation(target);
+    // What a run that was cut short left behind.
+    if (db::Status s = db.removeStorage(staging); !s) {
+        attachPrevious();
+        return stepFailure(def.name, step, s.error());
+    }
     db::ContainerDef shell;
     shell.name = def.name;
     shell.views = def.views;
     if (db::Status s = db.attach(shell, staging); !s) {
-        removeWithJournal(staging);
-        if (previous)
-            if (db::Status again = db.attach(previous->container, previous->path); !again)
-                qCritical("cannot attach %s again: %s", qPrintable(def.name), qPrintable(again.error().detail));
+        (void)db.removeStorage(staging);
+        attachPrevious();
         return stepFailure(def.name, step, s.error());
     }
     StagedContainer staged(db, def, staging, target, std::move(previous));
@@ -415,7 +372,8 @@ void StagedContainer::discard()
         if (db::Status s = db->detach(container_.name); !s)
             qCritical("cannot detach the unfinished %s: %s", qPrintable(container_.name),
                       qPrintable(s.error().detail));
-    removeWithJournal(staging_);
+    if (db::Status s = db->removeStorage(staging_); !s)
+        qCritical("cannot remove the unfinished %s: %s", qPrintable(container_.name), qPrintable(s.error().detail));
     if (previous_)
         if (db::Status s = db->attach(previous_->container, previous_->path); !s)
             qCritical("cannot attach %s again: %s", qPrintable(container_.name), qPrintable(s.error().detail));
@@ -425,20 +383,14 @@ db::Status StagedContainer::place()
 {
     if (!db_)
         throw std::logic_error("StagedContainer::place: nothing to place");
-    const QString step = QStringLiteral("%1 -> %2").arg(containerFileName(container_.name) + QStringLiteral(".building"),
-                                                           containerFileName(container_.name));
+    const QString step = QStringLiteral("%1 -> %2").arg(shortName(staging_), shortName(target_));
     if (db::Status s = db_->detach(container_.name); !s)
         return stepFailure(container_.name, step, s.error());
-    // A journal left beside the old file would be played back into the new one.
-    QFile::remove(target_ + QStringLiteral("-journal"));
-    std::error_code ec;
-    std::filesystem::rename(staging_.toStdString(), target_.toStdString(), ec);
-    if (ec) {
+    if (db::Status s = db_->replaceStorage(staging_, target_); !s) {
         discard();
         return stepFailure(container_.name, step,
-                           failure(QStringLiteral("無法取代檔案 %1").arg(target_),
-                                   QStringLiteral("cannot replace the file %1").arg(target_),
-                                   QString::fromStdString(ec.message())));
+                           failure(QStringLiteral("無法取代 %1").arg(target_), QStringLiteral("cannot replace %1").arg(target_),
+                                   s.error().detail));
     }
     db::Database& db = *std::exchange(db_, nullptr);
     if (db::Status s = db.attach(container_, target_); !s)
@@ -467,15 +419,10 @@ db::Status rebuildTags(db::Database& db, const QString& containerName, core::Dat
     auto tx = db.begin();
     if (!tx)
         return tx.error();
-    for (const db::TableDef& table : def->tables) {
-        for (const db::TagDef& tag : table.tags) {
-            if (db::Status s = execute(db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(indexName(def->name, table, tag)));
-                !s)
+    for (const db::TableDef& table : def->tables)
+        for (const db::TagDef& tag : table.tags)
+            if (db::Status s = db.remakeTagIndex(def->name, table, tag, displayOf(dateFormat)); !s)
                 return s;
-            if (db::Status s = execute(db, tagIndexSql(def->name, table, tag, dateFormat)); !s)
-                return s;
-        }
-    }
     return tx->commit();
 }
 

@@ -1,7 +1,8 @@
-// The one builder of database containers: a new file with every table in order, its tags and the
-// catalogue of its views, made from the container's description. The file is built aside in the
-// target folder and put in place only once complete, so a failed build leaves the old file as it
-// was, attached again if it was attached, and nothing half-built attached or lying in the folder.
+// The one builder of database containers: new storage (a file, or a part of the server's database)
+// with every table in order, its tags and the catalogue of its views, made from the container's
+// description. It is built aside and put in place only once complete, so a failed build leaves the
+// old container as it was, attached again if it was attached, and nothing half-built attached or
+// lying about.
 #pragma once
 #include "core/date_format.h"
 #include "platform/db/database.h"
@@ -13,7 +14,7 @@
 
 namespace deruriro::schema {
 
-// The file that holds a container in its folder: the container's name and ".db" ("VK.db").
+// The file that holds a container in a folder of files: the container's name and ".db" ("VK.db").
 QString containerFileName(const QString& container);
 QString containerPath(const QString& folder, const QString& container);
 
@@ -28,24 +29,18 @@ QString creatingTableText(const QString& table);
 QString creatingViewText(const QString& view);
 QString finishedText();
 
-// An SQL expression giving the display text of a stored date (a D column: 'YYYYMMDD' or '') in
-// `format`, character for character as core::formatDate shows it, ten blanks for the blank date.
-// Built from the engine's own deterministic functions only, so an index may use it and every
-// connection can write the table. `column` is the column as the SQL names it (quoted).
-QString dateDisplaySql(const QString& column, core::DateFormat format);
-
-// The statement that creates a tag's index, named <table>_<tag> like the data layer names it: the
-// tag's fields as stored, a date-display part through dateDisplaySql in `format`, then the row id
-// so that equal keys keep entry order.
-QString tagIndexSql(const QString& container, const db::TableDef& table, const db::TagDef& tag,
-                    core::DateFormat format);
+// An SQL expression of the database's dialect giving the display text of a stored date (a D column:
+// 'YYYYMMDD' or '') in `format`, character for character as core::formatDate shows it, ten blanks
+// for the blank date. Deterministic, so an index may use it and every connection can write the
+// table. `column` is the column as the SQL names it (quoted).
+QString dateDisplaySql(const db::Database& db, const QString& column, core::DateFormat format);
 
 // The text that the view catalogue keeps for a view: source, columns with their flags, filter,
 // order, key and whether it sends changes.
 QString viewDefinitionText(const db::ViewDef& view);
 
-// Builds `container` in `folder` (which must exist), replacing the file there, and leaves it
-// attached with its description. Shows "Creating database...", "Creating table <T>..." per table,
+// Builds `container` with the others of `folder` (which must exist), replacing the one there, and
+// leaves it attached with its description. Shows "Creating database...", "Creating table <T>..." per table,
 // "Creating view <V>..." per view and "Finished." through `status`. Each view is checked against the
 // built tables: its tables, the fields it reads and orders by, and its parameters must be there, and
 // it must open as a screen opens it (its select prepared, each declared type one its field can take).
@@ -60,7 +55,7 @@ db::Status buildContainer(db::Database& db, const db::ContainerDef& container, c
 // One transaction; none may be open.
 db::Status rebuildTags(db::Database& db, const QString& container, core::DateFormat dateFormat);
 
-// A container being built aside: attached under its name at a file beside the container's own,
+// A container being built aside: attached under its name at storage beside the container's own,
 // with the container previously attached under that name detached. Destroyed without place(), it
 // detaches and removes what it built and attaches the previous container again.
 class StagedContainer {
@@ -78,7 +73,7 @@ public:
     const db::ContainerDef& container() const { return container_; }
     const QString& targetPath() const { return target_; }
 
-    // Detaches the built file, puts it in place of the container's file and attaches it there.
+    // Detaches the built storage, puts it in place of the container's and attaches it there.
     db::Status place();
     // What destruction does, now.
     void discard();

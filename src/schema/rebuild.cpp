@@ -2,14 +2,11 @@
 
 #include "schema/container_builder.h"
 
-#include <QDir>
-#include <QFile>
+#include "platform/db/container_copy.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <filesystem>
-#include <system_error>
 
 namespace deruriro::schema {
 namespace {
@@ -22,40 +19,6 @@ db::Error failure(db::ErrorKind kind, const QString& chinese, const QString& eng
     return db::Error{kind, chinese, english, detail};
 }
 
-// Copies the file beside its destination first, so an earlier copy is replaced only by a whole one.
-db::Status copyFile(const QString& from, const QString& to)
-{
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(from, part))
-        return failure(db::ErrorKind::Engine, QStringLiteral("無法備份 %1 至 %2").arg(from, to),
-                       QStringLiteral("cannot copy %1 to %2").arg(from, to));
-    std::error_code ec;
-    std::filesystem::rename(part.toStdString(), to.toStdString(), ec);
-    if (ec) {
-        QFile::remove(part);
-        return failure(db::ErrorKind::Engine, QStringLiteral("無法備份 %1 至 %2").arg(from, to),
-                       QStringLiteral("cannot copy %1 to %2").arg(from, to), QString::fromStdString(ec.message()));
-    }
-    return {};
-}
-
-db::Result<QStringList> sourceColumns(db::Database& db, const QString& table)
-{
-    auto stmt = db.prepare(QStringLiteral("PRAGMA %1.table_info(%2)").arg(db.quoteName(kSource), db.quoteName(table)));
-    if (!stmt)
-        return stmt.error();
-    QStringList names;
-    for (;;) {
-        auto more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            return names;
-        names << stmt->text(1);
-    }
-}
-
 db::Error rowFailure(const QString& table, qint64 row, const db::Error& cause)
 {
     return failure(cause.kind, QStringLiteral("資料表 %1 第 %2 筆資料無法回覆:%3").arg(table).arg(row).arg(cause.chinese),
@@ -63,37 +26,41 @@ db::Error rowFailure(const QString& table, qint64 row, const db::Error& cause)
                    cause.detail);
 }
 
-// Appends the source's rows of one table, fields matched by name without regard to case.
-db::Status reloadTable(db::Database& db, db::Transaction& tx, const QString& container, const db::TableDef& table,
-                       TableReload& out)
+// Appends the source's rows of one table, fields matched by name without regard to case. The source
+// is read through a connection of its own.
+db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& source, const QString& container,
+                       const db::TableDef& table, TableReload& out)
 {
-    auto exists = db.tableExists(kSource, table.name);
+    auto exists = source.tableExists(kSource, table.name);
     if (!exists)
         return exists.error();
     out.sourceFound = *exists;
     if (!out.sourceFound)
         return {};
-    auto columns = sourceColumns(db, table.name);
-    if (!columns)
-        return columns.error();
+    auto stored = source.storedColumns(kSource, table.name);
+    if (!stored)
+        return stored.error();
+    QStringList columns;
+    for (const db::StoredColumn& c : *stored)
+        columns << c.name;
     const QString rowId = QLatin1String(db::kRowIdColumn);
 
     std::vector<db::FieldDef> common;
     QStringList select;
     QStringList fieldNames;
     for (const db::FieldDef& f : table.fields) {
-        const auto it = std::find_if(columns->begin(), columns->end(),
+        const auto it = std::find_if(columns.begin(), columns.end(),
                                      [&](const QString& c) { return c.compare(f.name, Qt::CaseInsensitive) == 0; });
-        if (it == columns->end()) {
+        if (it == columns.end()) {
             out.missingFields << f.name;
             continue;
         }
         common.push_back(f);
-        select << db.quoteName(*it);
+        select << source.quoteName(*it);
         fieldNames << f.name;
     }
     bool hasRowId = false;
-    for (const QString& c : *columns) {
+    for (const QString& c : columns) {
         if (c.compare(rowId, Qt::CaseInsensitive) == 0) {
             hasRowId = true;
             continue;
@@ -112,9 +79,9 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, const QString& con
     if (!inserter)
         return inserter.error();
     const std::vector<db::FieldDef>& targets = inserter->fields();
-    auto rows = db.prepare(QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY %4")
-                               .arg(select.join(u','), db.quoteName(kSource), db.quoteName(table.name),
-                                    hasRowId ? db.quoteName(rowId) : QStringLiteral("rowid")));
+    auto rows = source.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                   .arg(select.join(u','), source.qualifiedTable(kSource, table.name),
+                                        source.dialect().entryOrderSql(hasRowId)));
     if (!rows)
         return rows.error();
     std::vector<db::Value> values(targets.size());
@@ -156,20 +123,16 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
     }
 
     RebuildReport report;
-    // The copy is taken with no transaction open, so the file holds every committed row.
-    const QString live = containerPath(request.dataFolder, container.name);
+    // The copy is taken with no transaction open, so it holds every committed row.
     const QString backup = containerPath(request.backupFolder, container.name);
-    if (QFileInfo::exists(live)) {
-        if (!QDir().mkpath(request.backupFolder))
-            return failure(db::ErrorKind::Engine, QStringLiteral("無法建立備份資料夾 %1").arg(request.backupFolder),
-                           QStringLiteral("cannot create the backup folder %1").arg(request.backupFolder));
-        if (db::Status s = copyFile(live, backup); !s)
-            return s.error();
-        report.backupMade = true;
-    }
+    auto saved = db::saveCopy(db, request.dataFolder, container.name, request.backupFolder, backup);
+    if (!saved)
+        return saved.error();
+    report.backupMade = *saved;
     const QString source =
         request.sourceFolder.isEmpty() ? backup : containerPath(request.sourceFolder, container.name);
-    // Reading from the live file itself is sound too: it stays untouched until the end.
+    // The source is a file of its own, never the container being replaced: that one is left
+    // untouched until the end, so reading from it would be sound too.
     report.sourceFound = QFileInfo(source).isFile();
     if (request.sourceFolder.isEmpty() && !report.backupMade)
         report.sourceFound = false; // an old copy of another run is no source for this one
@@ -180,10 +143,15 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
     status.show(finishedText());
 
     if (report.sourceFound) {
+        // Its connection needs a work folder; the data folder has one for every run.
+        auto opened = db::Database::openSqlite({request.dataFolder});
+        if (!opened)
+            return opened.error(); // `staged` goes, the old container comes back
+        db::Database& sourceDb = **opened;
         db::ContainerDef sourceDef;
         sourceDef.name = kSource;
-        if (db::Status s = db.attach(sourceDef, source); !s)
-            return s.error(); // `staged` goes, the old container comes back
+        if (db::Status s = sourceDb.attach(sourceDef, source); !s)
+            return s.error();
         db::Status loaded = [&]() -> db::Status {
             auto tx = db.begin();
             if (!tx)
@@ -192,7 +160,7 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
             for (const db::TableDef* table : listed) {
                 TableReload reload;
                 reload.table = table->name;
-                if (db::Status s = reloadTable(db, *tx, container.name, *table, reload); !s)
+                if (db::Status s = reloadTable(db, *tx, sourceDb, container.name, *table, reload); !s)
                     return s;
                 report.tables.push_back(std::move(reload));
                 if (progress)
@@ -200,8 +168,6 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
             }
             return tx->commit();
         }();
-        if (db::Status s = db.detach(kSource); !s && loaded)
-            loaded = s;
         if (!loaded)
             return loaded.error();
     } else {

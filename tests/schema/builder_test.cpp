@@ -223,7 +223,7 @@ TEST(DateDisplaySql, ShowsEveryDateAsTheDateFormatDoes)
                            QDate(1, 1, 1),    QDate(9999, 12, 31), QDate()};
     for (core::DateFormat format : {core::DateFormat::TaiwanYear, core::DateFormat::MonthDayYear,
                                     core::DateFormat::YearMonthDay, core::DateFormat::DayMonthYear}) {
-        auto stmt = db->prepare(QStringLiteral("SELECT %1").arg(dateDisplaySql(QStringLiteral("?1"), format)));
+        auto stmt = db->prepare(QStringLiteral("SELECT %1").arg(dateDisplaySql(*db, QStringLiteral("?1"), format)));
         ASSERT_TRUE(stmt.ok());
         for (const QDate& d : dates) {
             stmt->bindText(1, d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).rightJustified(8, u'0') : QString());
@@ -260,7 +260,7 @@ TEST(DateDisplayTag, FollowsTheDateFormatOfTheLastTagBuild)
     }
     auto search = [&](core::DateFormat f) {
         return QStringLiteral("SELECT count(*) FROM \"VK\".\"STITEM\" WHERE \"salesno\" = 'E1' AND %1 = '%2'")
-            .arg(dateDisplaySql(QStringLiteral("\"datadate\""), f), core::formatDate(QDate(2024, 1, 5), f));
+            .arg(dateDisplaySql(*db, QStringLiteral("\"datadate\""), f), core::formatDate(QDate(2024, 1, 5), f));
     };
     EXPECT_EQ(count(*db, search(core::DateFormat::YearMonthDay)), 2);
     EXPECT_EQ(count(*db, search(core::DateFormat::TaiwanYear)), 2);

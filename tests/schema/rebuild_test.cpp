@@ -273,7 +273,7 @@ TEST(RebuildAttendance, KeepsDocumentsAndCounters)
     EXPECT_EQ(column(*db, u"SELECT setseqno FROM \"VK\".\"SEQNO1\""_qs), QStringList{u"S00001"_qs});
 
     const QString seek = QStringLiteral("SELECT salesno FROM \"VK\".\"STITEM\" WHERE salesno = 'E1' AND %1 = '2024/01/05'")
-                             .arg(dateDisplaySql(u"\"datadate\""_qs, core::DateFormat::YearMonthDay));
+                             .arg(dateDisplaySql(*db, u"\"datadate\""_qs, core::DateFormat::YearMonthDay));
     EXPECT_EQ(column(*db, seek), QStringList{u"E1"_qs});
     EXPECT_TRUE(column(*db, u"EXPLAIN QUERY PLAN "_qs + seek).join(u' ').contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"));
 }

@@ -63,10 +63,13 @@ bool Program::openDatabase()
         return fail(opened.error());
     database_ = std::move(opened).value();
     for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()}) {
-        const QString file = schema::containerPath(data, def->name);
-        if (!QFileInfo::exists(file))
+        const QString location = database_->storageLocation(data, def->name);
+        auto exists = database_->storageExists(location);
+        if (!exists)
+            return fail(exists.error());
+        if (!*exists)
             continue;
-        if (db::Status s = database_->attach(*def, file); !s)
+        if (db::Status s = database_->attach(*def, location); !s)
             return fail(s.error());
     }
     return true;

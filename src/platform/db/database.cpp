@@ -51,7 +51,32 @@ Status Database::attach(const ContainerDef& container, const QString& location)
     if (Status s = engine_->attach(container.name, location); !s)
         return s;
     containers_.emplace(container.name.toUpper(), container);
+    locations_[container.name.toUpper()] = location;
     return {};
+}
+
+QString Database::location(const QString& container) const
+{
+    const auto it = locations_.find(container.toUpper());
+    return it == locations_.end() ? QString() : it->second;
+}
+
+Status Database::removeStorage(const QString& location)
+{
+    for (const auto& [name, attached] : locations_)
+        if (attached == location)
+            throw std::logic_error("Database::removeStorage: the storage is attached");
+    return engine_->removeStorage(location);
+}
+
+Status Database::replaceStorage(const QString& from, const QString& to)
+{
+    if (inTransaction_)
+        throw std::logic_error("Database::replaceStorage inside a transaction");
+    for (const auto& [name, attached] : locations_)
+        if (attached == from || attached == to)
+            throw std::logic_error("Database::replaceStorage: the storage is attached");
+    return engine_->replaceStorage(from, to);
 }
 
 Status Database::detach(const QString& container)
@@ -60,9 +85,10 @@ Status Database::detach(const QString& container)
         throw std::logic_error("Database::detach inside a transaction");
     if (container.compare(workContainer(), Qt::CaseInsensitive) == 0 || !containers_.count(container.toUpper()))
         return errors::definition(QStringLiteral("container %1 is not attached").arg(container));
-    if (Status s = engine_->detach(container); !s)
+    if (Status s = engine_->detach(containers_.at(container.toUpper()).name); !s)
         return s;
     containers_.erase(container.toUpper());
+    locations_.erase(container.toUpper());
     return {};
 }
 
@@ -145,11 +171,63 @@ Status Database::dropTable(const QString& containerName, const QString& tableNam
     return {};
 }
 
+Status Database::remakeTagIndex(const QString& containerName, const TableDef& table, const TagDef& tag,
+                                std::optional<DateDisplay> display)
+{
+    const ContainerDef* c = container(containerName);
+    if (!c)
+        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+    if (Status s = checkTableDef(table); !s)
+        return s;
+    std::vector<IndexTerm> terms = tagTerms(table, tag);
+    for (size_t i = 0; i < tag.parts.size(); ++i)
+        if (tag.parts[i].conversion == KeyConversion::DateDisplay)
+            terms[i].display = display;
+    const QString index = tagIndexName(table, tag);
+    if (Status s = engine_->execute(engine_->dropIndexSql(c->name, index)); !s)
+        return s;
+    return engine_->execute(engine_->createIndexSql(c->name, table.name, index, terms));
+}
+
 Result<bool> Database::tableExists(const QString& containerName, const QString& tableName)
 {
     if (!container(containerName))
         return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
     return engine_->tableExists(container(containerName)->name, tableName);
+}
+
+Result<QStringList> Database::tableNames(const QString& containerName)
+{
+    const ContainerDef* c = container(containerName);
+    if (!c)
+        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+    return engine_->tableNames(c->name);
+}
+
+Result<std::vector<StoredColumn>> Database::storedColumns(const QString& containerName, const QString& tableName)
+{
+    const ContainerDef* c = container(containerName);
+    if (!c)
+        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+    if (!isPlainName(tableName))
+        return errors::definition(QStringLiteral("table name '%1'").arg(tableName));
+    return engine_->storedColumns(c->name, tableName);
+}
+
+Result<qint64> Database::rowIdHighWater(const QString& containerName, const QString& tableName)
+{
+    const ContainerDef* c = container(containerName);
+    if (!c || !isPlainName(tableName))
+        return errors::definition(QStringLiteral("table %1.%2").arg(containerName, tableName));
+    return engine_->rowIdHighWater(c->name, tableName);
+}
+
+Status Database::setRowIdHighWater(const QString& containerName, const QString& tableName, qint64 rowId)
+{
+    const ContainerDef* c = container(containerName);
+    if (!c || !isPlainName(tableName))
+        return errors::definition(QStringLiteral("table %1.%2").arg(containerName, tableName));
+    return engine_->setRowIdHighWater(c->name, tableName, rowId);
 }
 
 Result<Transaction> Database::begin()
@@ -190,14 +268,10 @@ Result<RowInserter> Database::prepareInsert(const QString& containerName, const 
         }
     }
     QStringList columns;
-    QStringList marks;
-    for (const FieldDef& f : fields) {
-        columns << engine_->quoteName(f.name);
-        marks << QStringLiteral("?");
-    }
-    auto impl = engine_->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(engine_->qualifiedTable(container(containerName)->name, def->name),
-                                          columns.join(u','), marks.join(u',')));
+    for (const FieldDef& f : fields)
+        columns << f.name;
+    auto impl = engine_->prepare(
+        engine_->insertSql(engine_->qualifiedTable(container(containerName)->name, def->name), columns));
     if (!impl)
         return impl.error();
     return RowInserter(this, std::move(fields), std::move(impl).value());

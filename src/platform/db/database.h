@@ -55,9 +55,26 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    EngineKind engineKind() const { return engine_->kind(); }
+    // The engine's SQL dialect, for the few callers that build a statement of their own.
+    const Engine& dialect() const { return *engine_; }
+
     // Attaches a container's storage under the container's name and keeps its description.
     Status attach(const ContainerDef& container, const QString& location);
     Status detach(const QString& container);
+    // Where an attached container's storage is; empty when it is not attached.
+    QString location(const QString& container) const;
+
+    // Where the storage of a container kept with the others of `folder` lives (a file there, or a
+    // part of the server's database), and what can be done with storage that is not attached.
+    QString storageLocation(const QString& folder, const QString& container) const
+    {
+        return engine_->storageLocation(folder, container);
+    }
+    QString stagingLocation(const QString& location) const { return engine_->stagingLocation(location); }
+    Result<bool> storageExists(const QString& location) { return engine_->storageExists(location); }
+    Status removeStorage(const QString& location);
+    Status replaceStorage(const QString& from, const QString& to);
 
     // The container of this run's work tables (always attached, starts empty).
     QString workContainer() const;
@@ -71,7 +88,16 @@ public:
     // open one.
     Status createTable(const QString& container, const TableDef& table);
     Status dropTable(const QString& container, const QString& table);
+    // Makes a tag's index again, replacing one of its name: its fields as stored, date-display
+    // parts as display text in `display` (as stored without one).
+    Status remakeTagIndex(const QString& container, const TableDef& table, const TagDef& tag,
+                          std::optional<DateDisplay> display);
     Result<bool> tableExists(const QString& container, const QString& table);
+    // What an attached container's storage holds, whatever its description says.
+    Result<QStringList> tableNames(const QString& container);
+    Result<std::vector<StoredColumn>> storedColumns(const QString& container, const QString& table);
+    Result<qint64> rowIdHighWater(const QString& container, const QString& table);
+    Status setRowIdHighWater(const QString& container, const QString& table, qint64 rowId);
 
     // Throws std::logic_error when a transaction is already open: none is ever nested.
     Result<Transaction> begin();
@@ -105,6 +131,7 @@ private:
 
     std::unique_ptr<Engine> engine_;
     std::map<QString, ContainerDef> containers_; // keyed by upper-case name
+    std::map<QString, QString> locations_;       // likewise
     bool inTransaction_ = false;
     std::vector<TransactionParticipant*> participants_;
 };

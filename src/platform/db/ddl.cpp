@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace deruriro::db {
 
 bool isPlainName(const QString& name)
@@ -54,9 +56,24 @@ Status checkTableDef(const TableDef& table)
 }
 
 // A tag's order is that of its fields' stored values: numbers by value, dates as 'YYYYMMDD', text in
-// Big5 byte order through the column's collation. A tag on a date's display text cannot be an index
-// (the display format changes at run time); its field is indexed as stored, which still serves the
-// searches on the fields before it.
+// Big5 byte order. A tag on a date's display text cannot be an index here (the display format is the
+// installation's and changes at run time); its field is indexed as stored, which still serves the
+// searches on the fields before it, until the builder makes it on the display text.
+std::vector<IndexTerm> tagTerms(const TableDef& table, const TagDef& tag)
+{
+    std::vector<IndexTerm> terms;
+    for (const TagPart& part : tag.parts) {
+        const auto f = std::find_if(table.fields.begin(), table.fields.end(), [&](const FieldDef& x) {
+            return x.name.compare(part.field, Qt::CaseInsensitive) == 0;
+        });
+        terms.push_back({part.field, f == table.fields.end() ? FieldType::Character : f->type, std::nullopt});
+    }
+    terms.push_back({QLatin1String(kRowIdColumn), FieldType::Integer, std::nullopt}); // equal keys stay in entry order
+    return terms;
+}
+
+QString tagIndexName(const TableDef& table, const TagDef& tag) { return table.name + u'_' + tag.name; }
+
 std::vector<QString> createTableStatements(const Engine& engine, const QString& container, const TableDef& table)
 {
     QStringList columns{engine.rowIdDeclaration()};
@@ -65,14 +82,8 @@ std::vector<QString> createTableStatements(const Engine& engine, const QString& 
     std::vector<QString> out;
     out.push_back(QStringLiteral("CREATE TABLE %1 (%2)")
                       .arg(engine.qualifiedTable(container, table.name), columns.join(QStringLiteral(", "))));
-    for (const TagDef& tag : table.tags) {
-        QStringList parts;
-        for (const TagPart& part : tag.parts)
-            parts << engine.quoteName(part.field);
-        parts << engine.quoteName(QLatin1String(kRowIdColumn)); // equal keys stay in entry order
-        out.push_back(engine.createIndexSql(container, table.name, table.name + u'_' + tag.name,
-                                            parts.join(QStringLiteral(", "))));
-    }
+    for (const TagDef& tag : table.tags)
+        out.push_back(engine.createIndexSql(container, table.name, tagIndexName(table, tag), tagTerms(table, tag)));
     return out;
 }
 

@@ -13,7 +13,12 @@ bool isPlainName(const QString& name);
 
 Status checkTableDef(const TableDef& table);
 
-// CREATE TABLE with the hidden row id first, then one index per tag (named <table>_<tag>).
+// The terms of a tag's index: its fields as stored, then the row id.
+std::vector<IndexTerm> tagTerms(const TableDef& table, const TagDef& tag);
+// The name of a tag's index: <table>_<tag>.
+QString tagIndexName(const TableDef& table, const TagDef& tag);
+
+// CREATE TABLE with the hidden row id first, then one index per tag.
 std::vector<QString> createTableStatements(const Engine& engine, const QString& container, const TableDef& table);
 
 } // namespace deruriro::db

@@ -1,6 +1,6 @@
-// What differs between database systems: the connection (containers, statements, transactions)
-// and the few pieces of SQL each spells its own way. Everything above this interface is generic.
-// An engine holds exactly one connection; it is used from one thread.
+// What differs between database systems: the connection (containers, statements, transactions),
+// where a container's storage lives, and the few pieces of SQL each spells its own way. Everything
+// above this interface is generic. An engine holds exactly one connection; it is used from one thread.
 #pragma once
 #include "platform/db/result.h"
 #include "platform/db/schema_def.h"
@@ -8,8 +8,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace deruriro::db {
 
@@ -27,45 +30,111 @@ public:
     // Ready for the next run; the bindings stay.
     virtual void reset() = 0;
     virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    // A real reads as SQLite writes it ("2.0", "1.5") on every engine.
     virtual QString columnText(int column) const = 0;
     // The column's text as UTF-8 bytes, valid until the next step or reset.
     virtual QByteArrayView columnUtf8(int column) const = 0;
     virtual double columnReal(int column) const = 0;
     virtual qint64 columnInteger(int column) const = 0;
     virtual QByteArray columnBlob(int column) const = 0;
+    // The row id of the last row an insert of Engine::insertSql wrote.
     virtual qint64 lastInsertRowId() const = 0;
     virtual int changes() const = 0; // rows touched by the last run
+};
+
+enum class EngineKind { Sqlite, PostgreSql };
+
+// The date display formats a tag's key may be built in, in the order of the installation's setting.
+enum class DateDisplay {
+    TaiwanYear,   // yyyy.mm.dd with the Taiwan year, zero-padded; before 1912 "-" and three digits
+    MonthDayYear, // mm/dd/yyyy
+    YearMonthDay, // yyyy/mm/dd
+    DayMonthYear, // dd/mm/yyyy
+};
+
+// One part of an index key: a column as stored, or a date column's display text.
+struct IndexTerm {
+    QString column;
+    FieldType type = FieldType::Character;
+    std::optional<DateDisplay> display;
+};
+
+// A column as the storage holds it, for reading a table whose layout may be older than its
+// description: texts of any kind read as Memo, reals as Numeric, whole numbers as Integer, bytes as
+// General.
+struct StoredColumn {
+    QString name;
+    FieldType type = FieldType::Memo;
 };
 
 class Engine {
 public:
     virtual ~Engine() = default;
+    virtual EngineKind kind() const = 0;
 
     // -- connection
-    // Makes the container reachable under `container` (creating its storage when missing).
+    // Makes the container's storage at `location` reachable under `container` (creating the
+    // storage when missing).
     virtual Status attach(const QString& container, const QString& location) = 0;
     virtual Status detach(const QString& container) = 0;
     virtual Status execute(const QString& sql) = 0;
     virtual Result<std::unique_ptr<StatementImpl>> prepare(const QString& sql) = 0;
-    virtual Status begin() = 0; // a write transaction: taken at once, waits for the busy timeout
+    // A write transaction over every attached container: taken at once, so writers of the same
+    // containers on every connection take turns; waits for the busy timeout, then Busy.
+    virtual Status begin() = 0;
     virtual Status commit() = 0;
     virtual void rollback() = 0;
-    // Whether a transaction is open. The engine may end one by itself after a failed statement (a
-    // full disk, a trigger's rollback); a write after that would be stored on its own.
+    // Whether a transaction is open and can still write. The engine may end one by itself after a
+    // failed statement (a full disk, a trigger's rollback); a write after that would be stored on
+    // its own, or not at all.
     virtual bool inTransaction() const = 0;
+
+    // -- what a container holds (names in any case)
     virtual Result<bool> tableExists(const QString& container, const QString& table) = 0;
+    // The tables in the order they were created.
+    virtual Result<QStringList> tableNames(const QString& container) = 0;
+    virtual Result<std::vector<StoredColumn>> storedColumns(const QString& container, const QString& table) = 0;
+    // The highest row id a table ever gave out (ids are never given out twice), and setting it after
+    // rows were copied in with their ids.
+    virtual Result<qint64> rowIdHighWater(const QString& container, const QString& table) = 0;
+    virtual Status setRowIdHighWater(const QString& container, const QString& table, qint64 rowId) = 0;
+
+    // -- storage of containers: a file in a folder, or a part of one database on a server
+    virtual QString storageLocation(const QString& folder, const QString& container) const = 0;
+    // Where a container is built aside before it takes the place of the one at `location`.
+    virtual QString stagingLocation(const QString& location) const = 0;
+    virtual Result<bool> storageExists(const QString& location) = 0;
+    // Neither may touch an attached container's storage.
+    virtual Status removeStorage(const QString& location) = 0;
+    virtual Status replaceStorage(const QString& from, const QString& to) = 0;
 
     // -- dialect
     // The container that holds this run's work tables; it lives until the engine closes.
     virtual QString workContainer() const = 0;
     virtual QString quoteName(const QString& name) const = 0;
     virtual QString qualifiedTable(const QString& container, const QString& table) const = 0;
-    // The declaration of one column: type, NOT NULL with the type's empty default, collation.
+    // The declaration of one column: type, NOT NULL with the type's empty default, text order.
     virtual QString columnDeclaration(const FieldDef& field) const = 0;
     // The hidden row id column, kRowIdColumn, that every table carries.
     virtual QString rowIdDeclaration() const = 0;
-    virtual QString createIndexSql(const QString& container, const QString& table,
-                                   const QString& index, const QString& columnList) const = 0;
+    virtual QString createIndexSql(const QString& container, const QString& table, const QString& index,
+                                   const std::vector<IndexTerm>& terms) const = 0;
+    virtual QString dropIndexSql(const QString& container, const QString& index) const = 0;
+    // The display text of a stored date (`column` as the SQL names it: 'YYYYMMDD' or ''), character
+    // for character as the program shows it, ten blanks for the blank date; deterministic, so an
+    // index may use it.
+    virtual QString dateDisplaySql(const QString& column, DateDisplay display) const = 0;
+    // An ORDER BY term for a column (as the SQL names it) of that type: text in Big5 byte order.
+    virtual QString orderSql(const QString& column, FieldType type) const = 0;
+    // An insert of one row whose statement then gives lastInsertRowId().
+    virtual QString insertSql(const QString& table, const QStringList& columns) const = 0;
+    // What follows a SELECT of rows about to be written (with its leading blank), so that no other
+    // connection changes them before the transaction ends; empty where the write transaction
+    // already keeps them.
+    virtual QString forUpdateSql() const = 0;
+    // An ORDER BY term for entry order of a table, also of one stored without the row id column.
+    virtual QString entryOrderSql(bool hasRowIdColumn) const = 0;
 };
 
 // The hidden row id of every table; never a field of a TableDef.

@@ -179,9 +179,12 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
     for (const OrderTerm& t : view.order) {
         const qsizetype dot = t.field.indexOf(u'.');
         const QString field = dot > 0 ? t.field.mid(dot + 1) : t.field;
-        if (!isPlainName(field) || (!joined && !findField(*base, field)))
+        const TableDef* owner = dot > 0 ? db.table(container, t.field.left(dot)) : base;
+        const FieldDef* ordered = owner && isPlainName(field) ? findField(*owner, field) : nullptr;
+        if (!isPlainName(field) || (!joined && !ordered))
             return errors::definition(QStringLiteral("view %1: cannot order by %2").arg(view.name, t.field));
-        order << (dot > 0 ? engine.quoteName(t.field.left(dot)) + u'.' : QString()) + engine.quoteName(field)
+        const QString sqlColumn = (dot > 0 ? engine.quoteName(t.field.left(dot)) + u'.' : QString()) + engine.quoteName(field);
+        order << engine.orderSql(sqlColumn, ordered ? ordered->type : FieldType::Character)
                      + (t.descending ? QStringLiteral(" DESC") : QString());
         int column = -1;
         for (size_t i = 0; i < rs->fields_.size(); ++i)
@@ -199,17 +202,13 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
         rs->converts_.push_back(f.field.type != f.base.type || f.field.width != f.base.width
                                 || f.field.decimals != f.base.decimals);
     QStringList insertColumns;
-    QStringList marks;
     for (size_t i = 0; i < rs->fields_.size(); ++i) {
         if (rs->fields_[i].key)
             rs->keyFields_.push_back(int(i));
-        if (rs->fields_[i].updatable) {
-            insertColumns << engine.quoteName(rs->fields_[i].base.name);
-            marks << QStringLiteral("?");
-        }
+        if (rs->fields_[i].updatable)
+            insertColumns << rs->fields_[i].base.name;
     }
-    rs->insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(rs->table_, insertColumns.join(u','), marks.join(u','));
+    rs->insertSql_ = engine.insertSql(rs->table_, insertColumns);
     rs->deleteSql_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                          .arg(rs->table_, engine.quoteName(QLatin1String(kRowIdColumn)));
     return rs;
@@ -886,8 +885,10 @@ Status RowSet::checkStored(const Row& row, const std::vector<int>& compared)
         columns << engine.quoteName(fields_[size_t(i)].base.name);
     if (columns.isEmpty())
         columns << QStringLiteral("1");
-    auto stmt = statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                              .arg(columns.join(u','), table_, engine.quoteName(QLatin1String(kRowIdColumn))));
+    // The row stays as compared until the transaction ends, whoever else writes meanwhile.
+    auto stmt = statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+                              .arg(columns.join(u','), table_, engine.quoteName(QLatin1String(kRowIdColumn)),
+                                   engine.forUpdateSql()));
     if (!stmt)
         return stmt.error();
     StatementImpl& q = **stmt;

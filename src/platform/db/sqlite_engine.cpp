@@ -5,7 +5,9 @@
 #include "platform/text/big5_collation.h"
 #include "platform/text/big5_width.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <sqlite3.h>
@@ -13,7 +15,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace deruriro::db {
 namespace {
@@ -110,6 +114,7 @@ public:
     }
     void reset() override { sqlite3_reset(stmt_); }
     int columnCount() const override { return sqlite3_column_count(stmt_); }
+    QString columnName(int c) const override { return QString::fromUtf8(sqlite3_column_name(stmt_, c)); }
     QString columnText(int c) const override
     {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
@@ -139,6 +144,8 @@ private:
 
 class SqliteEngine final : public Engine {
 public:
+    EngineKind kind() const override { return EngineKind::Sqlite; }
+
     SqliteEngine(sqlite3* db, SqliteWorkFile workFile) : db_(db), workFile_(std::move(workFile)) {}
     // The work file goes after the connection is closed.
     ~SqliteEngine() override { sqlite3_close_v2(db_); }
@@ -254,6 +261,118 @@ public:
         return (*stmt)->columnInteger(0) > 0;
     }
 
+    Result<QStringList> tableNames(const QString& container) override
+    {
+        auto stmt = prepare(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                                           "'sqlite!_%' ESCAPE '!' ORDER BY rowid")
+                                .arg(quoteName(container)));
+        if (!stmt)
+            return stmt.error();
+        QStringList names;
+        for (;;) {
+            auto more = (*stmt)->step();
+            if (!more)
+                return more.error();
+            if (!*more)
+                return names;
+            names << (*stmt)->columnText(0);
+        }
+    }
+
+    Result<std::vector<StoredColumn>> storedColumns(const QString& container, const QString& table) override
+    {
+        auto stmt = prepare(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?1, ?2) ORDER BY cid"));
+        if (!stmt)
+            return stmt.error();
+        (*stmt)->bindText(1, table);
+        (*stmt)->bindText(2, container);
+        std::vector<StoredColumn> columns;
+        for (;;) {
+            auto more = (*stmt)->step();
+            if (!more)
+                return more.error();
+            if (!*more)
+                return columns;
+            const QString type = (*stmt)->columnText(1);
+            FieldType kind = FieldType::Memo;
+            if (type.contains(u"INT"))
+                kind = FieldType::Integer;
+            else if (type.contains(u"REAL") || type.contains(u"FLOA") || type.contains(u"DOUB"))
+                kind = FieldType::Numeric;
+            else if (type.contains(u"BLOB"))
+                kind = FieldType::General;
+            columns.push_back({(*stmt)->columnText(0), kind});
+        }
+    }
+
+    Result<qint64> rowIdHighWater(const QString& container, const QString& table) override
+    {
+        // An AUTOINCREMENT table keeps its highest id in sqlite_sequence from its first insert on.
+        auto stmt = prepare(QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1 "
+                                           "COLLATE NOCASE), 0), coalesce((SELECT max(%2) FROM %3), 0))")
+                                .arg(quoteName(container), quoteName(QLatin1String(kRowIdColumn)),
+                                     qualifiedTable(container, table)));
+        if (!stmt)
+            return stmt.error();
+        (*stmt)->bindText(1, table);
+        auto r = (*stmt)->step();
+        if (!r)
+            return r.error();
+        return (*stmt)->columnInteger(0);
+    }
+
+    Status setRowIdHighWater(const QString& container, const QString& table, qint64 rowId) override
+    {
+        auto names = tableNames(container);
+        if (!names)
+            return names.error();
+        QString stored = table;
+        for (const QString& n : *names)
+            if (n.compare(table, Qt::CaseInsensitive) == 0)
+                stored = n;
+        for (const char* sql : {"UPDATE %1.sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1",
+                                "INSERT INTO %1.sqlite_sequence (name, seq) SELECT ?1, ?2 WHERE NOT EXISTS "
+                                "(SELECT 1 FROM %1.sqlite_sequence WHERE name = ?1)"}) {
+            auto stmt = prepare(QString::fromLatin1(sql).arg(quoteName(container)));
+            if (!stmt)
+                return stmt.error();
+            (*stmt)->bindText(1, stored);
+            (*stmt)->bindInteger(2, rowId);
+            if (auto r = (*stmt)->step(); !r)
+                return r.error();
+        }
+        return {};
+    }
+
+    QString storageLocation(const QString& folder, const QString& container) const override
+    {
+        return sqliteContainerFile(folder, container);
+    }
+
+    QString stagingLocation(const QString& location) const override { return location + QStringLiteral(".building"); }
+
+    Result<bool> storageExists(const QString& location) override { return QFileInfo(location).isFile(); }
+
+    Status removeStorage(const QString& location) override
+    {
+        QFile::remove(location);
+        QFile::remove(location + QStringLiteral("-journal"));
+        if (QFileInfo::exists(location))
+            return errors::engine(QStringLiteral("cannot remove %1").arg(location));
+        return {};
+    }
+
+    Status replaceStorage(const QString& from, const QString& to) override
+    {
+        // A journal left beside the old file would be played back into the new one.
+        QFile::remove(to + QStringLiteral("-journal"));
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
+        if (ec)
+            return errors::engine(QStringLiteral("cannot replace %1: %2").arg(to, QString::fromStdString(ec.message())));
+        return {};
+    }
+
     QString workContainer() const override { return QStringLiteral("main"); }
 
     QString quoteName(const QString& name) const override
@@ -293,11 +412,59 @@ public:
         return quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     }
 
+    // Text parts order through their column's collation.
     QString createIndexSql(const QString& container, const QString& table, const QString& index,
-                           const QString& columnList) const override
+                           const std::vector<IndexTerm>& terms) const override
     {
+        QStringList parts;
+        for (const IndexTerm& t : terms)
+            parts << (t.display ? dateDisplaySql(quoteName(t.column), *t.display) : quoteName(t.column));
         return QStringLiteral("CREATE INDEX %1.%2 ON %3 (%4)")
-            .arg(quoteName(container), quoteName(index), quoteName(table), columnList);
+            .arg(quoteName(container), quoteName(index), quoteName(table), parts.join(QStringLiteral(", ")));
+    }
+
+    QString dropIndexSql(const QString& container, const QString& index) const override
+    {
+        return QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(quoteName(container), quoteName(index));
+    }
+
+    // SQLite's own functions only: an index whose function changes is seen by SQLite as corrupt.
+    QString dateDisplaySql(const QString& column, DateDisplay display) const override
+    {
+        const QString year = QStringLiteral("substr(%1, 1, 4)").arg(column);
+        const QString month = QStringLiteral("substr(%1, 5, 2)").arg(column);
+        const QString day = QStringLiteral("substr(%1, 7, 2)").arg(column);
+        QString text;
+        switch (display) {
+        case DateDisplay::TaiwanYear:
+            // printf's zero padding puts a minus sign before three digits, as the display does.
+            text = QStringLiteral("printf('%04d', CAST(%1 AS INTEGER) - 1911) || '.' || %2 || '.' || %3")
+                       .arg(year, month, day);
+            break;
+        case DateDisplay::MonthDayYear: text = QStringLiteral("%2 || '/' || %3 || '/' || %1").arg(year, month, day); break;
+        case DateDisplay::YearMonthDay: text = QStringLiteral("%1 || '/' || %2 || '/' || %3").arg(year, month, day); break;
+        case DateDisplay::DayMonthYear: text = QStringLiteral("%3 || '/' || %2 || '/' || %1").arg(year, month, day); break;
+        }
+        return QStringLiteral("(CASE WHEN length(%1) < 8 THEN '          ' ELSE %2 END)").arg(column, text);
+    }
+
+    QString orderSql(const QString& column, FieldType) const override { return column; }
+
+    QString insertSql(const QString& table, const QStringList& columns) const override
+    {
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << quoteName(c);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, quoted.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u','));
+    }
+
+    // BEGIN IMMEDIATE holds every attached file until the end of the transaction.
+    QString forUpdateSql() const override { return {}; }
+
+    QString entryOrderSql(bool hasRowIdColumn) const override
+    {
+        return hasRowIdColumn ? quoteName(QLatin1String(kRowIdColumn)) : QStringLiteral("rowid");
     }
 
 private:
@@ -320,6 +487,11 @@ private:
 };
 
 } // namespace
+
+QString sqliteContainerFile(const QString& folder, const QString& container)
+{
+    return QDir(folder).filePath(container + QStringLiteral(".db"));
+}
 
 Result<std::unique_ptr<Engine>> openSqliteEngine(const SqliteOptions& options)
 {

@@ -18,4 +18,7 @@ struct SqliteOptions {
 
 Result<std::unique_ptr<Engine>> openSqliteEngine(const SqliteOptions& options);
 
+// The file that holds a container in a folder: the container's name and ".db" ("VK.db").
+QString sqliteContainerFile(const QString& folder, const QString& container);
+
 } // namespace deruriro::db
