@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-declarative-dev qt6-serialport-dev
-  libicu-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libcurl4-openssl-dev libshp-dev
+  libicu-dev libsqlite3-dev libpq-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libcurl4-openssl-dev libshp-dev
   xdg-utils
+  postgresql  # the server binaries: the PostgreSQL runs of the tests start a throwaway server of their own
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk poppler-utils
 )

@@ -2,6 +2,7 @@
 
 #include "platform/db/ddl.h"
 #include "platform/db/errors.h"
+#include "platform/db/server_setting.h"
 
 #include <algorithm>
 
@@ -27,6 +28,24 @@ Result<std::unique_ptr<Database>> Database::openSqlite(const SqliteOptions& opti
     if (!engine)
         return engine.error();
     return std::make_unique<Database>(std::move(engine).value());
+}
+
+Result<std::unique_ptr<Database>> Database::openPostgres(const PgOptions& options)
+{
+    auto engine = openPostgresEngine(options);
+    if (!engine)
+        return engine.error();
+    return std::make_unique<Database>(std::move(engine).value());
+}
+
+Result<std::unique_ptr<Database>> Database::openData(const QString& dataFolder, int busyTimeoutMs)
+{
+    auto setting = readServerSetting(dataFolder);
+    if (!setting)
+        return setting.error();
+    if (*setting)
+        return openPostgres({**setting, busyTimeoutMs});
+    return openSqlite({dataFolder, busyTimeoutMs});
 }
 
 Database::Database(std::unique_ptr<Engine> engine) : engine_(std::move(engine))
@@ -238,6 +257,23 @@ Result<Transaction> Database::begin()
         return s.error();
     inTransaction_ = true;
     return Transaction(this);
+}
+
+void Database::beginPart(Transaction& tx)
+{
+    requireActive(tx);
+    if (engine_->inTransaction())
+        (void)engine_->execute(QStringLiteral("SAVEPOINT part"));
+}
+
+void Database::endPart(Transaction& tx, bool keep)
+{
+    requireActive(tx);
+    // A transaction the database ended has no part left to undo or keep.
+    if (!keep)
+        (void)engine_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT part"));
+    if (engine_->inTransaction())
+        (void)engine_->execute(QStringLiteral("RELEASE SAVEPOINT part"));
 }
 
 Result<Statement> Database::prepare(const QString& sql)

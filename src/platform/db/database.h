@@ -3,6 +3,7 @@
 // At most one transaction is open at a time; the Database outlives every session and statement.
 #pragma once
 #include "platform/db/engine.h"
+#include "platform/db/pg_engine.h"
 #include "platform/db/schema_def.h"
 #include "platform/db/sqlite_engine.h"
 #include "platform/db/statement.h"
@@ -50,6 +51,10 @@ private:
 class Database {
 public:
     static Result<std::unique_ptr<Database>> openSqlite(const SqliteOptions& options);
+    static Result<std::unique_ptr<Database>> openPostgres(const PgOptions& options);
+    // The connection the data folder's setting names: the database server of its server.json, or
+    // else the SQLite files in the folder (the work file beside them).
+    static Result<std::unique_ptr<Database>> openData(const QString& dataFolder, int busyTimeoutMs = 10000);
     explicit Database(std::unique_ptr<Engine> engine);
     ~Database();
     Database(const Database&) = delete;
@@ -102,6 +107,12 @@ public:
     // Throws std::logic_error when a transaction is already open: none is ever nested.
     Result<Transaction> begin();
     bool inTransaction() const { return inTransaction_; }
+    // A part of the open transaction that a failure inside it undoes on its own, so that the
+    // transaction goes on as if the part had never been tried (what a failed statement leaves on
+    // SQLite, and what a server needs told: there one failed statement spoils the transaction).
+    // endPart(false) undoes the part; neither fails the transaction when the database ended it.
+    void beginPart(Transaction& tx);
+    void endPart(Transaction& tx, bool keep);
 
     Result<Statement> prepare(const QString& sql);
     // Names as this database's SQL writes them, for the few callers that build a statement.

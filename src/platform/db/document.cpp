@@ -100,19 +100,23 @@ bool Document::writeAllInOneTransaction(SaveOutcome& out, bool deleting)
         return false;
     }
     bool ok = true;
-    const Status mainWrite = deleting ? main_->writeCurrentRow(*tx, WriteMode::Forced)
-                                      : main_->write(*tx, kind_ == Kind::SingleTable ? WriteMode::Unforced
-                                                                                     : WriteMode::Forced);
-    if (!mainWrite) {
-        markFailed(out, 0, mainWrite.error());
-        ok = false;
-    }
-    for (size_t i = 0; document_ && i < lines_.size(); ++i) {
-        if (Status s = lines_[i]->write(*tx, WriteMode::Forced); !s) {
-            markFailed(out, int(i) + 1, s.error());
+    // Each view's writes are a part of their own, so that a refused one leaves the others to be tried.
+    const auto attempt = [&](int position, const auto& write) {
+        Database& db = main_->db_;
+        db.beginPart(*tx);
+        const Status s = write();
+        db.endPart(*tx, s.ok());
+        if (!s) {
+            markFailed(out, position, s.error());
             ok = false;
         }
-    }
+    };
+    attempt(0, [&] {
+        return deleting ? main_->writeCurrentRow(*tx, WriteMode::Forced)
+                        : main_->write(*tx, kind_ == Kind::SingleTable ? WriteMode::Unforced : WriteMode::Forced);
+    });
+    for (size_t i = 0; document_ && i < lines_.size(); ++i)
+        attempt(int(i) + 1, [&] { return lines_[i]->write(*tx, WriteMode::Forced); });
     if (!ok) {
         tx->rollback();
         afterFailure(out, deleting);

@@ -1,8 +1,10 @@
-// A save over VK and RZ is all or nothing after a crash at any point of its commit, even when the
-// system's temporary folder is emptied before the next start (as a boot does, or as it is for
-// another workstation); and the files a crashed run leaves are cleared once nothing needs them.
+// A save over VK and RZ is all or nothing after a crash at any point of it, on either engine: on
+// SQLite even when the system's temporary folder is emptied before the next start (as a boot does,
+// or as it is for another workstation), and the files a crashed run leaves are cleared once nothing
+// needs them; on the server whatever the killed workstation had sent of its save.
 #include "crash_vfs.h"
 #include "db_fixture.h"
+#include "platform/db/server_setting.h"
 #include "platform/db/sqlite_work_file.h"
 
 #include <QCoreApplication>
@@ -37,8 +39,19 @@ TEST(CrashedSaveWorker, SavesDocumentsUntilKilled)
     if (data.isEmpty())
         GTEST_SKIP() << "started by CrashedSave";
     const long crashAt = qEnvironmentVariable("DERURIRO_CRASH_AT").toLong();
-    installCrashVfs();
-    auto db = connect(data, false);
+    auto server = readServerSetting(data);
+    ASSERT_TRUE(server.ok());
+    std::unique_ptr<Database> db;
+    if (*server) {
+        auto engine = openPostgresEngine({**server, 10000});
+        ASSERT_TRUE(engine.ok()) << engine.error().english.toStdString();
+        db = std::make_unique<Database>(crashingEngine(std::move(engine).value()));
+        for (const ContainerDef& def : {vkDef(), rzDef()})
+            ASSERT_TRUE(db->attach(def, db->storageLocation(data, def.name)).ok());
+    } else {
+        installCrashVfs();
+        db = connect(data, false, 10000);
+    }
     DataSession session(*db);
     RowSet& hdr = openView(session, "HDR_V", Buffering::Row);
     RowSet& lines1 = openView(session, "LN1_V", Buffering::Table);
@@ -90,15 +103,15 @@ TEST(CrashedSaveWorker, SavesDocumentsUntilKilled)
     }
 }
 
-class CrashedSave : public ::testing::Test {
+class CrashedSave : public ::testing::TestWithParam<TestEngine> {
 protected:
-    deruriro::testing::TempFolder root;
-    const QString data = root.file("data");
-    const QString temp = root.file("temp");
+    TestData root{GetParam()};
+    const QString data = root.folder();
+    deruriro::testing::TempFolder tempRoot;
+    const QString temp = tempRoot.file("temp");
 
     void SetUp() override
     {
-        ASSERT_TRUE(QDir().mkpath(data));
         ASSERT_TRUE(QDir().mkpath(temp));
         connect(data, true);
     }
@@ -126,8 +139,11 @@ protected:
     // Every header has all its lines in both containers at its own version; no line lacks its header.
     void expectEveryDocumentWhole(Database& db, long crashAt)
     {
-        for (const char* c : {"VK", "RZ"})
-            EXPECT_EQ(texts(db, QString("PRAGMA %1.integrity_check").arg(c)), QStringList{"ok"}) << c << " after " << crashAt;
+        if (!root.postgres()) {
+            for (const char* c : {"VK", "RZ"})
+                EXPECT_EQ(texts(db, QString("PRAGMA %1.integrity_check").arg(c)), QStringList{"ok"})
+                    << c << " after " << crashAt;
+        }
         const QStringList torn = texts(db, QString(R"(
             SELECT h.tradeno FROM VK.HDR h
              WHERE (SELECT count(*) FROM VK.LN1 l WHERE l.tradeno = h.tradeno AND l.name = h.note) <> %1
@@ -159,7 +175,7 @@ protected:
     }
 };
 
-TEST_F(CrashedSave, EveryDocumentIsWholeOrAbsentAfterAKillAtAnyChangeOfTheCommit)
+TEST_P(CrashedSave, EveryDocumentIsWholeOrAbsentAfterAKillAtAnyChangeOfTheCommit)
 {
     int killed = 0;
     for (long n = 1; n <= 160; n += 1 + n / 40) {
@@ -175,6 +191,8 @@ TEST_F(CrashedSave, EveryDocumentIsWholeOrAbsentAfterAKillAtAnyChangeOfTheCommit
     }
     EXPECT_GT(killed, 60); // the kills landed inside saves, not after the last one
 }
+
+DERURIRO_ON_EVERY_ENGINE(CrashedSave);
 
 // ---- the files of dead runs
 

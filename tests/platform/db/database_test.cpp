@@ -1,13 +1,16 @@
 // The connection and its containers: generated tables, the Big5 collation, transactions, locks,
 // and the inserter of bulk writers.
 #include "db_fixture.h"
+#include "platform/text/big5_collation.h"
+
+#include <algorithm>
 
 namespace deruriro::db::testing {
 namespace {
 
-using DatabaseTest = DbTest;
+class DatabaseTest : public DbEngineTest {};
 
-TEST_F(DatabaseTest, TablesHaveAHiddenRowIdAndNoColumnTakesNull)
+TEST_P(DatabaseTest, TablesHaveAHiddenRowIdAndNoColumnTakesNull)
 {
     auto tx = db->begin();
     auto ins = db->prepareInsert("VK", "HDR", {"tradeno"});
@@ -15,24 +18,31 @@ TEST_F(DatabaseTest, TablesHaveAHiddenRowIdAndNoColumnTakesNull)
     ASSERT_TRUE(ins->insert(*tx, std::vector{C("A00001")}).ok());
     ASSERT_TRUE(tx->commit().ok());
 
-    auto row = db->prepare("SELECT _rid, datadate, note, amt, typeof(amt) FROM VK.HDR");
+    auto row = db->prepare("SELECT _rid, datadate, note, amt FROM VK.HDR");
     ASSERT_TRUE(row->next().value());
     EXPECT_EQ(row->integer(0), 1);
     EXPECT_EQ(row->text(1), "");
     EXPECT_EQ(row->text(2), "");
     EXPECT_EQ(row->number(3), 0.0);
-    EXPECT_EQ(row->text(4), "real");
+    EXPECT_EQ(row->text(3), "0.0");
+    const auto stored = db->storedColumns("VK", "HDR").value();
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[0].name.toLower(), "_rid");
+    EXPECT_EQ(stored[4].type, FieldType::Numeric);
 
     auto null = db->prepare("INSERT INTO VK.HDR (tradeno, note) VALUES ('A2', NULL)");
     EXPECT_FALSE(null->run().ok());
     EXPECT_EQ(db->table("VK", "HDR")->fields.size(), 4u); // the row id is not a field
 }
 
-TEST_F(DatabaseTest, TextColumnsCompareInBig5OrderIgnoringTrailingBlanks)
+TEST_P(DatabaseTest, TextColumnsCompareInBig5OrderIgnoringTrailingBlanks)
 {
     exec("INSERT INTO VK.HDR (tradeno) VALUES ('丁'), ('乙'), ('A10'), ('A1')");
-    EXPECT_EQ(texts("SELECT tradeno FROM VK.HDR ORDER BY tradeno"),
+    EXPECT_EQ(texts("SELECT tradeno FROM VK.HDR ORDER BY " + textOrder("tradeno")),
               (QStringList{"A1", "A10", "乙", "丁"}));
+    // Comparisons follow the same order.
+    EXPECT_EQ(texts("SELECT tradeno FROM VK.HDR WHERE tradeno >= '乙' ORDER BY " + textOrder("tradeno")),
+              (QStringList{"乙", "丁"}));
 
     auto eq = db->prepare("SELECT count(*) FROM VK.HDR WHERE tradeno = ?");
     for (auto [key, n] : {std::pair{"A1  ", 1}, {"A1", 1}, {"A", 0}, {"", 0}}) {
@@ -47,7 +57,33 @@ TEST_F(DatabaseTest, TextColumnsCompareInBig5OrderIgnoringTrailingBlanks)
     EXPECT_EQ(prefix->integer(0), 2);
 }
 
-TEST_F(DatabaseTest, AStatementIsPreparedWholeOrRefused)
+// Every character the code page holds, and some it cannot, sort as the program sorts them.
+TEST_P(DatabaseTest, EveryCharacterSortsInBig5ByteOrder)
+{
+    QStringList expected;
+    // U+FEFF aside: read back as the start of a text it is taken for a byte-order mark.
+    for (char32_t u = 0x20; u < 0x10000; ++u)
+        if ((u < 0xD800 || u > 0xDFFF) && u != 0xFEFF)
+            expected << QString(QChar(char16_t(u)));
+    expected << QString::fromUtf8("é") << QString::fromUtf8("😀") << QString::fromUtf8("A\u00e9") << "E01" << "E012"
+             << "E01 " << QString::fromUtf8("陳大文") << QString::fromUtf8("陳小明");
+    auto ins = db->prepareInsert("RZ", "LN2", {"tradeno", "memo"});
+    auto tx = db->begin();
+    for (const QString& s : expected)
+        ASSERT_TRUE(ins->insert(*tx, std::vector{C("X"), Value::memo(s)}).ok()) << s.toStdString();
+    ASSERT_TRUE(tx->commit().ok());
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString& a, const QString& b) { return text::compareBig5(a, b) < 0; });
+    const QStringList sorted = texts("SELECT memo FROM RZ.LN2 ORDER BY " + textOrder("memo") + ", _rid");
+    ASSERT_EQ(sorted.size(), expected.size());
+    for (qsizetype i = 0; i < sorted.size(); ++i)
+        ASSERT_EQ(sorted[i], expected[i]) << "at " << i;
+    // 'E01' and 'E01 ' are the same key; 'E012' follows them.
+    EXPECT_EQ(texts("SELECT count(*) FROM RZ.LN2 WHERE memo = 'E01'"), QStringList{"2"});
+    EXPECT_EQ(texts("SELECT count(*) FROM RZ.LN2 WHERE memo > 'E01' AND memo < 'E013'"), QStringList{"1"});
+}
+
+TEST_P(DatabaseTest, AStatementIsPreparedWholeOrRefused)
 {
     exec("INSERT INTO VK.HDR (tradeno) VALUES ('A'), ('B')");
     const struct {
@@ -75,7 +111,7 @@ TEST_F(DatabaseTest, AStatementIsPreparedWholeOrRefused)
     EXPECT_EQ(count("VK.HDR"), 2);
 }
 
-TEST_F(DatabaseTest, RowIdsAreNeverGivenOutTwice)
+TEST_P(DatabaseTest, RowIdsAreNeverGivenOutTwice)
 {
     exec("INSERT INTO VK.HDR (tradeno) VALUES ('A'), ('B')");
     exec("DELETE FROM VK.HDR WHERE tradeno = 'B'");
@@ -83,16 +119,15 @@ TEST_F(DatabaseTest, RowIdsAreNeverGivenOutTwice)
     EXPECT_EQ(column("VK.HDR", "_rid"), (QStringList{"1", "3"}));
 }
 
-TEST_F(DatabaseTest, CreatingATableAgainReplacesItAndItsTags)
+TEST_P(DatabaseTest, CreatingATableAgainReplacesItAndItsTags)
 {
     exec("INSERT INTO VK.LN1 (tradeno) VALUES ('A')");
     ASSERT_TRUE(db->createTable("VK", *db->table("VK", "LN1")).ok());
     EXPECT_EQ(count("VK.LN1"), 0);
-    EXPECT_EQ(texts("SELECT name FROM VK.sqlite_schema WHERE type = 'index' AND tbl_name = 'LN1'"),
-              QStringList{"LN1_ln1n"});
+    EXPECT_EQ(tagIndexes("VK", "LN1"), QStringList{"ln1_ln1n"});
 }
 
-TEST_F(DatabaseTest, UnusableDescriptionsAreRefusedWithoutTouchingTheContainer)
+TEST_P(DatabaseTest, UnusableDescriptionsAreRefusedWithoutTouchingTheContainer)
 {
     const TableDef bad[] = {
         {"T1", {chr("_rid", 5)}, {}},
@@ -111,7 +146,7 @@ TEST_F(DatabaseTest, UnusableDescriptionsAreRefusedWithoutTouchingTheContainer)
     }
 }
 
-TEST_F(DatabaseTest, ATransactionOverTwoContainersIsAtomic)
+TEST_P(DatabaseTest, ATransactionOverTwoContainersIsAtomic)
 {
     auto other = connect(folder, false);
     {
@@ -130,6 +165,8 @@ TEST_F(DatabaseTest, ATransactionOverTwoContainersIsAtomic)
     ASSERT_TRUE(seen->next().value());
     EXPECT_EQ(seen->integer(0), 2);
 
+    if (postgres())
+        return; // one database on the server: its transactions span every schema
     // A multi-file commit is atomic only in rollback-journal mode with a named main file.
     auto files = db->prepare("SELECT file FROM pragma_database_list WHERE name = 'main'");
     ASSERT_TRUE(files->next().value());
@@ -141,7 +178,7 @@ TEST_F(DatabaseTest, ATransactionOverTwoContainersIsAtomic)
     }
 }
 
-TEST_F(DatabaseTest, TransactionsDoNotNestAndAnotherConnectionWaitsThenGivesUp)
+TEST_P(DatabaseTest, TransactionsDoNotNestAndAnotherConnectionWaitsThenGivesUp)
 {
     auto tx = db->begin();
     ASSERT_TRUE(tx.ok());
@@ -157,7 +194,7 @@ TEST_F(DatabaseTest, TransactionsDoNotNestAndAnotherConnectionWaitsThenGivesUp)
     EXPECT_TRUE(other->begin().ok());
 }
 
-TEST_F(DatabaseTest, TheInserterBringsValuesToTheirFieldsAndRefusesOverflow)
+TEST_P(DatabaseTest, TheInserterBringsValuesToTheirFieldsAndRefusesOverflow)
 {
     auto ins = db->prepareInsert("VK", "LN1");
     ASSERT_TRUE(ins.ok());
@@ -174,10 +211,9 @@ TEST_F(DatabaseTest, TheInserterBringsValuesToTheirFieldsAndRefusesOverflow)
     EXPECT_THROW((void)ins->insert(*tx, std::vector{C("A")}), std::logic_error); // no open transaction
 }
 
-TEST_F(DatabaseTest, OnceTheDatabaseEndsATransactionNoLaterInsertIsStoredOnItsOwn)
+TEST_P(DatabaseTest, OnceTheDatabaseEndsATransactionNoLaterInsertIsStoredOnItsOwn)
 {
-    exec("CREATE TRIGGER VK.full BEFORE INSERT ON LN1 WHEN NEW.salesno = 'S2' "
-         "BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END");
+    failWrites("VK.LN1", "INSERT", true, "NEW.salesno = 'S2'");
     auto ins = db->prepareInsert("VK", "LN1", {"tradeno", "salesno"});
     ASSERT_TRUE(ins.ok());
     auto tx = db->begin();
@@ -187,8 +223,10 @@ TEST_F(DatabaseTest, OnceTheDatabaseEndsATransactionNoLaterInsertIsStoredOnItsOw
     ASSERT_FALSE(after.ok());
     EXPECT_EQ(after.error().english, "The database ended the transaction; nothing was written");
     EXPECT_FALSE(tx->commit().ok());
-    EXPECT_EQ(count("VK.LN1"), 0);
+    EXPECT_EQ(count(*connect(folder, false), "VK.LN1"), 0);
 }
+
+DERURIRO_ON_EVERY_ENGINE(DatabaseTest);
 
 } // namespace
 } // namespace deruriro::db::testing

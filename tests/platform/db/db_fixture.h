@@ -1,11 +1,13 @@
 // A small document schema for the data-layer tests: container VK with a header HDR and the line
 // table LN1, container RZ with a second line table LN2 and one table of its own, so that one
-// document spans both files; two connections on the files.
+// document spans both containers; as many connections on them as a test needs. Every test runs on
+// each engine (SQLite files, a PostgreSQL database); the few statements a test writes that the
+// engines spell differently are the fixture's.
 #pragma once
 #include "platform/db/data_session.h"
 #include "platform/db/database.h"
 #include "platform/db/document.h"
-#include "support/temp_folder.h"
+#include "support/test_engines.h"
 
 #include <gtest/gtest.h>
 
@@ -91,14 +93,18 @@ inline ContainerDef rzDef()
     return c;
 }
 
-// One connection on the VK and RZ files of a folder; the first one creates the tables.
-inline std::unique_ptr<Database> connect(const QString& folder, bool create)
+using deruriro::testing::TestData;
+using deruriro::testing::TestEngine;
+
+// One connection on the data of a folder (its SQLite files, or the database its server setting
+// names); the first one creates the tables.
+inline std::unique_ptr<Database> connect(const QString& folder, bool create, int busyTimeoutMs = 300)
 {
-    auto db = Database::openSqlite({folder, 300});
+    auto db = Database::openData(folder, busyTimeoutMs);
     if (!db)
         throw std::runtime_error(db.error().english.toStdString());
     for (const ContainerDef& def : {vkDef(), rzDef()}) {
-        if (Status s = (*db)->attach(def, folder + u'/' + def.name + ".db"); !s)
+        if (Status s = (*db)->attach(def, (*db)->storageLocation(folder, def.name)); !s)
             throw std::runtime_error(s.error().english.toStdString());
         if (create)
             for (const TableDef& t : def.tables)
@@ -132,12 +138,18 @@ inline RowSet& openView(DataSession& s, const char* view, Buffering b)
     return **r;
 }
 
-class DbTest : public ::testing::Test {
+// The fixture's data and helpers on one engine.
+class DbFixture {
 protected:
-    deruriro::testing::TempFolder folder;
+    explicit DbFixture(TestEngine engine) : data(engine) {}
+
+    TestData data;
+    const QString& folder = data.folder();
     std::unique_ptr<Database> db = connect(folder, true);
 
-    // Runs a statement of the test's own (fixtures, triggers, another user's change).
+    bool postgres() const { return data.postgres(); }
+
+    // Runs a statement of the test's own (fixtures, another user's change).
     static void exec(Database& on, const QString& sql)
     {
         auto stmt = on.prepare(sql);
@@ -147,19 +159,71 @@ protected:
     }
     void exec(const QString& sql) { exec(*db, sql); }
 
-    qint64 count(const QString& table)
+    static qint64 count(Database& on, const QString& table)
     {
-        auto stmt = db->prepare("SELECT count(*) FROM " + table);
+        auto stmt = on.prepare("SELECT count(*) FROM " + table);
         EXPECT_TRUE(stmt.ok());
         EXPECT_TRUE(stmt->next().value());
         return stmt->integer(0);
     }
+    qint64 count(const QString& table) { return count(*db, table); }
 
     QStringList texts(const QString& sql) { return testing::texts(*db, sql); }
     // One column of a table, in row-id order.
     QStringList column(const QString& table, const QString& field)
     {
         return texts(QString("SELECT %1 FROM %2 ORDER BY _rid").arg(field, table));
+    }
+    // An ORDER BY term for a text column: the data layer's text order.
+    QString textOrder(const QString& field) const { return db->dialect().orderSql(field, FieldType::Character); }
+
+    // Makes every write of one kind ("INSERT", "UPDATE", "DELETE") to a table ("VK.LN1") for which
+    // `when` holds fail, as a refusing database would. With `endsTransaction` the database ends the
+    // whole transaction itself, as a full disk does (on the server: the connection is lost).
+    void failWrites(const QString& table, const char* event, bool endsTransaction = false, const QString& when = {})
+    {
+        const QString container = table.section('.', 0, 0);
+        const QString name = table.section('.', 1);
+        const QString trigger = QString("fail_%1_%2").arg(name, event);
+        if (!postgres()) {
+            exec(QString("CREATE TRIGGER %1.%2 BEFORE %3 ON %4 %5 BEGIN SELECT RAISE(%6, 'refused'); END")
+                     .arg(container, trigger, event, name, when.isEmpty() ? QString() : "WHEN " + when,
+                          endsTransaction ? "ROLLBACK" : "ABORT"));
+            return;
+        }
+        exec(QString("CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN IF %3 THEN %4; END IF; "
+                     "RETURN coalesce(NEW, OLD); END$$")
+                 .arg(container, trigger, when.isEmpty() ? "true" : when,
+                      endsTransaction ? "PERFORM pg_terminate_backend(pg_backend_pid())" : "RAISE EXCEPTION 'refused'"));
+        exec(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %4.%1()")
+                 .arg(trigger, event, table, container));
+    }
+    void allowWrites(const QString& table, const char* event)
+    {
+        const QString container = table.section('.', 0, 0);
+        const QString trigger = QString("fail_%1_%2").arg(table.section('.', 1), event);
+        if (!postgres()) {
+            exec(QString("DROP TRIGGER %1.%2").arg(container, trigger));
+            return;
+        }
+        exec(QString("DROP TRIGGER %1 ON %2").arg(trigger, table));
+        exec(QString("DROP FUNCTION %1.%2()").arg(container, trigger));
+    }
+
+    // The indexes of a table's tags as stored, in lower case and sorted.
+    QStringList tagIndexes(const QString& container, const QString& table)
+    {
+        QStringList names = postgres()
+                                ? texts(QString("SELECT indexname FROM pg_indexes WHERE schemaname = '%1' AND tablename = "
+                                                "'%2' AND indexname NOT LIKE '%!_pkey' ESCAPE '!'")
+                                            .arg(container.toLower(), table.toLower()))
+                                : texts(QString("SELECT name FROM %1.sqlite_schema WHERE type = 'index' AND tbl_name = "
+                                                "'%2' AND sql IS NOT NULL")
+                                            .arg(container, table));
+        for (QString& n : names)
+            n = n.toLower();
+        names.sort();
+        return names;
     }
 
     static RowSet& open(DataSession& s, const char* view, Buffering b) { return openView(s, view, b); }
@@ -180,5 +244,21 @@ protected:
         ASSERT_TRUE(tx->commit().ok());
     }
 };
+
+// On SQLite alone, for the suites of the layers above.
+class DbTest : public ::testing::Test, public DbFixture {
+protected:
+    DbTest() : DbFixture(TestEngine::Sqlite) {}
+};
+
+// On the engine of the test's parameter: every suite of this folder runs on each engine.
+class DbEngineTest : public ::testing::TestWithParam<TestEngine>, public DbFixture {
+protected:
+    DbEngineTest() : DbFixture(GetParam()) {}
+};
+
+#define DERURIRO_ON_EVERY_ENGINE(fixture)                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::ValuesIn(deruriro::testing::testEngines()),        \
+                             deruriro::testing::engineName)
 
 } // namespace deruriro::db::testing

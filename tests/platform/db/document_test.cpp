@@ -4,7 +4,7 @@
 namespace deruriro::db::testing {
 namespace {
 
-class DocumentTest : public DbTest {
+class DocumentTest : public DbEngineTest {
 protected:
     // Stored before the views below open.
     int seed()
@@ -32,20 +32,6 @@ protected:
         ASSERT_TRUE(lines2.setValue("memo", Value::memo("a long text")).ok());
     }
 
-    // Makes every write of one kind to a table ("VK.LN1") fail, as a refusing database would;
-    // `raise` ROLLBACK makes the database end the whole transaction itself, as a full disk does.
-    void failWrites(const QString& table, const char* event, const char* raise = "ABORT")
-    {
-        const QString container = table.section('.', 0, 0);
-        const QString name = table.section('.', 1);
-        exec(QString("CREATE TRIGGER %1.fail_%2_%3 BEFORE %3 ON %2 BEGIN SELECT RAISE(%4, 'refused'); END")
-                 .arg(container, name, event, raise));
-    }
-    void allowWrites(const QString& table, const char* event)
-    {
-        exec(QString("DROP TRIGGER %1.fail_%2_%3").arg(table.section('.', 0, 0), table.section('.', 1), event));
-    }
-
     bool anyChanges() const { return hdr.hasChanges() || lines1.hasChanges() || lines2.hasChanges(); }
 
     int seeded = seed();
@@ -56,7 +42,7 @@ protected:
     Document doc = Document::withLines(hdr, {&lines1, &lines2});
 };
 
-TEST_F(DocumentTest, AHeaderWithTwoLineViewsSavesInOneTransaction)
+TEST_P(DocumentTest, AHeaderWithTwoLineViewsSavesInOneTransaction)
 {
     // The header and the first line view are in VK, the second line view in RZ.
     enterNewDocument();
@@ -76,7 +62,7 @@ TEST_F(DocumentTest, AHeaderWithTwoLineViewsSavesInOneTransaction)
     EXPECT_EQ(hdr.value("tradeno"), C("A00002"));
 }
 
-TEST_F(DocumentTest, AFailedWriteLeavesNothingStoredRevertsEveryBufferAndNamesTheView)
+TEST_P(DocumentTest, AFailedWriteLeavesNothingStoredRevertsEveryBufferAndNamesTheView)
 {
     struct Case {
         const char* name;
@@ -112,7 +98,7 @@ TEST_F(DocumentTest, AFailedWriteLeavesNothingStoredRevertsEveryBufferAndNamesTh
     }
 }
 
-TEST_F(DocumentTest, TheTenthLineViewHasTheLastPositionOfTheFailureCode)
+TEST_P(DocumentTest, TheTenthLineViewHasTheLastPositionOfTheFailureCode)
 {
     // Eight more line views, each over a table of its own in a third container.
     ContainerDef more;
@@ -123,7 +109,7 @@ TEST_F(DocumentTest, TheTenthLineViewHasTheLastPositionOfTheFailureCode)
         more.tables.push_back(def);
         more.views.push_back(lineView(qPrintable(table + "_V"), qPrintable(table), def));
     }
-    ASSERT_TRUE(db->attach(more, folder.file("TEN.db")).ok());
+    ASSERT_TRUE(db->attach(more, db->storageLocation(folder, "TEN")).ok());
     std::vector<RowSet*> lines{&lines1, &lines2};
     for (const TableDef& t : more.tables) {
         ASSERT_TRUE(db->createTable("TEN", t).ok());
@@ -161,7 +147,7 @@ TEST_F(DocumentTest, TheTenthLineViewHasTheLastPositionOfTheFailureCode)
     }
 }
 
-TEST_F(DocumentTest, UnderTableBufferingTheHeaderViewWritesAndRevertsEveryChangedRow)
+TEST_P(DocumentTest, UnderTableBufferingTheHeaderViewWritesAndRevertsEveryChangedRow)
 {
     storeDocument("A00003", "third", {});
     hdr.setBuffering(Buffering::Table);
@@ -186,23 +172,24 @@ TEST_F(DocumentTest, UnderTableBufferingTheHeaderViewWritesAndRevertsEveryChange
     EXPECT_EQ(column("VK.HDR", "note"), (QStringList{"x", "y"}));
 }
 
-TEST_F(DocumentTest, AWriteAfterTheDatabaseEndedTheTransactionIsNotStoredOnItsOwn)
+TEST_P(DocumentTest, AWriteAfterTheDatabaseEndedTheTransactionIsNotStoredOnItsOwn)
 {
-    failWrites("VK.LN1", "INSERT", "ROLLBACK");
+    failWrites("VK.LN1", "INSERT", true);
     enterNewDocument();
 
     SaveOutcome out = doc.save();
     EXPECT_EQ(toText(out.word), "REVERT");
     // The later view cannot be written once the transaction is gone.
     EXPECT_EQ(out.failureCode, "10011111111");
-    EXPECT_EQ(count("VK.HDR"), 1);
-    EXPECT_EQ(count("VK.LN1"), 2);
-    EXPECT_EQ(count("RZ.LN2"), 0);
+    auto after = connect(folder, false);
+    EXPECT_EQ(count(*after, "VK.HDR"), 1);
+    EXPECT_EQ(count(*after, "VK.LN1"), 2);
+    EXPECT_EQ(count(*after, "RZ.LN2"), 0);
     EXPECT_FALSE(anyChanges());
     EXPECT_FALSE(db->inTransaction());
 }
 
-TEST_F(DocumentTest, AFailedEditOfAStoredDocumentShowsTheStoredValuesAgain)
+TEST_P(DocumentTest, AFailedEditOfAStoredDocumentShowsTheStoredValuesAgain)
 {
     ASSERT_TRUE(hdr.setValue("note", C("edited")).ok());
     lines1.top();
@@ -220,7 +207,7 @@ TEST_F(DocumentTest, AFailedEditOfAStoredDocumentShowsTheStoredValuesAgain)
     EXPECT_EQ(lines1.value("salesno"), C("S1"));
 }
 
-TEST_F(DocumentTest, ADocumentSaveForcesWhileASingleTableSaveFailsOnAConflict)
+TEST_P(DocumentTest, ADocumentSaveForcesWhileASingleTableSaveFailsOnAConflict)
 {
     auto other = connect(folder, false);
     ASSERT_TRUE(hdr.setValue("note", C("mine")).ok());
@@ -242,7 +229,7 @@ TEST_F(DocumentTest, ADocumentSaveForcesWhileASingleTableSaveFailsOnAConflict)
     EXPECT_FALSE(table.hasChanges()); // the input is discarded
 }
 
-TEST_F(DocumentTest, ASaveWithNothingChangedCommitsNothing)
+TEST_P(DocumentTest, ASaveWithNothingChangedCommitsNothing)
 {
     // Even while another workstation holds the write lock: there is nothing to wait for.
     auto other = connect(folder, false);
@@ -253,7 +240,7 @@ TEST_F(DocumentTest, ASaveWithNothingChangedCommitsNothing)
     EXPECT_EQ(out.failureCode, "11111111111");
 }
 
-TEST_F(DocumentTest, DeletingADocumentRemovesItsLinesAndShowsTheNextOrTheLastRecord)
+TEST_P(DocumentTest, DeletingADocumentRemovesItsLinesAndShowsTheNextOrTheLastRecord)
 {
     storeDocument("A00003", "third", {"S5"});
     storeDocument("A00004", "fourth", {});
@@ -289,7 +276,7 @@ TEST_F(DocumentTest, DeletingADocumentRemovesItsLinesAndShowsTheNextOrTheLastRec
     EXPECT_EQ(lines1.rowCount(), 1);
 }
 
-TEST_F(DocumentTest, DeletingWithNoRecordShownDeletesNothingAndCommits)
+TEST_P(DocumentTest, DeletingWithNoRecordShownDeletesNothingAndCommits)
 {
     hdr.skip();
     ASSERT_TRUE(hdr.eof());
@@ -301,7 +288,7 @@ TEST_F(DocumentTest, DeletingWithNoRecordShownDeletesNothingAndCommits)
     EXPECT_EQ(hdr.value("tradeno"), C("A00001"));
 }
 
-TEST_F(DocumentTest, DeletesAreForcedAndDeletingTheOnlyRecordLeavesNoRowShown)
+TEST_P(DocumentTest, DeletesAreForcedAndDeletingTheOnlyRecordLeavesNoRowShown)
 {
     // Another workstation changes the key, which an unforced delete would take for a conflict.
     auto other = connect(folder, false);
@@ -325,7 +312,7 @@ TEST_F(DocumentTest, DeletesAreForcedAndDeletingTheOnlyRecordLeavesNoRowShown)
     EXPECT_EQ(table.value("tradeno"), C("B00002"));
 }
 
-TEST_F(DocumentTest, UndoAfterNewShowsTheLastRecordAndAfterEditTheStoredValues)
+TEST_P(DocumentTest, UndoAfterNewShowsTheLastRecordAndAfterEditTheStoredValues)
 {
     storeDocument("A00009", "last", {});
     ASSERT_TRUE(hdr.requery().ok());
@@ -344,7 +331,7 @@ TEST_F(DocumentTest, UndoAfterNewShowsTheLastRecordAndAfterEditTheStoredValues)
     EXPECT_EQ(lines1.rowCount(), 2);
 }
 
-TEST_F(DocumentTest, AWholeViewSavesEveryChangedRowForcedAndIsQueriedAgain)
+TEST_P(DocumentTest, AWholeViewSavesEveryChangedRowForcedAndIsQueriedAgain)
 {
     storeDocument("A00002", "second", {});
     storeDocument("A00003", "third", {});
@@ -394,13 +381,15 @@ TEST_F(DocumentTest, AWholeViewSavesEveryChangedRowForcedAndIsQueriedAgain)
     EXPECT_THROW(Document::wholeView(rowBuffered), std::invalid_argument);
 }
 
-TEST_F(DocumentTest, LineViewsMustBeTableBufferedAndAtMostTen)
+TEST_P(DocumentTest, LineViewsMustBeTableBufferedAndAtMostTen)
 {
     EXPECT_THROW(Document::withLines(hdr, {&lines1, &hdr}), std::invalid_argument);
     lines2.setBuffering(Buffering::Row);
     EXPECT_THROW(Document::withLines(hdr, {&lines2}), std::invalid_argument);
     EXPECT_THROW(Document::withLines(hdr, std::vector<RowSet*>(11, &lines1)), std::invalid_argument);
 }
+
+DERURIRO_ON_EVERY_ENGINE(DocumentTest);
 
 } // namespace
 } // namespace deruriro::db::testing

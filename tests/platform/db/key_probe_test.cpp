@@ -7,7 +7,7 @@
 namespace deruriro::db::testing {
 namespace {
 
-class KeyProbeTest : public DbTest {
+class KeyProbeTest : public DbEngineTest {
 protected:
     void SetUp() override
     {
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(KeyProbeTest, AValueIsLookedUpAsItsFieldWouldStoreIt)
+TEST_P(KeyProbeTest, AValueIsLookedUpAsItsFieldWouldStoreIt)
 {
     KeyProbe salesno = probe("RZ", "PERS", "salesno");
     KeyProbe name = probe("VK", "LN1", "name");       // C(8)
@@ -58,7 +58,7 @@ TEST_F(KeyProbeTest, AValueIsLookedUpAsItsFieldWouldStoreIt)
     EXPECT_EQ(KeyProbe::prepare(*db, "RZ", "NOSUCH", "salesno").error().kind, ErrorKind::Definition);
 }
 
-TEST_F(KeyProbeTest, TheProbeSeesOtherWorkstationsAndNeverHoldsTheirWritesBack)
+TEST_P(KeyProbeTest, TheProbeSeesOtherWorkstationsAndNeverHoldsTheirWritesBack)
 {
     auto other = connect(folder, false);
     KeyProbe salesno = probe("RZ", "PERS", "salesno");
@@ -70,6 +70,8 @@ TEST_F(KeyProbeTest, TheProbeSeesOtherWorkstationsAndNeverHoldsTheirWritesBack)
     exec(*other, "DELETE FROM RZ.PERS WHERE salesno = 'S1'");
     EXPECT_FALSE(*salesno.exists(C("S1")));
 }
+
+DERURIRO_ON_EVERY_ENGINE(KeyProbeTest);
 
 } // namespace
 } // namespace deruriro::db::testing

@@ -145,19 +145,13 @@ private:
     }
 };
 
-class NotificationTest : public DbTest {
+class NotificationTest : public DbEngineTest {
 protected:
     void SetUp() override
     {
         storeDocument("A00001", "one", {"S1", "S2", "S3"});
         ASSERT_TRUE(hdr.requery().ok());
         ASSERT_TRUE(lines.requery().ok());
-    }
-
-    void failWrites(const char* table, const char* event)
-    {
-        exec(QString("CREATE TRIGGER VK.fail_%1 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                 .arg(table, event));
     }
 
     QStringList salesnos() const
@@ -173,7 +167,7 @@ protected:
     RowSet& lines = open(session, "LN1_V", Buffering::Table);
 };
 
-TEST_F(NotificationTest, EveryChangeOfTheBufferIsAnnouncedWhoeverMakesIt)
+TEST_P(NotificationTest, EveryChangeOfTheBufferIsAnnouncedWhoeverMakesIt)
 {
     Shadow shadowLines(lines);
     Shadow shadowHdr(hdr);
@@ -228,11 +222,11 @@ TEST_F(NotificationTest, EveryChangeOfTheBufferIsAnnouncedWhoeverMakesIt)
          },
          {"values 0 2 0 " + std::to_string(last), "move -1 1"}},
         {"a failed document save reverts and queries again", [&] {
-             failWrites("LN1", "UPDATE");
+             failWrites("VK.LN1", "UPDATE");
              set(name, "z");
              shadowLines.log.clear();
              EXPECT_EQ(doc.save().failureCode, "10111111111");
-             exec("DROP TRIGGER VK.fail_LN1");
+             allowWrites("VK.LN1", "UPDATE");
          },
          {"reset", "reset"}},
         {"a document delete", [&] { EXPECT_TRUE(doc.remove().committed()); },
@@ -251,7 +245,7 @@ TEST_F(NotificationTest, EveryChangeOfTheBufferIsAnnouncedWhoeverMakesIt)
     EXPECT_EQ(shadowHdr.log, (Log{"hide 0 0", "move -1 -1", "reset"}));
 }
 
-TEST_F(NotificationTest, ListenersMayGoFirstOrLastAndStopListeningInsideACall)
+TEST_P(NotificationTest, ListenersMayGoFirstOrLastAndStopListeningInsideACall)
 {
     auto first = std::make_unique<Shadow>(lines);
     auto second = std::make_unique<Shadow>(lines);
@@ -291,7 +285,7 @@ TEST_F(NotificationTest, ListenersMayGoFirstOrLastAndStopListeningInsideACall)
     EXPECT_FALSE(second->destroyed); // it no longer listened
 }
 
-TEST_F(NotificationTest, NothingChangesOrMovesTheRowSetFromInsideItsNotification)
+TEST_P(NotificationTest, NothingChangesOrMovesTheRowSetFromInsideItsNotification)
 {
     struct Meddler : RowSetListener {
         RowSet* rows = nullptr;
@@ -328,7 +322,7 @@ TEST_F(NotificationTest, NothingChangesOrMovesTheRowSetFromInsideItsNotification
     EXPECT_EQ(salesnos(), (QStringList{"S1", "S2", "S3"}));
 }
 
-TEST_F(NotificationTest, AnInsertedRowShowsAtItsPlaceAndIsSavedAsANewRow)
+TEST_P(NotificationTest, AnInsertedRowShowsAtItsPlaceAndIsSavedAsANewRow)
 {
     // Three lines, the second current: a blank line after it, then the lines numbered again.
     lines.goTo(1);
@@ -363,7 +357,7 @@ TEST_F(NotificationTest, AnInsertedRowShowsAtItsPlaceAndIsSavedAsANewRow)
     EXPECT_THROW((void)lines.stateAt(5), std::out_of_range);
 }
 
-TEST_F(NotificationTest, TheGuardPutsTheCurrentRowBackByIdentity)
+TEST_P(NotificationTest, TheGuardPutsTheCurrentRowBackByIdentity)
 {
     Shadow shadow(lines);
     auto current = [&] { return lines.value("salesno").toText(); };
@@ -414,6 +408,8 @@ TEST_F(NotificationTest, TheGuardPutsTheCurrentRowBackByIdentity)
     EXPECT_TRUE(lines.eof());
     shadow.verify("at the end");
 }
+
+DERURIRO_ON_EVERY_ENGINE(NotificationTest);
 
 } // namespace
 } // namespace deruriro::db::testing

@@ -5,7 +5,7 @@
 namespace deruriro::db::testing {
 namespace {
 
-class RowSetTest : public DbTest {
+class RowSetTest : public DbEngineTest {
 protected:
     void SetUp() override
     {
@@ -36,7 +36,7 @@ protected:
     DataSession session{*db};
 };
 
-TEST_F(RowSetTest, APickViewReadsPKeyvalueAtEveryQuery)
+TEST_P(RowSetTest, APickViewReadsPKeyvalueAtEveryQuery)
 {
     RowSet& pick = open(session, "HDR_SV", Buffering::Row);
     EXPECT_EQ(shown(pick, "tradeno"), (QStringList{"A00001", "A00002", "B00001"})); // '' selects every row
@@ -51,7 +51,7 @@ TEST_F(RowSetTest, APickViewReadsPKeyvalueAtEveryQuery)
     }
 }
 
-TEST_F(RowSetTest, ALineViewFollowsTheHeadersCurrentRowAndIsEmptyWithoutAStoredHeader)
+TEST_P(RowSetTest, ALineViewFollowsTheHeadersCurrentRowAndIsEmptyWithoutAStoredHeader)
 {
     RowSet& hdr = open(session, "HDR_V", Buffering::Row);
     RowSet& lines = open(session, "LN1_V", Buffering::Table);
@@ -76,7 +76,7 @@ TEST_F(RowSetTest, ALineViewFollowsTheHeadersCurrentRowAndIsEmptyWithoutAStoredH
     EXPECT_EQ(lines.requery().error().kind, ErrorKind::Definition);
 }
 
-TEST_F(RowSetTest, NavigationSkipsDeletedRowsAndSeeksAtOrAfterInTheViewsOrder)
+TEST_P(RowSetTest, NavigationSkipsDeletedRowsAndSeeksAtOrAfterInTheViewsOrder)
 {
     RowSet& hdr = open(session, "HDR_V", Buffering::Table);
     EXPECT_EQ(hdr.rowCount(), 3);
@@ -108,7 +108,7 @@ TEST_F(RowSetTest, NavigationSkipsDeletedRowsAndSeeksAtOrAfterInTheViewsOrder)
     EXPECT_THROW((void)hdr.value("nosuch"), std::logic_error);
 }
 
-TEST_F(RowSetTest, RowStatesKeepTheOriginalsAndRevertRestoresThem)
+TEST_P(RowSetTest, RowStatesKeepTheOriginalsAndRevertRestoresThem)
 {
     RowSet& hdr = open(session, "HDR_V", Buffering::Table);
     const int note = hdr.fieldIndex(u"note");
@@ -135,7 +135,7 @@ TEST_F(RowSetTest, RowStatesKeepTheOriginalsAndRevertRestoresThem)
     EXPECT_EQ(hdr.position(), 2); // the appended current row went: the last row
 }
 
-TEST_F(RowSetTest, WritesGoByRowIdSoOneOfTwoIdenticalLinesIsDeletedAlone)
+TEST_P(RowSetTest, WritesGoByRowIdSoOneOfTwoIdenticalLinesIsDeletedAlone)
 {
     exec("UPDATE VK.LN1 SET salesno = 'S1', line_no = 1 WHERE tradeno = 'A00001'"); // two identical rows
     RowSet& hdr = open(session, "HDR_V", Buffering::Row);
@@ -152,7 +152,7 @@ TEST_F(RowSetTest, WritesGoByRowIdSoOneOfTwoIdenticalLinesIsDeletedAlone)
     (void)hdr;
 }
 
-TEST_F(RowSetTest, AnUnforcedWriteFailsOnAnotherConnectionsChangeAndAForcedOneWins)
+TEST_P(RowSetTest, AnUnforcedWriteFailsOnAnotherConnectionsChangeAndAForcedOneWins)
 {
     auto other = connect(folder, false);
     RowSet& hdr = open(session, "HDR_V", Buffering::Row);
@@ -170,7 +170,7 @@ TEST_F(RowSetTest, AnUnforcedWriteFailsOnAnotherConnectionsChangeAndAForcedOneWi
     EXPECT_EQ(column("VK.HDR", "note").first(), "mine");
 }
 
-TEST_F(RowSetTest, AnUnforcedWriteFailsWhenAnotherConnectionChangedTheKeyOrTheLongText)
+TEST_P(RowSetTest, AnUnforcedWriteFailsWhenAnotherConnectionChangedTheKeyOrTheLongText)
 {
     exec("INSERT INTO RZ.LN2 (tradeno, line_no, memo) VALUES ('A00001', 1, 'long')");
     auto other = connect(folder, false);
@@ -195,7 +195,7 @@ TEST_F(RowSetTest, AnUnforcedWriteFailsWhenAnotherConnectionChangedTheKeyOrTheLo
     }
 }
 
-TEST_F(RowSetTest, AnUnforcedWriteKeepsAnotherConnectionsChangeToAFieldItDidNotTouch)
+TEST_P(RowSetTest, AnUnforcedWriteKeepsAnotherConnectionsChangeToAFieldItDidNotTouch)
 {
     auto other = connect(folder, false);
     RowSet& hdr = open(session, "HDR_V", Buffering::Row);
@@ -203,10 +203,11 @@ TEST_F(RowSetTest, AnUnforcedWriteKeepsAnotherConnectionsChangeToAFieldItDidNotT
     exec(*other, "UPDATE VK.HDR SET amt = 5 WHERE tradeno = 'A00001'");
 
     ASSERT_TRUE(save(hdr, WriteMode::Unforced).ok());
-    EXPECT_EQ(texts("SELECT note || '/' || amt FROM VK.HDR WHERE tradeno = 'A00001'"), QStringList{"mine/5.0"});
+    EXPECT_EQ(texts("SELECT note FROM VK.HDR WHERE tradeno = 'A00001'"), QStringList{"mine"});
+    EXPECT_EQ(texts("SELECT amt FROM VK.HDR WHERE tradeno = 'A00001'"), QStringList{"5.0"});
 }
 
-TEST_F(RowSetTest, AWriteToARowAnotherConnectionDeletedFailsForcedOrNot)
+TEST_P(RowSetTest, AWriteToARowAnotherConnectionDeletedFailsForcedOrNot)
 {
     auto other = connect(folder, false);
     RowSet& hdr = open(session, "HDR_V", Buffering::Row);
@@ -220,7 +221,7 @@ TEST_F(RowSetTest, AWriteToARowAnotherConnectionDeletedFailsForcedOrNot)
     EXPECT_EQ(count("VK.HDR"), 2);
 }
 
-TEST_F(RowSetTest, TheBufferTakesAWriteOnlyWhenItsTransactionCommits)
+TEST_P(RowSetTest, TheBufferTakesAWriteOnlyWhenItsTransactionCommits)
 {
     RowSet& hdr = open(session, "HDR_V", Buffering::Row);
     hdr.appendRow();
@@ -239,7 +240,7 @@ TEST_F(RowSetTest, TheBufferTakesAWriteOnlyWhenItsTransactionCommits)
     EXPECT_EQ(count("VK.HDR"), 4);
 }
 
-TEST_F(RowSetTest, AViewThatHoldsAShorterTypeCutsOnReadAndSeesNoFalseConflict)
+TEST_P(RowSetTest, AViewThatHoldsAShorterTypeCutsOnReadAndSeesNoFalseConflict)
 {
     ContainerDef vk = vkDef();
     ViewDef v;
@@ -249,8 +250,8 @@ TEST_F(RowSetTest, AViewThatHoldsAShorterTypeCutsOnReadAndSeesNoFalseConflict)
                  {"name", "name", false, true, FieldDef{"name", FieldType::Character, 4, 0}}};
     v.sendsChanges = true;
     vk.views.push_back(v);
-    auto withView = Database::openSqlite({folder.path(), 300});
-    ASSERT_TRUE((*withView)->attach(vk, folder.file("VK.db")).ok());
+    auto withView = Database::openData(folder, 300);
+    ASSERT_TRUE((*withView)->attach(vk, (*withView)->storageLocation(folder, "VK")).ok());
     exec("UPDATE VK.LN1 SET name = '王小明' WHERE salesno = 'S1'");
 
     DataSession s(**withView);
@@ -264,7 +265,7 @@ TEST_F(RowSetTest, AViewThatHoldsAShorterTypeCutsOnReadAndSeesNoFalseConflict)
     EXPECT_EQ(texts("SELECT name FROM VK.LN1 WHERE salesno = 'S9'"), QStringList{QString::fromUtf8("李")});
 }
 
-TEST_F(RowSetTest, AViewThatSendsNothingKeepsItsEditsAsLocalWork)
+TEST_P(RowSetTest, AViewThatSendsNothingKeepsItsEditsAsLocalWork)
 {
     RowSet& pick = open(session, "HDR_SV", Buffering::Table);
     ASSERT_TRUE(pick.setValue("note", C("ticked")).ok());
@@ -274,6 +275,8 @@ TEST_F(RowSetTest, AViewThatSendsNothingKeepsItsEditsAsLocalWork)
     EXPECT_EQ(count("VK.HDR"), 3);
     EXPECT_EQ(column("VK.HDR", "note").first(), "one");
 }
+
+DERURIRO_ON_EVERY_ENGINE(RowSetTest);
 
 } // namespace
 } // namespace deruriro::db::testing

@@ -1,0 +1,816 @@
+#include "platform/db/pg_engine.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/pg_common.h"
+#include "platform/text/big5_table.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace deruriro::db {
+namespace {
+
+// The space of the data layer's advisory locks; the key within it names a container's schema
+// (0 is the installation of the support functions).
+constexpr int kLockSpace = 0x44525552;
+constexpr int kSupportVersion = 1;
+constexpr const char* kSupportSchema = "deruriro";
+constexpr const char* kWorkSchema = "pg_temp";
+
+using ResultPtr = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+ResultPtr wrap(PGresult* r) { return ResultPtr(r, &PQclear); }
+
+bool succeeded(const PGresult* r)
+{
+    const ExecStatusType s = PQresultStatus(r);
+    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+}
+
+// FNV-1a: the same key for a schema on every workstation and in every run.
+int lockKey(const QString& schema)
+{
+    quint32 h = 2166136261u;
+    for (const char c : schema.toLower().toUtf8()) {
+        h ^= quint8(c);
+        h *= 16777619u;
+    }
+    return int(h & 0x7fffffff) | 1; // never 0, the key of the installation
+}
+
+// The Big5 (code page 950) bytes of every character of the basic plane, two for each code point
+// (a single-byte code followed by 0, and 0 0 where the code page holds no such character); and the
+// characters of the single-byte codes above ASCII.
+struct Big5Table {
+    QByteArray codes;
+    QString singles;
+};
+
+const Big5Table& big5Table()
+{
+    static const Big5Table table = [] {
+        Big5Table t;
+        t.codes = QByteArray(0x20000, '\0');
+        for (char32_t u = 0x80; u < 0x10000; ++u) {
+            if (u >= 0xD800 && u <= 0xDFFF)
+                continue;
+            const std::uint16_t code = text::detail::big5Code(char16_t(u));
+            if (code == 0)
+                continue;
+            if (code > 0xFF) {
+                t.codes[2 * u] = char(code >> 8);
+                t.codes[2 * u + 1] = char(code & 0xFF);
+            } else {
+                t.codes[2 * u] = char(code);
+                t.singles += QChar(char16_t(u));
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+QString supportVersion()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(big5Table().codes);
+    return QStringLiteral("%1:%2").arg(kSupportVersion).arg(QString::fromLatin1(hash.result().toHex().left(16)));
+}
+
+// The key of a text in Big5 byte order, trailing blanks not counting: ASCII as it is, a character
+// of the code page as its bytes (a single-byte code followed by 0), any other character after all of
+// them, by code point. The code page is the program's own table, carried in the function, so the
+// order is the one the program sorts by whatever the server's conversions hold.
+QString keyFunction()
+{
+    return QStringLiteral(R"SQL(CREATE OR REPLACE FUNCTION deruriro.big5key(t text) RETURNS bytea
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $fn$
+DECLARE
+    s text := rtrim(t, ' ');
+    k bytea := '\x'::bytea;
+    b bytea;
+    u integer;
+BEGIN
+    IF octet_length(s) = length(s) THEN
+        RETURN convert_to(s, 'UTF8');
+    END IF;
+    FOR i IN 1 .. length(s) LOOP
+        u := ascii(substr(s, i, 1));
+        IF u < 128 THEN
+            k := k || set_byte('\x00'::bytea, 0, u);
+            CONTINUE;
+        END IF;
+        IF u < 65536 THEN
+            b := substring('\x%1'::bytea FROM 2 * u + 1 FOR 2);
+            IF b <> '\x0000'::bytea THEN
+                k := k || b;
+                CONTINUE;
+            END IF;
+        END IF;
+        k := k || '\xffff'::bytea || substring(int4send(u) FROM 2 FOR 3);
+    END LOOP;
+    RETURN k;
+END
+$fn$)SQL")
+        .arg(QString::fromLatin1(big5Table().codes.toHex()));
+}
+
+// A text cut to that many Big5 bytes at a character boundary; a character the code page cannot hold
+// counts two bytes.
+QString cutToWidthFunction()
+{
+    return QStringLiteral(R"SQL(CREATE OR REPLACE FUNCTION deruriro.cut_to_width(t text, n integer) RETURNS deruriro.big5text
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $fn$
+DECLARE
+    w integer := 0;
+    c text;
+    cw integer;
+BEGIN
+    FOR i IN 1 .. length(t) LOOP
+        c := substr(t, i, 1);
+        cw := CASE WHEN ascii(c) < 128 OR position(c IN $s$%1$s$) > 0 THEN 1 ELSE 2 END;
+        IF w + cw > n THEN
+            RETURN substr(t, 1, i - 1);
+        END IF;
+        w := w + cw;
+    END LOOP;
+    RETURN t;
+END
+$fn$)SQL")
+        .arg(big5Table().singles);
+}
+
+class PgEngine;
+
+class PgStatement final : public StatementImpl {
+public:
+    PgStatement(PgEngine& engine, QByteArray name, int parameters);
+    ~PgStatement() override;
+
+    void bindText(int i, const QString& s) override { set(i, s.toUtf8(), 0); }
+    void bindReal(int i, double v) override { set(i, QByteArray::number(v, 'g', 17), 0); }
+    void bindInteger(int i, qint64 v) override { set(i, QByteArray::number(v), 0); }
+    void bindBlob(int i, const QByteArray& b) override { set(i, b, 1); }
+
+    Result<bool> step() override;
+    void reset() override
+    {
+        result_.reset();
+        executed_ = false;
+        row_ = -1;
+    }
+    int columnCount() const override { return result_ ? PQnfields(result_.get()) : 0; }
+    QString columnName(int c) const override
+    {
+        return result_ ? QString::fromUtf8(PQfname(result_.get(), c)) : QString();
+    }
+    QString columnText(int c) const override
+    {
+        if (!onRow() || PQgetisnull(result_.get(), row_, c))
+            return {};
+        const char* v = PQgetvalue(result_.get(), row_, c);
+        if (pg::isRealType(PQftype(result_.get(), c)))
+            return pg::realText(std::strtod(v, nullptr));
+        return QString::fromUtf8(v, PQgetlength(result_.get(), row_, c));
+    }
+    QByteArrayView columnUtf8(int c) const override
+    {
+        if (!onRow() || PQgetisnull(result_.get(), row_, c))
+            return {};
+        return QByteArrayView(PQgetvalue(result_.get(), row_, c), PQgetlength(result_.get(), row_, c));
+    }
+    double columnReal(int c) const override
+    {
+        return onRow() && !PQgetisnull(result_.get(), row_, c) ? std::strtod(PQgetvalue(result_.get(), row_, c), nullptr)
+                                                               : 0.0;
+    }
+    qint64 columnInteger(int c) const override
+    {
+        if (!onRow() || PQgetisnull(result_.get(), row_, c))
+            return 0;
+        const char* v = PQgetvalue(result_.get(), row_, c);
+        if (v[0] == 't' && v[1] == '\0')
+            return 1; // a boolean
+        if (pg::isRealType(PQftype(result_.get(), c)))
+            return qint64(std::strtod(v, nullptr));
+        return std::strtoll(v, nullptr, 10);
+    }
+    QByteArray columnBlob(int c) const override
+    {
+        if (!onRow() || PQgetisnull(result_.get(), row_, c))
+            return {};
+        const char* v = PQgetvalue(result_.get(), row_, c);
+        if (PQftype(result_.get(), c) != 17) // bytea
+            return QByteArray(v, PQgetlength(result_.get(), row_, c));
+        size_t n = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(v), &n);
+        QByteArray out(reinterpret_cast<const char*>(bytes), qsizetype(n));
+        PQfreemem(bytes);
+        return out;
+    }
+    qint64 lastInsertRowId() const override { return lastRowId_; }
+    int changes() const override { return changes_; }
+
+private:
+    void set(int i, QByteArray value, int format)
+    {
+        if (i < 1 || i > int(values_.size()))
+            return; // SQLite ignores a parameter the statement does not have, too
+        values_[size_t(i - 1)] = std::move(value);
+        bound_[size_t(i - 1)] = true;
+        formats_[size_t(i - 1)] = format;
+    }
+    bool onRow() const { return result_ && row_ >= 0 && row_ < PQntuples(result_.get()); }
+
+    PgEngine& engine_;
+    QByteArray name_;
+    std::vector<QByteArray> values_;
+    std::vector<bool> bound_;
+    std::vector<int> formats_;
+    ResultPtr result_{nullptr, &PQclear};
+    bool executed_ = false;
+    int row_ = -1;
+    qint64 lastRowId_ = 0;
+    int changes_ = 0;
+};
+
+class PgEngine final : public Engine {
+public:
+    PgEngine(PGconn* conn, int busyTimeoutMs) : conn_(conn), busyTimeoutMs_(busyTimeoutMs) {}
+    ~PgEngine() override { PQfinish(conn_); }
+
+    EngineKind kind() const override { return EngineKind::PostgreSql; }
+    PGconn* conn() const { return conn_; }
+
+    Status setUp()
+    {
+        auto encoding = query("SELECT current_setting('server_encoding')");
+        if (!encoding)
+            return encoding.error();
+        if (QByteArray(PQgetvalue(encoding->get(), 0, 0)) != "UTF8")
+            return Error{ErrorKind::Engine, QStringLiteral("資料庫的編碼須為 UTF8"),
+                         QStringLiteral("The database must be in UTF8"),
+                         QStringLiteral("server_encoding %1").arg(QString::fromUtf8(PQgetvalue(encoding->get(), 0, 0)))};
+        if (Status s = command(QStringLiteral("SET lock_timeout = %1; SET client_min_messages = warning; "
+                                              "SET standard_conforming_strings = on")
+                                   .arg(busyTimeoutMs_));
+            !s)
+            return s;
+        if (Status s = installSupport(); !s)
+            return s;
+        return setSearchPath();
+    }
+
+    // Names of statements the server still holds for a statement that is gone; sent away once no
+    // transaction is open, since a failed transaction refuses every other command.
+    void forget(const QByteArray& name) { unused_.push_back(name); }
+
+    void releaseUnused()
+    {
+        if (unused_.empty() || PQtransactionStatus(conn_) != PQTRANS_IDLE)
+            return;
+        QByteArray sql;
+        for (const QByteArray& name : unused_)
+            sql += "DEALLOCATE \"" + name + "\";";
+        unused_.clear();
+        wrap(PQexec(conn_, sql.constData()));
+    }
+
+    // -- connection
+
+    Status attach(const QString& container, const QString& location) override
+    {
+        const QString schema = location.toLower();
+        if (schema.isEmpty() || schema == QLatin1String(kSupportSchema) || schema.startsWith(u"pg_"))
+            return errors::definition(QStringLiteral("schema '%1'").arg(location));
+        auto exists = storageExists(schema);
+        if (!exists)
+            return exists.error();
+        if (!*exists) {
+            if (Status s = command(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteName(schema))); !s) {
+                // Another workstation may have made it at the same moment.
+                auto again = storageExists(schema);
+                if (!again || !*again)
+                    return s;
+            }
+        }
+        schemas_[container.toUpper()] = schema;
+        order_.push_back(container.toUpper());
+        return setSearchPath();
+    }
+
+    Status detach(const QString& container) override
+    {
+        schemas_.erase(container.toUpper());
+        std::erase(order_, container.toUpper());
+        return setSearchPath();
+    }
+
+    Status execute(const QString& sql) override
+    {
+        releaseUnused();
+        return command(sql);
+    }
+
+    Result<std::unique_ptr<StatementImpl>> prepare(const QString& sql) override
+    {
+        releaseUnused();
+        const pg::Translated t = pg::translate(sql);
+        if (t.several)
+            return errors::engine(QStringLiteral("more than one statement [%1]").arg(sql));
+        if (t.sql.trimmed().isEmpty())
+            return errors::engine(QStringLiteral("empty statement"));
+        QByteArray name = "d" + QByteArray::number(++statements_);
+        ResultPtr r = wrap(PQprepare(conn_, name.constData(), t.sql.constData(), 0, nullptr));
+        if (!succeeded(r.get())) {
+            Error e = pg::errorOf(conn_, r.get());
+            e.detail += QStringLiteral(" [") + sql + QStringLiteral("]");
+            return e;
+        }
+        return std::unique_ptr<StatementImpl>(std::make_unique<PgStatement>(*this, std::move(name), t.parameters));
+    }
+
+    // Writers of the same containers take turns, as SQLite's BEGIN IMMEDIATE makes them: one
+    // advisory lock per attached container, in one order on every workstation.
+    Status begin() override
+    {
+        releaseUnused();
+        std::vector<int> keys;
+        for (const auto& [container, schema] : schemas_)
+            keys.push_back(lockKey(schema));
+        std::sort(keys.begin(), keys.end());
+        QString sql = QStringLiteral("BEGIN");
+        if (!keys.empty()) {
+            QStringList locks;
+            for (int k : keys)
+                locks << QStringLiteral("pg_advisory_xact_lock(%1, %2)").arg(kLockSpace).arg(k);
+            sql += QStringLiteral("; SELECT ") + locks.join(QStringLiteral(", "));
+        }
+        Status s = command(sql);
+        if (!s)
+            rollback();
+        return s;
+    }
+
+    Status commit() override
+    {
+        if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+            rollback();
+            return errors::transactionEnded();
+        }
+        ResultPtr r = wrap(PQexec(conn_, "COMMIT"));
+        if (!succeeded(r.get()))
+            return pg::errorOf(conn_, r.get());
+        // A transaction that failed on the way is rolled back by its COMMIT.
+        if (QByteArray(PQcmdStatus(r.get())) != "COMMIT")
+            return errors::transactionEnded();
+        return {};
+    }
+
+    void rollback() override
+    {
+        if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
+            return;
+        ResultPtr r = wrap(PQexec(conn_, "ROLLBACK"));
+        if (!succeeded(r.get()))
+            qCritical("rollback failed: %s", PQerrorMessage(conn_));
+    }
+
+    // A transaction a failed statement spoilt stores nothing more: it counts as ended.
+    bool inTransaction() const override
+    {
+        const PGTransactionStatusType s = PQtransactionStatus(conn_);
+        return s == PQTRANS_INTRANS || s == PQTRANS_ACTIVE;
+    }
+
+    // -- what a container holds
+
+    Result<bool> tableExists(const QString& container, const QString& table) override
+    {
+        auto r = query(
+            "SELECT count(*) FROM pg_catalog.pg_class c WHERE c.relkind IN ('r', 'p') AND c.relname = $2::text "
+            "AND c.relnamespace = " + namespaceOf("$1"),
+            {schemaOf(container).toUtf8(), table.toLower().toUtf8()});
+        if (!r)
+            return r.error();
+        return std::atoll(PQgetvalue(r->get(), 0, 0)) > 0;
+    }
+
+    Result<QStringList> tableNames(const QString& container) override
+    {
+        auto r = query("SELECT c.relname FROM pg_catalog.pg_class c WHERE c.relkind IN ('r', 'p') AND c.relnamespace = "
+                           + namespaceOf("$1") + " ORDER BY c.oid",
+                       {schemaOf(container).toUtf8()});
+        if (!r)
+            return r.error();
+        QStringList names;
+        for (int i = 0; i < PQntuples(r->get()); ++i)
+            names << QString::fromUtf8(PQgetvalue(r->get(), i, 0));
+        return names;
+    }
+
+    Result<std::vector<StoredColumn>> storedColumns(const QString& container, const QString& table) override
+    {
+        auto r = query("SELECT a.attname, CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END "
+                       "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                       "JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+                       "WHERE c.relname = $2::text AND c.relnamespace = " + namespaceOf("$1")
+                           + " AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum",
+                       {schemaOf(container).toUtf8(), table.toLower().toUtf8()});
+        if (!r)
+            return r.error();
+        std::vector<StoredColumn> columns;
+        for (int i = 0; i < PQntuples(r->get()); ++i) {
+            const Oid type = Oid(std::strtoul(PQgetvalue(r->get(), i, 1), nullptr, 10));
+            FieldType kind = FieldType::Memo;
+            if (type == 20 || type == 21 || type == 23 || type == 16) // int8, int2, int4, bool
+                kind = FieldType::Integer;
+            else if (pg::isRealType(type))
+                kind = FieldType::Numeric;
+            else if (type == 17) // bytea
+                kind = FieldType::General;
+            columns.push_back({QString::fromUtf8(PQgetvalue(r->get(), i, 0)), kind});
+        }
+        return columns;
+    }
+
+    Result<qint64> rowIdHighWater(const QString& container, const QString& table) override
+    {
+        const QString qualified = qualifiedTable(container, table);
+        auto r = query(QStringLiteral("SELECT greatest(coalesce(pg_catalog.pg_sequence_last_value("
+                                      "pg_catalog.pg_get_serial_sequence($1::text, '_rid')::regclass), 0), "
+                                      "coalesce((SELECT max(%1) FROM %2), 0))")
+                           .arg(quoteName(QLatin1String(kRowIdColumn)), qualified)
+                           .toUtf8(),
+                       {qualified.toUtf8()});
+        if (!r)
+            return r.error();
+        return qint64(std::atoll(PQgetvalue(r->get(), 0, 0)));
+    }
+
+    // Only ever lifted: an id once given out stays used.
+    Status setRowIdHighWater(const QString& container, const QString& table, qint64 rowId) override
+    {
+        auto high = rowIdHighWater(container, table);
+        if (!high)
+            return high.error();
+        const qint64 to = std::max(*high, rowId);
+        auto r = query("SELECT pg_catalog.setval(pg_catalog.pg_get_serial_sequence($1::text, '_rid'), "
+                       "greatest($2::bigint, 1), $2::bigint > 0)",
+                       {qualifiedTable(container, table).toUtf8(), QByteArray::number(to)});
+        if (!r)
+            return r.error();
+        return {};
+    }
+
+    // -- storage
+
+    QString storageLocation(const QString&, const QString& container) const override { return container.toLower(); }
+    QString stagingLocation(const QString& location) const override { return location.toLower() + QStringLiteral("_building"); }
+
+    Result<bool> storageExists(const QString& location) override
+    {
+        auto r = query("SELECT count(*) FROM pg_catalog.pg_namespace WHERE nspname = $1::text", {location.toLower().toUtf8()});
+        if (!r)
+            return r.error();
+        return std::atoll(PQgetvalue(r->get(), 0, 0)) > 0;
+    }
+
+    Status removeStorage(const QString& location) override
+    {
+        return command(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(quoteName(location)));
+    }
+
+    // One transaction that waits for every writer of the container being replaced.
+    Status replaceStorage(const QString& from, const QString& to) override
+    {
+        const QString sql = QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1, %2), pg_advisory_xact_lock(%1, %3); "
+                                           "DROP SCHEMA IF EXISTS %4 CASCADE; ALTER SCHEMA %5 RENAME TO %4; COMMIT")
+                                .arg(kLockSpace)
+                                .arg(std::min(lockKey(from), lockKey(to)))
+                                .arg(std::max(lockKey(from), lockKey(to)))
+                                .arg(quoteName(to), quoteName(from));
+        Status s = command(sql);
+        if (!s)
+            rollback();
+        return s;
+    }
+
+    // -- dialect
+
+    QString workContainer() const override { return QLatin1String(kWorkSchema); }
+
+    // Names are kept in lower case, so statements that write them bare (view filters) find them.
+    QString quoteName(const QString& name) const override
+    {
+        QString q = name.toLower();
+        q.replace(u'"', QStringLiteral("\"\""));
+        return u'"' + q + u'"';
+    }
+
+    QString qualifiedTable(const QString& container, const QString& table) const override
+    {
+        return quoteName(schemaOf(container)) + u'.' + quoteName(table);
+    }
+
+    QString columnDeclaration(const FieldDef& field) const override
+    {
+        QString type;
+        switch (field.type) {
+        case FieldType::Character:
+        case FieldType::Memo: type = QStringLiteral(" deruriro.big5text NOT NULL DEFAULT ''"); break;
+        case FieldType::Date:
+        case FieldType::DateTime: type = QStringLiteral(" text COLLATE \"C\" NOT NULL DEFAULT ''"); break;
+        case FieldType::Numeric: type = QStringLiteral(" double precision NOT NULL DEFAULT 0"); break;
+        case FieldType::Integer:
+        case FieldType::Logical: type = QStringLiteral(" integer NOT NULL DEFAULT 0"); break;
+        case FieldType::General: type = QStringLiteral(" bytea NOT NULL DEFAULT '\\x'::bytea"); break;
+        }
+        return quoteName(field.name) + type;
+    }
+
+    // An identity is never given out twice, even after the row that had it is deleted.
+    QString rowIdDeclaration() const override
+    {
+        return quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+    }
+
+    QString createIndexSql(const QString& container, const QString& table, const QString& index,
+                           const std::vector<IndexTerm>& terms) const override
+    {
+        QStringList parts;
+        for (const IndexTerm& t : terms)
+            parts << (t.display ? dateDisplaySql(quoteName(t.column), *t.display) : orderSql(quoteName(t.column), t.type));
+        return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+            .arg(quoteName(index), qualifiedTable(container, table), parts.join(QStringLiteral(", ")));
+    }
+
+    QString dropIndexSql(const QString& container, const QString& index) const override
+    {
+        return QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(quoteName(schemaOf(container)), quoteName(index));
+    }
+
+    QString dateDisplaySql(const QString& column, DateDisplay display) const override
+    {
+        const QString yearNumber = QStringLiteral("CAST(substr(%1, 1, 4) AS integer)").arg(column);
+        const QString year = QStringLiteral("substr(%1, 1, 4)").arg(column);
+        const QString month = QStringLiteral("substr(%1, 5, 2)").arg(column);
+        const QString day = QStringLiteral("substr(%1, 7, 2)").arg(column);
+        QString text;
+        switch (display) {
+        case DateDisplay::TaiwanYear: {
+            // Four digits; before 1912 a minus sign and at least three, as the display writes them.
+            const QString taiwan =
+                QStringLiteral("(CASE WHEN %1 >= 1911 THEN lpad(CAST(%1 - 1911 AS text), 4, '0') "
+                               "WHEN %1 > 1811 THEN '-' || lpad(CAST(1911 - %1 AS text), 3, '0') "
+                               "ELSE CAST(%1 - 1911 AS text) END)")
+                    .arg(yearNumber);
+            text = QStringLiteral("%1 || '.' || %2 || '.' || %3").arg(taiwan, month, day);
+            break;
+        }
+        case DateDisplay::MonthDayYear: text = QStringLiteral("%2 || '/' || %3 || '/' || %1").arg(year, month, day); break;
+        case DateDisplay::YearMonthDay: text = QStringLiteral("%1 || '/' || %2 || '/' || %3").arg(year, month, day); break;
+        case DateDisplay::DayMonthYear: text = QStringLiteral("%3 || '/' || %2 || '/' || %1").arg(year, month, day); break;
+        }
+        return QStringLiteral("(CASE WHEN length(%1) < 8 THEN '          ' ELSE %2 END)").arg(column, text);
+    }
+
+    QString orderSql(const QString& column, FieldType type) const override
+    {
+        if (type == FieldType::Character || type == FieldType::Memo)
+            return QStringLiteral("deruriro.big5key(%1)").arg(column);
+        return column;
+    }
+
+    QString insertSql(const QString& table, const QStringList& columns) const override
+    {
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << quoteName(c);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+            .arg(table, quoted.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u','),
+                 quoteName(QLatin1String(kRowIdColumn)));
+    }
+
+    QString forUpdateSql() const override { return QStringLiteral(" FOR UPDATE"); }
+
+    QString entryOrderSql(bool hasRowIdColumn) const override
+    {
+        return hasRowIdColumn ? quoteName(QLatin1String(kRowIdColumn)) : QStringLiteral("ctid");
+    }
+
+private:
+    QString schemaOf(const QString& container) const
+    {
+        if (container.compare(QLatin1String(kWorkSchema), Qt::CaseInsensitive) == 0)
+            return QLatin1String(kWorkSchema);
+        const auto it = schemas_.find(container.toUpper());
+        return it == schemas_.end() ? container.toLower() : it->second;
+    }
+
+    // The oid of the schema named by a parameter; the work container is this connection's own.
+    static QByteArray namespaceOf(const char* parameter)
+    {
+        return QByteArray("(CASE WHEN ") + parameter + "::text = 'pg_temp' THEN pg_catalog.pg_my_temp_schema() "
+               "ELSE (SELECT n.oid FROM pg_catalog.pg_namespace n WHERE n.nspname = " + parameter + "::text) END)";
+    }
+
+    Status command(const QString& sql)
+    {
+        ResultPtr r = wrap(PQexec(conn_, sql.toUtf8().constData()));
+        if (!succeeded(r.get()))
+            return pg::errorOf(conn_, r.get());
+        return {};
+    }
+
+    // A statement of the engine's own with its parameters as texts; the whole answer.
+    Result<ResultPtr> query(const QByteArray& sql, const std::vector<QByteArray>& parameters = {})
+    {
+        std::vector<const char*> values;
+        for (const QByteArray& p : parameters)
+            values.push_back(p.constData());
+        ResultPtr r = wrap(PQexecParams(conn_, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                                        nullptr, 0));
+        if (!succeeded(r.get()))
+            return pg::errorOf(conn_, r.get());
+        return r;
+    }
+
+    // The attached containers' schemas in the order attached, after the support schema; the
+    // connection's temporary tables come first of all, as SQLite's main file does.
+    Status setSearchPath()
+    {
+        QStringList path{quoteName(QLatin1String(kSupportSchema))};
+        for (const QString& c : order_)
+            path << quoteName(schemas_.at(c));
+        auto r = query("SELECT pg_catalog.set_config('search_path', $1::text, false)", {path.join(u',').toUtf8()});
+        if (!r)
+            return r.error();
+        return {};
+    }
+
+    // The domain, its operators and the functions the data layer's SQL calls, once per database
+    // (and again when the code page table they carry changes, rebuilding the indexes that use it).
+    Status installSupport()
+    {
+        const QString version = supportVersion();
+        auto installed = installedVersion();
+        if (!installed)
+            return installed.error();
+        if (*installed == version)
+            return {};
+        if (Status s = command(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1, 0)").arg(kLockSpace)); !s) {
+            rollback();
+            return s;
+        }
+        Status s = [&]() -> Status {
+            auto again = installedVersion();
+            if (!again)
+                return again.error();
+            if (*again == version)
+                return {};
+            if (Status s = command(QStringLiteral("CREATE SCHEMA IF NOT EXISTS deruriro")); !s)
+                return s;
+            auto domain = query("SELECT count(*) FROM pg_catalog.pg_type t JOIN pg_catalog.pg_namespace n ON n.oid = "
+                                "t.typnamespace WHERE n.nspname = 'deruriro' AND t.typname = 'big5text'");
+            if (!domain)
+                return domain.error();
+            const bool fresh = std::atoll(PQgetvalue(domain->get(), 0, 0)) == 0;
+            if (fresh)
+                if (Status s = command(QStringLiteral("CREATE DOMAIN deruriro.big5text AS text COLLATE \"C\"")); !s)
+                    return s;
+            for (const QString& sql : {keyFunction(), cutToWidthFunction(),
+                                       QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.begins_with(s text, p text) "
+                                                      "RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS "
+                                                      "$$SELECT starts_with(s COLLATE \"C\", rtrim(p, ' ') COLLATE \"C\")$$")})
+                if (Status s = command(sql); !s)
+                    return s;
+            const std::pair<const char*, const char*> operators[] = {
+                {"=", "eq"}, {"<>", "ne"}, {"<", "lt"}, {"<=", "le"}, {">", "gt"}, {">=", "ge"}};
+            for (const auto& [op, name] : operators) {
+                if (Status s = command(QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.big5_%1(a deruriro.big5text, "
+                                                      "b deruriro.big5text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS "
+                                                      "$$SELECT deruriro.big5key(a) %2 deruriro.big5key(b)$$")
+                                           .arg(QLatin1String(name), QLatin1String(op)));
+                    !s)
+                    return s;
+                if (fresh)
+                    if (Status s = command(QStringLiteral("CREATE OPERATOR deruriro.%1 (LEFTARG = deruriro.big5text, "
+                                                          "RIGHTARG = deruriro.big5text, FUNCTION = deruriro.big5_%2)")
+                                               .arg(QLatin1String(op), QLatin1String(name)));
+                        !s)
+                        return s;
+            }
+            if (!installed->isEmpty())
+                if (Status s = reindexKeys(); !s)
+                    return s;
+            return command(QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.layer_version() RETURNS text LANGUAGE sql "
+                                          "IMMUTABLE AS $$SELECT '%1'::text$$")
+                               .arg(version));
+        }();
+        if (!s) {
+            rollback();
+            return s;
+        }
+        return commit();
+    }
+
+    // The version of the support installed, empty when there is none.
+    Result<QString> installedVersion()
+    {
+        auto r = query("SELECT count(*) FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = "
+                       "p.pronamespace WHERE n.nspname = 'deruriro' AND p.proname = 'layer_version'");
+        if (!r)
+            return r.error();
+        if (std::atoll(PQgetvalue(r->get(), 0, 0)) == 0)
+            return QString();
+        auto v = query("SELECT deruriro.layer_version()");
+        if (!v)
+            return v.error();
+        return QString::fromUtf8(PQgetvalue(v->get(), 0, 0));
+    }
+
+    // An index keeps the keys its function gave when the rows were written.
+    Status reindexKeys()
+    {
+        auto r = query("SELECT DISTINCT d.objid::regclass::text FROM pg_catalog.pg_depend d JOIN pg_catalog.pg_class c "
+                       "ON c.oid = d.objid JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                       "WHERE d.classid = 'pg_catalog.pg_class'::regclass AND d.refclassid = 'pg_catalog.pg_proc'::regclass "
+                       "AND d.refobjid = 'deruriro.big5key(text)'::regprocedure AND c.relkind = 'i' "
+                       "AND n.nspname NOT LIKE 'pg!_temp%' ESCAPE '!'");
+        if (!r)
+            return r.error();
+        for (int i = 0; i < PQntuples(r->get()); ++i)
+            if (Status s = command(QStringLiteral("REINDEX INDEX %1").arg(QString::fromUtf8(PQgetvalue(r->get(), i, 0)))); !s)
+                return s;
+        return {};
+    }
+
+    PGconn* conn_;
+    int busyTimeoutMs_;
+    std::map<QString, QString> schemas_; // upper-case container -> schema
+    std::vector<QString> order_;         // containers in the order attached
+    quint64 statements_ = 0;
+    std::vector<QByteArray> unused_;
+};
+
+PgStatement::PgStatement(PgEngine& engine, QByteArray name, int parameters)
+    : engine_(engine), name_(std::move(name)), values_(size_t(parameters)), bound_(size_t(parameters), false),
+      formats_(size_t(parameters), 0)
+{
+}
+
+PgStatement::~PgStatement() { engine_.forget(name_); }
+
+Result<bool> PgStatement::step()
+{
+    if (!executed_) {
+        std::vector<const char*> values(values_.size());
+        std::vector<int> lengths(values_.size());
+        for (size_t i = 0; i < values_.size(); ++i) {
+            values[i] = bound_[i] ? values_[i].constData() : nullptr;
+            lengths[i] = int(values_[i].size());
+        }
+        result_ = wrap(PQexecPrepared(engine_.conn(), name_.constData(), int(values.size()), values.data(),
+                                      lengths.data(), formats_.data(), 0));
+        if (!succeeded(result_.get())) {
+            Error e = pg::errorOf(engine_.conn(), result_.get());
+            result_.reset();
+            return e;
+        }
+        executed_ = true;
+        row_ = -1;
+        changes_ = std::atoi(PQcmdTuples(result_.get()));
+        // An insert that gives its row id back, as SQLite's does, has no result rows.
+        if (qstrncmp(PQcmdStatus(result_.get()), "INSERT", 6) == 0 && PQnfields(result_.get()) == 1
+            && qstrcmp(PQfname(result_.get(), 0), kRowIdColumn) == 0) {
+            if (PQntuples(result_.get()) > 0)
+                lastRowId_ = std::atoll(PQgetvalue(result_.get(), PQntuples(result_.get()) - 1, 0));
+            result_.reset();
+            return false;
+        }
+    }
+    if (!result_)
+        return false;
+    ++row_;
+    return row_ < PQntuples(result_.get());
+}
+
+} // namespace
+
+Result<std::unique_ptr<Engine>> openPostgresEngine(const PgOptions& options)
+{
+    auto conn = pg::connect({options.server, {}, options.applicationName, 10});
+    if (!conn)
+        return conn.error();
+    auto engine = std::make_unique<PgEngine>(*conn, options.busyTimeoutMs);
+    if (Status s = engine->setUp(); !s)
+        return s.error();
+    return std::unique_ptr<Engine>(std::move(engine));
+}
+
+} // namespace deruriro::db
