@@ -3,7 +3,7 @@
 #include "schema/container_builder.h"
 #include "schema/index_programs.h"
 #include "schema/schema_parser.h"
-#include "support/temp_folder.h"
+#include "support/test_engines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +15,8 @@ namespace deruriro::schema {
 namespace {
 
 using db::Database;
+using testing::TestData;
+using testing::TestEngine;
 
 class RecordingStatus final : public StatusSink {
 public:
@@ -56,23 +58,72 @@ QStringList column(Database& db, const QString& sql, int col = 0)
 
 qint64 count(Database& db, const QString& sql) { return column(db, sql).value(0).toLongLong(); }
 
-QString storedType(db::FieldType t)
+bool onServer(Database& db) { return db.engineKind() == db::EngineKind::PostgreSql; }
+
+// The kind of column a field is stored in.
+db::FieldType storedKind(db::FieldType t)
 {
     switch (t) {
-    case db::FieldType::Numeric: return QStringLiteral("REAL");
+    case db::FieldType::Numeric: return db::FieldType::Numeric;
     case db::FieldType::Integer:
-    case db::FieldType::Logical: return QStringLiteral("INTEGER");
-    case db::FieldType::General: return QStringLiteral("BLOB");
-    default: return QStringLiteral("TEXT");
+    case db::FieldType::Logical: return db::FieldType::Integer;
+    case db::FieldType::General: return db::FieldType::General;
+    default: return db::FieldType::Memo;
     }
 }
 
-// The tables of the file (internal ones aside) in creation order.
+// The tables of the container (internal ones aside) in creation order.
 QStringList storedTables(Database& db, const QString& c)
 {
-    return column(db, QStringLiteral("SELECT name FROM \"%1\".sqlite_schema WHERE type = 'table' AND name NOT LIKE "
-                                     "'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_%' ESCAPE '!' ORDER BY rowid")
-                          .arg(c));
+    QStringList names;
+    const QStringList all = db.tableNames(c).value();
+    for (const QString& n : all)
+        if (!n.startsWith(u'_'))
+            names << n.toUpper();
+    return names;
+}
+
+// The indexes of the container's tags, upper case, sorted.
+QStringList storedTags(Database& db, const QString& c)
+{
+    QStringList tags = onServer(db)
+                           ? column(db, QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = '%1' AND "
+                                                       "indexname NOT LIKE '%!_pkey' ESCAPE '!'")
+                                            .arg(db.location(c)))
+                           : column(db, QStringLiteral("SELECT name FROM \"%1\".sqlite_schema WHERE type = 'index' AND "
+                                                       "sql IS NOT NULL")
+                                            .arg(c));
+    for (QString& t : tags)
+        t = t.toUpper();
+    tags.sort();
+    return tags;
+}
+
+// Everything the storage holds of the container's structure, to compare two builds.
+QStringList structure(Database& db, const QString& c)
+{
+    if (!onServer(db))
+        return column(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM \"%1\".sqlite_schema ORDER BY rowid").arg(c), -1);
+    const QString schema = db.location(c);
+    return column(db, QStringLiteral("SELECT c.relkind, c.relname, coalesce(pg_get_indexdef(c.oid), '') FROM pg_class c "
+                                     "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = '%1' ORDER BY c.relname")
+                          .arg(schema),
+                  -1)
+           + column(db, QStringLiteral("SELECT table_name, column_name, data_type, coalesce(column_default, ''), "
+                                       "is_nullable FROM information_schema.columns WHERE table_schema = '%1' "
+                                       "ORDER BY table_name, ordinal_position")
+                            .arg(schema),
+                    -1);
+}
+
+// A container's storage, and the storage it was built in aside, as the engine keeps them.
+bool stored(Database& db, const QString& folder, const QString& c)
+{
+    return db.storageExists(db.storageLocation(folder, c)).value();
+}
+bool leftAside(Database& db, const QString& folder, const QString& c)
+{
+    return db.storageExists(db.stagingLocation(db.storageLocation(folder, c))).value();
 }
 
 // The file as built holds exactly the description: tables in order, each with its fields in order
@@ -82,7 +133,7 @@ void expectBuiltAsDefined(Database& db, const db::ContainerDef& def, int tables,
     const QString c = def.name;
     QStringList names;
     for (const db::TableDef& t : def.tables)
-        names << t.name;
+        names << t.name.toUpper();
     EXPECT_EQ(storedTables(db, c), names);
     EXPECT_EQ(names.size(), tables);
 
@@ -90,31 +141,33 @@ void expectBuiltAsDefined(Database& db, const db::ContainerDef& def, int tables,
     for (const db::TableDef& t : def.tables) {
         QStringList expected;
         for (const db::FieldDef& f : t.fields)
-            expected << f.name + u' ' + storedType(f.type);
-        QStringList stored = column(db, QStringLiteral("SELECT name || ' ' || type FROM pragma_table_info('%1', '%2') "
-                                                       "WHERE name <> '_rid' ORDER BY cid")
-                                            .arg(t.name, c));
+            expected << f.name.toLower() + u' ' + QString::number(int(storedKind(f.type)));
+        QStringList stored;
+        const std::vector<db::StoredColumn> columns = db.storedColumns(c, t.name).value();
+        for (const db::StoredColumn& sc : columns)
+            if (sc.name != QLatin1String(db::kRowIdColumn))
+                stored << sc.name.toLower() + u' ' + QString::number(int(sc.type));
         EXPECT_EQ(stored, expected) << t.name.toStdString();
         fieldCount += int(stored.size());
-        EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM \"%1\".\"%2\"").arg(c, t.name)), 0) << t.name.toStdString();
+        EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM %1").arg(db.qualifiedTable(c, t.name))), 0)
+            << t.name.toStdString();
     }
     EXPECT_EQ(fieldCount, fields);
 
     QStringList expectedTags;
     for (const db::TableDef& t : def.tables)
         for (const db::TagDef& tag : t.tags)
-            expectedTags << t.name + u'_' + tag.name;
-    QStringList storedTags =
-        column(db, QStringLiteral("SELECT name FROM \"%1\".sqlite_schema WHERE type = 'index' AND sql IS NOT NULL").arg(c));
+            expectedTags << (t.name + u'_' + tag.name).toUpper();
     std::sort(expectedTags.begin(), expectedTags.end());
-    std::sort(storedTags.begin(), storedTags.end());
-    EXPECT_EQ(storedTags, expectedTags);
-    EXPECT_EQ(storedTags.size(), tags);
+    EXPECT_EQ(storedTags(db, c), expectedTags);
+    EXPECT_EQ(expectedTags.size(), tags);
 
     QStringList viewNames;
     for (const db::ViewDef& v : def.views)
         viewNames << v.name;
-    EXPECT_EQ(column(db, QStringLiteral("SELECT name FROM \"%1\".\"_VIEWS\" ORDER BY position").arg(c)), viewNames);
+    EXPECT_EQ(column(db, QStringLiteral("SELECT name FROM %1 ORDER BY position")
+                             .arg(db.qualifiedTable(c, QLatin1String(kViewCatalogue)))),
+              viewNames);
     EXPECT_EQ(viewNames.size(), views);
 }
 
@@ -136,15 +189,19 @@ const ProgramCase kPrograms[] = {
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.container; }
 
-class BuildProgram : public ::testing::TestWithParam<ProgramCase> {};
+class BuildProgram : public ::testing::TestWithParam<std::tuple<TestEngine, ProgramCase>> {
+protected:
+    const ProgramCase& program() const { return std::get<1>(GetParam()); }
+    TestData data{std::get<0>(GetParam())};
+    const QString& folder = data.folder();
+    std::unique_ptr<Database> db = data.connect();
+};
 
 TEST_P(BuildProgram, CreatesEveryTableTagAndViewInOrderWithItsStatusTexts)
 {
-    const ProgramCase& p = GetParam();
-    testing::TempFolder folder;
-    auto db = openDatabase(folder.path());
+    const ProgramCase& p = program();
     RecordingStatus status;
-    ASSERT_TRUE(p.program(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+    ASSERT_TRUE(p.program(*db, folder, status, core::DateFormat::TaiwanYear).ok());
 
     const db::ContainerDef& def = p.definition();
     QStringList expected{QStringLiteral("Creating database...")};
@@ -161,50 +218,60 @@ TEST_P(BuildProgram, CreatesEveryTableTagAndViewInOrderWithItsStatusTexts)
     EXPECT_EQ(status.texts[p.texts - 2], QStringLiteral("Creating view %1...").arg(QLatin1String(p.lastView)));
 
     expectBuiltAsDefined(*db, def, p.tables, p.fields, p.tags, p.views);
-    // Left attached with its description, and nothing but the container's file in the folder.
+    // Left attached with its description, and nothing built aside left.
     ASSERT_NE(db->container(QLatin1String(p.container)), nullptr);
     EXPECT_EQ(db->container(QLatin1String(p.container))->tables.size(), size_t(p.tables));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QLatin1String(p.container) + u".db"_qs});
+    EXPECT_FALSE(leftAside(*db, folder, QLatin1String(p.container)));
+    if (!data.postgres()) {
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QLatin1String(p.container) + u".db"_qs});
+    }
 }
 
 // A second run over a container holding rows asks nothing, leaves the same catalogue, and every
 // table (the counter tables included) empty.
 TEST_P(BuildProgram, SecondRunReplacesTheContainerWithAnIdenticalOne)
 {
-    const ProgramCase& p = GetParam();
-    testing::TempFolder folder;
-    auto db = openDatabase(folder.path());
+    const ProgramCase& p = program();
     RecordingStatus status;
-    ASSERT_TRUE(p.program(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+    ASSERT_TRUE(p.program(*db, folder, status, core::DateFormat::TaiwanYear).ok());
     const QString c = QLatin1String(p.container);
-    const QString dump = QStringLiteral("SELECT type, name, tbl_name, sql FROM \"%1\".sqlite_schema ORDER BY rowid").arg(c);
-    const QString views = QStringLiteral("SELECT * FROM \"%1\".\"_VIEWS\" ORDER BY position").arg(c);
-    const QStringList firstSchema = column(*db, dump, -1);
+    const QString views = QStringLiteral("SELECT * FROM %1 ORDER BY position").arg(db->qualifiedTable(c, u"_VIEWS"_qs));
+    const QStringList firstSchema = structure(*db, c);
     const QStringList firstViews = column(*db, views, -1);
 
     const QString counter = c == u"VK" ? QStringLiteral("SEQNO1") : QStringLiteral("SEQNO");
     const QString table = p.definition().tables.front().name;
     for (const QString& t : {counter, table})
-        ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO \"%1\".\"%2\" DEFAULT VALUES").arg(c, t))->run().ok());
+        ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db->qualifiedTable(c, t)))->run().ok());
 
     status.texts.clear();
-    ASSERT_TRUE(p.program(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+    ASSERT_TRUE(p.program(*db, folder, status, core::DateFormat::TaiwanYear).ok());
     EXPECT_EQ(status.texts.size(), p.texts);
-    EXPECT_EQ(column(*db, dump, -1), firstSchema);
+    EXPECT_EQ(structure(*db, c), firstSchema);
     EXPECT_EQ(column(*db, views, -1), firstViews);
     for (const QString& t : {counter, table})
-        EXPECT_EQ(count(*db, QStringLiteral("SELECT count(*) FROM \"%1\".\"%2\"").arg(c, t)), 0) << t.toStdString();
+        EXPECT_EQ(count(*db, QStringLiteral("SELECT count(*) FROM %1").arg(db->qualifiedTable(c, t))), 0) << t.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, BuildProgram, ::testing::ValuesIn(kPrograms),
-                         [](const auto& info) { return std::string(info.param.container); });
+INSTANTIATE_TEST_SUITE_P(Programs, BuildProgram,
+                         ::testing::Combine(::testing::ValuesIn(testing::testEngines()), ::testing::ValuesIn(kPrograms)),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).container)
+                                    + (std::get<0>(info.param) == TestEngine::Sqlite ? "_SQLite" : "_PostgreSQL");
+                         });
 
-TEST(IndexProgram, BuildsBothDatabasesAttendanceFirst)
+// One data folder on the engine of the parameter.
+class OnEngine : public ::testing::TestWithParam<TestEngine> {
+protected:
+    TestData data{GetParam()};
+    const QString& folder = data.folder();
+    std::unique_ptr<Database> db = data.connect();
+};
+
+TEST_P(OnEngine, TheIndexProgramBuildsBothDatabasesAttendanceFirst)
 {
-    testing::TempFolder folder;
-    auto db = openDatabase(folder.path());
     RecordingStatus status;
-    ASSERT_TRUE(_index(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
+    ASSERT_TRUE(_index(*db, folder, status, core::DateFormat::TaiwanYear).ok());
     ASSERT_EQ(status.texts.size(), 60 + 184);
     EXPECT_EQ(status.texts[59], QStringLiteral("Finished."));
     EXPECT_EQ(status.texts[60], QStringLiteral("Creating database..."));
@@ -215,15 +282,13 @@ TEST(IndexProgram, BuildsBothDatabasesAttendanceFirst)
 
 // ---- date-display tags
 
-TEST(DateDisplaySql, ShowsEveryDateAsTheDateFormatDoes)
+TEST_P(OnEngine, TheDateDisplaySqlShowsEveryDateAsTheDateFormatDoes)
 {
-    testing::TempFolder folder;
-    auto db = openDatabase(folder.path());
     const QDate dates[] = {QDate(2024, 1, 5), QDate(1912, 1, 1), QDate(1911, 12, 31), QDate(1900, 2, 3),
                            QDate(1, 1, 1),    QDate(9999, 12, 31), QDate()};
     for (core::DateFormat format : {core::DateFormat::TaiwanYear, core::DateFormat::MonthDayYear,
                                     core::DateFormat::YearMonthDay, core::DateFormat::DayMonthYear}) {
-        auto stmt = db->prepare(QStringLiteral("SELECT %1").arg(dateDisplaySql(*db, QStringLiteral("?1"), format)));
+        auto stmt = db->prepare(QStringLiteral("SELECT %1").arg(dateDisplaySql(*db, QStringLiteral("CAST(?1 AS TEXT)"), format)));
         ASSERT_TRUE(stmt.ok());
         for (const QDate& d : dates) {
             stmt->bindText(1, d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).rightJustified(8, u'0') : QString());
@@ -234,19 +299,26 @@ TEST(DateDisplaySql, ShowsEveryDateAsTheDateFormatDoes)
     }
 }
 
-QString plan(Database& db, const QString& sql)
+// Whether the search's date-display part is looked up in the tag's index.
+bool servedByTheDisplayTag(Database& db, const QString& sql)
 {
-    return column(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, 3).join(u' ');
+    if (!onServer(db))
+        return column(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, 3).join(u' ').contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)");
+    // A few rows: without this the server reads the table rather than the index.
+    column(db, QStringLiteral("SELECT set_config('enable_seqscan', 'off', false)"));
+    const QStringList plan = column(db, QStringLiteral("EXPLAIN ") + sql);
+    column(db, QStringLiteral("SELECT set_config('enable_seqscan', 'on', false)"));
+    return plan.join(u' ').contains(u"stitem_stitemsd")
+           && std::any_of(plan.begin(), plan.end(),
+                          [](const QString& line) { return line.contains(u"Index Cond") && line.contains(u"CASE"); });
 }
 
 // A search by display text finds the rows in any format; the tag serves the format it was last
 // built in, and a rebuild of the tags moves it to the new one.
-TEST(DateDisplayTag, FollowsTheDateFormatOfTheLastTagBuild)
+TEST_P(OnEngine, ADateDisplayTagFollowsTheDateFormatOfTheLastTagBuild)
 {
-    testing::TempFolder folder;
-    auto db = openDatabase(folder.path());
     RecordingStatus status;
-    ASSERT_TRUE(_indexvk(*db, folder.path(), status, core::DateFormat::YearMonthDay).ok());
+    ASSERT_TRUE(_indexvk(*db, folder, status, core::DateFormat::YearMonthDay).ok());
     auto insert = db->prepareInsert(QStringLiteral("VK"), QStringLiteral("STITEM"),
                                     {QStringLiteral("salesno"), QStringLiteral("datadate")});
     ASSERT_TRUE(insert.ok());
@@ -259,20 +331,19 @@ TEST(DateDisplayTag, FollowsTheDateFormatOfTheLastTagBuild)
         ASSERT_TRUE(tx->commit().ok());
     }
     auto search = [&](core::DateFormat f) {
-        return QStringLiteral("SELECT count(*) FROM \"VK\".\"STITEM\" WHERE \"salesno\" = 'E1' AND %1 = '%2'")
+        return QStringLiteral("SELECT count(*) FROM VK.STITEM WHERE \"salesno\" = 'E1' AND %1 = '%2'")
             .arg(dateDisplaySql(*db, QStringLiteral("\"datadate\""), f), core::formatDate(QDate(2024, 1, 5), f));
     };
     EXPECT_EQ(count(*db, search(core::DateFormat::YearMonthDay)), 2);
     EXPECT_EQ(count(*db, search(core::DateFormat::TaiwanYear)), 2);
-    EXPECT_TRUE(plan(*db, search(core::DateFormat::YearMonthDay)).contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"));
+    EXPECT_TRUE(servedByTheDisplayTag(*db, search(core::DateFormat::YearMonthDay)));
 
     ASSERT_TRUE(rebuildTags(*db, QStringLiteral("VK"), core::DateFormat::TaiwanYear).ok());
-    EXPECT_TRUE(plan(*db, search(core::DateFormat::TaiwanYear)).contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"));
-    EXPECT_FALSE(plan(*db, search(core::DateFormat::YearMonthDay)).contains(u"<expr>"));
+    EXPECT_TRUE(servedByTheDisplayTag(*db, search(core::DateFormat::TaiwanYear)));
+    EXPECT_FALSE(servedByTheDisplayTag(*db, search(core::DateFormat::YearMonthDay)));
     EXPECT_EQ(count(*db, search(core::DateFormat::YearMonthDay)), 2);
     EXPECT_EQ(count(*db, search(core::DateFormat::TaiwanYear)), 2);
-    const QStringList tags = column(*db, QStringLiteral("SELECT name FROM \"VK\".sqlite_schema WHERE type = 'index'"));
-    EXPECT_EQ(tags.size(), 22);
+    EXPECT_EQ(storedTags(*db, QStringLiteral("VK")).size(), 22);
 }
 
 // ---- failures
@@ -310,7 +381,13 @@ const BrokenCase kBroken[] = {
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
 
-class BrokenBuild : public ::testing::TestWithParam<BrokenCase> {};
+class BrokenBuild : public ::testing::TestWithParam<std::tuple<TestEngine, BrokenCase>> {
+protected:
+    const BrokenCase& broken() const { return std::get<1>(GetParam()); }
+    TestData data{std::get<0>(GetParam())};
+    const QString& folder = data.folder();
+    std::unique_ptr<Database> db = data.connect();
+};
 
 db::ContainerDef brokenDefinition(const BrokenCase& c)
 {
@@ -332,20 +409,18 @@ db::ContainerDef brokenDefinition(const BrokenCase& c)
 // as before, and nothing of the failed run is left in the folder.
 TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
 {
-    testing::TempFolder folder;
-    auto db = openDatabase(folder.path());
     RecordingStatus status;
-    ASSERT_TRUE(_indexvk(*db, folder.path(), status, core::DateFormat::TaiwanYear).ok());
-    ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO \"VK\".\"SETTIME\" (\"tradeno\") VALUES ('S00001')"))->run().ok());
+    ASSERT_TRUE(_indexvk(*db, folder, status, core::DateFormat::TaiwanYear).ok());
+    ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO VK.SETTIME (\"tradeno\") VALUES ('S00001')"))->run().ok());
 
-    const db::ContainerDef broken = brokenDefinition(GetParam());
+    const db::ContainerDef definition = brokenDefinition(broken());
     status.texts.clear();
-    const db::Status s = buildContainer(*db, broken, folder.path(), status, core::DateFormat::TaiwanYear);
+    const db::Status s = buildContainer(*db, definition, folder, status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
-    const QString step = QLatin1String(GetParam().failedStep);
+    const QString step = QLatin1String(broken().failedStep);
     EXPECT_TRUE(s.error().english.contains(step)) << s.error().english.toStdString();
     EXPECT_TRUE(s.error().chinese.contains(step));
-    for (const char* said : GetParam().says)
+    for (const char* said : broken().says)
         EXPECT_TRUE(s.error().english.contains(QLatin1String(said)) || s.error().detail.contains(QLatin1String(said)))
             << said << " in " << s.error().english.toStdString();
     EXPECT_EQ(status.texts.back(), step);
@@ -353,42 +428,48 @@ TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
 
     ASSERT_NE(db->container(QStringLiteral("VK")), nullptr);
     EXPECT_EQ(db->container(QStringLiteral("VK"))->views.size(), vkSchema().views.size());
-    EXPECT_EQ(column(*db, QStringLiteral("SELECT tradeno FROM \"VK\".\"SETTIME\"")), QStringList{u"S00001"_qs});
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"VK.db"_qs});
+    EXPECT_EQ(column(*db, QStringLiteral("SELECT tradeno FROM VK.SETTIME")), QStringList{u"S00001"_qs});
+    EXPECT_FALSE(leftAside(*db, folder, u"VK"_qs));
+    if (!data.postgres()) {
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"VK.db"_qs});
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, BrokenBuild, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Steps, BrokenBuild,
+                         ::testing::Combine(::testing::ValuesIn(testing::testEngines()), ::testing::ValuesIn(kBroken)),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).label)
+                                    + (std::get<0>(info.param) == TestEngine::Sqlite ? "_SQLite" : "_PostgreSQL");
+                         });
 
 // A screen would open the other database's view of that name, so this one cannot be checked.
-TEST(BuildContainer, RefusesAViewNamedAsOneOfAnotherAttachedDatabase)
+TEST_P(OnEngine, TheBuilderRefusesAViewNamedAsOneOfAnotherAttachedDatabase)
 {
-    testing::TempFolder folder;
-    auto db = openDatabase(folder.path());
     db::ContainerDef other;
     other.name = QStringLiteral("AA");
     other.views.push_back(vkSchema().views[3]);
-    ASSERT_TRUE(db->attach(other, folder.file(QStringLiteral("AA.db"))).ok());
+    ASSERT_TRUE(db->attach(other, db->storageLocation(folder, QStringLiteral("AA"))).ok());
     RecordingStatus status;
-    const db::Status s = _indexvk(*db, folder.path(), status, core::DateFormat::TaiwanYear);
+    const db::Status s = _indexvk(*db, folder, status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
     const QString name = vkSchema().views[3].name;
     EXPECT_TRUE(s.error().english.contains(QStringLiteral("\"Creating view %1...\": view %1: the database AA").arg(name)))
         << s.error().english.toStdString();
     EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
+    EXPECT_FALSE(stored(*db, folder, u"VK"_qs));
 }
 
-TEST(BuildContainer, RefusesAFolderThatIsNotThere)
+TEST_P(OnEngine, TheBuilderRefusesAFolderThatIsNotThere)
 {
-    testing::TempFolder folder;
-    auto db = openDatabase(folder.path());
     RecordingStatus status;
-    const db::Status s = _indexvk(*db, folder.file(QStringLiteral("data")), status, core::DateFormat::TaiwanYear);
+    const db::Status s = _indexvk(*db, folder + QStringLiteral("/nowhere"), status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
     EXPECT_TRUE(s.error().english.contains(u"Creating database..."));
     EXPECT_EQ(status.texts, QStringList{u"Creating database..."_qs});
     EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, OnEngine, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
 
 // ---- the program folders written by the build
 
@@ -442,6 +523,8 @@ TEST(ProgramFolders, TemplateCarriesTheIdentityAndTheMainRoadDefaults)
         }
     }
 }
+
+DERURIRO_POSTGRESQL_RUNS_NOTE()
 
 } // namespace
 } // namespace deruriro::schema

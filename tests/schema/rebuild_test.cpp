@@ -2,7 +2,7 @@
 #include "schema/index_programs.h"
 #include "schema/rebuild.h"
 #include "schema/schema_parser.h"
-#include "support/temp_folder.h"
+#include "support/test_engines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +14,8 @@ namespace {
 
 using db::Database;
 using db::Value;
+using testing::TestData;
+using testing::TestEngine;
 
 class RecordingStatus final : public StatusSink {
 public:
@@ -84,12 +86,11 @@ QStringList column(Database& db, const QString& sql)
     }
 }
 
-class Rebuild : public ::testing::Test {
+class Rebuild : public ::testing::TestWithParam<TestEngine> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("data")));
-        db_ = Database::openSqlite({data()}).value();
+        db_ = data_.connect();
         ASSERT_TRUE(buildContainer(*db_, oldDef_, data(), status_, core::DateFormat::TaiwanYear).ok());
         insertItems({{"A1", "中文字", 1.5, "x"}, {"B2", "中A文", 2, "y"}, {"C3", "ab", 999.9, "z"}});
         auto tx = db_->begin();
@@ -118,8 +119,13 @@ protected:
         ASSERT_TRUE(tx->commit().ok());
     }
 
-    QString data() const { return folder_.file(QStringLiteral("data")); }
+    QString data() const { return data_.folder(); }
     QString bak() const { return folder_.file(QStringLiteral("bak")); }
+    // What the data folder holds besides the containers' storage: nothing, or the server setting.
+    QStringList dataFiles() const
+    {
+        return data_.postgres() ? QStringList{u"server.json"_qs} : QStringList{u"FX.db"_qs};
+    }
     RebuildRequest request() const { return {data(), bak(), {}, {}, core::DateFormat::TaiwanYear}; }
 
     // Rows of a file read through a connection of its own.
@@ -130,6 +136,7 @@ protected:
         return column(*other, sql);
     }
 
+    TestData data_{GetParam()};
     testing::TempFolder folder_;
     std::unique_ptr<Database> db_;
     RecordingStatus status_;
@@ -137,7 +144,7 @@ protected:
     const db::ContainerDef newDef_ = parse(kNew);
 };
 
-TEST_F(Rebuild, BringsEveryRowBackByFieldName)
+TEST_P(Rebuild, BringsEveryRowBackByFieldName)
 {
     std::vector<std::pair<int, int>> progress;
     auto report = rebuildContainer(*db_, newDef_, request(), status_,
@@ -145,11 +152,14 @@ TEST_F(Rebuild, BringsEveryRowBackByFieldName)
     ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
 
     // Entry order kept; `name` cut to four bytes without splitting a character; `added` empty.
-    EXPECT_EQ(column(*db_, u"SELECT code, name, qty, added FROM \"FX\".\"ITEMS\" ORDER BY _rid"_qs),
+    EXPECT_EQ(column(*db_, u"SELECT code, name, qty, added FROM FX.ITEMS ORDER BY _rid"_qs),
               (QStringList{u"A1|中文|1.5|"_qs, u"B2|中A|2.0|"_qs, u"C3|ab|999.9|"_qs}));
-    EXPECT_EQ(column(*db_, u"SELECT noteno, body FROM \"FX\".\"NOTES\""_qs), QStringList{u"N1|備註"_qs});
-    EXPECT_EQ(column(*db_, u"SELECT name FROM pragma_table_info('ITEMS', 'FX') WHERE name <> '_rid'"_qs),
-              (QStringList{u"code"_qs, u"name"_qs, u"qty"_qs, u"added"_qs}));
+    EXPECT_EQ(column(*db_, u"SELECT noteno, body FROM FX.NOTES"_qs), QStringList{u"N1|備註"_qs});
+    QStringList fields;
+    const std::vector<db::StoredColumn> columns = db_->storedColumns(u"FX"_qs, u"ITEMS"_qs).value();
+    for (const db::StoredColumn& c : columns)
+        fields << c.name.toLower();
+    EXPECT_EQ(fields, (QStringList{u"_rid"_qs, u"code"_qs, u"name"_qs, u"qty"_qs, u"added"_qs}));
 
     ASSERT_EQ(report->tables.size(), 3u);
     const TableReload& items = report->tables[0];
@@ -164,43 +174,43 @@ TEST_F(Rebuild, BringsEveryRowBackByFieldName)
 
     // The description in force is the new one; the old file stays in the backup folder.
     EXPECT_NE(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
-    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT code, gone FROM \"FX\".\"ITEMS\" ORDER BY _rid"_qs),
+    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT code, gone FROM FX.ITEMS ORDER BY _rid"_qs),
               (QStringList{u"A1|x"_qs, u"B2|y"_qs, u"C3|z"_qs}));
-    EXPECT_EQ(QDir(data()).entryList(QDir::Files), QStringList{u"FX.db"_qs});
+    EXPECT_EQ(QDir(data()).entryList(QDir::Files), dataFiles());
 }
 
-TEST_F(Rebuild, TablesNotListedComeBackEmpty)
+TEST_P(Rebuild, TablesNotListedComeBackEmpty)
 {
     RebuildRequest r = request();
     r.tables = QStringList{u"items"_qs};
     auto report = rebuildContainer(*db_, newDef_, r, status_);
     ASSERT_TRUE(report.ok());
     ASSERT_EQ(report->tables.size(), 1u);
-    EXPECT_EQ(column(*db_, u"SELECT count(*) FROM \"FX\".\"ITEMS\""_qs), QStringList{u"3"_qs});
-    EXPECT_EQ(column(*db_, u"SELECT count(*) FROM \"FX\".\"NOTES\""_qs), QStringList{u"0"_qs});
+    EXPECT_EQ(column(*db_, u"SELECT count(*) FROM FX.ITEMS"_qs), QStringList{u"3"_qs});
+    EXPECT_EQ(column(*db_, u"SELECT count(*) FROM FX.NOTES"_qs), QStringList{u"0"_qs});
 }
 
-TEST_F(Rebuild, TakesTheRowsFromAnotherFolderWhenAsked)
+TEST_P(Rebuild, TakesTheRowsFromAnotherFolderWhenAsked)
 {
     testing::TempFolder sample;
     {
         auto other = Database::openSqlite({sample.path()}).value();
         RecordingStatus quiet;
         ASSERT_TRUE(buildContainer(*other, newDef_, sample.path(), quiet, core::DateFormat::TaiwanYear).ok());
-        ASSERT_TRUE(other->prepare(u"INSERT INTO \"FX\".\"ITEMS\" (code) VALUES ('S1')"_qs)->run().ok());
+        ASSERT_TRUE(other->prepare(u"INSERT INTO FX.ITEMS (code) VALUES ('S1')"_qs)->run().ok());
     }
     RebuildRequest r = request();
     r.sourceFolder = sample.path();
     ASSERT_TRUE(rebuildContainer(*db_, newDef_, r, status_).ok());
-    EXPECT_EQ(column(*db_, u"SELECT code FROM \"FX\".\"ITEMS\""_qs), QStringList{u"S1"_qs});
+    EXPECT_EQ(column(*db_, u"SELECT code FROM FX.ITEMS"_qs), QStringList{u"S1"_qs});
     // The live rows were still copied away first.
-    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT count(*) FROM \"FX\".\"ITEMS\""_qs),
+    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT count(*) FROM FX.ITEMS"_qs),
               QStringList{u"3"_qs});
 }
 
 // A source folder that holds none of the tables: every table comes back empty, and the backup
 // still holds the rows as they were.
-TEST_F(Rebuild, ASourceFolderWithoutTheTablesLeavesThemEmpty)
+TEST_P(Rebuild, ASourceFolderWithoutTheTablesLeavesThemEmpty)
 {
     RebuildRequest r = request();
     r.sourceFolder = folder_.file(u"nowhere"_qs);
@@ -210,16 +220,16 @@ TEST_F(Rebuild, ASourceFolderWithoutTheTablesLeavesThemEmpty)
     ASSERT_EQ(report->tables.size(), 3u);
     for (const TableReload& t : report->tables)
         EXPECT_FALSE(t.sourceFound) << t.table.toStdString();
-    EXPECT_EQ(column(*db_, u"SELECT (SELECT count(*) FROM \"FX\".\"ITEMS\") + (SELECT count(*) FROM \"FX\".\"NOTES\")"_qs),
+    EXPECT_EQ(column(*db_, u"SELECT (SELECT count(*) FROM FX.ITEMS) + (SELECT count(*) FROM FX.NOTES)"_qs),
               QStringList{u"0"_qs});
     EXPECT_NE(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
-    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT code FROM \"FX\".\"ITEMS\" ORDER BY _rid"_qs),
+    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT code FROM FX.ITEMS ORDER BY _rid"_qs),
               (QStringList{u"A1"_qs, u"B2"_qs, u"C3"_qs}));
 }
 
 // A value the new structure cannot hold stops the run before anything is replaced: the old file,
 // its structure and its rows stay in place and attached.
-TEST_F(Rebuild, AFailureLosesNothing)
+TEST_P(Rebuild, AFailureLosesNothing)
 {
     db::ContainerDef narrower = newDef_;
     narrower.tables[0].fields[2].width = 3; // qty N(3,1): 999.9 no longer fits
@@ -231,13 +241,13 @@ TEST_F(Rebuild, AFailureLosesNothing)
 
     ASSERT_NE(db_->table(u"FX"_qs, u"ITEMS"_qs), nullptr);
     EXPECT_EQ(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
-    EXPECT_EQ(column(*db_, u"SELECT code, name, gone FROM \"FX\".\"ITEMS\" ORDER BY _rid"_qs),
+    EXPECT_EQ(column(*db_, u"SELECT code, name, gone FROM FX.ITEMS ORDER BY _rid"_qs),
               (QStringList{u"A1|中文字|x"_qs, u"B2|中A文|y"_qs, u"C3|ab|z"_qs}));
-    EXPECT_EQ(QDir(data()).entryList(QDir::Files), QStringList{u"FX.db"_qs});
+    EXPECT_EQ(QDir(data()).entryList(QDir::Files), dataFiles());
     EXPECT_TRUE(QFileInfo::exists(containerPath(bak(), u"FX"_qs)));
 }
 
-TEST_F(Rebuild, RefusesATableTheContainerDoesNotHave)
+TEST_P(Rebuild, RefusesATableTheContainerDoesNotHave)
 {
     RebuildRequest r = request();
     r.tables = QStringList{u"ITEMZ"_qs};
@@ -248,35 +258,42 @@ TEST_F(Rebuild, RefusesATableTheContainerDoesNotHave)
     EXPECT_FALSE(QFileInfo::exists(containerPath(bak(), u"FX"_qs)));
 }
 
+INSTANTIATE_TEST_SUITE_P(Engines, Rebuild, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+
 // The attendance database as built: a document with Chinese text, its lines and the counter row
 // come back unchanged, and the date-display tags move to the date format the rebuild is given.
-TEST(RebuildAttendance, KeepsDocumentsAndCounters)
+class RebuildAttendance : public ::testing::TestWithParam<TestEngine> {};
+
+TEST_P(RebuildAttendance, KeepsDocumentsAndCounters)
 {
+    TestData data(GetParam());
     testing::TempFolder folder;
-    const QString data = folder.file(u"data"_qs);
-    ASSERT_TRUE(QDir().mkpath(data));
-    auto db = Database::openSqlite({data}).value();
+    auto db = data.connect();
     RecordingStatus status;
-    ASSERT_TRUE(_indexvk(*db, data, status, core::DateFormat::TaiwanYear).ok());
-    for (const char* sql : {"INSERT INTO \"VK\".\"SETTIME\" (tradeno, datadate, rem) VALUES ('S00001', '20240105', '一月班表')",
-                            "INSERT INTO \"VK\".\"STITEM\" (tradeno, line_no, pkno, salesno, datadate) VALUES ('S00001', 1, 1, 'E1', '20240105')",
-                            "INSERT INTO \"VK\".\"STITEM\" (tradeno, line_no, pkno, salesno) VALUES ('S00001', 2, 2, 'E2')",
-                            "INSERT INTO \"VK\".\"SEQNO1\" (setseqno) VALUES ('S00001')"})
+    ASSERT_TRUE(_indexvk(*db, data.folder(), status, core::DateFormat::TaiwanYear).ok());
+    for (const char* sql : {"INSERT INTO VK.SETTIME (tradeno, datadate, rem) VALUES ('S00001', '20240105', '一月班表')",
+                            "INSERT INTO VK.STITEM (tradeno, line_no, pkno, salesno, datadate) VALUES ('S00001', 1, 1, 'E1', '20240105')",
+                            "INSERT INTO VK.STITEM (tradeno, line_no, pkno, salesno) VALUES ('S00001', 2, 2, 'E2')",
+                            "INSERT INTO VK.SEQNO1 (setseqno) VALUES ('S00001')"})
         ASSERT_TRUE(db->prepare(QString::fromUtf8(sql))->run().ok()) << sql;
     status.texts.clear();
-    auto report = rebuildContainer(*db, vkSchema(), {data, folder.file(u"bak"_qs), {}, {}, core::DateFormat::YearMonthDay}, status);
+    auto report = rebuildContainer(*db, vkSchema(), {data.folder(), folder.file(u"bak"_qs), {}, {}, core::DateFormat::YearMonthDay}, status);
     ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
     EXPECT_EQ(status.texts.size(), 60);
-    EXPECT_EQ(column(*db, u"SELECT tradeno, datadate, rem FROM \"VK\".\"SETTIME\""_qs),
+    EXPECT_EQ(column(*db, u"SELECT tradeno, datadate, rem FROM VK.SETTIME"_qs),
               QStringList{u"S00001|20240105|一月班表"_qs});
-    EXPECT_EQ(column(*db, u"SELECT salesno FROM \"VK\".\"STITEM\" ORDER BY line_no"_qs), (QStringList{u"E1"_qs, u"E2"_qs}));
-    EXPECT_EQ(column(*db, u"SELECT setseqno FROM \"VK\".\"SEQNO1\""_qs), QStringList{u"S00001"_qs});
+    EXPECT_EQ(column(*db, u"SELECT salesno FROM VK.STITEM ORDER BY line_no"_qs), (QStringList{u"E1"_qs, u"E2"_qs}));
+    EXPECT_EQ(column(*db, u"SELECT setseqno FROM VK.SEQNO1"_qs), QStringList{u"S00001"_qs});
 
-    const QString seek = QStringLiteral("SELECT salesno FROM \"VK\".\"STITEM\" WHERE salesno = 'E1' AND %1 = '2024/01/05'")
+    const QString seek = QStringLiteral("SELECT salesno FROM VK.STITEM WHERE salesno = 'E1' AND %1 = '2024/01/05'")
                              .arg(dateDisplaySql(*db, u"\"datadate\""_qs, core::DateFormat::YearMonthDay));
     EXPECT_EQ(column(*db, seek), QStringList{u"E1"_qs});
-    EXPECT_TRUE(column(*db, u"EXPLAIN QUERY PLAN "_qs + seek).join(u' ').contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"));
+    if (!data.postgres()) { // the server's plans are the builder test's
+        EXPECT_TRUE(column(*db, u"EXPLAIN QUERY PLAN "_qs + seek).join(u' ').contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RebuildAttendance, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
 
 } // namespace
 } // namespace deruriro::schema

@@ -1,14 +1,17 @@
 // The views of both databases as the builder makes them: rows, order and write-back over real
-// containers, one case per rule a screen relies on.
+// containers, one case per rule a screen relies on, on each engine.
 #include "platform/db/data_session.h"
 #include "schema/index_programs.h"
 #include "schema/container_builder.h"
 #include "schema/schema_parser.h"
-#include "support/temp_folder.h"
+#include "support/test_engines.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
 
 namespace deruriro::schema {
 namespace {
@@ -18,6 +21,8 @@ using db::Database;
 using db::DataSession;
 using db::RowSet;
 using db::Value;
+using testing::TestData;
+using testing::TestEngine;
 
 class Quiet final : public StatusSink {
 public:
@@ -54,100 +59,147 @@ struct ViewCase {
 
 void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.label; }
 
-class BuiltDatabases : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new testing::TempFolder;
-        db_ = Database::openSqlite({folder_->path()}).value().release();
-        Quiet quiet;
-        if (db::Status s = _index(*db_, folder_->path(), quiet, core::DateFormat::TaiwanYear); !s)
-            throw std::runtime_error(s.error().english.toStdString());
-    }
-    static void TearDownTestSuite()
-    {
-        delete db_;
-        delete folder_;
-    }
-
-    static QString containerOf(const QString& table)
-    {
-        return vkSchema().table(table) ? QStringLiteral("VK") : QStringLiteral("RZ");
-    }
-
-    static Value valueFor(const db::FieldDef& f, const QString& text)
-    {
-        switch (f.type) {
-        case db::FieldType::Numeric: return Value::numeric(text.toDouble());
-        case db::FieldType::Integer: return Value::integer(text.toInt());
-        case db::FieldType::Logical: return Value::logical(text == u"1");
-        case db::FieldType::Date: return Value::date(QDate::fromString(text, QStringLiteral("yyyyMMdd")));
-        case db::FieldType::Memo: return Value::memo(text);
-        default: return Value::character(text);
-        }
-    }
-
-    // Every table a case touches starts empty; then its rows go in, in order.
-    static void seed(const std::vector<Seed>& seeds)
-    {
-        auto tx = db_->begin();
-        QStringList emptied;
-        for (const Seed& s : seeds) {
-            const QString table = QLatin1String(s.table);
-            const QString c = containerOf(table);
-            if (!emptied.contains(table)) {
-                ASSERT_TRUE(db_->prepare(QStringLiteral("DELETE FROM \"%1\".\"%2\"").arg(c, table))->run().ok());
-                emptied << table;
-            }
-            if (s.values.empty())
-                continue; // the table only starts empty
-            QStringList names;
-            std::vector<Value> values;
-            for (const Field& f : s.values) {
-                const db::FieldDef* def = nullptr;
-                for (const db::FieldDef& x : db_->table(c, table)->fields)
-                    if (x.name == QLatin1String(f.name))
-                        def = &x;
-                ASSERT_NE(def, nullptr) << f.name;
-                names << def->name;
-                values.push_back(valueFor(*def, QString::fromUtf8(f.value)));
-            }
-            auto insert = db_->prepareInsert(c, table, names);
-            ASSERT_TRUE(insert.ok());
-            ASSERT_TRUE(insert->insert(*tx, values).ok()) << s.table;
-        }
-        ASSERT_TRUE(tx->commit().ok());
-    }
-
-    static QString text(const Value& v)
-    {
-        switch (v.type()) {
-        case db::FieldType::Numeric:
-        case db::FieldType::Integer: return QString::number(v.toNumber());
-        case db::FieldType::Logical: return v.toBool() ? u"1"_qs : u"0"_qs;
-        case db::FieldType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
-        default: return v.toText();
-        }
-    }
-
-    static QStringList rows(RowSet& view, const QStringList& shown)
-    {
-        QStringList out;
-        for (view.top(); !view.eof(); view.skip()) {
-            QStringList cells;
-            for (const QString& c : shown)
-                cells << text(view.value(c));
-            out << cells.join(u'|');
-        }
-        return out;
-    }
-
-    static testing::TempFolder* folder_;
-    static Database* db_;
+// Both databases built once per engine for the test program, emptied table by table by each case.
+struct Built {
+    std::unique_ptr<TestData> data;
+    std::unique_ptr<Database> db;
 };
 
-testing::TempFolder* BuiltDatabases::folder_ = nullptr;
-Database* BuiltDatabases::db_ = nullptr;
+std::map<TestEngine, Built>& built()
+{
+    static auto* all = new std::map<TestEngine, Built>;
+    return *all;
+}
+
+Built& builtOn(TestEngine engine)
+{
+    Built& b = built()[engine];
+    if (!b.db) {
+        b.data = std::make_unique<TestData>(engine);
+        b.db = b.data->connect();
+        Quiet quiet;
+        if (db::Status s = _index(*b.db, b.data->folder(), quiet, core::DateFormat::TaiwanYear); !s)
+            throw std::runtime_error(s.error().english.toStdString());
+    }
+    return b;
+}
+
+// The connections go while the test server is still there.
+void dropBuilt()
+{
+    for (auto& [engine, b] : built()) {
+        b.db.reset();
+        b.data.reset();
+    }
+    built().clear();
+}
+
+QString containerOf(const QString& table)
+{
+    return vkSchema().table(table) ? QStringLiteral("VK") : QStringLiteral("RZ");
+}
+
+Value valueFor(const db::FieldDef& f, const QString& text)
+{
+    switch (f.type) {
+    case db::FieldType::Numeric: return Value::numeric(text.toDouble());
+    case db::FieldType::Integer: return Value::integer(text.toInt());
+    case db::FieldType::Logical: return Value::logical(text == u"1");
+    case db::FieldType::Date: return Value::date(QDate::fromString(text, QStringLiteral("yyyyMMdd")));
+    case db::FieldType::Memo: return Value::memo(text);
+    default: return Value::character(text);
+    }
+}
+
+// Every table a case touches starts empty; then its rows go in, in order.
+void seed(Database& db, const std::vector<Seed>& seeds)
+{
+    auto tx = db.begin();
+    QStringList emptied;
+    for (const Seed& s : seeds) {
+        const QString table = QLatin1String(s.table);
+        const QString c = containerOf(table);
+        if (!emptied.contains(table)) {
+            ASSERT_TRUE(db.prepare(QStringLiteral("DELETE FROM %1").arg(db.qualifiedTable(c, table)))->run().ok());
+            emptied << table;
+        }
+        if (s.values.empty())
+            continue; // the table only starts empty
+        QStringList names;
+        std::vector<Value> values;
+        for (const Field& f : s.values) {
+            const db::FieldDef* def = nullptr;
+            for (const db::FieldDef& x : db.table(c, table)->fields)
+                if (x.name == QLatin1String(f.name))
+                    def = &x;
+            ASSERT_NE(def, nullptr) << f.name;
+            names << def->name;
+            values.push_back(valueFor(*def, QString::fromUtf8(f.value)));
+        }
+        auto insert = db.prepareInsert(c, table, names);
+        ASSERT_TRUE(insert.ok());
+        ASSERT_TRUE(insert->insert(*tx, values).ok()) << s.table;
+    }
+    ASSERT_TRUE(tx->commit().ok());
+}
+
+QString text(const Value& v)
+{
+    switch (v.type()) {
+    case db::FieldType::Numeric:
+    case db::FieldType::Integer: return QString::number(v.toNumber());
+    case db::FieldType::Logical: return v.toBool() ? u"1"_qs : u"0"_qs;
+    case db::FieldType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
+    default: return v.toText();
+    }
+}
+
+QStringList rows(RowSet& view, const QStringList& shown)
+{
+    QStringList out;
+    for (view.top(); !view.eof(); view.skip()) {
+        QStringList cells;
+        for (const QString& c : shown)
+            cells << text(view.value(c));
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+// The first column of every row of a statement.
+QStringList column(Database& db, const QString& sql)
+{
+    auto stmt = db.prepare(sql);
+    EXPECT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
+    QStringList out;
+    while (stmt.ok() && *stmt->next())
+        out << stmt->text(0);
+    return out;
+}
+
+class BuiltDatabases : public ::testing::TestWithParam<TestEngine> {
+protected:
+    static void TearDownTestSuite() { dropBuilt(); }
+    Built& built() { return builtOn(GetParam()); }
+    Database& db() { return *built().db; }
+};
+
+// The cases of a table, each on each engine.
+template <typename Case>
+class BuiltCases : public ::testing::TestWithParam<std::tuple<TestEngine, Case>> {
+protected:
+    static void TearDownTestSuite() { dropBuilt(); }
+    TestEngine engine() const { return std::get<0>(this->GetParam()); }
+    const Case& param() const { return std::get<1>(this->GetParam()); }
+    Built& built() { return builtOn(engine()); }
+    Database& db() { return *built().db; }
+};
+
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<std::tuple<TestEngine, Case>>& info)
+{
+    return std::string(std::get<1>(info.param).label) + (std::get<0>(info.param) == TestEngine::Sqlite ? "_SQLite" : "_PostgreSQL");
+}
 
 const ViewCase kCases[] = {
     {"LinesOfNoHeader",
@@ -253,13 +305,13 @@ const ViewCase kCases[] = {
      "", "", {}, "ADDR_SV", "serno|name|type", {"000001|高雄市|市", "000002|台北市|市"}},
 };
 
-class ViewCases : public BuiltDatabases, public ::testing::WithParamInterface<ViewCase> {};
+class ViewCases : public BuiltCases<ViewCase> {};
 
 TEST_P(ViewCases, ShowsTheRowsInOrder)
 {
-    const ViewCase& c = GetParam();
-    seed(c.seeds);
-    DataSession session(*db_);
+    const ViewCase& c = param();
+    seed(db(), c.seeds);
+    DataSession session(db());
     session.pKeyvalue = QString::fromUtf8(c.pKeyvalue);
     session.pkeyvalue2 = QString::fromUtf8(c.pkeyvalue2);
     for (const Header& h : c.headers) {
@@ -275,8 +327,8 @@ TEST_P(ViewCases, ShowsTheRowsInOrder)
     EXPECT_EQ(rows(**view, QString::fromLatin1(c.shown).split(u'|')), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ViewCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Views, ViewCases, ::testing::Combine(::testing::ValuesIn(testing::testEngines()), ::testing::ValuesIn(kCases)),
+                         caseName<ViewCase>);
 
 // ---- write-back, case by case: what the screen does to the view, then what the table holds
 
@@ -304,7 +356,7 @@ const WriteBackCase kWriteBacks[] = {
          v.goTo(1);
          ASSERT_TRUE(v.setValue(u"trem", Value::character(u"changed"_qs)).ok());
      },
-     "SELECT salesno || '|' || trem FROM \"RZ\".\"SATRAN\" ORDER BY _rid", {"E1|first", "E1|changed"}},
+     "SELECT salesno || '|' || trem FROM RZ.SATRAN ORDER BY _rid", {"E1|first", "E1|changed"}},
     {"SharedKeyDeletesOnlyTheRemovedLine",
      {{"SALES", {{"salesno", "E1"}}},
       {"SATRAN", {{"salesno", "E1"}, {"line_no", "1"}, {"trem", "first"}}},
@@ -314,7 +366,7 @@ const WriteBackCase kWriteBacks[] = {
          v.goTo(0);
          ASSERT_TRUE(v.deleteRow().ok());
      },
-     "SELECT salesno || '|' || trem FROM \"RZ\".\"SATRAN\" ORDER BY _rid", {"E1|second"}},
+     "SELECT salesno || '|' || trem FROM RZ.SATRAN ORDER BY _rid", {"E1|second"}},
     // The job grade screen deletes every row and appends them again: one save, same codes.
     {"DeleteAndInsertOfOneCodeInOneSave",
      {{"JOBGRADE", {{"jobno", "J1"}, {"jobgrade", "old"}}}, {"JOBGRADE", {{"jobno", "J2"}, {"jobgrade", "two"}}}},
@@ -326,7 +378,7 @@ const WriteBackCase kWriteBacks[] = {
          ASSERT_TRUE(v.setValue(u"jobno", Value::character(u"J1"_qs)).ok());
          ASSERT_TRUE(v.setValue(u"jobgrade", Value::character(u"new"_qs)).ok());
      },
-     "SELECT jobno || '|' || jobgrade FROM \"RZ\".\"JOBGRADE\" ORDER BY _rid", {"J2|two", "J1|new"}},
+     "SELECT jobno || '|' || jobgrade FROM RZ.JOBGRADE ORDER BY _rid", {"J2|two", "J1|new"}},
     // The approval work list is filled by its screen; what is appended never reaches the forms.
     {"WorkListRowsNeverReachTheTable",
      {{"OVERWORK", {{"srno", "W1"}}}},
@@ -335,16 +387,16 @@ const WriteBackCase kWriteBacks[] = {
          v.appendRow();
          ASSERT_TRUE(v.setValue(u"srno", Value::character(u"W9"_qs)).ok());
      },
-     "SELECT srno FROM \"VK\".\"OVERWORK\" ORDER BY _rid", {"W1"}},
+     "SELECT srno FROM VK.OVERWORK ORDER BY _rid", {"W1"}},
 };
 
-class WriteBackCases : public BuiltDatabases, public ::testing::WithParamInterface<WriteBackCase> {};
+class WriteBackCases : public BuiltCases<WriteBackCase> {};
 
 TEST_P(WriteBackCases, StoresWhatTheScreenDid)
 {
-    const WriteBackCase& c = GetParam();
-    seed(c.seeds);
-    DataSession session(*db_);
+    const WriteBackCase& c = param();
+    seed(db(), c.seeds);
+    DataSession session(db());
     for (const Header& h : c.headers) {
         auto header = session.open(QLatin1String(h.view), Buffering::Row);
         ASSERT_TRUE(header.ok()) << header.error().detail.toStdString();
@@ -354,28 +406,24 @@ TEST_P(WriteBackCases, StoresWhatTheScreenDid)
     ASSERT_TRUE(view.ok()) << view.error().detail.toStdString();
     c.edit(**view);
     {
-        auto tx = db_->begin();
+        auto tx = db().begin();
         const db::Status s = (*view)->write(*tx, db::WriteMode::Unforced);
         ASSERT_TRUE(s.ok()) << s.error().english.toStdString();
         ASSERT_TRUE(tx->commit().ok());
     }
-    auto stmt = db_->prepare(QString::fromUtf8(c.stored));
-    ASSERT_TRUE(stmt.ok()) << stmt.error().detail.toStdString();
-    QStringList stored;
-    while (*stmt->next())
-        stored << stmt->text(0);
-    EXPECT_EQ(stored, c.expected);
+    EXPECT_EQ(column(db(), QString::fromUtf8(c.stored)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, WriteBackCases, ::testing::ValuesIn(kWriteBacks),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Views, WriteBackCases,
+                         ::testing::Combine(::testing::ValuesIn(testing::testEngines()), ::testing::ValuesIn(kWriteBacks)),
+                         caseName<WriteBackCase>);
 
 // Every view of both databases opens over the built tables, its parent views first.
-TEST_F(BuiltDatabases, EveryViewOpens)
+TEST_P(BuiltDatabases, EveryViewOpens)
 {
     for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
         for (const db::ViewDef& v : def->views) {
-            DataSession session(*db_);
+            DataSession session(db());
             static const QRegularExpression parent(QStringLiteral("\\?([A-Za-z_]+)\\."));
             for (auto it = parent.globalMatch(v.filter); it.hasNext();)
                 ASSERT_TRUE(session.open(it.next().captured(1), Buffering::Row).ok()) << v.name.toStdString();
@@ -399,28 +447,28 @@ struct ConflictCase {
 
 void PrintTo(const ConflictCase& c, std::ostream* os) { *os << c.otherChanges << " then " << c.thisChanges; }
 
-class LineKeyConflicts : public BuiltDatabases, public ::testing::WithParamInterface<ConflictCase> {};
+class LineKeyConflicts : public BuiltCases<ConflictCase> {};
 
 TEST_P(LineKeyConflicts, ComparesTheKeyAndTheChangedFields)
 {
-    const ConflictCase& c = GetParam();
-    seed({{"SETTIME", {{"tradeno", "S00001"}}},
-          {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "7"}, {"sttime2", "08:00"}}}});
-    DataSession session(*db_);
+    const ConflictCase& c = param();
+    seed(db(), {{"SETTIME", {{"tradeno", "S00001"}}},
+                {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "7"}, {"sttime2", "08:00"}}}});
+    DataSession session(db());
     ASSERT_TRUE(session.open(QStringLiteral("SETTIME_V"), Buffering::Row).ok());
     RowSet& lines = **session.open(QStringLiteral("STITEM_V"), Buffering::Table);
     ASSERT_EQ(lines.rowCount(), 1);
 
     // Another workstation writes through a connection of its own.
-    auto other = Database::openSqlite({folder_->path()}).value();
-    ASSERT_TRUE(other->attach(vkSchema(), containerPath(folder_->path(), QStringLiteral("VK"))).ok());
-    auto update = other->prepare(QStringLiteral("UPDATE \"VK\".\"STITEM\" SET \"%1\" = ?").arg(QLatin1String(c.otherChanges)));
+    auto other = built().data->connect();
+    ASSERT_TRUE(other->attach(vkSchema(), other->storageLocation(built().data->folder(), QStringLiteral("VK"))).ok());
+    auto update = other->prepare(QStringLiteral("UPDATE VK.STITEM SET %1 = ?").arg(QLatin1String(c.otherChanges)));
     update->bindText(1, QLatin1String(c.otherValue));
     ASSERT_TRUE(update->run().ok());
 
     const QString changed = QLatin1String(c.thisChanges);
     ASSERT_TRUE(lines.setValue(changed, changed == u"line_no" ? Value::numeric(2) : Value::character(u"09:00"_qs)).ok());
-    auto tx = db_->begin();
+    auto tx = db().begin();
     const db::Status s = lines.write(*tx, db::WriteMode::Unforced);
     EXPECT_EQ(s.ok(), c.saved) << (s ? "" : s.error().english.toStdString());
     if (!s) {
@@ -429,20 +477,23 @@ TEST_P(LineKeyConflicts, ComparesTheKeyAndTheChangedFields)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, LineKeyConflicts,
-                         ::testing::Values(ConflictCase{"line_no", "5", "sttime2", true},
-                                           ConflictCase{"sttime2", "10:00", "line_no", true},
-                                           ConflictCase{"pkno", "8", "sttime2", false},
-                                           ConflictCase{"sttime2", "10:00", "sttime2", false}),
+                         ::testing::Combine(::testing::ValuesIn(testing::testEngines()),
+                                            ::testing::Values(ConflictCase{"line_no", "5", "sttime2", true},
+                                                              ConflictCase{"sttime2", "10:00", "line_no", true},
+                                                              ConflictCase{"pkno", "8", "sttime2", false},
+                                                              ConflictCase{"sttime2", "10:00", "sttime2", false})),
                          [](const auto& info) {
-                             return std::string(info.param.otherChanges) + "_then_" + info.param.thisChanges;
+                             const ConflictCase& c = std::get<1>(info.param);
+                             return std::string(c.otherChanges) + "_then_" + c.thisChanges
+                                    + (std::get<0>(info.param) == TestEngine::Sqlite ? "_SQLite" : "_PostgreSQL");
                          });
 
-TEST_F(BuiltDatabases, RenumberedLinesAreSavedInPlace)
+TEST_P(BuiltDatabases, RenumberedLinesAreSavedInPlace)
 {
-    seed({{"SETTIME", {{"tradeno", "S00001"}}},
-          {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "1"}, {"salesno", "E1"}}},
-          {"STITEM", {{"tradeno", "S00001"}, {"line_no", "2"}, {"pkno", "2"}, {"salesno", "E2"}}}});
-    DataSession session(*db_);
+    seed(db(), {{"SETTIME", {{"tradeno", "S00001"}}},
+                {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "1"}, {"salesno", "E1"}}},
+                {"STITEM", {{"tradeno", "S00001"}, {"line_no", "2"}, {"pkno", "2"}, {"salesno", "E2"}}}});
+    DataSession session(db());
     ASSERT_TRUE(session.open(QStringLiteral("SETTIME_V"), Buffering::Row).ok());
     RowSet& lines = **session.open(QStringLiteral("STITEM_V"), Buffering::Table);
     const qint64 firstId = lines.rowId();
@@ -450,7 +501,7 @@ TEST_F(BuiltDatabases, RenumberedLinesAreSavedInPlace)
     lines.skip();
     ASSERT_TRUE(lines.setValue(u"line_no", Value::numeric(1)).ok());
     {
-        auto tx = db_->begin();
+        auto tx = db().begin();
         ASSERT_TRUE(lines.write(*tx, db::WriteMode::Unforced).ok());
         ASSERT_TRUE(tx->commit().ok());
     }
@@ -461,40 +512,40 @@ TEST_F(BuiltDatabases, RenumberedLinesAreSavedInPlace)
 }
 
 // Fields named like SQL words go out and come back through a view that sends changes.
-TEST_F(BuiltDatabases, ShiftTimesNamedStartAndEndAreWrittenBack)
+TEST_P(BuiltDatabases, ShiftTimesNamedStartAndEndAreWrittenBack)
 {
-    seed({{"WITEM", {{"workno", "1"}, {"worktype", "A"}}}});
-    DataSession session(*db_);
+    seed(db(), {{"WITEM", {{"workno", "1"}, {"worktype", "A"}}}});
+    DataSession session(db());
     RowSet& shifts = **session.open(QStringLiteral("WITEM_V"), Buffering::Row);
     ASSERT_TRUE(shifts.setValue(u"start", Value::character(u"08:00"_qs)).ok());
     ASSERT_TRUE(shifts.setValue(u"end", Value::character(u"17:00"_qs)).ok());
     {
-        auto tx = db_->begin();
+        auto tx = db().begin();
         ASSERT_TRUE(shifts.write(*tx, db::WriteMode::Unforced).ok());
         ASSERT_TRUE(tx->commit().ok());
     }
-    auto stored = db_->prepare(QStringLiteral("SELECT \"start\", \"end\" FROM \"RZ\".\"WITEM\""));
+    auto stored = db().prepare(QStringLiteral("SELECT \"start\", \"end\" FROM RZ.WITEM"));
     ASSERT_TRUE(*stored->next());
     EXPECT_EQ(stored->text(0) + u'-' + stored->text(1), u"08:00-17:00"_qs);
 }
 
 // A pick list is local work data: whatever the screen does to it, nothing is written.
-TEST_F(BuiltDatabases, PickListWritesNothing)
+TEST_P(BuiltDatabases, PickListWritesNothing)
 {
-    seed({{"SETTIME", {{"tradeno", "S00001"}}}});
-    DataSession session(*db_);
+    seed(db(), {{"SETTIME", {{"tradeno", "S00001"}}}});
+    DataSession session(db());
     RowSet& pick = **session.open(QStringLiteral("SETTIME_SV"), Buffering::Table);
     ASSERT_TRUE(pick.setValue(u"tradeno", Value::character(u"S00009"_qs)).ok());
     pick.appendRow();
     {
-        auto tx = db_->begin();
+        auto tx = db().begin();
         ASSERT_TRUE(pick.write(*tx, db::WriteMode::Forced).ok());
         ASSERT_TRUE(tx->commit().ok());
     }
-    auto stored = db_->prepare(QStringLiteral("SELECT group_concat(\"tradeno\") FROM \"VK\".\"SETTIME\""));
-    ASSERT_TRUE(*stored->next());
-    EXPECT_EQ(stored->text(0), u"S00001"_qs);
+    EXPECT_EQ(column(db(), QStringLiteral("SELECT tradeno FROM VK.SETTIME")), QStringList{u"S00001"_qs});
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, BuiltDatabases, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
 
 } // namespace
 } // namespace deruriro::schema

@@ -185,6 +185,8 @@ void PrintTo(TestEngine engine, std::ostream* os) { *os << (engine == TestEngine
 
 bool postgresAvailable() { return Server::get().missing().isEmpty(); }
 
+bool postgresInstalled() { return serverBinariesInstalled(); }
+
 QString postgresMissing() { return Server::get().missing(); }
 
 TestData::TestData(TestEngine engine) : engine_(engine), folder_(temp_.file(QStringLiteral("data")))

@@ -52,5 +52,19 @@ private:
 // Whether the server binaries are there, and if not, why the PostgreSQL runs are skipped.
 bool postgresAvailable();
 QString postgresMissing();
+bool postgresInstalled();
+
+} // namespace deruriro::testing
+
+// One test per executable that says so when the PostgreSQL runs are not made.
+#define DERURIRO_POSTGRESQL_RUNS_NOTE()                                                                    \
+    TEST(PostgreSqlRuns, AreMadeWhereTheServerIsInstalled)                                                 \
+    {                                                                                                      \
+        if (!deruriro::testing::postgresInstalled())                                                       \
+            GTEST_SKIP() << "the PostgreSQL runs are skipped: the PostgreSQL server binaries (initdb, "     \
+                            "pg_ctl) are not installed";                                                   \
+    }
+
+namespace deruriro::testing {
 
 } // namespace deruriro::testing

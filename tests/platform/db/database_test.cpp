@@ -228,5 +228,7 @@ TEST_P(DatabaseTest, OnceTheDatabaseEndsATransactionNoLaterInsertIsStoredOnItsOw
 
 DERURIRO_ON_EVERY_ENGINE(DatabaseTest);
 
+DERURIRO_POSTGRESQL_RUNS_NOTE()
+
 } // namespace
 } // namespace deruriro::db::testing
