@@ -2,11 +2,11 @@
 
 #include "core/messages.h"
 #include "core/sql_passthrough.h"
+#include "platform/db/server_setting.h"
 #include "platform/text/big5_width.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
@@ -75,7 +75,7 @@ QString composeTransnote(const QDate& workingDate, const QString& note, const QS
 
 ChangeLog::ChangeLog(QString programFolder, const Settings& settings, const Clock& clock, MessageService& messages,
                      Workstation workstation, SqlPassThrough* server, int busyTimeoutMs)
-    : filePath_(QDir(programFolder).filePath(QString::fromLatin1(kChangeLogFileName))),
+    : programFolder_(programFolder), filePath_(QDir(programFolder).filePath(QString::fromLatin1(kChangeLogFileName))),
       settings_(settings),
       clock_(clock),
       messages_(messages),
@@ -96,25 +96,43 @@ QString ChangeLog::qualifiedTable(const db::Database& db)
     return db.qualifiedTable(QString::fromLatin1(kChangeLogContainer), QString::fromLatin1(kChangeLogTable));
 }
 
-db::Result<db::Database*> ChangeLog::connection()
+db::Result<std::unique_ptr<db::Database>> ChangeLog::open(const QString& programFolder, int busyTimeoutMs)
 {
-    if (db_)
-        return db_.get();
-    auto db = db::Database::openSqlite({QFileInfo(filePath_).path(), busyTimeoutMs_});
+    auto server = db::readServerSetting(QDir(programFolder).filePath(QStringLiteral("data")));
+    if (!server)
+        return server.error();
+    auto db = *server ? db::Database::openPostgres({**server, busyTimeoutMs})
+                      : db::Database::openSqlite({programFolder, busyTimeoutMs});
     if (!db)
         return db.error();
     db::ContainerDef container;
     container.name = QString::fromLatin1(kChangeLogContainer);
     container.tables = {changeLogTableDef()};
-    if (db::Status s = (*db)->attach(container, filePath_); !s)
+    const QString location = *server ? (*db)->storageLocation(programFolder, container.name)
+                                     : QDir(programFolder).filePath(QString::fromLatin1(kChangeLogFileName));
+    if (db::Status s = (*db)->attach(container, location); !s)
         return s.error();
+    return std::move(db).value();
+}
+
+db::Result<db::Database*> ChangeLog::connection()
+{
+    if (db_)
+        return db_.get();
+    auto db = open(programFolder_, busyTimeoutMs_);
+    if (!db)
+        return db.error();
     db_ = std::move(db).value();
     return db_.get();
 }
 
 db::Result<bool> ChangeLog::exists()
 {
-    if (!QFile::exists(filePath_))
+    // On files, the log is there only with its file: looking never makes one.
+    auto server = db::readServerSetting(QDir(programFolder_).filePath(QStringLiteral("data")));
+    if (!server)
+        return server.error();
+    if (!*server && !QFile::exists(filePath_))
         return false;
     auto db = connection();
     if (!db)

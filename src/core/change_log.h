@@ -1,7 +1,8 @@
 // The change log `syszvlog`: who did what on which screen, one row per event, in a database file of
-// its own in the program folder, reached over a connection of its own so that a log row never waits
-// on, joins or is rolled back with a save of the data. Nothing is written, tested or created while
-// setting 1:104 is not '1'; a log row that cannot be written is reported and never stops the caller.
+// its own in the program folder (or, where the data are on a database server, in a schema of its
+// own there), reached over a connection of its own so that a log row never waits on, joins or is
+// rolled back with a save of the data. Nothing is written, tested or created while setting 1:104 is
+// not '1'; a log row that cannot be written is reported and never stops the caller.
 #pragma once
 #include "core/clock.h"
 #include "core/message_service.h"
@@ -92,12 +93,16 @@ public:
     // The log's own connection, opened on first use; and the table as its statements name it.
     db::Result<db::Database*> connection();
     static QString qualifiedTable(const db::Database& db);
+    // A connection on the log of a program folder with its container attached, as every
+    // workstation opens it: the file in the folder, or the server its data folder names.
+    static db::Result<std::unique_ptr<db::Database>> open(const QString& programFolder, int busyTimeoutMs);
     const Settings& settings() const { return settings_; }
 
 private:
     LogResult insertOnServer(const LogEntry& entry, const QDate& date, const QString& time, const QString& note,
                              const QString& cmdname);
 
+    QString programFolder_;
     QString filePath_;
     const Settings& settings_;
     const Clock& clock_;

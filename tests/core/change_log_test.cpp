@@ -7,10 +7,11 @@
 #include "scripted_sql_server.h"
 #include "core/sql_passthrough.h"
 #include "platform/text/code_page.h"
-#include "support/temp_folder.h"
+#include "support/test_engines.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ QStringList rows(db::Database& db, const QString& sql)
     return out;
 }
 
-class ChangeLogTest : public ::testing::Test {
+// A program folder whose log is a file in it, or, where its data folder names a server, lives there.
+class ChangeLogTest : public ::testing::TestWithParam<testing::TestEngine> {
 protected:
     ChangeLogTest()
     {
@@ -49,6 +51,7 @@ protected:
     {
         return rows(logDb(), QString("SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid").arg(fields));
     }
+    QStringList logCount() { return rows(logDb(), QString("SELECT count(*) FROM ZVLOG.syszvlog")); }
     // Bulk rows straight into the log, as many workstations would have written them.
     void fill(int count)
     {
@@ -64,11 +67,16 @@ protected:
         ASSERT_TRUE(tx->commit().ok());
     }
 
-    testing::TempFolder folder;
+    // Another workstation's connection on the log.
+    std::unique_ptr<db::Database> another() { return ChangeLog::open(program, 50).value(); }
+
+    testing::TestData data{GetParam()};
+    const QString program = QFileInfo(data.folder()).path();
+    QDir folder{program};
     Settings settings;
     FixedClock clock{QDateTime(QDate(2024, 1, 5), QTime(9, 41, 30))};
     ScriptedMessages messages;
-    ChangeLog log{folder.path(), settings, clock, messages, Workstation{"PC01", "mary"}, nullptr, 50};
+    ChangeLog log{program, settings, clock, messages, Workstation{"PC01", "mary"}, nullptr, 50};
 };
 
 TEST(ChangeLogWords, ButtonNamesBecomeTheWordOfTheLanguage)
@@ -100,7 +108,7 @@ TEST(ChangeLogWords, TransnoteIsTheDateTheNoteAndTheRunIdCutTo20)
     EXPECT_EQ(composeTransnote(day, "abcdefghij", "中"), "20240105/abcdefghij");
 }
 
-TEST_F(ChangeLogTest, ARowCarriesEveryFieldCutToItsWidth)
+TEST_P(ChangeLogTest, ARowCarriesEveryFieldCutToItsWidth)
 {
     ASSERT_TRUE(log.check().ok());
     // `datadate` is the computer's date, `transnote` the working date.
@@ -111,7 +119,7 @@ TEST_F(ChangeLogTest, ARowCarriesEveryFieldCutToItsWidth)
               QStringList{"20240105|員工基本資料維護作業|A00012|09:41:30|存檔|PC01|mary|ADMIN|START||20240104/調1_RUNID00"});
 }
 
-TEST_F(ChangeLogTest, InEnglishASaveIsLoggedTwiceWithTheEnglishWord)
+TEST_P(ChangeLogTest, InEnglishASaveIsLoggedTwiceWithTheEnglishWord)
 {
     setEnglish(true);
     ASSERT_TRUE(log.check().ok());
@@ -121,33 +129,31 @@ TEST_F(ChangeLogTest, InEnglishASaveIsLoggedTwiceWithTheEnglishWord)
     EXPECT_EQ(logRows("cmdname, okmark"), (QStringList{"Save|START", "Save|COMMIT", "closebtn|"}));
 }
 
-TEST_F(ChangeLogTest, WithLoggingOffNothingIsTestedCreatedOrWritten)
+TEST_P(ChangeLogTest, WithLoggingOffNothingIsTestedCreatedOrWritten)
 {
     setLogging(false);
     ASSERT_TRUE(log.check().ok());
     EXPECT_EQ(log.insertlog({"x", "", "newbtn", "", "", "", "DBF", ""}).outcome, LogOutcome::Off);
-    auto archived = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    auto archived = archiveChangeLog(log, messages, clock, folder.filePath("upd"));
     ASSERT_TRUE(archived.ok());
     EXPECT_EQ(archived->outcome, ArchiveOutcome::Off);
     EXPECT_FALSE(QFile::exists(log.filePath()));
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
-TEST_F(ChangeLogTest, WithoutTheTableNothingIsWritten)
+TEST_P(ChangeLogTest, WithoutTheTableNothingIsWritten)
 {
     EXPECT_EQ(log.insertlog({"x", "", "newbtn", "", "", "", "DBF", ""}).outcome, LogOutcome::NoTable);
     EXPECT_FALSE(log.exists().value());
 }
 
-TEST_F(ChangeLogTest, TheCheckBringsAnOlderLayoutToTheCurrentOneKeepingItsRows)
+TEST_P(ChangeLogTest, TheCheckBringsAnOlderLayoutToTheCurrentOneKeepingItsRows)
 {
     {
         // A log written before `rem` existed.
         db::TableDef old = changeLogTableDef();
         old.fields.erase(old.fields.begin() + 9);
-        db::ContainerDef c{"ZVLOG", {old}, {}};
-        auto db = db::Database::openSqlite({folder.path(), 50}).value();
-        ASSERT_TRUE(db->attach(c, log.filePath()).ok());
+        auto db = another();
         ASSERT_TRUE(db->createTable("ZVLOG", old).ok());
         auto tx = db->begin();
         auto insert = db->prepareInsert("ZVLOG", "syszvlog", {"sysname", "okmark", "transnote"});
@@ -167,7 +173,7 @@ TEST_F(ChangeLogTest, TheCheckBringsAnOlderLayoutToTheCurrentOneKeepingItsRows)
     EXPECT_EQ(logRows("sysname").size(), 3);
 }
 
-TEST_F(ChangeLogTest, TheServerEditionBindsItsValuesAndSaysSoWhenItCannotWrite)
+TEST_P(ChangeLogTest, TheServerEditionBindsItsValuesAndSaysSoWhenItCannotWrite)
 {
     EXPECT_EQ(log.insertlog({"x", "", "newbtn", "", "", "", "SQL", ""}).outcome, LogOutcome::Failed);
     EXPECT_EQ(messages.boxTexts(), (QStringList{"通道無法建立,請重新進入", "LOG通道無法建立"}));
@@ -176,7 +182,7 @@ TEST_F(ChangeLogTest, TheServerEditionBindsItsValuesAndSaysSoWhenItCannotWrite)
     SqlPassThrough server(settings, messages, &driver);
     settings.set(u"_xconnectionid", server.getcnt("srv", "kavro"));
     settings.set(u"_xlog_head", QStringLiteral("HQ"));
-    ChangeLog remote(folder.path(), settings, clock, messages, Workstation{"PC01", "mary"}, &server, 50);
+    ChangeLog remote(program, settings, clock, messages, Workstation{"PC01", "mary"}, &server, 50);
     ASSERT_EQ(remote.insertlog({"x'; drop table y;--", "", "newbtn", "", "", "", "SQL", ""}).outcome, LogOutcome::Written);
     ASSERT_EQ(driver.statements.size(), 1u);
     EXPECT_TRUE(driver.statements[0].startsWith("INSERT INTO syszvlog_HQ ("));
@@ -201,24 +207,24 @@ TEST_F(ChangeLogTest, TheServerEditionBindsItsValuesAndSaysSoWhenItCannotWrite)
     EXPECT_EQ(messages.boxTexts(), QStringList{"Log connection can not be established"});
 }
 
-TEST_F(ChangeLogTest, TenThousandRowsStayAndOneMoreIsArchivedThenEmptied)
+TEST_P(ChangeLogTest, TenThousandRowsStayAndOneMoreIsArchivedThenEmptied)
 {
     fill(10000);
-    auto small = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    auto small = archiveChangeLog(log, messages, clock, folder.filePath("upd"));
     ASSERT_TRUE(small.ok());
     EXPECT_EQ(small->outcome, ArchiveOutcome::Small);
     EXPECT_TRUE(messages.statuses().isEmpty());
-    EXPECT_FALSE(QDir(folder.file("upd")).exists());
+    EXPECT_FALSE(QDir(folder.filePath("upd")).exists());
 
     // The name takes the working date, not the computer's, which has moved on.
     clock.set(QDateTime(QDate(2024, 1, 6), QTime(9, 41, 30)));
     ASSERT_EQ(log.insertlog({"最後一筆", "", "", "", "", "", "DBF", ""}).outcome, LogOutcome::Written);
-    auto archived = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    auto archived = archiveChangeLog(log, messages, clock, folder.filePath("upd"));
     ASSERT_TRUE(archived.ok());
     EXPECT_EQ(archived->outcome, ArchiveOutcome::Archived);
     EXPECT_EQ(archived->rows, 10001);
-    EXPECT_EQ(archived->file, folder.file("upd/zvlog20240105_09.csv"));
-    EXPECT_EQ(logRows("count(*)"), QStringList{"0"});
+    EXPECT_EQ(archived->file, folder.filePath("upd/zvlog20240105_09.csv"));
+    EXPECT_EQ(logCount(), QStringList{"0"});
     ASSERT_EQ(messages.statuses().size(), 1);
     EXPECT_EQ(messages.statuses().front().text, "封存異動記錄檔中,請稍後.........");
     EXPECT_FALSE(messages.currentStatus());
@@ -234,10 +240,10 @@ TEST_F(ChangeLogTest, TenThousandRowsStayAndOneMoreIsArchivedThenEmptied)
     EXPECT_TRUE(lines.last().startsWith("20240106,\"最後一筆\""));
 }
 
-TEST_F(ChangeLogTest, ASecondArchiveInTheSameHourKeepsTheFirst)
+TEST_P(ChangeLogTest, ASecondArchiveInTheSameHourKeepsTheFirst)
 {
     fill(10001);
-    auto first = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    auto first = archiveChangeLog(log, messages, clock, folder.filePath("upd"));
     ASSERT_TRUE(first.ok());
     QFile firstFile(first->file);
     ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
@@ -246,42 +252,42 @@ TEST_F(ChangeLogTest, ASecondArchiveInTheSameHourKeepsTheFirst)
 
     fill(10002); // Crtzvlog empties, then fills again
     clock.advanceSeconds(60);
-    auto second = archiveChangeLog(log, messages, clock, folder.file("upd"));
+    auto second = archiveChangeLog(log, messages, clock, folder.filePath("upd"));
     ASSERT_TRUE(second.ok());
-    EXPECT_EQ(second->file, folder.file("upd/zvlog20240105_09_2.csv"));
+    EXPECT_EQ(second->file, folder.filePath("upd/zvlog20240105_09_2.csv"));
     EXPECT_EQ(second->rows, 10002);
     ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(firstFile.readAll(), firstBytes);
-    EXPECT_EQ(archivePath(folder.file("upd"), QDate(2024, 1, 5), QTime(9, 0)), folder.file("upd/zvlog20240105_09_3.csv"));
+    EXPECT_EQ(archivePath(folder.filePath("upd"), QDate(2024, 1, 5), QTime(9, 0)), folder.filePath("upd/zvlog20240105_09_3.csv"));
 }
 
 
-TEST_F(ChangeLogTest, ALogInUseElsewhereIsArchivedLaterOrWaitedFor)
+TEST_P(ChangeLogTest, ALogInUseElsewhereIsArchivedLaterOrWaitedFor)
 {
     fill(10001);
-    db::ContainerDef c{"ZVLOG", {changeLogTableDef()}, {}};
-    auto other = db::Database::openSqlite({folder.path(), 50}).value();
-    ASSERT_TRUE(other->attach(c, log.filePath()).ok());
+    auto other = another();
     std::optional<db::Transaction> held;
     held.emplace(other->begin().value());
 
     ScriptedMessages later{kYes};
-    auto postponed = archiveChangeLog(log, later, clock, folder.file("upd"));
+    auto postponed = archiveChangeLog(log, later, clock, folder.filePath("upd"));
     ASSERT_TRUE(postponed.ok());
     EXPECT_EQ(postponed->outcome, ArchiveOutcome::Postponed);
     EXPECT_EQ(later.boxTexts(), QStringList{"異動記錄檔使用中無法封存,下次封存(是)或要等待(否)"});
     EXPECT_EQ(later.boxes().front().kind, MessageKind::YesNo);
-    EXPECT_FALSE(QFile::exists(folder.file("upd/zvlog20240105_09.csv")));
-    EXPECT_EQ(logRows("count(*)"), QStringList{"10001"});
+    EXPECT_FALSE(QFile::exists(folder.filePath("upd/zvlog20240105_09.csv")));
+    EXPECT_EQ(logCount(), QStringList{"10001"});
 
     ReleasingMessages waiting(2, held);
     waiting.script({kNo, kNo});
-    auto archived = archiveChangeLog(log, waiting, clock, folder.file("upd"));
+    auto archived = archiveChangeLog(log, waiting, clock, folder.filePath("upd"));
     ASSERT_TRUE(archived.ok());
     EXPECT_EQ(archived->outcome, ArchiveOutcome::Archived);
     EXPECT_EQ(waiting.boxes().size(), 2);
-    EXPECT_EQ(logRows("count(*)"), QStringList{"0"});
+    EXPECT_EQ(logCount(), QStringList{"0"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ChangeLogTest, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
 
 } // namespace
 } // namespace deruriro::core

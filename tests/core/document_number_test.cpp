@@ -3,7 +3,7 @@
 #include "core/document_number.h"
 #include "core/scripted_messages.h"
 #include "releasing_messages.h"
-#include "support/temp_folder.h"
+#include "support/test_engines.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,13 +43,14 @@ db::ContainerDef rz()
     return c;
 }
 
+// A connection on the data of a folder (its files, or the database its server setting names).
 std::unique_ptr<db::Database> connect(const QString& folder, bool create, int busyMs = 50)
 {
-    auto db = db::Database::openSqlite({folder, busyMs});
+    auto db = db::Database::openData(folder, busyMs);
     if (!db)
         throw std::runtime_error(db.error().english.toStdString());
     for (const db::ContainerDef& def : {vk(), rz()}) {
-        if (db::Status s = (*db)->attach(def, folder + "/" + def.name + ".db"); !s)
+        if (db::Status s = (*db)->attach(def, (*db)->storageLocation(folder, def.name)); !s)
             throw std::runtime_error(s.error().english.toStdString());
         if (create)
             for (const db::TableDef& t : def.tables)
@@ -76,10 +77,11 @@ QStringList column(db::Database& db, const QString& sql)
     return out;
 }
 
-class DocumentNumberTest : public ::testing::Test {
+class DocumentNumberTest : public ::testing::TestWithParam<testing::TestEngine> {
 protected:
-    testing::TempFolder folder;
-    std::unique_ptr<db::Database> db = connect(folder.path(), true);
+    testing::TestData data{GetParam()};
+    testing::TempFolder folder; // where the second processes leave their numbers
+    std::unique_ptr<db::Database> db = connect(data.folder(), true);
     ScriptedMessages messages;
 
     db::Result<QString> number(const char* field, QChar prefix, QChar mode, const char* docTable = "",
@@ -101,7 +103,7 @@ protected:
     QStringList counter(const char* field) { return column(*db, QString("SELECT %1 FROM VK.SEQNO1").arg(field)); }
 };
 
-TEST_F(DocumentNumberTest, FirstTakeOnAnEmptyCounterTableMakesItsOneRow)
+TEST_P(DocumentNumberTest, FirstTakeOnAnEmptyCounterTableMakesItsOneRow)
 {
     EXPECT_EQ(take("dayseqno", u'A'), "A00001");
     EXPECT_EQ(take("dayseqno", u'A'), "A00002");
@@ -110,7 +112,7 @@ TEST_F(DocumentNumberTest, FirstTakeOnAnEmptyCounterTableMakesItsOneRow)
     EXPECT_EQ(counter("dayseqno"), QStringList{"A00002"});
 }
 
-TEST_F(DocumentNumberTest, AllPrefixesOfOneCounterShareOneSequence)
+TEST_P(DocumentNumberTest, AllPrefixesOfOneCounterShareOneSequence)
 {
     setCounter("dayseqno", "A00012");
     EXPECT_EQ(take("dayseqno", u'B'), "B00013");
@@ -118,7 +120,7 @@ TEST_F(DocumentNumberTest, AllPrefixesOfOneCounterShareOneSequence)
     EXPECT_EQ(take("dayseqno", u' '), " 00014");
 }
 
-TEST_F(DocumentNumberTest, PeeksWriteNothingAndATakeIssuesThePeekedNumber)
+TEST_P(DocumentNumberTest, PeeksWriteNothingAndATakeIssuesThePeekedNumber)
 {
     EXPECT_EQ(number("bcrseqno", u'P', u'0').value(), "P00001");
     EXPECT_EQ(column(*db, "SELECT count(*) FROM VK.SEQNO1"), QStringList{"1"}); // the row, made on first use
@@ -128,7 +130,7 @@ TEST_F(DocumentNumberTest, PeeksWriteNothingAndATakeIssuesThePeekedNumber)
     EXPECT_EQ(counter("bcrseqno"), QStringList{"P00001"});
 }
 
-TEST_F(DocumentNumberTest, NumbersBorneByDocumentsAreSkippedOnlyWhereTheCounterChecksThem)
+TEST_P(DocumentNumberTest, NumbersBorneByDocumentsAreSkippedOnlyWhereTheCounterChecksThem)
 {
     struct Case {
         const char* field;
@@ -151,7 +153,7 @@ TEST_F(DocumentNumberTest, NumbersBorneByDocumentsAreSkippedOnlyWhereTheCounterC
     }
 }
 
-TEST_F(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
+TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
 {
     setCounter("overseqno", "O99999");
     auto r = number("overseqno", u'O', u'1');
@@ -168,7 +170,7 @@ TEST_F(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
     EXPECT_EQ(counter("overseqno"), QStringList{"O99998"});
 }
 
-TEST_F(DocumentNumberTest, ATakeIsRefusedInsideAnOpenTransaction)
+TEST_P(DocumentNumberTest, ATakeIsRefusedInsideAnOpenTransaction)
 {
     auto tx = db->begin();
     ASSERT_TRUE(tx.ok());
@@ -181,7 +183,7 @@ TEST_F(DocumentNumberTest, ATakeIsRefusedInsideAnOpenTransaction)
     EXPECT_EQ(column(*db, "SELECT count(*) FROM VK.SEQNO1"), QStringList{"0"});
 }
 
-TEST_F(DocumentNumberTest, BadRequestsAreRefusedWithAMessage)
+TEST_P(DocumentNumberTest, BadRequestsAreRefusedWithAMessage)
 {
     EXPECT_FALSE(number("dayseqno", u'A', u'2').ok());
     EXPECT_FALSE(number("nosuchseqno", u'A', u'1').ok());
@@ -190,17 +192,17 @@ TEST_F(DocumentNumberTest, BadRequestsAreRefusedWithAMessage)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
-TEST_F(DocumentNumberTest, ThePayrollCounterLivesInThePersonnelDatabase)
+TEST_P(DocumentNumberTest, ThePayrollCounterLivesInThePersonnelDatabase)
 {
     EXPECT_EQ(number("wkdayseqno", u'W', u'1', "", "", "SEQNO").value(), "W00001");
     EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), QStringList{"W00001"});
 }
 
 
-TEST_F(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessage)
+TEST_P(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessage)
 {
     take("dayseqno", u'A');
-    auto other = connect(folder.path(), false);
+    auto other = connect(data.folder(), false);
     std::optional<db::Transaction> held;
     held.emplace(other->begin().value());
     ReleasingMessages released(3, held);
@@ -230,7 +232,7 @@ TEST(DocumentNumberWorker, Takes200Numbers)
     file.write(numbers.join('\n').toUtf8());
 }
 
-TEST_F(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
+TEST_P(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
 {
     take("dayseqno", u'D');
     exec(*db, "UPDATE VK.SEQNO1 SET dayseqno = ''");
@@ -240,7 +242,7 @@ TEST_F(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
     for (int i = 0; i < 2; ++i) {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DERURIRO_COUNTER_FOLDER", folder.path());
+        env.insert("DERURIRO_COUNTER_FOLDER", data.folder());
         env.insert("DERURIRO_COUNTER_OUT", folder.file(QString("numbers%1.txt").arg(i)));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
@@ -262,9 +264,13 @@ TEST_F(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
     EXPECT_EQ(distinct.size(), 400);
     EXPECT_TRUE(distinct.contains("D00001"));
     EXPECT_TRUE(distinct.contains("D00400"));
-    db = connect(folder.path(), false);
+    db = connect(data.folder(), false);
     EXPECT_EQ(counter("dayseqno"), QStringList{"D00400"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DocumentNumberTest, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+
+DERURIRO_POSTGRESQL_RUNS_NOTE()
 
 } // namespace
 } // namespace deruriro::core

@@ -4,7 +4,7 @@
 #include "releasing_messages.h"
 #include "core/table_access.h"
 #include "core/temp_names.h"
-#include "support/temp_folder.h"
+#include "support/test_engines.h"
 
 #include <QFile>
 
@@ -23,16 +23,14 @@ db::ContainerDef salesContainer()
     return c;
 }
 
-std::unique_ptr<db::Database> connect(const testing::TempFolder& folder, bool create)
+std::unique_ptr<db::Database> connect(const testing::TestData& data, bool create)
 {
-    auto db = db::Database::openSqlite({folder.path(), 50});
-    if (!db)
-        throw std::runtime_error(db.error().english.toStdString());
-    if (!(*db)->attach(salesContainer(), folder.file("VK.db")).ok())
+    auto db = data.connect(50);
+    if (!db->attach(salesContainer(), db->storageLocation(data.folder(), "VK")).ok())
         throw std::runtime_error("attach");
-    if (create && !(*db)->createTable("VK", salesContainer().tables.front()).ok())
+    if (create && !db->createTable("VK", salesContainer().tables.front()).ok())
         throw std::runtime_error("create");
-    return std::move(db).value();
+    return db;
 }
 
 QStringList names(db::Database& db, const QString& sql)
@@ -46,16 +44,17 @@ QStringList names(db::Database& db, const QString& sql)
 }
 
 
-class TableAccessTest : public ::testing::Test {
+class TableAccessTest : public ::testing::TestWithParam<testing::TestEngine> {
 protected:
-    testing::TempFolder folder;
-    std::unique_ptr<db::Database> db = connect(folder, true);
+    testing::TestData data{GetParam()};
+    testing::TempFolder folder; // the temporary folder of the run
+    std::unique_ptr<db::Database> db = connect(data, true);
     db::DataSession session{*db};
     ScriptedMessages messages;
     TableAccess access{session, messages, false};
 };
 
-TEST_F(TableAccessTest, ALockHeldElsewhereIsRetriedWithTheMessageUntilItIsFree)
+TEST_P(TableAccessTest, ALockHeldElsewhereIsRetriedWithTheMessageUntilItIsFree)
 {
     struct Case {
         LockKind kind;
@@ -68,7 +67,7 @@ TEST_F(TableAccessTest, ALockHeldElsewhereIsRetriedWithTheMessageUntilItIsFree)
         {LockKind::Table, true, "The current file is locked, please try again"},
         {LockKind::Record, true, "The current record is locked, please try again"},
     };
-    auto other = connect(folder, false);
+    auto other = connect(data, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         std::optional<db::Transaction> held;
@@ -85,7 +84,7 @@ TEST_F(TableAccessTest, ALockHeldElsewhereIsRetriedWithTheMessageUntilItIsFree)
     }
 }
 
-TEST_F(TableAccessTest, ALockNeverJoinsAnOpenTransaction)
+TEST_P(TableAccessTest, ALockNeverJoinsAnOpenTransaction)
 {
     auto tx = db->begin();
     ASSERT_TRUE(tx.ok());
@@ -95,7 +94,7 @@ TEST_F(TableAccessTest, ALockNeverJoinsAnOpenTransaction)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
-TEST_F(TableAccessTest, AnAppendedRowIsStoredAtUnlockAndADroppedLockKeepsNothing)
+TEST_P(TableAccessTest, AnAppendedRowIsStoredAtUnlockAndADroppedLockKeepsNothing)
 {
     auto opened = access.openfile("sales");
     ASSERT_TRUE(opened);
@@ -112,11 +111,11 @@ TEST_F(TableAccessTest, AnAppendedRowIsStoredAtUnlockAndADroppedLockKeepsNothing
         ASSERT_TRUE(sales.setValue("salesname", db::Value::character("王小明")).ok());
         ASSERT_TRUE(sales.write(lock->transaction(), db::WriteMode::Unforced).ok());
     } // never unlocked: rolled back
-    auto other = connect(folder, false);
+    auto other = connect(data, false);
     EXPECT_EQ(names(*other, "SELECT salesno || '|' || salesname FROM VK.SALES"), QStringList{"A001|"});
 }
 
-TEST_F(TableAccessTest, OpenonlyOnANameAlreadyOpenSaysSoAndOpensNothing)
+TEST_P(TableAccessTest, OpenonlyOnANameAlreadyOpenSaysSoAndOpensNothing)
 {
     ASSERT_TRUE(access.openfile("SALES"));
     const OpenResult again = access.openonly("sales");
@@ -130,7 +129,7 @@ TEST_F(TableAccessTest, OpenonlyOnANameAlreadyOpenSaysSoAndOpensNothing)
     EXPECT_EQ(english.boxTexts(), QStringList{"File in use(sales)"});
 }
 
-TEST_F(TableAccessTest, OpenfileFindsTheTableOrSaysItIsMissing)
+TEST_P(TableAccessTest, OpenfileFindsTheTableOrSaysItIsMissing)
 {
     const OpenResult found = access.openfile("data\\sales");
     ASSERT_TRUE(found);
@@ -174,7 +173,7 @@ TEST(FieldDescriptor, ReadsTheFormsTheCallersWrite)
     }
 }
 
-TEST_F(TableAccessTest, CreatedbfMakesAnOpenWorkTableAndReplacesOneOfTheSameName)
+TEST_P(TableAccessTest, CreatedbfMakesAnOpenWorkTableAndReplacesOneOfTheSameName)
 {
     TempNames temp(folder.path());
     const QString path = temp.tempfile(u'F');
@@ -203,7 +202,7 @@ TEST_F(TableAccessTest, CreatedbfMakesAnOpenWorkTableAndReplacesOneOfTheSameName
     EXPECT_FALSE(access.createdbf(temp.tempfile(u'F'), {"salesno C(10)", "bad"}).ok());
 }
 
-TEST_F(TableAccessTest, ErasetempDropsTemporaryTablesOnly)
+TEST_P(TableAccessTest, ErasetempDropsTemporaryTablesOnly)
 {
     TempNames temp(folder.path());
     const QString path = temp.tempfile(u'F');
@@ -220,6 +219,8 @@ TEST_F(TableAccessTest, ErasetempDropsTemporaryTablesOnly)
     EXPECT_TRUE(session.find("sales"));
     EXPECT_TRUE(db->tableExists("VK", "SALES").value());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TableAccessTest, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
 
 } // namespace
 } // namespace deruriro::core

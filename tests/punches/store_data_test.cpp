@@ -20,7 +20,7 @@ protected:
     AttendanceStore store{*db};
 };
 
-TEST_F(AttendanceStoreTest, EmployeesComeInEntryOrderWithEveryField)
+TEST_P(AttendanceStoreTest, EmployeesComeInEntryOrderWithEveryField)
 {
     put("RZ", "SALES",
         {"salesno", "salesname", "incardno", "deptno", "jobno", "worktype", "kclock", "npaytype", "startdate", "leftdate",
@@ -50,7 +50,7 @@ TEST_F(AttendanceStoreTest, EmployeesComeInEntryOrderWithEveryField)
     EXPECT_TRUE(store.readFailure().isEmpty());
 }
 
-TEST_F(AttendanceStoreTest, AShiftKeepsEveryTimeAndSwitchInItsPlace)
+TEST_P(AttendanceStoreTest, AShiftKeepsEveryTimeAndSwitchInItsPlace)
 {
     // Each number differs from the others, so a column read into the wrong member shows.
     const QStringList fields{"worktype", "workname", "sttime",   "endtime",  "addtime",  "outtime",   "chklate",
@@ -83,7 +83,7 @@ TEST_F(AttendanceStoreTest, AShiftKeepsEveryTimeAndSwitchInItsPlace)
     EXPECT_EQ(got[1].dayout, 0);
 }
 
-TEST_F(AttendanceStoreTest, ScheduleRowsRestDatesAndTemporaryCards)
+TEST_P(AttendanceStoreTest, ScheduleRowsRestDatesAndTemporaryCards)
 {
     put("VK", "STITEM",
         {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate", "pkno", "sttime2", "endtime2", "addtime2",
@@ -131,7 +131,7 @@ TEST_F(AttendanceStoreTest, ScheduleRowsRestDatesAndTemporaryCards)
     EXPECT_TRUE(store.readFailure().isEmpty());
 }
 
-TEST_F(AttendanceStoreTest, StoredPunchesOfADateRangeBothEndsIncluded)
+TEST_P(AttendanceStoreTest, StoredPunchesOfADateRangeBothEndsIncluded)
 {
     const QStringList fields{"brcno", "line_no", "incardno", "salesno", "salesname", "datadate", "brtime", "brushad"};
     std::vector<std::vector<db::Value>> lines;
@@ -157,7 +157,7 @@ TEST_F(AttendanceStoreTest, StoredPunchesOfADateRangeBothEndsIncluded)
     EXPECT_TRUE(store.storedPunches(day(6), day(9)).empty());
 }
 
-TEST_F(AttendanceStoreTest, AnEarlierBatchIsFoundByItsExactFileName)
+TEST_P(AttendanceStoreTest, AnEarlierBatchIsFoundByItsExactFileName)
 {
     put("VK", "DAYIN", {"tradeno", "tradedate", "nosum", "importfile"},
         {{C("D00009"), D(day(9)), I(0), C("jan.txt")},
@@ -192,19 +192,21 @@ TEST_F(AttendanceStoreTest, AnEarlierBatchIsFoundByItsExactFileName)
     EXPECT_TRUE(store.readFailure().isEmpty());
 }
 
-TEST_F(AttendanceStoreTest, AFailedReadIsKeptForTheRun)
+TEST_P(AttendanceStoreTest, AFailedReadIsKeptForTheRun)
 {
     put("RZ", "SALES", {"salesno"}, {{C("E01")}});
-    exec("DROP TABLE \"RZ\".\"WITEM\"");
+    exec("DROP TABLE RZ.WITEM");
     EXPECT_TRUE(store.shifts().empty());
     const QString failure = store.readFailure();
-    EXPECT_TRUE(failure.contains("WITEM")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains("WITEM", Qt::CaseInsensitive)) << failure.toStdString();
     ASSERT_TRUE(store.failure());
     EXPECT_EQ(store.failure()->kind, db::ErrorKind::Engine);
 
     EXPECT_EQ(store.employees().size(), 1u); // a later read that works does not hide it
     EXPECT_EQ(store.readFailure(), failure);
 }
+
+DERURIRO_STORE_ON_EVERY_ENGINE(AttendanceStoreTest);
 
 } // namespace
 } // namespace deruriro::punches

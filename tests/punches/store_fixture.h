@@ -1,9 +1,10 @@
-// The attendance and personnel databases built empty in a test's own folder from the program's
-// definitions, with small helpers to put rows in and read them back by plain statements.
+// The attendance and personnel databases built empty from the program's definitions on the
+// engine of the test (a folder's SQLite files, or a database of the test server), with small
+// helpers to put rows in and read them back by plain statements.
 #pragma once
 #include "platform/db/database.h"
 #include "schema/schema_parser.h"
-#include "support/temp_folder.h"
+#include "support/test_engines.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,11 @@ inline void require(const db::Status& s)
 }
 
 // VK and RZ with every table of their definitions, in one transaction.
-inline std::unique_ptr<db::Database> buildContainers(const deruriro::testing::TempFolder& folder)
+inline std::unique_ptr<db::Database> buildContainers(const deruriro::testing::TestData& data)
 {
-    auto opened = db::Database::openSqlite({folder.path(), 300});
-    if (!opened)
-        throw std::runtime_error(opened.error().english.toStdString());
-    std::unique_ptr<db::Database> db = std::move(opened).value();
+    std::unique_ptr<db::Database> db = data.connect(300);
     for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-        require(db->attach(*def, folder.file(def->name + ".db")));
+        require(db->attach(*def, db->storageLocation(data.folder(), def->name)));
     auto tx = db->begin();
     require(tx ? db::Status() : db::Status(tx.error()));
     for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
@@ -43,10 +41,11 @@ inline std::unique_ptr<db::Database> buildContainers(const deruriro::testing::Te
     return db;
 }
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public ::testing::TestWithParam<deruriro::testing::TestEngine> {
 protected:
-    deruriro::testing::TempFolder folder;
-    std::unique_ptr<db::Database> db = buildContainers(folder);
+    deruriro::testing::TestData data{GetParam()};
+    deruriro::testing::TempFolder folder; // the clock files
+    std::unique_ptr<db::Database> db = buildContainers(data);
 
     // Appends rows to a table through the data layer's inserter, the listed fields in order.
     void put(const char* container, const char* table, const QStringList& fields,
@@ -68,6 +67,36 @@ protected:
         auto stmt = db->prepare(sql);
         require(stmt ? db::Status() : db::Status(stmt.error()));
         require(stmt->run());
+    }
+
+    // Makes every insert into a table ("VK.DAYITEM") for which `when` holds fail, as a refusing
+    // database would.
+    void refuseInserts(const QString& table, const QString& when)
+    {
+        const QString container = table.section(u'.', 0, 0);
+        const QString name = table.section(u'.', 1);
+        if (!data.postgres()) {
+            exec(QStringLiteral("CREATE TRIGGER %1.refuse_%2 BEFORE INSERT ON %2 WHEN %3 "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                     .arg(container, name, when));
+            return;
+        }
+        exec(QStringLiteral("CREATE FUNCTION %1.refuse_%2() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN IF %3 THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END$$")
+                 .arg(container, name, when));
+        exec(QStringLiteral("CREATE TRIGGER refuse_%2 BEFORE INSERT ON %1.%2 FOR EACH ROW EXECUTE FUNCTION %1.refuse_%2()")
+                 .arg(container, name));
+    }
+    void allowInserts(const QString& table)
+    {
+        const QString container = table.section(u'.', 0, 0);
+        const QString name = table.section(u'.', 1);
+        if (!data.postgres()) {
+            exec(QStringLiteral("DROP TRIGGER %1.refuse_%2").arg(container, name));
+            return;
+        }
+        exec(QStringLiteral("DROP TRIGGER refuse_%2 ON %1.%2").arg(container, name));
+        exec(QStringLiteral("DROP FUNCTION %1.refuse_%2()").arg(container, name));
     }
 
     // Every row of a query, each column as text (numbers in SQLite's own text form).
@@ -93,5 +122,9 @@ protected:
         return rows(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(qualifiedTable))).at(0).at(0).toLongLong();
     }
 };
+
+#define DERURIRO_STORE_ON_EVERY_ENGINE(fixture)                                                            \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::ValuesIn(deruriro::testing::testEngines()),        \
+                             deruriro::testing::engineName)
 
 } // namespace deruriro::punches::testing

@@ -123,7 +123,7 @@ protected:
         for (const QStringList& r :
              rows("SELECT tradeno, datadate, salesno, incardno, line_no, deptno, worktype, holdchk, sttime, endtime, "
                   "addtime, outtime, addno, lateno, leftno, rem, clsmark, rintime, nochk"
-                  + pnotes + " FROM \"VK\".\"DAYITEM\" ORDER BY line_no")) {
+                  + pnotes + " FROM VK.DAYITEM ORDER BY line_no")) {
             AttendanceLine l;
             l.tradeno = r[0];
             l.datadate = QDate::fromString(r[1], u"yyyyMMdd");
@@ -160,7 +160,7 @@ AttendanceLine expected(int lineNo, const char* employee, const QDate& date, con
     return l;
 }
 
-TEST_F(StoredImportTest, AClockFileBecomesOneStoredBatch)
+TEST_P(StoredImportTest, AClockFileBecomesOneStoredBatch)
 {
     request.fileBox = clockFile("clock0304.txt");
     const ImportResult r = run();
@@ -168,7 +168,7 @@ TEST_F(StoredImportTest, AClockFileBecomesOneStoredBatch)
     EXPECT_EQ(messages.boxTexts(), QStringList{"匯入存檔成功!"});
     EXPECT_EQ(r.skippedLines, 2);
 
-    EXPECT_EQ(rows("SELECT tradeno, tradedate, nosum, importfile FROM \"VK\".\"DAYIN\""),
+    EXPECT_EQ(rows("SELECT tradeno, tradedate, nosum, importfile FROM VK.DAYIN"),
               (std::vector<QStringList>{{"D00001", "20240306", "0", "clock0304.txt"}}));
 
     std::vector<AttendanceLine> want;
@@ -227,27 +227,26 @@ TEST_F(StoredImportTest, AClockFileBecomesOneStoredBatch)
     EXPECT_EQ(got, r.lines); // what the run reports is what it stored
 }
 
-TEST_F(StoredImportTest, ARefusedLineLeavesNothingAndTheNumberIsUsedUp)
+TEST_P(StoredImportTest, ARefusedLineLeavesNothingAndTheNumberIsUsedUp)
 {
-    exec("CREATE TRIGGER \"VK\".refuse_line BEFORE INSERT ON \"DAYITEM\" WHEN NEW.line_no = 4 "
-         "BEGIN SELECT RAISE(ABORT, 'line refused'); END");
+    refuseInserts("VK.DAYITEM", "NEW.line_no = 4");
     request.fileBox = clockFile("clock0304.txt");
     ImportResult r = run();
     EXPECT_EQ(r.outcome, ImportOutcome::SaveFailed);
     EXPECT_EQ(messages.boxTexts(), QStringList{"存檔不成功,請重存!"});
-    EXPECT_EQ(count("\"VK\".\"DAYIN\""), 0);
-    EXPECT_EQ(count("\"VK\".\"DAYITEM\""), 0);
+    EXPECT_EQ(count("VK.DAYIN"), 0);
+    EXPECT_EQ(count("VK.DAYITEM"), 0);
     EXPECT_EQ(numbersTaken, 1);
 
     // The user runs the import again: the file was never imported, and the next number is taken.
-    exec("DROP TRIGGER \"VK\".refuse_line");
+    allowInserts("VK.DAYITEM");
     r = run();
     ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.toStdString();
-    EXPECT_EQ(rows("SELECT tradeno FROM \"VK\".\"DAYIN\""), (std::vector<QStringList>{{"D00002"}}));
-    EXPECT_EQ(count("\"VK\".\"DAYITEM\""), 6);
+    EXPECT_EQ(rows("SELECT tradeno FROM VK.DAYIN"), (std::vector<QStringList>{{"D00002"}}));
+    EXPECT_EQ(count("VK.DAYITEM"), 6);
 }
 
-TEST_F(StoredImportTest, AValueTheLineCannotHoldFailsTheSaveWhole)
+TEST_P(StoredImportTest, AValueTheLineCannotHoldFailsTheSaveWhole)
 {
     // Overtime past the field's width (N(7,2)) is refused by the field, not stored cut.
     BatchStore sink(*db);
@@ -258,12 +257,12 @@ TEST_F(StoredImportTest, AValueTheLineCannotHoldFailsTheSaveWhole)
     const SaveResult saved = sink.save({"D00001", day(6), 0, "x.txt"}, {fine, huge});
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.detail.contains("addno")) << saved.detail.toStdString();
-    EXPECT_EQ(count("\"VK\".\"DAYIN\""), 0);
-    EXPECT_EQ(count("\"VK\".\"DAYITEM\""), 0);
+    EXPECT_EQ(count("VK.DAYIN"), 0);
+    EXPECT_EQ(count("VK.DAYITEM"), 0);
     EXPECT_FALSE(db->inTransaction());
 }
 
-TEST_F(StoredImportTest, TheSameFileNameIsRefusedTheSecondTime)
+TEST_P(StoredImportTest, TheSameFileNameIsRefusedTheSecondTime)
 {
     request.fileBox = clockFile("clock0304.txt");
     ASSERT_EQ(run().outcome, ImportOutcome::Saved);
@@ -273,31 +272,31 @@ TEST_F(StoredImportTest, TheSameFileNameIsRefusedTheSecondTime)
     const ImportResult r = run();
     EXPECT_EQ(r.outcome, ImportOutcome::AlreadyImported);
     EXPECT_EQ(messages.boxTexts(), QStringList{"此檔案重複匯入,請確認後再行匯入<單號:D00001 日期:0113.03.06>"});
-    EXPECT_EQ(count("\"VK\".\"DAYIN\""), 1);
-    EXPECT_EQ(count("\"VK\".\"DAYITEM\""), 6);
+    EXPECT_EQ(count("VK.DAYIN"), 1);
+    EXPECT_EQ(count("VK.DAYITEM"), 6);
     EXPECT_EQ(numbersTaken, 1);
 
     // Once its batch is deleted the file may come in again.
-    exec("DELETE FROM \"VK\".\"DAYITEM\"");
-    exec("DELETE FROM \"VK\".\"DAYIN\"");
+    exec("DELETE FROM VK.DAYITEM");
+    exec("DELETE FROM VK.DAYIN");
     EXPECT_EQ(run().outcome, ImportOutcome::Saved);
-    EXPECT_EQ(rows("SELECT tradeno FROM \"VK\".\"DAYIN\""), (std::vector<QStringList>{{"D00002"}}));
+    EXPECT_EQ(rows("SELECT tradeno FROM VK.DAYIN"), (std::vector<QStringList>{{"D00002"}}));
 }
 
-TEST_F(StoredImportTest, ATableThatCannotBeReadStopsTheRunBeforeAnyWrite)
+TEST_P(StoredImportTest, ATableThatCannotBeReadStopsTheRunBeforeAnyWrite)
 {
-    exec("DROP TABLE \"VK\".\"STITEM\"");
+    exec("DROP TABLE VK.STITEM");
     request.fileBox = clockFile("clock0304.txt");
     const ImportResult r = run();
     EXPECT_EQ(r.outcome, ImportOutcome::ReadFailed);
     ASSERT_EQ(messages.boxTexts().size(), 1);
     EXPECT_TRUE(messages.boxTexts()[0].startsWith("資料讀取失敗,請確認!!\n")) << messages.boxTexts()[0].toStdString();
-    EXPECT_TRUE(messages.boxTexts()[0].contains("STITEM"));
+    EXPECT_TRUE(messages.boxTexts()[0].contains("STITEM", Qt::CaseInsensitive));
     EXPECT_EQ(numbersTaken, 0);
-    EXPECT_EQ(count("\"VK\".\"DAYIN\""), 0);
+    EXPECT_EQ(count("VK.DAYIN"), 0);
 }
 
-TEST_F(StoredImportTest, StoredPunchesOfTheRangesUnderTheCountersNumber)
+TEST_P(StoredImportTest, StoredPunchesOfTheRangesUnderTheCountersNumber)
 {
     const QStringList fields{"brcno", "line_no", "incardno", "salesno", "datadate", "brtime"};
     put("VK", "BRCITEM", fields,
@@ -316,11 +315,15 @@ TEST_F(StoredImportTest, StoredPunchesOfTheRangesUnderTheCountersNumber)
     request.dateTo = day(4);
     const ImportResult r = run(batchNumbering(*db, messages, false));
     ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.toStdString();
-    EXPECT_EQ(rows("SELECT tradeno, importfile FROM \"VK\".\"DAYIN\""),
+    EXPECT_EQ(rows("SELECT tradeno, importfile FROM VK.DAYIN"),
               (std::vector<QStringList>{{"D00042", "feb.txt"}}));
-    EXPECT_EQ(rows("SELECT salesno, datadate, sttime, endtime FROM \"VK\".\"DAYITEM\" ORDER BY line_no"),
+    EXPECT_EQ(rows("SELECT salesno, datadate, sttime, endtime FROM VK.DAYITEM ORDER BY line_no"),
               (std::vector<QStringList>{{"E01", "20240304", "0758", "1702"}, {"E02", "20240304", "2203", "0605"}}));
 }
+
+DERURIRO_STORE_ON_EVERY_ENGINE(StoredImportTest);
+
+DERURIRO_POSTGRESQL_RUNS_NOTE()
 
 } // namespace
 } // namespace deruriro::punches
