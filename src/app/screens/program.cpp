@@ -49,12 +49,13 @@ int Program::run()
     return refused ? 1 : 0;
 }
 
-// The connection's work folder is the data folder, beside the containers. A container whose file is
-// missing is left unattached, so no empty file takes its place; the re-index builds it.
+// The data folder says where the data live: the database server its server.json names, or else its
+// own SQLite files, the connection's work file beside them. A container whose storage is missing is
+// left unattached, so no empty one takes its place; the re-index builds it.
 bool Program::openDatabase()
 {
     const QString data = QDir(programFolder_).filePath(u"data"_qs);
-    auto opened = db::Database::openSqlite({data});
+    auto opened = db::Database::openData(data);
     const auto fail = [this](const db::Error& error) {
         core::msgbox(messages_, false, u'W' + error.chinese + u'\n' + error.detail);
         return false;

@@ -108,14 +108,14 @@ Result<qint64> rowCount(Database& db, const QString& container, const QString& t
 }
 
 // Every `step`-th row of a table in entry order, the row id first, then the listed fields.
-Result<std::vector<std::vector<Value>>> sample(Database& db, const QString& container, const TableDef& table,
-                                              qint64 step)
+Result<std::vector<std::vector<Value>>> sample(Database& db, const QString& container, const QString& table,
+                                              const std::vector<FieldDef>& fields, qint64 step)
 {
     QStringList columns{db.quoteName(QLatin1String(kRowIdColumn))};
-    for (const FieldDef& f : table.fields)
+    for (const FieldDef& f : fields)
         columns << db.quoteName(f.name);
     auto stmt = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                               .arg(columns.join(u','), db.qualifiedTable(container, table.name),
+                               .arg(columns.join(u','), db.qualifiedTable(container, table),
                                     db.quoteName(QLatin1String(kRowIdColumn))));
     if (!stmt)
         return stmt.error();
@@ -129,10 +129,31 @@ Result<std::vector<std::vector<Value>>> sample(Database& db, const QString& cont
         if (n % step != 0)
             continue;
         std::vector<Value> row{Value::numeric(double(stmt->integer(0)))};
-        for (size_t i = 0; i < table.fields.size(); ++i)
-            row.push_back(stmt->value(int(i) + 1, table.fields[i].type));
+        for (size_t i = 0; i < fields.size(); ++i)
+            row.push_back(stmt->value(int(i) + 1, fields[i].type));
         rows.push_back(std::move(row));
     }
+}
+
+// The fields of the description that both tables store.
+Result<std::vector<FieldDef>> sharedFields(Database& a, const QString& containerA, Database& b, const QString& containerB,
+                                           const TableDef& table)
+{
+    auto inA = a.storedColumns(containerA, table.name);
+    if (!inA)
+        return inA.error();
+    auto inB = b.storedColumns(containerB, table.name);
+    if (!inB)
+        return inB.error();
+    const auto holds = [](const std::vector<StoredColumn>& columns, const QString& name) {
+        return std::any_of(columns.begin(), columns.end(),
+                           [&](const StoredColumn& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
+    };
+    std::vector<FieldDef> fields;
+    for (const FieldDef& f : table.fields)
+        if (holds(*inA, f.name) && holds(*inB, f.name))
+            fields.push_back(f);
+    return fields;
 }
 
 } // namespace
@@ -246,11 +267,14 @@ Result<QStringList> compareContainers(Database& a, const QString& containerA, Da
             differences << QStringLiteral("%1: %2 rows against %3").arg(table.name).arg(*countA).arg(*countB);
             continue;
         }
+        auto fields = sharedFields(a, containerA, b, containerB, table);
+        if (!fields)
+            return fields.error();
         const qint64 step = std::max<qint64>(1, *countA / std::max(1, samplesPerTable));
-        auto rowsA = sample(a, containerA, table, step);
+        auto rowsA = sample(a, containerA, table.name, *fields, step);
         if (!rowsA)
             return rowsA.error();
-        auto rowsB = sample(b, containerB, table, step);
+        auto rowsB = sample(b, containerB, table.name, *fields, step);
         if (!rowsB)
             return rowsB.error();
         for (size_t r = 0; r < rowsA->size() && r < rowsB->size(); ++r) {
@@ -259,7 +283,7 @@ Result<QStringList> compareContainers(Database& a, const QString& containerA, Da
             for (size_t c = 0; c < x.size(); ++c) {
                 if (x[c] == y[c])
                     continue;
-                const QString field = c == 0 ? QLatin1String(kRowIdColumn) : table.fields[c - 1].name;
+                const QString field = c == 0 ? QLatin1String(kRowIdColumn) : (*fields)[c - 1].name;
                 differences << QStringLiteral("%1: row %2 differs in %3").arg(table.name).arg(qint64(x[0].toNumber())).arg(field);
                 break;
             }

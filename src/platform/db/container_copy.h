@@ -25,9 +25,10 @@ Result<qint64> copyRows(Database& from, const QString& fromContainer, Database& 
 Result<bool> saveCopy(Database& db, const QString& folder, const QString& container, const QString& fileFolder,
                       const QString& file);
 
-// Whether two attached containers hold the same tables (those of `tables`) with the same number of
-// rows and, for a sample of rows spread over each table, the same values in every column of the
-// description. Gives the differences found in words, empty when none.
+// Whether two attached containers hold the same tables (those of `tables`, which both must hold)
+// with the same number of rows and, for a sample of rows spread over each table, the same row ids
+// and values in every field of the description both store. Gives the differences found in words,
+// empty when none.
 Result<QStringList> compareContainers(Database& a, const QString& containerA, Database& b, const QString& containerB,
                                       const ContainerDef& tables, int samplesPerTable = 20);
 

@@ -1,0 +1,148 @@
+#include "schema/data_move.h"
+
+#include "platform/db/container_copy.h"
+#include "schema/container_builder.h"
+#include "schema/schema_parser.h"
+
+
+
+namespace deruriro::schema {
+namespace {
+
+db::Error moveFailure(const QString& chinese, const QString& english, const QString& detail = {})
+{
+    return db::Error{db::ErrorKind::Engine, chinese, english, detail};
+}
+
+const std::vector<const db::ContainerDef*>& containers()
+{
+    static const std::vector<const db::ContainerDef*> all{&vkSchema(), &rzSchema()};
+    return all;
+}
+
+// The containers of the source's storage, attached; the others are reported missing.
+db::Status attachSource(db::Database& from, const QString& folder, MoveReport& report,
+                        std::vector<const db::ContainerDef*>& present)
+{
+    for (const db::ContainerDef* def : containers()) {
+        const QString location = from.storageLocation(folder, def->name);
+        auto exists = from.storageExists(location);
+        if (!exists)
+            return exists.error();
+        if (!*exists) {
+            report.missing << def->name;
+            continue;
+        }
+        if (db::Status s = from.attach(*def, location); !s)
+            return s;
+        present.push_back(def);
+    }
+    return {};
+}
+
+// One container built anew aside on the other side, every row copied in one transaction, checked
+// against the source, and only then put in place.
+db::Status moveContainer(db::Database& from, db::Database& to, const db::ContainerDef& def, const QString& toFolder,
+                         StatusSink& status, core::DateFormat format, MoveReport& report)
+{
+    auto staged = StagedContainer::build(to, def, toFolder, status, format);
+    if (!staged)
+        return staged.error();
+    auto stored = from.tableNames(def.name);
+    if (!stored)
+        return stored.error();
+    db::ContainerDef copied;
+    copied.name = def.name;
+    {
+        auto tx = to.begin();
+        if (!tx)
+            return tx.error();
+        for (const db::TableDef& table : def.tables) {
+            MovedTable moved{def.name, table.name, 0};
+            if (stored->contains(table.name, Qt::CaseInsensitive)) {
+                auto rows = db::copyRows(from, def.name, to, def.name, table.name, *tx);
+                if (!rows)
+                    return db::Error{rows.error().kind,
+                                     QStringLiteral("資料表 %1.%2 無法複製:%3").arg(def.name, table.name, rows.error().chinese),
+                                     QStringLiteral("table %1.%2 cannot be copied: %3").arg(def.name, table.name, rows.error().english),
+                                     rows.error().detail};
+                moved.rows = *rows;
+                copied.tables.push_back(table);
+            }
+            report.tables.push_back(moved);
+        }
+        if (db::Status s = tx->commit(); !s)
+            return s;
+    }
+    auto differences = db::compareContainers(from, def.name, to, def.name, copied);
+    if (!differences)
+        return differences.error();
+    if (!differences->isEmpty())
+        return moveFailure(QStringLiteral("資料庫 %1 複製後與原資料不符:%2").arg(def.name, differences->join(QStringLiteral("; "))),
+                           QStringLiteral("the copy of %1 differs from its source: %2").arg(def.name, differences->join(QStringLiteral("; "))));
+    if (db::Status s = staged->place(); !s)
+        return s;
+    status.show(finishedText());
+    return {};
+}
+
+} // namespace
+
+db::Result<MoveReport> moveToServer(const QString& dataFolder, const db::ServerSetting& server, StatusSink& status,
+                                    core::DateFormat dateFormat)
+{
+    auto current = db::readServerSetting(dataFolder);
+    if (!current)
+        return current.error();
+    if (*current)
+        return moveFailure(QStringLiteral("資料已在資料庫伺服器上"), QStringLiteral("The data are already on a database server"));
+    auto from = db::Database::openSqlite({dataFolder});
+    if (!from)
+        return from.error();
+    auto to = db::Database::openPostgres({server});
+    if (!to)
+        return to.error();
+    MoveReport report;
+    std::vector<const db::ContainerDef*> present;
+    if (db::Status s = attachSource(**from, dataFolder, report, present); !s)
+        return s.error();
+    for (const db::ContainerDef* def : present)
+        if (db::Status s = moveContainer(**from, **to, *def, dataFolder, status, dateFormat, report); !s)
+            return s.error();
+    if (db::Status s = db::writeServerSetting(dataFolder, server); !s)
+        return s.error();
+    return report;
+}
+
+db::Result<MoveReport> moveToFiles(const QString& dataFolder, const QString& backupFolder, StatusSink& status,
+                                   core::DateFormat dateFormat)
+{
+    auto current = db::readServerSetting(dataFolder);
+    if (!current)
+        return current.error();
+    if (!*current)
+        return moveFailure(QStringLiteral("資料並不在資料庫伺服器上"), QStringLiteral("The data are not on a database server"));
+    auto from = db::Database::openPostgres({**current});
+    if (!from)
+        return from.error();
+    auto to = db::Database::openSqlite({dataFolder});
+    if (!to)
+        return to.error();
+    MoveReport report;
+    std::vector<const db::ContainerDef*> present;
+    if (db::Status s = attachSource(**from, dataFolder, report, present); !s)
+        return s.error();
+    for (const db::ContainerDef* def : present) {
+        // What the files held before, from the time the data went to the server, is kept aside.
+        auto saved = db::saveCopy(**to, dataFolder, def->name, backupFolder, containerPath(backupFolder, def->name));
+        if (!saved)
+            return saved.error();
+        if (db::Status s = moveContainer(**from, **to, *def, dataFolder, status, dateFormat, report); !s)
+            return s.error();
+    }
+    if (db::Status s = db::writeServerSetting(dataFolder, std::nullopt); !s)
+        return s.error();
+    return report;
+}
+
+} // namespace deruriro::schema
