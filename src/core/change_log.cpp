@@ -84,7 +84,10 @@ ChangeLog::ChangeLog(QString programFolder, const Settings& settings, const Cloc
       busyTimeoutMs_(busyTimeoutMs)
 {
     if (!server_) {
-        ownServer_ = std::make_unique<SqlPassThrough>(settings_, messages_);
+        auto installation = db::readServerSetting(QDir(programFolder).filePath(QStringLiteral("data")));
+        if (installation && *installation)
+            ownDriver_ = libpqDriver(*installation);
+        ownServer_ = std::make_unique<SqlPassThrough>(settings_, messages_, ownDriver_.get());
         server_ = ownServer_.get();
     }
 }

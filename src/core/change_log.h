@@ -17,6 +17,7 @@
 
 namespace deruriro::core {
 
+class SqlDriver;
 class SqlPassThrough;
 
 inline constexpr auto kChangeLogTable = "syszvlog";
@@ -70,7 +71,8 @@ struct LogResult {
 class ChangeLog {
 public:
     // Nothing is opened until the log is first used. `server` serves the server edition; without
-    // one that edition answers as with no connection.
+    // one the log has a road of its own, over libpq where the data folder names a database server,
+    // and it answers as with no connection until `_xconnectionid` names one of its connections.
     ChangeLog(QString programFolder, const Settings& settings, const Clock& clock, MessageService& messages,
               Workstation workstation = Workstation::current(), SqlPassThrough* server = nullptr,
               int busyTimeoutMs = 10000);
@@ -109,6 +111,7 @@ private:
     MessageService& messages_;
     Workstation workstation_;
     SqlPassThrough* server_;
+    std::unique_ptr<SqlDriver> ownDriver_;
     std::unique_ptr<SqlPassThrough> ownServer_;
     int busyTimeoutMs_;
     std::unique_ptr<db::Database> db_;

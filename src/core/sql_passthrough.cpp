@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/utilities.h"
+#include "platform/db/pg_connection.h"
 #include "platform/text/decimal.h"
 
 #include <QSysInfo>
@@ -33,7 +34,70 @@ db::Error badName(const QString& name)
             QStringLiteral("Invalid name(%1)").arg(name), name};
 }
 
+class LibpqConnection final : public SqlConnection {
+public:
+    explicit LibpqConnection(std::unique_ptr<db::ServerConnection> c) : c_(std::move(c)) {}
+
+    db::Result<SqlAnswer> execute(const QString& sql, const std::vector<db::Value>& parameters) override
+    {
+        auto answer = c_->execute(sql, parameters);
+        if (!answer)
+            return answer.error();
+        SqlAnswer out;
+        out.hasResultSet = answer->hasResultSet;
+        for (const db::ServerColumn& column : answer->columns) {
+            out.columns << column.name;
+            out.columnTypes.push_back(column.type);
+        }
+        out.rows = std::move(answer->rows);
+        return out;
+    }
+    db::Status setTransactionMode(int mode) override { return c_->setAutocommit(mode != 2); }
+    db::Status commit() override { return c_->commit(); }
+
+private:
+    std::unique_ptr<db::ServerConnection> c_;
+};
+
+class LibpqDriver final : public SqlDriver {
+public:
+    explicit LibpqDriver(std::optional<db::ServerSetting> installation) : installation_(std::move(installation)) {}
+
+    db::Result<std::unique_ptr<SqlConnection>> connect(const QString& server, const QString& database,
+                                                       const QString& user, const QString& password) override
+    {
+        db::ServerSetting s = installation_.value_or(db::ServerSetting{});
+        if (!server.trimmed().isEmpty())
+            s.host = server.trimmed();
+        if (!database.trimmed().isEmpty())
+            s.database = database.trimmed();
+        if (!user.trimmed().isEmpty())
+            s.user = user.trimmed();
+        auto c = db::ServerConnection::open(s, password, QStringLiteral("deruriro"));
+        if (!c)
+            return c.error();
+        return std::unique_ptr<SqlConnection>(std::make_unique<LibpqConnection>(std::move(c).value()));
+    }
+
+    QStringList browseServers() override
+    {
+        if (!installation_)
+            return {};
+        const QString host = installation_->host;
+        // A socket folder or no host at all is this computer.
+        return {host.isEmpty() || host.startsWith(u'/') ? QStringLiteral("(local)") : host};
+    }
+
+private:
+    std::optional<db::ServerSetting> installation_;
+};
+
 } // namespace
+
+std::unique_ptr<SqlDriver> libpqDriver(std::optional<db::ServerSetting> installation)
+{
+    return std::make_unique<LibpqDriver>(std::move(installation));
+}
 
 int SqlAnswer::columnIndex(const QString& name) const
 {

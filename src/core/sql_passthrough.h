@@ -1,11 +1,12 @@
 // The road to a database server: lookups, a statement runner, connections and the transaction
-// helpers with their retries, over an engine interface that a server driver implements. Values
-// always travel as bound parameters; table and field names are checked to be plain names before
-// they enter a statement. The password of the run is handed to the driver and nowhere else.
-// Without a driver every call answers as it does when no connection can be made.
+// helpers with their retries, over an engine interface that a server driver implements (libpqDriver:
+// PostgreSQL). Values always travel as bound parameters; table and field names are checked to be
+// plain names before they enter a statement. The password of the run is handed to the driver and
+// nowhere else. Without a driver every call answers as it does when no connection can be made.
 #pragma once
 #include "core/message_service.h"
 #include "core/settings.h"
+#include "platform/db/server_setting.h"
 #include "platform/db/value.h"
 
 #include <QString>
@@ -48,6 +49,13 @@ public:
     // The server names as the network lists them; "(local)" stands for this computer.
     virtual QStringList browseServers() = 0;
 };
+
+// Connections to a PostgreSQL server through libpq, each value of a connection given to libpq apart.
+// What a call leaves blank comes from `installation`, the data folder's server setting when it has
+// one (port, service, and the user when `_xnowuser` is blank); an empty password leaves libpq to the
+// user's password file. The server list is the installation's server: PostgreSQL servers announce
+// themselves nowhere.
+std::unique_ptr<SqlDriver> libpqDriver(std::optional<db::ServerSetting> installation = std::nullopt);
 
 // A table or field name that may enter a statement: letters, digits and '_', not starting with a
 // digit, optionally qualified once by a schema name ("dbo.sales").
