@@ -152,7 +152,9 @@ TEST_F(SqlServerTest, ALookupWhoseConnectionWasLostIsRetriedOnANewOne)
 {
     ASSERT_GT(connect(), 0);
     ASSERT_EQ(sql->getsqlname(C(u"E1"_qs), u"sales"_qs, u"salesno"_qs, u"*"_qs, u"pay"_qs), Value::integer(3));
-    admin_->run(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'deruriro'"_qs);
+    // The server drops the road's connection (this test's database only: other tests share the server).
+    admin_->run(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                u"AND application_name = 'deruriro'"_qs);
     EXPECT_EQ(sql->getsqlname(C(u"E1"_qs), u"sales"_qs, u"salesno"_qs, u"*"_qs, u"pay"_qs), Value::integer(3));
     ASSERT_EQ(messages.statuses().size(), 1);
     EXPECT_EQ(messages.statuses().front().text, u"遠端存取中.........#3"_qs);
