@@ -1,6 +1,8 @@
-// The cost of the data layer against plain SQLite on the same data in the same run: saving 100,000
-// line rows through a table-buffered view and reading them back through the view, each against a
-// raw prepared statement. The last line printed is the worse of the two time ratios.
+// The cost of the data layer against its engine used plainly on the same data in the same run:
+// saving 100,000 line rows through a table-buffered view and reading them back through the view,
+// each against a raw prepared statement in one transaction (SQLite's C API, or libpq with
+// --engine=postgresql). The last line printed is the worse of the two time ratios.
+#include "bench_engine.h"
 #include "platform/db/data_session.h"
 #include "platform/db/database.h"
 #include "platform/text/big5_collation.h"
@@ -13,16 +15,19 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 using namespace deruriro::db;
+using deruriro::bench::EngineChoice;
 
 namespace {
 
 constexpr int kRows = 100000;
+EngineChoice engine = EngineChoice::Sqlite;
 
 struct Line {
     QString tradeno;
@@ -88,18 +93,20 @@ ContainerDef container()
     return out;
 }
 
-// A fresh VK file holding the empty line table, and the data layer's connection to it.
+// A fresh VK (a file, or a schema of the server) holding the empty line table, and the data layer's
+// connection to it.
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
 
     Fixture()
     {
-        auto opened = Database::openSqlite({dir.path()});
+        auto opened = engine == EngineChoice::Sqlite ? Database::openSqlite({dir.path()})
+                                               : Database::openPostgres({deruriro::bench::Server::get().setting()});
         check(opened.ok() ? Status() : Status(opened.error()));
         db = std::move(opened).value();
         const ContainerDef def = container();
-        check(db->attach(def, file()));
+        check(db->attach(def, db->storageLocation(dir.path(), def.name)));
         check(db->createTable("VK", def.tables.front()));
     }
     QString file() const { return dir.filePath("VK.db"); }
@@ -283,18 +290,103 @@ void rawSelect(benchmark::State& state)
     }
 }
 
-} // namespace
+// The same on the server through libpq: one prepared insert in one transaction, the values as text.
+void rawInsertPg(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Fixture> f(std::in_place);
+        f->db.reset();
+        PGconn* c = deruriro::bench::Server::get().connect();
+        state.ResumeTiming();
 
-BENCHMARK(viewSave)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(rawInsert)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(viewRequery)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(rawSelect)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+        deruriro::bench::exec(c, "BEGIN");
+        PQclear(PQprepare(c, "ins",
+                          "INSERT INTO vk.dayln (tradeno, line_no, salesno, name, datadate, worktype, intime, outtime, "
+                          "hours, late, okmk) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11)",
+                          11, nullptr));
+        for (const Line& l : lines()) {
+            const QByteArray v[] = {l.tradeno.toUtf8(), QByteArray::number(l.line_no, 'g', 17), l.salesno.toUtf8(),
+                                    l.name.toUtf8(), l.datadate.toString(u"yyyyMMdd").toUtf8(), l.worktype.toUtf8(),
+                                    l.intime.toUtf8(), l.outtime.toUtf8(), QByteArray::number(l.hours, 'g', 17),
+                                    QByteArray::number(l.late), l.okmk ? "1" : "0"};
+            const char* values[11];
+            for (int i = 0; i < 11; ++i)
+                values[i] = v[i].constData();
+            PGresult* r = PQexecPrepared(c, "ins", 11, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                throw std::runtime_error(PQresultErrorMessage(r));
+            PQclear(r);
+        }
+        deruriro::bench::exec(c, "COMMIT");
+
+        state.PauseTiming();
+        PQfinish(c);
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+
+void rawSelectPg(benchmark::State& state)
+{
+    storedRows();
+    PGconn* c = deruriro::bench::Server::get().connect();
+    std::vector<StoredLine> out;
+    for (auto _ : state) {
+        out.clear();
+        // The text order of the view: the server's Big5 keys.
+        PGresult* r = PQexecParams(c,
+                                   "SELECT _rid, tradeno, line_no, salesno, name, datadate, worktype, intime, outtime, "
+                                   "hours, late, okmk FROM vk.dayln ORDER BY deruriro.big5key(tradeno), line_no, _rid",
+                                   0, nullptr, nullptr, nullptr, nullptr, 0);
+        const int n = PQntuples(r);
+        out.reserve(size_t(n));
+        auto text = [r](int row, int column) {
+            return QString::fromUtf8(PQgetvalue(r, row, column), PQgetlength(r, row, column));
+        };
+        for (int i = 0; i < n; ++i) {
+            const char* d = PQgetvalue(r, i, 5);
+            auto digits = [d](int from, int count) {
+                int v = 0;
+                for (int k = 0; k < count; ++k)
+                    v = v * 10 + (d[from + k] - '0');
+                return v;
+            };
+            out.push_back({std::atoll(PQgetvalue(r, i, 0)),
+                           {text(i, 1), std::strtod(PQgetvalue(r, i, 2), nullptr), text(i, 3), text(i, 4),
+                            QDate(digits(0, 4), digits(4, 2), digits(6, 2)), text(i, 6), text(i, 7), text(i, 8),
+                            std::strtod(PQgetvalue(r, i, 9), nullptr), std::atoi(PQgetvalue(r, i, 10)),
+                            std::atoi(PQgetvalue(r, i, 11)) != 0}});
+        }
+        PQclear(r);
+        benchmark::DoNotOptimize(out.data());
+        if (out.size() != size_t(kRows))
+            throw std::runtime_error("the raw select did not read every row");
+    }
+    PQfinish(c);
+}
+
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    engine = deruriro::bench::takeEngineOption(argc, argv);
+    const bool server = engine == EngineChoice::PostgreSql;
+    benchmark::RegisterBenchmark("viewSave", viewSave)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("rawInsert", server ? rawInsertPg : rawInsert)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("viewRequery", viewRequery)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("rawSelect", server ? rawSelectPg : rawSelect)
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("engine: %s\n", deruriro::bench::engineName(engine));
     auto& ms = collector.ms;
     std::printf("view save of %d rows: %.1f ms\n", kRows, ms["viewSave"]);
     std::printf("raw insert of %d rows: %.1f ms\n", kRows, ms["rawInsert"]);

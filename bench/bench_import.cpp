@@ -1,9 +1,10 @@
 // The attendance import of one month's clock file against a plain baseline on the same file in the
 // same run: 2,000 employees, 31 days, 4 punches a day (248,000 clock lines, 62,000 employee-days).
 // The baseline only reads and splits the lines and inserts one attendance line per employee-day with
-// a raw prepared statement in one transaction; the import runs the engines end to end (read, parse,
-// resolve cards, pair, evaluate, save one batch). The last line printed is the import's time over
-// the baseline's.
+// a raw prepared statement in one transaction (SQLite's C API, or libpq with --engine=postgresql);
+// the import runs the engines end to end (read, parse, resolve cards, pair, evaluate, save one
+// batch). The last line printed is the import's time over the baseline's.
+#include "bench_engine.h"
 #include "core/message_service.h"
 #include "platform/db/database.h"
 #include "platform/text/big5_collation.h"
@@ -27,8 +28,11 @@
 #include <string>
 
 using namespace deruriro;
+using deruriro::bench::EngineChoice;
 
 namespace {
+
+EngineChoice engine = EngineChoice::Sqlite;
 
 constexpr int kEmployees = 2000;
 constexpr int kDays = 31;
@@ -66,9 +70,10 @@ struct Company {
 
     Company()
     {
-        db = take(db::Database::openSqlite({dir.path()}));
+        db = take(engine == EngineChoice::Sqlite ? db::Database::openSqlite({dir.path()})
+                                                 : db::Database::openPostgres({bench::Server::get().setting()}));
         for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            check(db->attach(*def, dir.filePath(def->name + ".db")));
+            check(db->attach(*def, db->storageLocation(dir.path(), def->name)));
         db::Transaction tx = take(db->begin());
         for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
             for (const db::TableDef& t : def->tables)
@@ -188,14 +193,14 @@ struct Company {
     void clearBatches()
     {
         db::Transaction tx = take(db->begin());
-        for (const char* sql : {"DELETE FROM \"VK\".\"DAYITEM\"", "DELETE FROM \"VK\".\"DAYIN\""})
+        for (const char* sql : {"DELETE FROM VK.DAYITEM", "DELETE FROM VK.DAYIN"})
             check(take(db->prepare(QLatin1String(sql))).run());
         check(tx.commit());
     }
 
     qint64 storedLines()
     {
-        db::Statement s = take(db->prepare("SELECT count(*) FROM \"VK\".\"DAYITEM\""));
+        db::Statement s = take(db->prepare("SELECT count(*) FROM VK.DAYITEM"));
         take(s.next());
         return s.integer(0);
     }
@@ -332,6 +337,86 @@ void baseline(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 
+// The same on the server through libpq: one prepared insert in one transaction, the values as text.
+void baselinePg(benchmark::State& state)
+{
+    Company& c = company();
+    qint64 rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.clearBatches();
+        state.ResumeTiming();
+
+        PGconn* raw = bench::Server::get().connect();
+        QFile file(c.clockFile);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the clock file");
+        const QByteArray bytes = file.readAll();
+
+        bench::exec(raw, "BEGIN");
+        QString sql = QStringLiteral("INSERT INTO vk.dayitem (tradeno, datadate, salesno, incardno, line_no, deptno, "
+                                     "worktype, holdchk, sttime, endtime, addtime, outtime, addno, lateno, leftno, rem, "
+                                     "clsmark, rintime, nochk");
+        for (int i = 1; i <= 20; ++i)
+            sql += QStringLiteral(", pnote%1").arg(i);
+        sql += QStringLiteral(") VALUES ($1");
+        for (int i = 2; i <= 39; ++i)
+            sql += QStringLiteral(",$%1").arg(i);
+        sql += u')';
+        PGresult* prepared = PQprepare(raw, "ins", sql.toUtf8().constData(), 39, nullptr);
+        if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
+            throw std::runtime_error(PQresultErrorMessage(prepared));
+        PQclear(prepared);
+
+        // One row per run of lines with the same card: the day's first and last punch.
+        int line = 0;
+        QByteArray card, date, first, last;
+        auto flush = [&] {
+            if (card.isEmpty())
+                return;
+            const QByteArray number = QByteArray::number(++line);
+            const char* values[39];
+            for (int i = 0; i < 39; ++i)
+                values[i] = "0";
+            values[0] = "D00001";
+            values[1] = date.constData();
+            values[2] = card.constData();
+            values[3] = card.constData();
+            values[4] = number.constData();
+            for (int i : {6, 7, 11, 12, 16, 18})
+                values[i - 1] = "";
+            values[8] = first.constData();
+            values[9] = last.constData();
+            PGresult* r = PQexecPrepared(raw, "ins", 39, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                throw std::runtime_error(PQresultErrorMessage(r));
+            PQclear(r);
+        };
+        for (qsizetype from = 0; from < bytes.size();) {
+            qsizetype end = bytes.indexOf('\n', from);
+            if (end < 0)
+                end = bytes.size();
+            const QByteArrayView text = QByteArrayView(bytes).sliced(from, end - from);
+            from = end + 1;
+            if (text.size() < 23)
+                continue;
+            const QByteArrayView lineCard = text.first(10).trimmed();
+            if (lineCard != card) {
+                flush();
+                card = lineCard.toByteArray();
+                date = text.sliced(11, 8).toByteArray();
+                first = text.sliced(19, 4).toByteArray();
+            }
+            last = text.sliced(19, 4).toByteArray();
+        }
+        flush();
+        bench::exec(raw, "COMMIT");
+        PQfinish(raw);
+        rows = line;
+    }
+    state.counters["rows"] = double(rows);
+}
+
 void fullImport(benchmark::State& state)
 {
     Company& c = company();
@@ -392,15 +477,26 @@ public:
 
 } // namespace
 
-BENCHMARK(baseline)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(fullImport)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    engine = bench::takeEngineOption(argc, argv);
+    benchmark::RegisterBenchmark("baseline", engine == EngineChoice::Sqlite ? baseline : baselinePg)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", fastest)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("fullImport", fullImport)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", fastest)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("engine: %s\n", bench::engineName(engine));
     auto& ms = collector.ms;
     const int punches = kEmployees * kDays * kPunchesPerDay;
     std::printf("baseline, read, split and insert %.0f rows from %d punches: %.1f ms\n", collector.rows["baseline"],

@@ -659,7 +659,12 @@ void RowSet::insertAt(size_t index, int position)
     row.serial = nextSerial_++;
     if (pos_ >= (long long)index)
         ++pos_; // the current row stays current; past the last row stays past it
-    rowsChanged();
+    // A row added at the end leaves every shown row where it was: a view filled row by row is not
+    // counted over again for each row.
+    if (index + 1 == rows_.size() && !visibleDirty_)
+        visible_.push_back(int(index));
+    else
+        rowsChanged();
     notify([&](RowSetListener& l) { l.rowsInserted(*this, position, position); });
     moveTo((long long)index);
 }
