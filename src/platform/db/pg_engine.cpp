@@ -373,7 +373,8 @@ public:
 
     void rollback() override
     {
-        if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
+        // A lost connection took its transaction with it.
+        if (PQtransactionStatus(conn_) == PQTRANS_IDLE || PQstatus(conn_) != CONNECTION_OK)
             return;
         ResultPtr r = wrap(PQexec(conn_, "ROLLBACK"));
         if (!succeeded(r.get()))
