@@ -287,7 +287,7 @@ TEST_P(ChangeLogTest, ALogInUseElsewhereIsArchivedLaterOrWaitedFor)
     EXPECT_EQ(logCount(), QStringList{"0"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ChangeLogTest, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+DERURIRO_ON_EVERY_ENGINE(ChangeLogTest);
 
 } // namespace
 } // namespace deruriro::core

@@ -268,7 +268,7 @@ TEST_P(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
     EXPECT_EQ(counter("dayseqno"), QStringList{"D00400"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DocumentNumberTest, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+DERURIRO_ON_EVERY_ENGINE(DocumentNumberTest);
 
 DERURIRO_POSTGRESQL_RUNS_NOTE()
 

@@ -220,7 +220,7 @@ TEST_P(TableAccessTest, ErasetempDropsTemporaryTablesOnly)
     EXPECT_TRUE(db->tableExists("VK", "SALES").value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, TableAccessTest, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+DERURIRO_ON_EVERY_ENGINE(TableAccessTest);
 
 } // namespace
 } // namespace deruriro::core

@@ -206,7 +206,7 @@ TEST_P(AttendanceStoreTest, AFailedReadIsKeptForTheRun)
     EXPECT_EQ(store.readFailure(), failure);
 }
 
-DERURIRO_STORE_ON_EVERY_ENGINE(AttendanceStoreTest);
+DERURIRO_ON_EVERY_ENGINE(AttendanceStoreTest);
 
 } // namespace
 } // namespace deruriro::punches

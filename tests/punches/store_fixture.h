@@ -123,8 +123,4 @@ protected:
     }
 };
 
-#define DERURIRO_STORE_ON_EVERY_ENGINE(fixture)                                                            \
-    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::ValuesIn(deruriro::testing::testEngines()),        \
-                             deruriro::testing::engineName)
-
 } // namespace deruriro::punches::testing

@@ -321,7 +321,7 @@ TEST_P(StoredImportTest, StoredPunchesOfTheRangesUnderTheCountersNumber)
               (std::vector<QStringList>{{"E01", "20240304", "0758", "1702"}, {"E02", "20240304", "2203", "0605"}}));
 }
 
-DERURIRO_STORE_ON_EVERY_ENGINE(StoredImportTest);
+DERURIRO_ON_EVERY_ENGINE(StoredImportTest);
 
 DERURIRO_POSTGRESQL_RUNS_NOTE()
 

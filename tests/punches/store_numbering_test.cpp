@@ -36,7 +36,7 @@ TEST_P(BatchNumberingTest, ARefusalIsShownAndGivesNoNumber)
     EXPECT_EQ(counter(), "D99999");
 }
 
-DERURIRO_STORE_ON_EVERY_ENGINE(BatchNumberingTest);
+DERURIRO_ON_EVERY_ENGINE(BatchNumberingTest);
 
 } // namespace
 } // namespace deruriro::punches

@@ -469,7 +469,7 @@ TEST_P(OnEngine, TheBuilderRefusesAFolderThatIsNotThere)
     EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OnEngine, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+DERURIRO_ON_EVERY_ENGINE(OnEngine);
 
 // ---- the program folders written by the build
 

@@ -258,7 +258,7 @@ TEST_P(Rebuild, RefusesATableTheContainerDoesNotHave)
     EXPECT_FALSE(QFileInfo::exists(containerPath(bak(), u"FX"_qs)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, Rebuild, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+DERURIRO_ON_EVERY_ENGINE(Rebuild);
 
 // The attendance database as built: a document with Chinese text, its lines and the counter row
 // come back unchanged, and the date-display tags move to the date format the rebuild is given.
@@ -293,7 +293,7 @@ TEST_P(RebuildAttendance, KeepsDocumentsAndCounters)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, RebuildAttendance, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+DERURIRO_ON_EVERY_ENGINE(RebuildAttendance);
 
 } // namespace
 } // namespace deruriro::schema

@@ -545,7 +545,7 @@ TEST_P(BuiltDatabases, PickListWritesNothing)
     EXPECT_EQ(column(db(), QStringLiteral("SELECT tradeno FROM VK.SETTIME")), QStringList{u"S00001"_qs});
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BuiltDatabases, ::testing::ValuesIn(testing::testEngines()), testing::engineName);
+DERURIRO_ON_EVERY_ENGINE(BuiltDatabases);
 
 } // namespace
 } // namespace deruriro::schema

@@ -1,6 +1,5 @@
 #include "support/test_engines.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>

@@ -49,12 +49,18 @@ private:
     db::ServerSetting server_;
 };
 
-// Whether the server binaries are there, and if not, why the PostgreSQL runs are skipped.
+// Whether the server binaries are installed; whether the test server is there (starting it when
+// this process has to), and if not, why.
+bool postgresInstalled();
 bool postgresAvailable();
 QString postgresMissing();
-bool postgresInstalled();
 
 } // namespace deruriro::testing
+
+// A suite of fixture tests taking the engine as their parameter, on every engine there is.
+#define DERURIRO_ON_EVERY_ENGINE(fixture)                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::ValuesIn(deruriro::testing::testEngines()),        \
+                             deruriro::testing::engineName)
 
 // One test per executable that says so when the PostgreSQL runs are not made.
 #define DERURIRO_POSTGRESQL_RUNS_NOTE()                                                                    \
@@ -64,7 +70,3 @@ bool postgresInstalled();
             GTEST_SKIP() << "the PostgreSQL runs are skipped: the PostgreSQL server binaries (initdb, "     \
                             "pg_ctl) are not installed";                                                   \
     }
-
-namespace deruriro::testing {
-
-} // namespace deruriro::testing

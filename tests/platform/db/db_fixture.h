@@ -251,14 +251,11 @@ protected:
     DbTest() : DbFixture(TestEngine::Sqlite) {}
 };
 
-// On the engine of the test's parameter: every suite of this folder runs on each engine.
+// On the engine of the test's parameter: every suite of this folder runs on each engine
+// (DERURIRO_ON_EVERY_ENGINE).
 class DbEngineTest : public ::testing::TestWithParam<TestEngine>, public DbFixture {
 protected:
     DbEngineTest() : DbFixture(GetParam()) {}
 };
-
-#define DERURIRO_ON_EVERY_ENGINE(fixture)                                                                  \
-    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::ValuesIn(deruriro::testing::testEngines()),        \
-                             deruriro::testing::engineName)
 
 } // namespace deruriro::db::testing
