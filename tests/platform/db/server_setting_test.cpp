@@ -1,0 +1,59 @@
+// Where the data live: the data folder's server setting, read at start, never holding a password.
+#include "platform/db/server_setting.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace deruriro::db {
+namespace {
+
+TEST(ServerSetting, AFolderWithoutOneKeepsItsDataInFiles)
+{
+    testing::TempFolder folder;
+    auto read = readServerSetting(folder.path());
+    ASSERT_TRUE(read.ok());
+    EXPECT_FALSE(*read);
+}
+
+TEST(ServerSetting, WhatIsWrittenIsReadBackAndRemovingItLeavesTheFiles)
+{
+    testing::TempFolder folder;
+    const ServerSetting s{{}, u"db.example"_qs, u"5433"_qs, u"kavro"_qs, u"clerk"_qs};
+    ASSERT_TRUE(writeServerSetting(folder.path(), s).ok());
+    EXPECT_EQ(readServerSetting(folder.path()).value(), std::optional<ServerSetting>(s));
+    ASSERT_TRUE(writeServerSetting(folder.path(), std::nullopt).ok());
+    EXPECT_FALSE(readServerSetting(folder.path()).value());
+}
+
+TEST(ServerSetting, AFileThatCannotBeTakenIsRefusedSayingWhy)
+{
+    const struct {
+        const char* json;
+        const char* says; // in the English message; nullptr: taken
+    } cases[] = {
+        {R"({"host": "db", "database": "kavro", "port": 5432})", nullptr},
+        {R"({"service": "kavro"})", nullptr},
+        {R"({"host": "db", "database": "kavro", "password": "secret"})", "must not hold a password"},
+        {R"({"host": "db", "database": "kavro", "sslmode": "disable"})", "unknown key sslmode"},
+        {R"({"host": "db"})", "names neither a database nor a service"},
+        {R"({"host": "db", "database": ["kavro"]})", "no text"},
+        {R"(["db"])", "is not a JSON object"},
+        {R"({"host": )", "is not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        testing::TempFolder folder;
+        folder.write(QLatin1String(kServerSettingFile), c.json);
+        auto read = readServerSetting(folder.path());
+        if (!c.says) {
+            ASSERT_TRUE(read.ok()) << c.json;
+            EXPECT_TRUE(*read) << c.json;
+            continue;
+        }
+        ASSERT_FALSE(read.ok()) << c.json;
+        EXPECT_TRUE(read.error().english.contains(QLatin1String(c.says))) << read.error().english.toStdString();
+        EXPECT_FALSE(read.error().chinese.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace deruriro::db
