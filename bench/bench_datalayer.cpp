@@ -366,7 +366,6 @@ void rawSelectPg(benchmark::State& state)
     PQfinish(c);
 }
 
-
 } // namespace
 
 int main(int argc, char** argv)
