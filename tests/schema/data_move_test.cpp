@@ -108,7 +108,7 @@ protected:
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(buildFolder() + QStringLiteral("/src/schema/move_data"), args);
+        p.start(buildFolder() + QStringLiteral("/src/app/move_data"), args);
         EXPECT_TRUE(p.waitForFinished(120000));
         if (output)
             *output = QString::fromUtf8(p.readAll());
