@@ -4,14 +4,12 @@
 // when that program does not exist yet. `xReport` and its page prompt `getpageno` are the older
 // routine, and `bz_rpt2pdf` the PDF-driver road; nothing calls these three.
 #pragma once
+#include "output/output_modes.h"
 #include "output/output_services.h"
 
 #include <optional>
 
 namespace deruriro::output {
-
-// Output modes of xReport2 (any other value produces nothing).
-enum OutputMode : int { kPrinter = 1, kPlatformPreview = 2, kPreviewWindow = 3, kExport = 6 };
 
 enum class PageCount {
     TotalRun, // render with no output and take the page total

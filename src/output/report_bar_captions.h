@@ -2,6 +2,7 @@
 // languages, as the screens show them.
 #pragma once
 #include "framework/button_captions.h"
+#include "output/output_modes.h"
 
 namespace deruriro::output {
 
@@ -13,8 +14,5 @@ const framework::ButtonCaption& reportButtonCaption(ReportButton button);
 
 // The print button's tool tip, both languages.
 QString printButtonToolTip(bool english);
-
-// The output modes the bar hands to the screen's hook.
-enum OutputMode : int { kPrinter = 1, kPlatformPreview = 2, kPreviewWindow = 3, kExport = 6 };
 
 } // namespace deruriro::output
