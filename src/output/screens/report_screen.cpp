@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "output/page_range.h"
 #include "output/screens/page_range_dialog.h"
+#include "output/screens/report_output.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,10 +94,24 @@ void ReportScreen::printRange()
     form()->update();
 }
 
-void ReportScreen::printerSetup(bool)
+ReportOutput& ReportScreen::output() const { return ReportOutput::of(host()); }
+
+void ReportScreen::printerSetup(bool choosePrinter)
 {
-    core::msgbox(services().messages, english(),
-                 english() ? u"SThe printer setup is not built yet"_qs : u"S「印表機設定」功能尚未建立"_qs);
+    ReportOutput& road = output();
+    if (choosePrinter) {
+        road.dialogs().choosePrinter(road.printer(), this);
+        return;
+    }
+    if (services().settings.markChar(u"1", 85) != u'1') {
+        road.dialogs().pageSetup(road.printer(), this);
+        return;
+    }
+    // `setprinter` starts from the default printer and only lists what was chosen; the report
+    // printer is not touched.
+    QPrinter chosen;
+    if (road.dialogs().pageSetup(chosen, this))
+        csResult_ = setprinterRows(printerSetupValues(chosen), english());
 }
 
 void ReportScreen::exitScreen()

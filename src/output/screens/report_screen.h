@@ -5,11 +5,14 @@
 #pragma once
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/std_screen.h"
+#include "output/printer_setup.h"
 #include "output/report_bar_captions.h"
 
 class QLabel;
 
 namespace deruriro::output {
+
+class ReportOutput;
 
 class ReportButtonBar : public framework::ButtonRow {
     Q_OBJECT
@@ -42,10 +45,17 @@ public:
 
     ReportButtonBar* bar() const { return bar_; }
 
+    // The run's output road, whose context the hook hands to xReport2 with its work table.
+    ReportOutput& output() const;
+    // `csResult`: what the last confirmed page setup of `setprinter` chose (setting 1:85 '1'); it
+    // lives as long as the screen, and a cancelled setup leaves it as it was.
+    const std::vector<PrinterSetupRow>& csResult() const { return csResult_; }
+
 protected:
     // Call once the form is set up: finds `prtseter1` (or `prtseter2`) and wires its buttons.
     void attachReportBar();
-    // The printer setup of the report road; until it is built it says so.
+    // The printer setup button: the page setup of the report printer, or `setprinter` when 1:85 is
+    // '1'; its right click (`choosePrinter`) chooses the report printer of the rest of the run.
     virtual void printerSetup(bool choosePrinter);
 
 private:
@@ -55,6 +65,7 @@ private:
     void exitScreen();
 
     ReportButtonBar* bar_ = nullptr;
+    std::vector<PrinterSetupRow> csResult_;
 };
 
 } // namespace deruriro::output
