@@ -3,8 +3,6 @@
 #include "framework/screens/icons.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -125,9 +123,7 @@ QToolButton* addToolButton(QToolBar* toolbar, const char* objectName, const QStr
     button->setObjectName(QString::fromLatin1(objectName));
     button->setToolTip(toolTip);
     button->setAutoRaise(true);
-    const QString own = u":/output/icons/"_qs + QFileInfo(QString::fromLatin1(picture)).completeBaseName() + u".png"_qs;
-    button->setIcon(QFile::exists(own) ? QIcon::fromTheme(QString::fromLatin1(themeIcon), QIcon(own))
-                                       : framework::buttonIcon(themeIcon, picture));
+    button->setIcon(framework::buttonIcon(themeIcon, picture));
     toolbar->addWidget(button);
     return button;
 }

@@ -1,0 +1,79 @@
+#include "output/screens/range_selector.h"
+
+#include "core/messages.h"
+#include "framework/screens/record_screen.h"
+#include "output/range_selector_start.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+
+namespace deruriro::output {
+
+RangeKey::RangeKey(RangeSelector* selector) : BGetKey(selector), selector_(selector) {}
+
+void RangeKey::attached(framework::StdScreen& screen)
+{
+    // After the lookup's own start (its tooltip), before the screen's start program runs.
+    BGetKey::attached(screen);
+    selector_->fillStart(this, screen);
+}
+
+RangeSelector::RangeSelector(QWidget* parent)
+    : QWidget(parent), label1_(new framework::SLabel(this)), begin_(new RangeKey(this)),
+      label2_(new framework::SLabel(this)), end_(new RangeKey(this))
+{
+    label1_->setObjectName(u"Slabel1"_qs);
+    label1_->setText(u"查詢代號 從"_qs);
+    begin_->setObjectName(u"xbeginno"_qs);
+    label2_->setObjectName(u"Slabel2"_qs);
+    label2_->setText(u"至"_qs);
+    end_->setObjectName(u"xendno"_qs);
+    begin_->pdispvalue = 1;
+    end_->pdispvalue = 2;
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label1_);
+    layout->addWidget(begin_);
+    layout->addWidget(label2_);
+    layout->addWidget(end_);
+    for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(end_)})
+        w->installEventFilter(this);
+    // On a screen the input gate sees the end's right click first, and lets it copy only while the
+    // end may be entered.
+    end_->rightClick = [this] { copyBeginToEnd(); };
+}
+
+void RangeSelector::copyBeginToEnd() { end_->setText(begin_->text()); }
+
+bool RangeSelector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu && (watched == label1_ || watched == label2_ || watched == end_)) {
+        copyBeginToEnd();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RangeSelector::fillStart(RangeKey* input, framework::StdScreen& screen)
+{
+    core::Services& services = screen.services();
+    db::DataSession* open = openTables_;
+    if (!open)
+        if (auto* record = qobject_cast<framework::RecordScreen*>(&screen))
+            open = &record->session();
+    const db::Result<std::optional<QString>> start =
+        lookupRangeStart(services.database, services.settings, open, input->pshowselect, input->pshowkey,
+                         input->pdispvalue, services.environment.dateFormat());
+    if (!start) {
+        // Both ends name the same table: its error is said once.
+        const QString text = start.error().text(screen.english());
+        if (text != startError_)
+            core::msgbox(services.messages, screen.english(), u"W"_qs + text);
+        startError_ = text;
+        return;
+    }
+    if (*start)
+        input->setText(**start);
+}
+
+} // namespace deruriro::output
