@@ -1,5 +1,7 @@
 #include "app/screens/subsystem_screens.h"
 
+#include "personnel/screens/personnel_screens.h"
+
 namespace deruriro::app {
 
 void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
@@ -7,6 +9,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     Q_ASSERT(host.pickWindows);
     // One line per subsystem, in the folder order: <subsystem>::registerScreens(host, catalogue);
     (void)catalogue;
+    personnel::registerScreens(host, catalogue);
 }
 
 } // namespace deruriro::app

@@ -1,0 +1,107 @@
+#include "personnel/employee_lists.h"
+
+#include "core/field_lookup.h"
+#include "personnel/work_tables.h"
+#include "platform/text/big5_width.h"
+
+#include <algorithm>
+
+namespace deruriro::personnel {
+namespace {
+
+db::Error missingTable(const QString& table)
+{
+    return {db::ErrorKind::Definition, u"找不到檔案(%1)"_qs.arg(table), u"File not found(%1)"_qs.arg(table), table};
+}
+
+// The name field of a reference table, for the column beside the employee.
+db::FieldDef nameField(db::Database& db, const QString& table, const QString& field)
+{
+    if (const db::TableDef* t = db.table(u"RZ"_qs, table))
+        for (const db::FieldDef& f : t->fields)
+            if (f.name.compare(field, Qt::CaseInsensitive) == 0)
+                return f;
+    return {field, db::FieldType::Character, 20, 0};
+}
+
+} // namespace
+
+db::Result<db::RowSet*> buildEmployeeBrowseList(db::DataSession& session, const QString& table)
+{
+    db::Database& db = session.database();
+    const db::TableDef* sales = db.table(u"RZ"_qs, u"SALES"_qs);
+    if (!sales)
+        return missingTable(u"SALES"_qs);
+    db::TableDef list{table, sales->fields, {}};
+    list.fields.push_back(nameField(db, u"DEPT"_qs, u"deptname"_qs));
+    list.fields.push_back(nameField(db, u"JOBGRADE"_qs, u"jobgrade"_qs));
+
+    // The names are looked up in a session of their own, so the caller's tables never move.
+    db::DataSession names(db);
+    db::Result<db::RowSet*> depts = names.openTable(u"RZ"_qs, u"DEPT"_qs, db::Buffering::Row);
+    if (!depts)
+        return depts.error();
+    db::Result<db::RowSet*> grades = names.openTable(u"RZ"_qs, u"JOBGRADE"_qs, db::Buffering::Row);
+    if (!grades)
+        return grades.error();
+
+    QStringList columns;
+    for (const db::FieldDef& f : sales->fields)
+        columns << db.quoteName(f.name);
+    db::Result<db::Statement> stmt = db.prepare(u"SELECT %1 FROM %2 WHERE %3 <> 1 ORDER BY %4, %5"_qs.arg(
+        columns.join(u", "), db.qualifiedTable(u"RZ"_qs, u"SALES"_qs), db.quoteName(u"leftmark"_qs),
+        db.quoteName(u"salesno"_qs), db.quoteName(QString::fromLatin1(db::kRowIdColumn))));
+    if (!stmt)
+        return stmt.error();
+    const int deptField = int(std::find_if(sales->fields.begin(), sales->fields.end(),
+                                           [](const db::FieldDef& f) { return f.name == u"deptno"; })
+                              - sales->fields.begin());
+    const int jobField = int(std::find_if(sales->fields.begin(), sales->fields.end(),
+                                          [](const db::FieldDef& f) { return f.name == u"jobno"; })
+                             - sales->fields.begin());
+    if (deptField >= int(sales->fields.size()) || jobField >= int(sales->fields.size()))
+        return missingTable(u"SALES"_qs);
+
+    return makeWorkTable(session, list, [&](db::RowInserter& insert, db::Transaction& tx) -> db::Status {
+        std::vector<db::Value> row(list.fields.size());
+        for (;;) {
+            const db::Result<bool> more = stmt->next();
+            if (!more)
+                return more.error();
+            if (!*more)
+                return {};
+            for (size_t f = 0; f < sales->fields.size(); ++f)
+                row[f] = stmt->value(int(f), sales->fields[f].type);
+            db::Result<db::Value> dept = core::getfldname(row[size_t(deptField)], **depts, u"deptno", u"deptname");
+            if (!dept)
+                return dept.error();
+            db::Result<db::Value> grade = core::getfldname(row[size_t(jobField)], **grades, u"jobno", u"jobgrade");
+            if (!grade)
+                return grade.error();
+            row[sales->fields.size()] = *dept;
+            row[sales->fields.size() + 1] = *grade;
+            if (const db::Result<qint64> r = insert.insert(tx, row); !r)
+                return r.error();
+        }
+    });
+}
+
+QString joinTickedKeys(const db::RowSet& rows, QStringView keyField, QStringView tickField)
+{
+    const int key = rows.fieldIndex(keyField);
+    const int tick = rows.fieldIndex(tickField);
+    if (key < 0 || tick < 0)
+        return {};
+    QStringList keys;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const db::Value& t = rows.valueAt(r, tick);
+        const bool ticked = t.type() == db::FieldType::Logical                         ? t.toBool()
+            : t.type() == db::FieldType::Numeric || t.type() == db::FieldType::Integer ? t.toNumber() == 1
+                                                                                       : false;
+        if (ticked)
+            keys << text::trimBlanks(rows.valueAt(r, key).toText());
+    }
+    return keys.join(u',');
+}
+
+} // namespace deruriro::personnel

@@ -1,0 +1,46 @@
+// The pick windows of employees and the organisation: `seeksales`, `seekdept`, `seekdorg` and
+// `seekjobg`, each a configuration of the framework's pick window (caption, pick view, columns and
+// placement). Every lookup input and range selector that names one opens it by name with the value
+// typed so far; the list starts at that value, and the window answers the chosen row's key (a blank
+// key on an empty list) or nothing for a cancel or Esc.
+#pragma once
+#include "framework/screens/pick_window.h"
+
+#include <vector>
+
+namespace deruriro::personnel {
+
+struct SeekColumn {
+    QString field;
+    QString header;
+};
+
+struct SeekWindowConfig {
+    QString name; // "seeksales"
+    QString caption; // Form1's caption
+    QString view; // the pick view
+    std::vector<SeekColumn> columns;
+    bool centred = false; // centred on the screen; else at the top and left it is given
+};
+
+// The four windows, in the order above.
+const std::vector<SeekWindowConfig>& seekWindows();
+
+class SeekWindow : public framework::PickWindow {
+    Q_OBJECT
+public:
+    SeekWindow(framework::ScreenHost& host, const SeekWindowConfig& config);
+    const SeekWindowConfig& config() const { return config_; }
+
+protected:
+    void load() override;
+    void init(std::optional<framework::MenuPosition> position) override;
+
+private:
+    SeekWindowConfig config_;
+};
+
+// Adds the four windows to the run's register of pick windows.
+void registerSeekWindows(framework::ScreenHost& host, framework::PickWindows& windows);
+
+} // namespace deruriro::personnel

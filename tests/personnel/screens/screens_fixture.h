@@ -1,0 +1,67 @@
+// The run a personnel screen opens in: the services over RZ, a workspace, the register of pick
+// windows with the subsystem's own in it, and a way to act on a modal window once it shows.
+#pragma once
+#include "framework/screens/std_screen.h"
+#include "personnel/personnel_fixture.h"
+#include "personnel/screens/personnel_screens.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace deruriro::personnel::testing {
+
+struct ScreensFixture : PersonnelFixture {
+    ScreensFixture()
+    {
+        area.resize(1000, 700);
+        registerScreens(host, catalogue);
+    }
+
+    // Runs `act` on the screen of type S in the modal window that shows next; with `required`
+    // false, nothing when none shows. A window still open five seconds later is a broken test: it
+    // is released so the test can end.
+    template <class S> static void whenShown(std::function<void(S&)> act, bool required = true)
+    {
+        QTimer::singleShot(0, [act, required] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            S* screen = dialog ? dialog->findChild<S*>() : nullptr;
+            if (!screen) {
+                if (required)
+                    ADD_FAILURE() << "no such window is open";
+                return;
+            }
+            QApplication::setActiveWindow(dialog);
+            QPointer<S> watched(screen);
+            QTimer::singleShot(5000, [watched] {
+                if (watched && !watched->releasing()) {
+                    ADD_FAILURE() << "the window was never closed";
+                    watched->release();
+                }
+            });
+            act(*screen);
+        });
+    }
+
+    // Where screenshots go, when DERURIRO_SCREENSHOTS names a folder.
+    static QString screenshotFolder() { return qEnvironmentVariable("DERURIRO_SCREENSHOTS"); }
+    // The window of a screen, drawn into the folder.
+    static void shoot(QWidget* screen, const QString& name)
+    {
+        QTest::qWait(150);
+        screen->window()->grab().save(QDir(screenshotFolder()).filePath(name + u".png"_qs));
+    }
+    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs); }
+
+    framework::OpenScreens open;
+    QMdiArea area;
+    framework::PickWindows windows;
+    framework::ScreenCatalogue catalogue;
+    framework::ScreenHost host{services, open, nullptr, &area, &windows};
+};
+
+} // namespace deruriro::personnel::testing
