@@ -6,7 +6,7 @@ namespace deruriro::personnel {
 
 void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
-    (void)catalogue; // the subsystem's main screens come with their own issues
+    (void)catalogue; // no main screen of the subsystem is built yet
     if (host.pickWindows)
         registerSeekWindows(host, *host.pickWindows);
 }
