@@ -81,7 +81,7 @@ void Program::install()
     // The temporary folder is known once the settings are read.
     tempNames_ = core::TempNames(environment_.folders().temp);
     scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
-    host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea(), &pickWindows_});
+    host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea(), &pickWindows_, &catalogue_});
     registerSubsystemScreens(*host_, catalogue_);
     shell::MenuCommands commands;
     commands.endRun = [this] { endRun(); };

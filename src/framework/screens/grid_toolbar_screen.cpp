@@ -1,6 +1,6 @@
 #include "framework/screens/grid_toolbar_screen.h"
 
-#include "core/messages.h"
+#include "framework/screens/adjust_window.h"
 #include "framework/screens/line_grid.h"
 
 namespace deruriro::framework {
@@ -59,12 +59,7 @@ void GridTableScreen::closeAction() { actions_->close(); }
 void GridTableScreen::editAction() { actions_->edit(); }
 void GridTableScreen::queryAction() { actions_->query(); }
 
-void GridTableScreen::adjustAction()
-{
-    // The adjustment windows of the screens come with their own subsystems.
-    core::msgbox(services().messages, english(),
-                 english() ? u"SThis screen has no adjustment window"_qs : u"S此畫面沒有調整視窗"_qs);
-}
+void GridTableScreen::adjustAction() { openAdjustWindow(*this); }
 
 void GridTableScreen::showButtons(const GridButtons& buttons) { toolbar_->paint(buttons); }
 

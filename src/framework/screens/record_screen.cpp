@@ -1,7 +1,7 @@
 #include "framework/screens/record_screen.h"
 
-#include "core/messages.h"
 #include "framework/object_path.h"
+#include "framework/screens/adjust_window.h"
 #include "framework/screens/input_gate.h"
 
 #include <QLineEdit>
@@ -79,12 +79,7 @@ void RecordScreen::saveAction()
 void RecordScreen::undoAction() { actions_->undo(); }
 void RecordScreen::printAction() { actions_->print(); }
 
-void RecordScreen::adjustAction()
-{
-    // The adjustment windows of the screens come with their own subsystems.
-    core::msgbox(services().messages, english(),
-                 english() ? u"SThis screen has no adjustment window"_qs : u"S此畫面沒有調整視窗"_qs);
-}
+void RecordScreen::adjustAction() { openAdjustWindow(*this); }
 
 void RecordScreen::showButtons(const ToolbarButtons& toolbar, const NavigatorButtons& navigator)
 {

@@ -16,7 +16,15 @@ std::optional<MenuPosition> positionOf(const std::vector<int>& values)
 
 void ScreenCatalogue::add(const QString& name, Factory factory) { factories_.insert(name.toLower(), std::move(factory)); }
 
-bool ScreenCatalogue::has(const QString& name) const { return factories_.contains(name.toLower()); }
+void ScreenCatalogue::addDialog(const QString& name, DialogFactory factory)
+{
+    dialogs_.insert(name.toLower(), std::move(factory));
+}
+
+bool ScreenCatalogue::has(const QString& name) const
+{
+    return factories_.contains(name.toLower()) || dialogs_.contains(name.toLower());
+}
 
 StdScreen* ScreenCatalogue::openMain(ScreenHost& host, const QString& name, const std::vector<int>& values,
                                      bool secondCopy) const
@@ -33,6 +41,15 @@ bool ScreenCatalogue::execModal(ScreenHost& host, const QString& name, const std
     if (it == factories_.constEnd())
         return false;
     execModalScreen((*it)(host, values), parent, positionOf(values));
+    return true;
+}
+
+bool ScreenCatalogue::execDialog(ScreenHost& host, const QString& name, const QStringList& arguments, QWidget* parent) const
+{
+    const auto it = dialogs_.constFind(name.toLower());
+    if (it == dialogs_.constEnd())
+        return false;
+    execModalScreen((*it)(host, arguments), parent);
     return true;
 }
 

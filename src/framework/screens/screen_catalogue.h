@@ -1,10 +1,12 @@
-// The main screens the program can open by name, each with the function number it is opened with:
-// the menu bar and the start form open them through here, and each subsystem registers its screens
-// as they are built. A name nobody registered is a screen still to come.
+// The screens the program can open by name: the main screens, each with the function number it is
+// opened with, which the menu bar and the start form open; and the dialogs a screen opens with
+// arguments of text (an adjustment window with its report screen's name). Each subsystem registers
+// its screens as they are built. A name nobody registered is a screen still to come.
 #pragma once
 #include "framework/screens/std_screen.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,17 +16,24 @@ class ScreenCatalogue {
 public:
     // Makes the screen; `values` are the ones the menu hands it (pad, item, and for some a third).
     using Factory = std::function<StdScreen*(ScreenHost& host, const std::vector<int>& values)>;
+    // Makes the dialog; `arguments` are the ones the screen that opens it hands it.
+    using DialogFactory = std::function<StdScreen*(ScreenHost& host, const QStringList& arguments)>;
 
     void add(const QString& name, Factory factory);
+    void addDialog(const QString& name, DialogFactory factory);
     bool has(const QString& name) const;
     // Opens the screen modeless in the workspace with its menu position (the one already open is
     // brought to the front, unless `secondCopy`); null when no such screen is registered.
     StdScreen* openMain(ScreenHost& host, const QString& name, const std::vector<int>& values, bool secondCopy = false) const;
     // Opens it as a modal dialog and waits until it closes; false when no such screen is registered.
     bool execModal(ScreenHost& host, const QString& name, const std::vector<int>& values, QWidget* parent) const;
+    // Opens the dialog of that name over `parent` and waits until it closes; false when no such
+    // dialog is registered.
+    bool execDialog(ScreenHost& host, const QString& name, const QStringList& arguments, QWidget* parent) const;
 
 private:
     QHash<QString, Factory> factories_; // keyed by the lower-case name
+    QHash<QString, DialogFactory> dialogs_;
 };
 
 } // namespace deruriro::framework

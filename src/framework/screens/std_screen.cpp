@@ -102,11 +102,16 @@ QString startProgramName(const StdScreen& screen)
     return own.isEmpty() ? u"Scr_"_qs + screen.screenName() : own;
 }
 
+QString siteProgramFile(const core::Services& services, const QString& name)
+{
+    return script::findScript(services.environment.folders().prg, name);
+}
+
 void StdScreen::runStartProgram()
 {
     if (!host_.scripts)
         return;
-    const QString file = script::findScript(services().environment.folders().prg, startProgramName(*this));
+    const QString file = siteProgramFile(services(), startProgramName(*this));
     if (file.isEmpty())
         return;
     if (const std::optional<QString> error = host_.scripts->runStartProgram(file, this)) {

@@ -22,6 +22,7 @@ class QMdiArea;
 namespace deruriro::framework {
 
 class InputGate;
+class ScreenCatalogue;
 
 // Runs a site's program text against a screen: its start program, or the command of a right-click
 // entry. The answer is the error to report, nothing when it ran.
@@ -41,6 +42,7 @@ struct ScreenHost {
     ScreenScripts* scripts = nullptr; // null: no start program runs
     QMdiArea* workspace = nullptr;    // the main window's area: modeless screens show there
     PickWindows* pickWindows = nullptr; // the pick windows inputs open by name; null: none
+    const ScreenCatalogue* catalogue = nullptr; // the screens opened by name (adjustment windows); null: none
 };
 
 class StdScreen : public QWidget {
@@ -181,5 +183,9 @@ private:
 // The name of a screen's start program and adjustment window: `pscrprg`, or "Scr_" + the screen's
 // name when that is blank. Its file is `prg/<name>.js`, found without regard to case.
 QString startProgramName(const StdScreen& screen);
+// The file of the site's program `name` in the prg folder (`<name>.js`, in any case); empty when
+// there is none. A screen's start finds its start program here, the adjustment windows the programs
+// they edit.
+QString siteProgramFile(const core::Services& services, const QString& name);
 
 } // namespace deruriro::framework

@@ -1,6 +1,7 @@
 #include "output/screens/report_screen.h"
 
 #include "core/messages.h"
+#include "framework/screens/adjust_window.h"
 #include "output/page_range.h"
 #include "output/screens/page_range_dialog.h"
 #include "output/screens/report_output.h"
@@ -71,10 +72,7 @@ void ReportScreen::press(ReportButton button)
     case ReportButton::Print: run(kPrinter, 0, 0, {}); return;
     case ReportButton::Export: run(kExport, 0, 0, u"ex_"_qs + screenName().trimmed()); return;
     case ReportButton::PrinterSetup: printerSetup(false); return;
-    case ReportButton::Adjust:
-        core::msgbox(services().messages, english(),
-                     english() ? u"SThis screen has no adjustment window"_qs : u"S此畫面沒有調整視窗"_qs);
-        return;
+    case ReportButton::Adjust: framework::openAdjustWindow(*this, {screenName().trimmed()}); return;
     case ReportButton::Exit: exitScreen(); return;
     }
 }
