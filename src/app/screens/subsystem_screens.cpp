@@ -8,7 +8,6 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
 {
     Q_ASSERT(host.pickWindows);
     // One line per subsystem, in the folder order: <subsystem>::registerScreens(host, catalogue);
-    (void)catalogue;
     personnel::registerScreens(host, catalogue);
 }
 

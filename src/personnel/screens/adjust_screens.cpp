@@ -1,0 +1,16 @@
+#include "personnel/screens/adjust_screens.h"
+
+#include "output/screens/layout_editor.h"
+#include "personnel/adjust_windows.h"
+
+namespace deruriro::personnel {
+
+void registerAdjustScreens(framework::ScreenHost& /*host*/, framework::ScreenCatalogue& catalogue)
+{
+    for (const framework::AdjustWindowDef& def : adjustWindows())
+        catalogue.addDialog(def.name, [def](framework::ScreenHost& host, const QStringList& arguments) {
+            return new framework::AdjustWindow(host, def, output::adjustEditors(), arguments.value(0));
+        });
+}
+
+} // namespace deruriro::personnel
