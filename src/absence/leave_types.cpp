@@ -16,23 +16,6 @@ QChar digit(int n)
 
 } // namespace
 
-const QStringList& fixedLeaveTypes()
-{
-    static const QStringList names = u"病假,事假,特休,補休,喪假,公傷假,公假,婚假,產假"_qs.split(u',');
-    return names;
-}
-
-QStringList leaveTypeList(const CustomLeaveTypes& custom)
-{
-    QStringList list = fixedLeaveTypes();
-    for (const CustomLeaveType& type : custom) {
-        const QString name = text::trimBlanks(type.name);
-        if (type.flag == u'1' && !name.isEmpty() && name != u"000000")
-            list.append(name);
-    }
-    return list;
-}
-
 QString storedLeaveType(QStringView name)
 {
     return text::cutToWidth(name, kLeaveTypeWidth);

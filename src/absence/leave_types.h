@@ -1,13 +1,14 @@
-// The leave type list and the leave hours conversion. A leave type is its name, stored as text of
-// 10 Big5 bytes; readers recognise a type by its trimmed name. Leave hours are a line's days times
-// the hours of a leave day, rounded to the hour decimals.
+// What a leave line keeps of its type and the leave hours conversion. A leave type is its name,
+// stored as text of 10 Big5 bytes; readers recognise a type by its trimmed name. The list the
+// leave screens offer is core's (`core::leaveTypeList`). Leave hours are a line's days times the
+// hours of a leave day, rounded to the hour decimals.
 #pragma once
+#include "core/leave_types.h"
 #include "shifts/shift_record.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <array>
 
 namespace deruriro::absence {
 
@@ -15,20 +16,12 @@ inline constexpr int kLeaveTypeWidth = 10; // srtype C(10)
 inline constexpr int kDaysMaskWidth = 10;  // srday, srtday
 inline constexpr int kHoursMaskWidth = 5;  // srhour as shown
 
-// A custom leave type of settings string 3: its name (six positions, as stored) and its switch.
-struct CustomLeaveType {
-    QString name;
-    QChar flag; // '1': offered
-};
-using CustomLeaveTypes = std::array<CustomLeaveType, 6>;
-
-// The nine names every list begins with, in their order.
-const QStringList& fixedLeaveTypes();
-
-// The choice list: the fixed names, then each custom type whose flag is '1' and whose trimmed name
-// is neither empty nor "000000" (the name of a never-saved string), in custom-type order. A custom
-// name equal to a fixed one is listed twice.
-QStringList leaveTypeList(const CustomLeaveTypes& custom);
+// The list lives in core so that every screen that offers or edits the types reads one rule.
+using core::CustomLeaveType;
+using core::CustomLeaveTypes;
+using core::customLeaveTypesFrom;
+using core::fixedLeaveTypes;
+using core::leaveTypeList;
 
 // What a leave line stores of a chosen or typed name: its first 10 Big5 bytes, never half a
 // character.

@@ -36,14 +36,4 @@ LeaveHoursOptions leaveHoursOptionsFrom(const core::Settings& settings)
     return o;
 }
 
-CustomLeaveTypes customLeaveTypesFrom(const core::Settings& settings)
-{
-    CustomLeaveTypes types;
-    for (int i = 0; i < 6; ++i) {
-        const int at = 1 + 7 * i;
-        types[size_t(i)] = {settings.getNmark(u"3", at, 6), settings.markChar(u"3", at + 6)};
-    }
-    return types;
-}
-
 } // namespace deruriro::absence

@@ -15,7 +15,6 @@ namespace deruriro::absence {
 FractionOptions fractionOptionsFrom(const core::Settings& settings);
 // 3:43 the basis of a leave day, 1:330(5) the hours per day, 1:274 the hour decimals.
 LeaveHoursOptions leaveHoursOptionsFrom(const core::Settings& settings);
-// Custom types 1 to 6 of set 3: names at 3:1, 3:8 ... 3:36 (six positions), flags at 3:7 ... 3:42.
-CustomLeaveTypes customLeaveTypesFrom(const core::Settings& settings);
+// The custom leave types of set 3 are read by `core::customLeaveTypesFrom` (leave_types.h).
 
 } // namespace deruriro::absence

@@ -22,31 +22,7 @@ core::Settings settingsWith(std::initializer_list<std::tuple<const char*, int, i
     return s;
 }
 
-TEST(LeaveTypeList, FixedNamesThenTheEnabledCustomTypes)
-{
-    const QStringList fixed = u"病假,事假,特休,補休,喪假,公傷假,公假,婚假,產假"_qs.split(u',');
-    EXPECT_EQ(fixedLeaveTypes(), fixed);
-
-    const struct {
-        const char* what;
-        core::Settings settings;
-        QStringList custom;
-    } cases[] = {
-        {"never saved", settingsWith({}), {}},
-        {"types 1 and 5",
-         settingsWith({{"3", 1, 6, "家庭"}, {"3", 7, 1, "1"}, {"3", 29, 6, "颱風"}, {"3", 35, 1, "1"}}),
-         {"家庭", "颱風"}},
-        {"\"000000\" and a blank name are not listed",
-         settingsWith({{"3", 15, 6, "000000"}, {"3", 21, 1, "1"}, {"3", 22, 6, ""}, {"3", 28, 1, "1"}}), {}},
-        {"a name whose flag is off",
-         settingsWith({{"3", 8, 6, "生理"}, {"3", 14, 1, "0"}}), {}},
-        {"a fixed name repeated", settingsWith({{"3", 36, 6, " 病假"}, {"3", 42, 1, "1"}}), {"病假"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(leaveTypeList(customLeaveTypesFrom(c.settings)), fixed + c.custom) << c.what;
-}
-
-TEST(LeaveTypeList, AStoredNameIsItsFirstTenBytesAndReadersCompareItTrimmed)
+TEST(LeaveType, AStoredNameIsItsFirstTenBytesAndReadersCompareItTrimmed)
 {
     EXPECT_EQ(storedLeaveType(u"歐陽天天向上假"), u"歐陽天天向"_qs);
     EXPECT_EQ(storedLeaveType(u"a歐陽天天向上"), u"a歐陽天天"_qs); // the fifth character would be split
