@@ -34,7 +34,7 @@ QString resolveTempFolder(const QString& setting, const QString& programFolder)
 {
     QString path = setting.trimmed();
     path.replace(u'\\', u'/');
-    if (path.isEmpty())
+    if (path.count(u'/') == path.size())
         return QDir::cleanPath(QDir(programFolder).absolutePath());
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(path));
 }

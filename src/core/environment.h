@@ -101,7 +101,9 @@ private:
 };
 
 // The temporary folder a value of `_xtemppath` names: backslashes read as separators, a relative
-// path taken from the program folder, a blank one giving the program folder itself.
+// path taken from the program folder, a blank one giving the program folder itself. A value of
+// separators only (the parameter screen stores a blank entry as "\") is taken as blank: nothing
+// may be written at the file system's root.
 QString resolveTempFolder(const QString& setting, const QString& programFolder);
 
 // The message for a folder the start could not make, in the system's words.

@@ -82,6 +82,8 @@ TEST_F(EnvironmentTest, TemporaryFolderChoices)
     };
     const Case cases[] = {
         {"blank", u"   "_qs, QString()},
+        {"a bare backslash, the parameter screen's blank", u"\\"_qs, QString()},
+        {"separators only", u" \\/ "_qs, QString()},
         {"relative with a final backslash", u"temp\\"_qs, u"temp"_qs},
         {"nested", u"a/b/c"_qs, u"a/b/c"_qs},
     };
