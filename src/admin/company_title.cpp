@@ -1,0 +1,49 @@
+#include "admin/company_title.h"
+
+#include "core/messages.h"
+#include "platform/text/big5_width.h"
+
+namespace deruriro::admin {
+
+const std::vector<TitleField>& titleFields()
+{
+    static const std::vector<TitleField> fields{
+        {u"公司名稱"_qs, u"_xtitle"_qs, 60},   {u"公司地址"_qs, u"_xaddress"_qs, 70},
+        {u"英文名稱"_qs, u"_xetitle"_qs, 70},  {u"英文地址"_qs, u"_xeaddress1"_qs, 70},
+        {QString(), u"_xeaddress2"_qs, 70},    {u"公司電話"_qs, u"_xtel"_qs, 30},
+        {u"傳真"_qs, u"_xfax"_qs, 30},         {u"電子信箱"_qs, u"_xmail"_qs, 70},
+        {u"公司網址 "_qs, u"_xip"_qs, 70},
+    };
+    return fields;
+}
+
+QStringList titleShown(const core::Settings& settings)
+{
+    QStringList shown;
+    for (const TitleField& f : titleFields())
+        shown << text::padToWidth(settings.text(f.setting), f.width);
+    return shown;
+}
+
+bool saveTitle(core::Settings& settings, core::MessageService& messages, const QStringList& boxes,
+               const QString& settingsFile, const core::SettingsBodyWriter& writeBody)
+{
+    const std::vector<TitleField>& fields = titleFields();
+    std::vector<core::SettingValue> before;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        before.push_back(settings.value(fields[i].setting));
+        settings.set(fields[i].setting, text::padToWidth(boxes.value(qsizetype(i)), fields[i].width));
+    }
+    const bool english = settings.isEnglish();
+    const core::SettingsWriteResult written = core::writeSettingsFile(settingsFile, settings, writeBody);
+    if (!written.ok()) {
+        for (size_t i = 0; i < fields.size(); ++i)
+            settings.set(fields[i].setting, before[i]);
+        core::msgbox(messages, english, core::settingsFileMessage(written.status, english));
+        return false;
+    }
+    core::msgbox(messages, english, u"S更新完成"_qs);
+    return true;
+}
+
+} // namespace deruriro::admin

@@ -1,0 +1,368 @@
+#include "admin/parameter_registry.h"
+
+#include "core/leave_types.h"
+#include "platform/text/big5_width.h"
+
+#include <algorithm>
+
+namespace deruriro::admin {
+namespace {
+
+// Where a control stands: page, section, row and the column of its label.
+struct At {
+    int page;
+    int section;
+    int row;
+    int column;
+};
+
+ParamControl base(At at, const char16_t* label, ControlKind kind)
+{
+    ParamControl c;
+    c.page = at.page;
+    c.section = at.section;
+    c.row = at.row;
+    c.column = at.column;
+    c.label = QString::fromUtf16(label);
+    c.kind = kind;
+    return c;
+}
+
+ParamControl opt(At at, const char16_t* label, char set, int position, const char16_t* options, unsigned flags = NoFlag)
+{
+    ParamControl c = base(at, label, ControlKind::Options);
+    c.set = QLatin1Char(set);
+    c.position = position;
+    c.options = QString::fromUtf16(options).split(u'|');
+    c.flags = flags;
+    return c;
+}
+
+ParamControl spin(At at, const char16_t* label, int position, int maximum)
+{
+    ParamControl c = base(at, label, ControlKind::Spinner);
+    c.set = u'1';
+    c.position = position;
+    c.maximum = maximum;
+    c.note = QStringLiteral("位(0..%1)").arg(maximum);
+    return c;
+}
+
+ParamControl text(At at, const char16_t* label, char set, int position, int width, const char16_t* note = u"",
+                  const char16_t* blankShows = u"", unsigned flags = NoFlag)
+{
+    ParamControl c = base(at, label, ControlKind::Text);
+    c.set = QLatin1Char(set);
+    c.position = position;
+    c.width = width;
+    c.note = QString::fromUtf16(note);
+    c.blankShows = QString::fromUtf16(blankShows);
+    c.flags = flags;
+    return c;
+}
+
+ParamControl check(At at, int position)
+{
+    ParamControl c = base(at, u"", ControlKind::Check);
+    c.set = u'3';
+    c.position = position;
+    return c;
+}
+
+ParamControl caption(At at, const char16_t* label, int columnSpan = 1)
+{
+    ParamControl c = base(at, label, ControlKind::Caption);
+    c.columnSpan = columnSpan;
+    return c;
+}
+
+ParamControl counter(At at, const char* field)
+{
+    ParamControl c = base(at, u"", ControlKind::Counter);
+    c.width = 10;
+    c.field = QString::fromLatin1(field);
+    return c;
+}
+
+const char16_t* const kNoYes = u"否|是";
+const char16_t* const kYesNo = u"是|否";
+const char16_t* const kOther = u"其它1|其它2";
+const char16_t* const kActualOrShift = u"依實際時間| 依班別設定";
+const char16_t* const kNumbering = u"流水號|自行輸入";
+
+std::vector<ParamControl> build()
+{
+    std::vector<ParamControl> c;
+    // Page 1: the general settings on the left, the attendance rules on the right.
+    const auto l = [](int row, int column = 0) { return At{1, 0, row, column}; };
+    const auto r = [](int row, int column = 0) { return At{1, 1, row, column}; };
+    c.push_back(opt(l(0), u"[01]日期型態", '1', 31, u"台灣年|月日年|年月日|日月年"));
+    c.push_back(opt(l(1), u"[02]密碼檢查", '1', 40, u"不使用|啟動密碼"));
+    c.push_back(base(l(2), u"[03]背景顏色", ControlKind::Colour));
+    ParamControl temp = base(l(3), u"[04]暫存目錄", ControlKind::TempFolder);
+    temp.width = 30;
+    c.push_back(temp);
+    c.push_back(spin(l(4), u"[05]數量小數", 250, 3));
+    c.push_back(spin(l(5), u"[06]單價小數", 251, 3));
+    c.push_back(spin(l(6), u"[07]總價小數", 252, 3));
+    c.push_back(spin(l(7), u"[08](天)小數設定", 273, 5));
+    c.push_back(spin(l(8), u"[09](小時)小數設定", 274, 2));
+    c.push_back(text(l(9), u"[10] 1天工時基準=", '1', 330, 5, u"小時"));
+    ParamControl payroll = base(l(10), u"[11] 人事薪資路徑", ControlKind::PayrollPath);
+    payroll.set = u'1';
+    payroll.position = 320;
+    payroll.width = 30;
+    c.push_back(payroll);
+    c.push_back(opt(l(11), u"[12] 連結人事薪資", '1', 292, kNoYes));
+    c.push_back(text(l(12), u"[13]年資換算:  1年＝", '1', 396, 3, u"天", u"365"));
+    c.push_back(text(l(13), u"[14]年資換算:  1月＝", '1', 399, 2, u"天", u"30"));
+
+    c.push_back(opt(r(0), u"[15] 班別型態", '1', 257, u"多班別|單一班別"));
+    c.push_back(opt(r(1), u"[16] 轉人事薪資 遲到及早退", '1', 258, u"以次數|以分鐘計"));
+    c.push_back(text(r(2), u"[17]平時第1類加班最高", '1', 293, 2, u"小時"));
+    c.push_back(text(r(3), u"[18]平時第2類加班最高", '1', 295, 2, u"小時"));
+    c.push_back(text(r(4), u"[19]平時第3類加班最高", '1', 297, 2, u"小時"));
+    c.push_back(opt(r(5), u"[20] 曠職", '1', 259, kOther));
+    c.push_back(opt(r(5, 2), u"補休", '1', 318, kOther));
+    c.push_back(opt(r(6), u"[21] 請假是否參考核准", '1', 245, u"不參考|參考"));
+    c.push_back(opt(r(7), u"[22] 超過遲到早退上限", '1', 242, u"不計遲到早退(用曠職計)|計遲到早退"));
+    c.push_back(opt(r(8), u"[23] 每日到工人員一覽表加上累計出勤天數", '1', 319, kNoYes));
+    c.push_back(text(r(9), u"[24]出勤類別名稱(其他)1.", '1', 275, 6));
+    c.push_back(text(r(9, 2), u"2.", '1', 281, 6));
+    c.push_back(caption(r(10, 1), u"(僅能輸入3個中文字或6個英文字)", 3));
+    c.push_back(opt(r(11), u"[25] 啟動異動記錄", '1', 104, kNoYes));
+    c.push_back(opt(r(12), u"[23] 排班表管理一單一日", '3', 44, kYesNo));
+    c.push_back(opt(r(13), u"[25]多班別上下班時間參照", '2', 42, u"班別資料|排班表"));
+    c.push_back(opt(r(13, 2), u"休假參照", '2', 43, u"公休檔|排班表"));
+    c.push_back(opt(r(14), u"[26] 外出單建檔限單一員工", '3', 45, kNoYes, ApprovalForced));
+
+    // Page 2: one row per document kind; mode, prefix and counter in columns.
+    const auto n = [](int row, int column = 0) { return At{2, 0, row, column}; };
+    c.push_back(caption(n(0, 0), u"單號名稱"));
+    c.push_back(caption(n(0, 1), u"功能選擇"));
+    c.push_back(caption(n(0, 3), u"起始字元"));
+    c.push_back(caption(n(0, 5), u"目前編碼"));
+    struct Numbering {
+        const char16_t* label;
+        int mode; // 0: the kind is always numbered by the system
+        int prefix;
+        const char* counter; // null: its counter is not on this page
+    };
+    const Numbering rows[] = {
+        {u"[01]排班單號", 253, 254, "setseqno"},  {u"[02]出勤序號", 255, 256, "dayseqno"},
+        {u"[03]調班單號", 269, 270, "dinoseqno"}, {u"[04]請假登錄", 271, 272, "srnoseqno"},
+        {u"[05]人事出勤", 0, 260, nullptr},       {u"[06]領用單號", 246, 247, "tpcno"},
+        {u"[07]外出單號", 249, 248, "outseqno"},  {u"[08]記錄單號", 243, 244, "bcrseqno"},
+        {u"[09]加班登錄", 262, 263, "overseqno"},
+    };
+    int row = 1;
+    for (const Numbering& k : rows) {
+        if (k.mode)
+            c.push_back(opt(n(row, 0), k.label, '1', k.mode, kNumbering));
+        else
+            c.push_back(caption(n(row, 0), k.label));
+        c.push_back(text(n(row, 2), u"", '1', k.prefix, 1));
+        if (k.counter)
+            c.push_back(counter(n(row, 4), k.counter));
+        ++row;
+    }
+
+    // Page 3: the layout option, the custom layout's columns, the fixed layout, the import options.
+    const auto f = [](int section, int row, int column = 0) { return At{3, section, row, column}; };
+    c.push_back(opt(f(0, 0), u"刷卡記錄格式", '1', 300, u"單日|自訂"));
+    c.push_back(caption(f(1, 0, 1), u"起始位置"));
+    c.push_back(caption(f(1, 0, 3), u"取幾位數"));
+    c.push_back(text(f(1, 1), u"卡號", '1', 301, 2));
+    c.push_back(text(f(1, 1, 2), u"", '1', 303, 2));
+    c.push_back(text(f(1, 2), u"年", '1', 305, 2));
+    c.push_back(text(f(1, 2, 2), u"", '1', 316, 1, u"(年只可取兩位或四位數值)", u"", YearDigits));
+    c.push_back(opt(f(1, 2, 4), u"", '1', 317, u"民國年|西元年"));
+    row = 3;
+    for (const auto& [label, position] : {std::pair{u"月", 307}, {u"日", 309}, {u"時", 311}, {u"分", 313}}) {
+        c.push_back(text(f(1, row), label, '1', position, 2));
+        c.push_back(caption(f(1, row, 3), u"固定取二碼"));
+        ++row;
+    }
+    c.push_back(text(f(1, row), u"卡鐘位置", '2', 1, 2));
+    c.push_back(text(f(1, row, 2), u"", '2', 3, 1));
+    c.push_back(caption(f(2, 0, 1), u"起始位置"));
+    c.push_back(caption(f(2, 0, 2), u"取幾位數"));
+    const struct {
+        const char16_t* field;
+        const char16_t* start;
+        const char16_t* characters;
+    } fixed[] = {
+        {u"卡        號", u"1", u"10"}, {u"日        期", u"12", u"10"},
+        {u"上班時間", u"23", u"4"},     {u"下班時間", u"30", u"4"},
+    };
+    row = 1;
+    for (const auto& x : fixed) {
+        c.push_back(caption(f(2, row, 0), x.field));
+        c.push_back(caption(f(2, row, 1), x.start));
+        c.push_back(caption(f(2, row, 2), x.characters));
+        ++row;
+    }
+    c.push_back(caption(f(2, row, 0), u"*日期需依參數日期格式如 094.01.01"));
+    c.push_back(opt(f(3, 0), u"是否記錄中午上班時間", '1', 315, kNoYes));
+    c.push_back(opt(f(3, 1), u"資料匯入方式", '1', 335, u"檔案|使用卡鐘匯入程式"));
+    c.push_back(text(f(3, 2), u"卡鐘匯入程式路徑", '1', 336, 25, u"(最多25個字)"));
+    c.push_back(text(f(3, 3), u"卡鐘匯入程式", '1', 361, 15, u"(最多15個字)"));
+    c.push_back(caption(f(3, 4, 1), u"(注意：卡鐘匯入程式安裝路徑不可放置於 \\Program Files 資料匣內)"));
+    c.push_back(text(f(3, 5), u"資料下載位置", '1', 376, 20, u"(最多20個字)"));
+    c.push_back(text(f(3, 6), u"資料下載所需時間", '1', 289, 3, u"秒(最多999秒)"));
+    c.push_back(opt(f(3, 7), u"資料匯入後刪除下載資料", '1', 288, kNoYes));
+    c.push_back(opt(f(3, 8), u"刷卡資料匯入檢查班別上班跨夜設定", '2', 44, kNoYes));
+
+    // Page 4: the options, the custom leave types, the leave-hours options.
+    const auto o = [](int section, int row, int column = 0) { return At{4, section, row, column}; };
+    c.push_back(opt(o(0, 0), u"[1] 當日出勤狀況表是否印出員工興趣嗜好", '1', 287, kNoYes));
+    c.push_back(opt(o(0, 1), u"[2] 出勤狀況日報表是否加上橫線", '1', 261, kNoYes));
+    c.push_back(opt(o(0, 2), u"[3] 記錄指定卡鐘進出", '2', 4, kNoYes));
+    c.push_back(text(o(0, 2, 2), u"卡鐘位置", '2', 5, 5));
+    c.push_back(opt(o(0, 3),
+                    u"[4] 每日處理下之刷卡記錄管理系統中的假日/加班進/加班出/加班時數/遲到/早退欄位\n"
+                    u"    是否可自行輸入",
+                    '2', 10, kNoYes));
+    c.push_back(opt(o(0, 4), u"[5]彈性工時在人員請假登錄系統計算請假天數時,是否加班別午休時間", '2', 11, kYesNo));
+    c.push_back(opt(o(0, 5), u"[6]彈性工時出勤狀況日報表之上下班時間依", '2', 12, kActualOrShift));
+    c.push_back(opt(o(0, 6), u"[7]員工外出管理系統計算外出天數時,是否扣除班別午休時間", '2', 13, kYesNo));
+    c.push_back(opt(o(0, 7), u"[8]是否將不完整刷卡資料匯入系統", '2', 14, kNoYes));
+    c.push_back(text(o(0, 8), u"異常刷卡資料下班時間設定", '2', 15, 4, u"(設定時間不可為：2400、0000)"));
+    c.push_back(opt(o(0, 9), u"[9]員工外出管理系統計算外出時間時其上下班時間依", '2', 19, kActualOrShift));
+    c.push_back(opt(o(0, 10), u"[10]刷卡結轉人事出勤遲到早退計出勤天數扣項", '2', 40, kYesNo));
+    c.push_back(caption(o(1, 6, 0), u"僅能輸入3個中文字或 6 個英文字", 4));
+    for (int type = 1; type <= 6; ++type) {
+        const int name = core::customLeaveTypeAt(type);
+        ParamControl box = text(o(1, type - 1), u"", '3', name, 6);
+        box.label = QStringLiteral("[%1]自訂假%2").arg(10 + type).arg(type);
+        c.push_back(box);
+        c.push_back(check(o(1, type - 1, 2), name + 6));
+    }
+    c.push_back(opt(o(2, 0), u"[17]請假單顯示時數一天時數計算基礎", '3', 43, u"否|依參數工時|依班別"));
+    c.push_back(opt(o(2, 1), u"[18]出勤狀況日報表請假資料顯示格式", '2', 41, u"天|小時"));
+    return c;
+}
+
+} // namespace
+
+QString ParamControl::name() const
+{
+    switch (kind) {
+    case ControlKind::TempFolder: return u"temppath"_qs;
+    case ControlKind::Colour: return u"formrgb"_qs;
+    case ControlKind::Counter: return field;
+    case ControlKind::Caption: return {};
+    case ControlKind::PayrollPath:
+    case ControlKind::Options:
+    case ControlKind::Spinner:
+    case ControlKind::Check:
+    case ControlKind::Text: break;
+    }
+    return QStringLiteral("m%1_%2").arg(set).arg(position);
+}
+
+bool ParamControl::isPosition() const
+{
+    return kind == ControlKind::Options || kind == ControlKind::Spinner || kind == ControlKind::Check
+           || kind == ControlKind::Text || kind == ControlKind::PayrollPath;
+}
+
+const std::vector<ParamControl>& parameterControls()
+{
+    static const std::vector<ParamControl> controls = build();
+    return controls;
+}
+
+const std::vector<SectionPlace>& sectionPlaces()
+{
+    static const std::vector<SectionPlace> places{
+        {1, 0, 0, 0, 1, 1, {}},
+        {1, 1, 0, 1, 1, 1, {}},
+        {2, 0, 0, 0, 1, 1, {}},
+        {3, 0, 0, 0, 1, 2, {}},
+        {3, 1, 1, 0, 1, 1, u"自訂格式"_qs},
+        {3, 2, 1, 1, 1, 1, u"單日格式"_qs},
+        {3, 3, 2, 0, 1, 2, {}},
+        {4, 0, 0, 0, 1, 1, {}},
+        {4, 1, 0, 1, 2, 1, {}},
+        {4, 2, 1, 0, 1, 1, {}},
+    };
+    return places;
+}
+
+const ParamControl* controlNamed(QStringView name)
+{
+    for (const ParamControl& c : parameterControls())
+        if (c.kind != ControlKind::Caption && name.compare(c.name(), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+QString storedAt(const core::Settings& settings, QChar set, int position, int width)
+{
+    return set == u'1' ? settings.getmark(position, width) : settings.getNmark(QString(set), position, width);
+}
+
+namespace {
+
+// The value of a digit; -1 for any other character and for no character at all.
+int digitOf(QStringView stored)
+{
+    if (stored.isEmpty())
+        return -1;
+    const char16_t c = stored.front().unicode();
+    return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+}
+
+} // namespace
+
+int optionShown(QStringView stored, int options)
+{
+    const int d = digitOf(stored);
+    return d >= 0 && d < options ? d : 0;
+}
+
+int spinnerShown(QStringView stored, int maximum)
+{
+    return std::min(std::max(digitOf(stored), 0), maximum);
+}
+
+bool checkShown(QStringView stored) { return stored == u"1"; }
+
+QString textShown(QStringView stored, int width) { return text::padToWidth(stored, width); }
+
+QString encoded(const ParamControl& control, const Entry& entry)
+{
+    switch (control.kind) {
+    case ControlKind::Options: return QString::number(std::clamp(entry.number, 0, int(control.options.size()) - 1));
+    case ControlKind::Spinner: return QString::number(std::clamp(entry.number, 0, control.maximum));
+    case ControlKind::Check: return entry.number ? u"1"_qs : u"0"_qs;
+    case ControlKind::Text: return entry.text;
+    case ControlKind::PayrollPath:
+    case ControlKind::TempFolder:
+    case ControlKind::Colour:
+    case ControlKind::Counter:
+    case ControlKind::Caption: break;
+    }
+    return {};
+}
+
+PayrollPathParts splitPayrollPath(QStringView entry)
+{
+    const QString path = text::trimBlanks(entry);
+    PayrollPathParts parts;
+    parts.first = text::cutToWidth(path, 10);
+    parts.second = path.mid(parts.first.size());
+    parts.fits = text::big5Width(parts.second) <= 20;
+    return parts;
+}
+
+QString payrollPathShown(const core::Settings& settings)
+{
+    const QString path = text::trimBlanks(settings.getmark(320, 10)) + text::trimBlanks(settings.get2mark(20, 20));
+    return path.isEmpty() ? QString::fromUtf16(kDefaultPayrollFolder) : path;
+}
+
+bool approvalModuleOn(const core::Settings& settings) { return settings.markChar(u"5", 2) == u'1'; }
+
+} // namespace deruriro::admin

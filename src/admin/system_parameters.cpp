@@ -1,0 +1,119 @@
+#include "admin/system_parameters.h"
+
+#include "core/clock_time.h"
+#include "core/messages.h"
+#include "platform/text/big5_width.h"
+
+namespace deruriro::admin {
+namespace {
+
+constexpr int kTempFolderWidth = 30;
+
+Entry loaded(const ParamControl& c, const core::Settings& settings)
+{
+    const QString stored = c.isPosition() ? storedAt(settings, c.set, c.position, c.width) : QString();
+    switch (c.kind) {
+    case ControlKind::Options: return {optionShown(stored, int(c.options.size())), {}};
+    case ControlKind::Spinner: return {spinnerShown(stored, c.maximum), {}};
+    case ControlKind::Check: return {checkShown(stored) ? 1 : 0, {}};
+    case ControlKind::Text:
+        if (!c.blankShows.isEmpty() && text::trimBlanks(stored).isEmpty())
+            return {0, c.blankShows};
+        return {0, textShown(stored, c.width)};
+    case ControlKind::PayrollPath: return {0, payrollPathShown(settings)};
+    case ControlKind::TempFolder:
+        return {0, text::padToWidth(settings.text(u"_xtemppath"), kTempFolderWidth)};
+    case ControlKind::Colour: return {int(settings.number(u"_xformrgb")), {}};
+    case ControlKind::Counter:
+    case ControlKind::Caption: break;
+    }
+    return {};
+}
+
+Entry entryOf(const ParameterEntries& entries, const ParamControl& c) { return entries.value(c.name()); }
+
+} // namespace
+
+ParameterEntries loadParameters(const core::Settings& settings)
+{
+    ParameterEntries entries;
+    for (const ParamControl& c : parameterControls())
+        if (c.kind != ControlKind::Caption && c.kind != ControlKind::Counter)
+            entries.insert(c.name(), loaded(c, settings));
+    return entries;
+}
+
+QString storedTempFolder(QStringView entry)
+{
+    QString folder = text::trimBlanks(entry);
+    if (!folder.endsWith(u'\\'))
+        folder += u'\\';
+    return folder;
+}
+
+std::optional<QString> placeholderRefusal(const ParameterEntries& entries)
+{
+    if (entries.value(u"m2_14"_qs).number != 1)
+        return std::nullopt;
+    const QString placeholder = text::padToWidth(text::trimBlanks(entries.value(u"m2_15"_qs).text), 4);
+    if (!core::chktime(text::padToWidth(placeholder, 8)))
+        return u"W異常刷卡資料下班時間設定的時間格式不合請確認"_qs;
+    if (text::trimBlanks(placeholder).isEmpty())
+        return u"W將不完整刷卡資料匯入系統，則異常刷卡資料下班時間設定不可為空白"_qs;
+    if (placeholder == u"0000")
+        return u"W電腦無判斷，異常刷卡資料下班時間設定不可為 0000"_qs;
+    if (placeholder == u"2400")
+        return u"W電腦無判斷，異常刷卡資料下班時間設定不可為 2400"_qs;
+    return std::nullopt;
+}
+
+void assignParameters(core::Settings& settings, const ParameterEntries& entries)
+{
+    for (const QChar set : {u'1', u'2', u'3'}) {
+        for (const ParamControl& c : parameterControls()) {
+            if (c.kind == ControlKind::PayrollPath && set == u'1') {
+                // Its second part belongs to set 2, which is written after set 1.
+                settings.setMark(u"1", 320, 10, splitPayrollPath(entryOf(entries, c).text).first);
+                continue;
+            }
+            if (c.kind == ControlKind::PayrollPath && set == u'2') {
+                settings.setMark(u"2", 20, 20, splitPayrollPath(entryOf(entries, c).text).second);
+                continue;
+            }
+            if (c.set != set || c.kind == ControlKind::PayrollPath || !c.isPosition())
+                continue;
+            settings.setMark(QString(set), c.position, c.width, encoded(c, entryOf(entries, c)));
+        }
+    }
+    settings.set(u"_xtemppath", storedTempFolder(entries.value(u"temppath"_qs).text));
+    settings.set(u"_xformrgb", entries.value(u"formrgb"_qs).number);
+}
+
+SaveOutcome saveParameters(core::Settings& settings, core::MessageService& messages, const ParameterEntries& entries,
+                           const QString& settingsFile, const core::SettingsBodyWriter& writeBody)
+{
+    const bool english = settings.isEnglish();
+    if (const std::optional<QString> refusal = placeholderRefusal(entries)) {
+        core::msgbox(messages, english, *refusal);
+        core::msgbox(messages, english, u"S系統參數更新不成功,請重新設定參數"_qs);
+        return SaveOutcome::Refused;
+    }
+    const QString kept[] = {u"_xsysmark"_qs, u"_xsysmark2"_qs, u"_xsysmark3"_qs, u"_xtemppath"_qs, u"_xformrgb"_qs};
+    std::vector<core::SettingValue> before;
+    for (const QString& name : kept)
+        before.push_back(settings.value(name));
+    assignParameters(settings, entries);
+    const core::SettingsWriteResult written = core::writeSettingsFile(settingsFile, settings, writeBody);
+    if (!written.ok()) {
+        // The file keeps the former values, so memory does as well: what readers see now is what
+        // the next start restores.
+        for (size_t i = 0; i < before.size(); ++i)
+            settings.set(kept[i], before[i]);
+        core::msgbox(messages, english, core::settingsFileMessage(written.status, english));
+        return SaveOutcome::NotWritten;
+    }
+    core::msgbox(messages, english, u"S系統參數更新完成,請關閉本系統,重新進入"_qs);
+    return SaveOutcome::Saved;
+}
+
+} // namespace deruriro::admin

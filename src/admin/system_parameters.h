@@ -1,0 +1,47 @@
+// The system parameters as the parameter screen edits them: every control's entry loaded from its
+// position, and the save that checks the placeholder time first and only then writes the settings
+// strings, the temporary folder, the form colour and the settings file, in that order. A refused
+// or failed save leaves the settings in memory and the file as they were.
+#pragma once
+#include "admin/parameter_registry.h"
+#include "core/message_service.h"
+#include "core/settings_file.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace deruriro::admin {
+
+// The entries of the screen's controls by object name (ParamControl::name): the positions, the
+// temporary folder ("temppath", its text) and the colour of the swatch ("formrgb", its number).
+using ParameterEntries = QHash<QString, Entry>;
+
+// Every control as the screen opens: its position shown by its kind, with the payroll folder and
+// the two seniority days as the page shows them when blank; the temporary folder in 30 positions.
+ParameterEntries loadParameters(const core::Settings& settings);
+
+// `_xtemppath` for the entry: without surrounding blanks, with a final backslash; a blank entry
+// gives the backslash alone.
+QString storedTempFolder(QStringView entry);
+
+// The check of the placeholder time 2:15(4), made only while "[8]" (2:14) is chosen "是": the stop
+// message (kind letter first) of the first rule it fails, nothing when it passes.
+std::optional<QString> placeholderRefusal(const ParameterEntries& entries);
+
+// Writes the positions of set 1, then of set 2, then of set 3 (every position of the registry and
+// no other), then `_xtemppath` and `_xformrgb`. The file is not written.
+void assignParameters(core::Settings& settings, const ParameterEntries& entries);
+
+enum class SaveOutcome {
+    Saved,      // "系統參數更新完成,請關閉本系統,重新進入" was shown; the screen closes
+    Refused,    // the placeholder check failed; nothing changed
+    NotWritten, // the settings file could not be written; the settings keep their former values
+};
+
+// The confirm button: the check, the assignment and one write of the whole settings file, each
+// told in its message.
+SaveOutcome saveParameters(core::Settings& settings, core::MessageService& messages, const ParameterEntries& entries,
+                           const QString& settingsFile, const core::SettingsBodyWriter& writeBody = {});
+
+} // namespace deruriro::admin
