@@ -1,6 +1,7 @@
 #include "app/screens/subsystem_screens.h"
 
 #include "personnel/screens/personnel_screens.h"
+#include "admin/screens/admin_screens.h"
 
 namespace deruriro::app {
 
@@ -9,6 +10,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     Q_ASSERT(host.pickWindows);
     // One line per subsystem, in the folder order: <subsystem>::registerScreens(host, catalogue);
     personnel::registerScreens(host, catalogue);
+    admin::registerScreens(host, catalogue);
 }
 
 } // namespace deruriro::app

@@ -1,0 +1,19 @@
+#include "admin/screens/admin_screens.h"
+
+#include "admin/screens/parameter_screen.h"
+#include "admin/screens/title_screen.h"
+
+namespace deruriro::admin {
+
+void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalogue)
+{
+    static DialogColourService colours;
+    catalogue.add(u"setmark"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new ParameterScreen(host, colours);
+    });
+    catalogue.add(u"settitle"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new TitleScreen(host);
+    });
+}
+
+} // namespace deruriro::admin
