@@ -32,13 +32,13 @@ db::Result<EmployeeSearchOutcome> searchEmployees(db::Database& db, const Employ
 
     QStringList conditions;
     std::vector<db::Value> values;
-    // instr() is the literal, case-sensitive "contains": LIKE would read '%' and '_' as wildcards
-    // and fold the case of Latin letters.
+    // contains_text() is the literal, case-sensitive "contains": LIKE would read '%' and '_' as
+    // wildcards and fold the case of Latin letters.
     const auto contains = [&](const char* field, const QString& typedText, int width) {
         const QString t = containsText(typedText, width);
         if (t.isEmpty())
             return;
-        conditions << u"instr(%1, ?) > 0"_qs.arg(db.quoteName(QString::fromLatin1(field)));
+        conditions << u"contains_text(%1, ?)"_qs.arg(db.quoteName(QString::fromLatin1(field)));
         values.push_back(db::Value::character(t));
     };
     contains("idno", c.idno, 10);

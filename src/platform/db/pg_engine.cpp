@@ -17,7 +17,7 @@ namespace {
 // The space of the data layer's advisory locks; the key within it names a container's schema
 // (0 is the installation of the support functions).
 constexpr int kLockSpace = 0x44525552;
-constexpr int kSupportVersion = 1;
+constexpr int kSupportVersion = 2;
 constexpr const char* kSupportSchema = "deruriro";
 constexpr const char* kWorkSchema = "pg_temp";
 
@@ -687,7 +687,10 @@ private:
             for (const QString& sql : {keyFunction(), cutToWidthFunction(),
                                        QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.begins_with(s text, p text) "
                                                       "RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS "
-                                                      "$$SELECT starts_with(s COLLATE \"C\", rtrim(p, ' ') COLLATE \"C\")$$")})
+                                                      "$$SELECT starts_with(s COLLATE \"C\", rtrim(p, ' ') COLLATE \"C\")$$"),
+                                       QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.contains_text(s text, p text) "
+                                                      "RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS "
+                                                      "$$SELECT strpos(s COLLATE \"C\", p COLLATE \"C\") > 0$$")})
                 if (Status s = command(sql); !s)
                     return s;
             const std::pair<const char*, const char*> operators[] = {

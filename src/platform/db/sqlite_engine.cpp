@@ -50,6 +50,17 @@ void beginsWithFunction(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_result_int(context, pn == 0 || (sn >= pn && std::memcmp(s, p, size_t(pn)) == 0));
 }
 
+// contains_text(text, part): whether the part stands in the text, character for character: no
+// wildcards, letter case counting. A UTF-8 byte match is always a whole-character match.
+void containsTextFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const std::string_view text(s ? s : "", size_t(sqlite3_value_bytes(argv[0])));
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const std::string_view part(p ? p : "", size_t(sqlite3_value_bytes(argv[1])));
+    sqlite3_result_int(context, text.find(part) != std::string_view::npos);
+}
+
 // cut_to_width(text, bytes): the text cut to that many Big5 bytes at a character boundary, for a
 // start key compared only as far as the field it bounds reaches.
 void cutToWidthFunction(sqlite3_context* context, int, sqlite3_value** argv)
@@ -160,6 +171,10 @@ public:
             return errorFrom(db_, SQLITE_ERROR);
         if (sqlite3_create_function_v2(db_, "begins_with", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                        beginsWithFunction, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            return errorFrom(db_, SQLITE_ERROR);
+        if (sqlite3_create_function_v2(db_, "contains_text", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       containsTextFunction, nullptr, nullptr, nullptr)
             != SQLITE_OK)
             return errorFrom(db_, SQLITE_ERROR);
         if (sqlite3_create_function_v2(db_, "cut_to_width", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

@@ -57,6 +57,19 @@ TEST_P(DatabaseTest, TextColumnsCompareInBig5OrderIgnoringTrailingBlanks)
     EXPECT_EQ(prefix->integer(0), 2);
 }
 
+// The named "contains" of searches: a literal, case-sensitive match on either engine.
+TEST_P(DatabaseTest, ContainsTextMatchesLiterally)
+{
+    exec("INSERT INTO VK.HDR (tradeno) VALUES ('ab%c'), ('a_b'), ('ABC'), ('陳大文')");
+    auto contains = db->prepare("SELECT count(*) FROM VK.HDR WHERE contains_text(tradeno, ?)");
+    for (auto [part, n] : {std::pair{"%", 1}, {"_", 1}, {"b", 2}, {"B", 1}, {"大", 1}, {"x", 0}, {"", 4}}) {
+        contains->bindText(1, QString::fromUtf8(part));
+        ASSERT_TRUE(contains->next().value());
+        EXPECT_EQ(contains->integer(0), n) << part;
+        contains->reset();
+    }
+}
+
 // Every character the code page holds, and some it cannot, sort as the program sorts them.
 TEST_P(DatabaseTest, EveryCharacterSortsInBig5ByteOrder)
 {
