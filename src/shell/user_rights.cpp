@@ -78,11 +78,17 @@ Rights withUsable(Rights rights, bool usable)
 
 SignOffRoutes defaultRoutes(const core::Settings& settings)
 {
+    // A slot the module settings never wrote holds the settings string's filler, ten '0's: taken
+    // as it is, every new user's route would name an approver who is nobody and could never sign.
+    const auto slot = [&settings](int position) {
+        const QString approver = settings.getNmark(u"5", position, 10);
+        return approver == QString(10, u'0') ? QString() : approver;
+    };
     SignOffRoutes routes;
     for (int i = 0; i < 5; ++i) {
-        routes.leave[size_t(i)] = settings.getNmark(u"5", 10 * (i + 1), 10);
-        routes.outside[size_t(i)] = settings.getNmark(u"5", 60 + 10 * i, 10);
-        routes.overtime[size_t(i)] = settings.getNmark(u"5", 110 + 10 * i, 10);
+        routes.leave[size_t(i)] = slot(10 * (i + 1));
+        routes.outside[size_t(i)] = slot(60 + 10 * i);
+        routes.overtime[size_t(i)] = slot(110 + 10 * i);
     }
     return routes;
 }

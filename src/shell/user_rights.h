@@ -57,7 +57,8 @@ std::vector<RightsRow> rebuiltRows(const std::vector<MenuFunction>& functions, c
 Rights withUsable(Rights rights, bool usable);
 
 // The default routes of a new user from `_xsysmark5`: the leave route from positions 10, 20 … 50,
-// the outside-work route from 60 … 100, the overtime route from 110 … 150, ten characters each.
+// the outside-work route from 60 … 100, the overtime route from 110 … 150, ten characters each. A
+// slot still holding the settings' filler of ten '0's names no approver.
 struct SignOffRoutes {
     std::array<QString, 5> leave;
     std::array<QString, 5> outside;

@@ -1,13 +1,16 @@
 #include "shell/users.h"
 
+#include "shell/user_editor.h"
+
 namespace deruriro::shell {
 
 db::Status addUser(db::Database& db, const QString& logno, const QString& logname, const QString& password,
                    const std::vector<MenuFunction>& functions, HashCost cost)
 {
-    const std::optional<QString> verifier = hashPassword(password, cost);
+    // A new user: the verifier of the password given, the empty one included.
+    const db::Result<std::optional<QString>> verifier = passwordToStore(password, true, cost);
     if (!verifier)
-        return db::Error{db::ErrorKind::Engine, u"無法產生密碼雜湊"_qs, u"the password cannot be hashed"_qs, {}};
+        return verifier.error();
     auto tx = db.begin();
     if (!tx)
         return tx.error();
@@ -15,7 +18,7 @@ db::Status addUser(db::Database& db, const QString& logno, const QString& lognam
     if (!user)
         return user.error();
     if (auto r = user->insert(*tx, std::vector{db::Value::character(logno), db::Value::character(logname),
-                                                 db::Value::character(*verifier), db::Value::integer(1), db::Value::integer(1)});
+                                                 db::Value::character(**verifier), db::Value::integer(1), db::Value::integer(1)});
         !r)
         return r.error();
     QStringList fields{u"logno"_qs, u"funno"_qs, u"funname"_qs, u"rem"_qs, u"menucol"_qs, u"menurow"_qs, u"usright"_qs};

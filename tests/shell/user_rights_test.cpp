@@ -82,6 +82,16 @@ TEST(UserRights, ANewUsersRoutesComeFromTheModuleSettings)
     EXPECT_EQ(routes.leave[4], "E000000005");
     EXPECT_EQ(routes.outside[0], "E000000006");
     EXPECT_EQ(routes.overtime[4], "E000000015");
+
+    // A fresh settings file: every slot is the filler, and no route names anybody.
+    core::Settings fresh;
+    fresh.declare(u"_xsysmark5", QString(400, u'0') + QString(100, u' '));
+    fresh.setMark(u"5", 20, 10, u"0000000012");
+    const SignOffRoutes none = defaultRoutes(fresh);
+    EXPECT_EQ(none.leave[0], "");
+    EXPECT_EQ(none.leave[1], "0000000012");
+    EXPECT_EQ(none.outside[4], "");
+    EXPECT_EQ(none.overtime[0], "");
 }
 
 } // namespace
