@@ -1,5 +1,6 @@
 #include "app/screens/subsystem_screens.h"
 
+#include "shell/screens/shell_screens.h"
 #include "personnel/screens/personnel_screens.h"
 #include "admin/screens/admin_screens.h"
 
@@ -9,6 +10,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
 {
     Q_ASSERT(host.pickWindows);
     // One line per subsystem, in the folder order: <subsystem>::registerScreens(host, catalogue);
+    shell::registerScreens(host, catalogue);
     personnel::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }

@@ -1,0 +1,378 @@
+#include "shell/screens/usermark_screen.h"
+
+#include "core/messages.h"
+#include "framework/lookup_rules.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/screen_windows.h"
+#include "platform/text/big5_width.h"
+#include "shell/screens/user_id_dialog.h"
+#include "shell/screens/user_print_screen.h"
+#include "shell/user_editor.h"
+
+#include "ui_usermark_screen.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+namespace deruriro::shell {
+namespace {
+
+constexpr int kPasswordLength = 20;
+
+struct Caption {
+    const char* name;
+    const char16_t* english;
+};
+
+// The English captions of the labelled inputs, the check boxes and the labels; the form holds the
+// Chinese ones.
+const Caption kEnglishCaptions[] = {
+    {"fgetkey1", u"User ID"},          {"getkey1", u"Name"},
+    {"getkey2", u"Password"},          {"getkey3", u"Address"},
+    {"getkey4", u"Telephone"},         {"getkey5", u"Department"},
+    {"getkey6", u"Supervisor 1"},      {"getkey7", u"Supervisor 2"},
+    {"getkey8", u"Supervisor 3"},      {"getkey9", u"Supervisor 4"},
+    {"fgetkey2", u"Employee No."},     {"chkbox1", u"Carry continuous overtime forward"},
+    {"chkbox2", u"May change the sign-off of documents"},
+    {"remlabel", u"Remark"},           {"routelabel1", u"Leave sign-off route"},
+    {"routelabel2", u"Outside-work sign-off route"},
+    {"routelabel3", u"Overtime sign-off route"},
+};
+
+const QStringList kGridCaptions = {u"代 號"_qs, u"功 能 名 稱"_qs, u"可用"_qs, u"新增"_qs, u"查詢"_qs, u"修改"_qs, u"刪除"_qs,
+                                   u"列印"_qs, u"金額"_qs, u"金額2"_qs, u"預2"_qs, u"預3"_qs, u"特  別  說  明"_qs};
+const QStringList kEnglishGridCaptions = {u"No."_qs,  u"Function name"_qs, u"Use"_qs,    u"Add"_qs,    u"Query"_qs,
+                                          u"Edit"_qs, u"Delete"_qs,        u"Print"_qs,  u"Amt"_qs,    u"Amt 2"_qs,
+                                          u"Res 2"_qs, u"Res 3"_qs,        u"Special note"_qs};
+
+// The labels of the first column of inputs, and those of each further column of the header, take
+// one width, so the boxes beside them start in line.
+void alignLabels(QGridLayout* header, std::vector<QLabel*> firstColumn)
+{
+    std::map<int, std::vector<QLabel*>> columns;
+    columns[0] = std::move(firstColumn);
+    for (int i = 0; i < header->count(); ++i) {
+        int row = 0, column = 0, rows = 0, span = 0;
+        header->getItemPosition(i, &row, &column, &rows, &span);
+        if (auto* input = qobject_cast<framework::GetKey*>(header->itemAt(i)->widget()))
+            columns[column].push_back(input->label());
+    }
+    for (auto& [column, labels] : columns) {
+        int width = 0;
+        for (QLabel* l : labels)
+            width = std::max(width, l->sizeHint().width());
+        for (QLabel* l : labels)
+            l->setMinimumWidth(width);
+    }
+}
+
+} // namespace
+
+// Tells the screen when a row's "可用" box alone was changed, which is what a click on it does. The
+// screen answers after the row set's notification has returned, as a row set may not be changed
+// from inside one; the editor's own changes of the rows are not clicks and pass unseen.
+class UsersScreen::UsableWatch final : public db::RowSetListener {
+public:
+    UsableWatch(UsersScreen& screen, db::RowSet& lines) : screen_(&screen), field_(lines.fieldIndex("ok0"))
+    {
+        lines.addListener(this);
+    }
+
+    bool quiet = false;
+
+    void valuesChanged(const db::RowSet&, int firstRow, int lastRow, int firstField, int lastField) override
+    {
+        if (quiet || firstRow != lastRow || firstField != field_ || lastField != field_)
+            return;
+        QMetaObject::invokeMethod(
+            screen_, [screen = screen_, firstRow] {
+                if (screen)
+                    screen->usableClicked(firstRow);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<UsersScreen> screen_;
+    int field_;
+};
+
+namespace {
+
+// The editor's own changes of the rights rows, which no "可用" click caused.
+class Quiet {
+public:
+    explicit Quiet(bool* flag) : flag_(flag) { *flag_ = true; }
+    ~Quiet() { *flag_ = false; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+private:
+    bool* flag_;
+};
+
+} // namespace
+
+UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContext& output, MenuFunctions functions,
+                         HashCost cost)
+    : RecordScreen(host, u"usermark"_qs), ui_(std::make_unique<Ui::UsersScreen>()), output_(output),
+      functions_(std::move(functions)), cost_(cost)
+{
+    ui_->setupUi(form());
+    if (english())
+        setEnglishCaptions();
+    alignLabels(ui_->header, {ui_->remlabel, ui_->routelabel1, ui_->routelabel2, ui_->routelabel3});
+    ui_->cmdcopy->setIcon(framework::buttonIcon("edit-copy", "zvcopy.bmp"));
+    QLineEdit* password = ui_->getkey2->textBox();
+    password->setEchoMode(QLineEdit::Password);
+    password->setMaxLength(kPasswordLength);
+
+    const auto opened = [this](const QString& view, db::Buffering buffering) -> db::RowSet* {
+        db::Result<db::RowSet*> r = session().open(view, buffering);
+        if (!r) {
+            say(u"W"_qs + r.error().chinese, u"W"_qs + r.error().english);
+            return nullptr;
+        }
+        return *r;
+    };
+    user_ = opened(u"USERMARK_V"_qs, db::Buffering::Row);
+    lines_ = user_ ? opened(u"USERITEM_V"_qs, db::Buffering::Table) : nullptr;
+    framework::LineGrid* grid = ui_->xbrowse1;
+    grid->setCaptions(english() ? kEnglishGridCaptions : kGridCaptions);
+    if (lines_) {
+        grid->attach(session(), services());
+        usableWatch_ = std::make_unique<UsableWatch>(*this, *lines_);
+    }
+    for (framework::LineButton b : {framework::LineButton::Insert, framework::LineButton::Delete, framework::LineButton::Copy})
+        framework::hideForGood(grid->button(b));
+
+    attachRecordControls();
+    framework::hideForGood(toolbar()->button(framework::ToolbarButton::Adjust));
+    if (navigatorBar())
+        framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
+    // The extra button stands in the toolbar's row as one of its own.
+    const QToolButton* like = toolbar()->button(framework::ToolbarButton::Save);
+    ui_->cmdcopy->setIconSize(like->iconSize());
+    ui_->cmdcopy->setMinimumSize(like->sizeHint());
+    connect(ui_->cmdcopy, &QToolButton::clicked, this, &UsersScreen::copyAction);
+    connect(ui_->chkbox1, &QCheckBox::toggled, this, [this](bool on) { permissionToggled("transadd", on); });
+    connect(ui_->chkbox2, &QCheckBox::toggled, this, [this](bool on) { permissionToggled("smmark", on); });
+    // Without its views the editor has nothing to show: it goes as soon as it has opened.
+    if (!lines_)
+        QTimer::singleShot(0, this, [this] { release(); });
+}
+
+UsersScreen::~UsersScreen() = default;
+
+void UsersScreen::setEnglishCaptions()
+{
+    form()->setWindowTitle(u"System rights setting"_qs);
+    for (const Caption& c : kEnglishCaptions) {
+        QObject* o = object(u"Form1."_qs + QLatin1StringView(c.name));
+        const QString text = QString::fromUtf16(c.english);
+        if (auto* input = qobject_cast<framework::GetKey*>(o))
+            input->setCaption(text);
+        else if (auto* box = qobject_cast<QAbstractButton*>(o))
+            box->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(o))
+            label->setText(text);
+    }
+    ui_->cmdcopy->setText(u"Copy"_qs);
+    ui_->cmdcopy->setToolTip(u"Copy the rights of another user"_qs);
+}
+
+bool UsersScreen::editing() const
+{
+    const auto s = framework::ScreenState(condflag());
+    return s == framework::ScreenState::Adding || s == framework::ScreenState::Editing;
+}
+
+void UsersScreen::say(const QString& chinese, const QString& english)
+{
+    core::msgbox(services().messages, this->english(), this->english() ? english : chinese);
+}
+
+void UsersScreen::refresh()
+{
+    RecordScreen::refresh();
+    showing_ = true;
+    const bool row = user_ && user_->hasCurrentRow();
+    ui_->chkbox1->setChecked(row && user_->value("transadd").toNumber() != 0);
+    ui_->chkbox2->setChecked(row && user_->value("smmark").toNumber() != 0);
+    // The stored password is never shown; what was typed goes with the record it was typed for.
+    ui_->getkey2->textBox()->clear();
+    showing_ = false;
+}
+
+void UsersScreen::permissionToggled(const char* field, bool checked)
+{
+    if (showing_ || !editing() || !user_ || !user_->hasCurrentRow())
+        return;
+    (void)user_->setValue(field, db::Value::integer(checked ? 1 : 0));
+}
+
+void UsersScreen::usableClicked(int row)
+{
+    if (!editing() || !lines_ || row < 0 || row >= lines_->rowCount())
+        return;
+    const bool usable = lines_->valueAt(row, lines_->fieldIndex("ok0")).toBool();
+    Quiet quiet(&usableWatch_->quiet);
+    if (const db::Status s = setUsable(*lines_, row, usable); !s)
+        say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
+}
+
+void UsersScreen::newAction()
+{
+    RecordScreen::newAction();
+    if (machine().state() != framework::ScreenState::Adding || !lines_)
+        return;
+    say(u"C功能表整理中,請稍待!"_qs, u"CPreparing the function list, please wait!"_qs);
+    db::Status s;
+    {
+        Quiet quiet(&usableWatch_->quiet);
+        s = startNewUser(user(), lines(), functions_(), services().settings);
+    }
+    services().messages.clearStatus();
+    if (!s)
+        say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
+    lines().top();
+    refresh();
+}
+
+void UsersScreen::editAction()
+{
+    if (!lines_)
+        return;
+    // Without a user the rows would be rebuilt and saved under no id at all.
+    if (!user().hasCurrentRow() && machine().allows(framework::RecordEvent::Edit)) {
+        say(u"S 無資料可修改，請點選新增功能"_qs, u"S No data to edit, please choose New"_qs);
+        return;
+    }
+    if (!actions().edit())
+        return;
+    say(u"C項目檢核中,請稍待!"_qs, u"CChecking the functions, please wait!"_qs);
+    db::Result<bool> rebuilt = false;
+    {
+        Quiet quiet(&usableWatch_->quiet);
+        rebuilt = bringRightsUpToDate(services().database, user(), lines(), functions_());
+    }
+    if (!rebuilt) {
+        services().messages.clearStatus();
+        say(u"W"_qs + rebuilt.error().chinese, u"W"_qs + rebuilt.error().english);
+    } else if (*rebuilt) {
+        services().messages.clearStatus();
+        say(u"S檢核項目有更新,請再定義權限"_qs, u"SThe functions have changed, please define the rights again"_qs);
+    } else {
+        say(u"C檢核項目完成"_qs, u"CFunctions checked"_qs);
+    }
+    lines().top();
+}
+
+void UsersScreen::queryAction()
+{
+    actions().query([this] { search(); });
+}
+
+void UsersScreen::search()
+{
+    const QString id = framework::execModalScreen(new UserIdDialog(host(), UserIdDialog::Kind::Search), this);
+    if (id.startsWith(u"NOSHOW") || !lines_)
+        return;
+    (void)user().requery();
+    const QString wanted = text::trimRight(id);
+    const bool found = user().seek({db::Value::character(wanted)}) && !user().eof()
+                       && text::trimRight(user().value("logno").toText()) == wanted;
+    if (!found) {
+        say(u"S 查無資料"_qs, u"S No data found"_qs);
+        user().top();
+    }
+    (void)lines().requery();
+    refresh();
+}
+
+void UsersScreen::copyAction()
+{
+    if (!editing() || !lines_) {
+        say(u"S 查詢模式下不可使用此功能"_qs, u"S This function cannot be used in query mode"_qs);
+        return;
+    }
+    const QString id = framework::execModalScreen(new UserIdDialog(host(), UserIdDialog::Kind::Copy), this);
+    if (id.trimmed().isEmpty()) {
+        say(u"S 請選擇已建立的使用者識別碼複製"_qs, u"S Please choose an existing user ID to copy"_qs);
+        return;
+    }
+    db::Result<std::vector<RightsRow>> rows = storedRightsRows(services().database, id);
+    db::Status s = rows ? db::Status() : db::Status(rows.error());
+    if (rows) {
+        Quiet quiet(&usableWatch_->quiet);
+        s = replaceRightsRows(lines(), *rows);
+    }
+    if (!s)
+        say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
+    lines().top();
+}
+
+void UsersScreen::saveAction()
+{
+    if (!editing() || !lines_) {
+        RecordScreen::saveAction();
+        return;
+    }
+    if (!inputGate()->leaveFocusedInput() || !binder().commitInputs())
+        return;
+    const bool adding = machine().state() == framework::ScreenState::Adding;
+    // An existing user keeps the id its rows are stored under, as it stands.
+    const QString logno = adding ? storedUserId(user().value("logno").toText()) : user().value("logno").toText();
+    if (adding) {
+        const db::Result<NewUserId> id = checkNewUserId(services().database, logno);
+        if (!id) {
+            say(u"W"_qs + id.error().chinese, u"W"_qs + id.error().english);
+            return;
+        }
+        if (*id == NewUserId::Blank) {
+            say(u"S使用識別碼不可空白"_qs, u"SThe user ID cannot be blank"_qs);
+            focusKeyInput();
+            return;
+        }
+        if (*id == NewUserId::Taken) {
+            services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
+            focusKeyInput();
+            return;
+        }
+        // The id as the login looks it up; the key input shows it so, as the save reads it again.
+        (void)user().setValue("logno", db::Value::character(logno));
+        ui_->fgetkey1->textBox()->setText(logno);
+    }
+    say(u"C密碼設定檢核中,請稍待!"_qs, u"CChecking the password, please wait!"_qs);
+    db::Status prepared;
+    {
+        Quiet quiet(&usableWatch_->quiet);
+        prepared = prepareRightsForSave(lines(), logno);
+    }
+    const db::Result<std::optional<QString>> password = passwordToStore(ui_->getkey2->textBox()->text(), adding, cost_);
+    if (!prepared || !password) {
+        services().messages.clearStatus();
+        const db::Error& e = !prepared ? prepared.error() : password.error();
+        say(u"W"_qs + e.chinese, u"W"_qs + e.english);
+        return;
+    }
+    if (*password)
+        (void)user().setValue("logid", db::Value::character(**password));
+    say(u"C檢核完成,存檔中!"_qs, u"CChecked, saving!"_qs);
+    RecordScreen::saveAction();
+    services().messages.clearStatus();
+}
+
+void UsersScreen::printAction()
+{
+    actions().print([this] {
+        if (!lines_)
+            return;
+        framework::execModalScreen(new UserPrintScreen(host(), output_, user(), lines()), this);
+    });
+}
+
+} // namespace deruriro::shell
