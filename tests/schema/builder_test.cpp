@@ -1,5 +1,6 @@
 #include "core/date_format.h"
 #include "core/settings_file.h"
+#include "core/settings_start.h"
 #include "schema/container_builder.h"
 #include "schema/index_programs.h"
 #include "schema/schema_parser.h"
@@ -516,11 +517,10 @@ TEST(ProgramFolders, TemplateCarriesTheIdentityAndTheMainRoadDefaults)
         EXPECT_EQ(prefixes.trimmed().size(), 9) << prefixes.toStdString();
         EXPECT_EQ(at(300) + at(335) + at(104), u"001"_qs);
         EXPECT_EQ(core::dateFormatFromSetting(at(31).front()), core::DateFormat::TaiwanYear);
-        // The first start on a new folder is a version change (the sample company's changes once
-        // the program has run on it).
-        if (name == u"template") {
-            EXPECT_EQ(read.entries.value(u"_xoldverno"_qs).toText(), QString());
-        }
+        // The first start on a new folder is a version change; the sample company is a site that
+        // has run this version.
+        EXPECT_EQ(read.entries.value(u"_xoldverno"_qs).toText(),
+                  name == u"template" ? QString() : QString::fromLatin1(core::kProgramVersion));
     }
 }
 

@@ -68,6 +68,8 @@ QString writeSettings(const QString& folder, bool sample)
     if (sample) {
         settings.setMark(u"1", 40, 1, u"1");
         settings.set(u"_xtitle", u"樣本公司股份有限公司"_qs);
+        // Built by this version, the sample company opens as a site that has run it: no re-index.
+        settings.set(u"_xoldverno", QString::fromLatin1(core::kProgramVersion));
     }
     const core::SettingsWriteResult written =
         core::writeSettingsFile(QDir(folder).filePath(QLatin1String(core::kSettingsFileName)), settings);
