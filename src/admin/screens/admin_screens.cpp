@@ -11,7 +11,7 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
     catalogue.add(u"setmark"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new ParameterScreen(host, colours);
     });
-    catalogue.add(u"settitle"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+    catalogue.addModal(u"settitle"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new TitleScreen(host);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "framework/screens/screen_windows.h"
 
+#include <QMdiArea>
+
 namespace deruriro::framework {
 namespace {
 
@@ -15,6 +17,12 @@ std::optional<MenuPosition> positionOf(const std::vector<int>& values)
 } // namespace
 
 void ScreenCatalogue::add(const QString& name, Factory factory) { factories_.insert(name.toLower(), std::move(factory)); }
+
+void ScreenCatalogue::addModal(const QString& name, Factory factory)
+{
+    add(name, std::move(factory));
+    modal_.insert(name.toLower());
+}
 
 void ScreenCatalogue::addDialog(const QString& name, DialogFactory factory)
 {
@@ -32,6 +40,10 @@ StdScreen* ScreenCatalogue::openMain(ScreenHost& host, const QString& name, cons
     const auto it = factories_.constFind(name.toLower());
     if (it == factories_.constEnd())
         return nullptr;
+    if (modal_.contains(name.toLower())) {
+        execModalScreen((*it)(host, values), host.workspace ? host.workspace->window() : nullptr, positionOf(values));
+        return nullptr;
+    }
     return showMainScreen((*it)(host, values), positionOf(values), secondCopy);
 }
 

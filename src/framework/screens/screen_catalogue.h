@@ -6,6 +6,7 @@
 #include "framework/screens/std_screen.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -20,10 +21,13 @@ public:
     using DialogFactory = std::function<StdScreen*(ScreenHost& host, const QStringList& arguments)>;
 
     void add(const QString& name, Factory factory);
+    // A main screen that the menu and the start form open modally over the main window.
+    void addModal(const QString& name, Factory factory);
     void addDialog(const QString& name, DialogFactory factory);
     bool has(const QString& name) const;
     // Opens the screen modeless in the workspace with its menu position (the one already open is
-    // brought to the front, unless `secondCopy`); null when no such screen is registered.
+    // brought to the front, unless `secondCopy`); null when no such screen is registered. A modal
+    // one is run over the workspace's window until it closes, and null is returned.
     StdScreen* openMain(ScreenHost& host, const QString& name, const std::vector<int>& values, bool secondCopy = false) const;
     // Opens it as a modal dialog and waits until it closes; false when no such screen is registered.
     bool execModal(ScreenHost& host, const QString& name, const std::vector<int>& values, QWidget* parent) const;
@@ -33,6 +37,7 @@ public:
 
 private:
     QHash<QString, Factory> factories_; // keyed by the lower-case name
+    QSet<QString> modal_;
     QHash<QString, DialogFactory> dialogs_;
 };
 

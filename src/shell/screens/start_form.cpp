@@ -338,7 +338,9 @@ void StartForm::pressScreenButton(const QString& screen, int pad, int item, bool
         return;
     case ButtonOutcome::Open: break;
     }
-    if (!catalogue_.openMain(host(), screen, {pad, item}, true)) {
+    if (catalogue_.has(screen)) {
+        catalogue_.openMain(host(), screen, {pad, item}, true);
+    } else {
         const bool en = english();
         QString caption = screen;
         for (const FlowButton& b : flowButtons())

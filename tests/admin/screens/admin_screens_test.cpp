@@ -21,8 +21,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
+#include <functional>
 
 namespace deruriro::admin {
 namespace {
@@ -68,6 +70,25 @@ protected:
         if (screen)
             fit(screen);
         return screen;
+    }
+    // Chooses a menu item whose screen runs modally and acts on the screen while it waits; the
+    // action must close it. False when no such screen came.
+    template <class Screen>
+    bool fromMenuModally(const char* funno, const char* name, const std::function<void(Screen*)>& act)
+    {
+        bool came = false;
+        QTimer::singleShot(0, [&] {
+            auto* screen = qobject_cast<Screen*>(open.find(QString::fromLatin1(name)));
+            came = screen && screen->window()->isModal();
+            if (screen)
+                act(screen);
+        });
+        menu.refresh();
+        QAction* item = menu.action(QString::fromLatin1(funno));
+        EXPECT_TRUE(item && item->isEnabled());
+        item->trigger();
+        closed();
+        return came;
     }
     ParameterScreen* openParameters()
     {
@@ -278,21 +299,19 @@ TEST_F(AdminScreensTest, TheTitleBoxesAreCutToTheirWidthsAndGivingUpStoresNothin
     ASSERT_TRUE(core::writeSettingsFile(file(), settings).ok());
     const QByteArray bytes = fileBytes();
 
-    auto* s = fromMenu<TitleScreen>("07.05", "settitle");
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->condflag(), 3);
-    EXPECT_EQ(s->boxes()[0]->textBox()->text(), name.left(59)); // 60 bytes: the last N does not fit
-    EXPECT_EQ(s->boxes()[5]->textBox()->text(), u"02-2345-6789"_qs + QString(18, u' '));
-    s->boxes()[6]->textBox()->setText(u"02-2345-0000"_qs);
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(s->object(u"Form1.cmdcancel")), Qt::LeftButton);
-    closed();
+    EXPECT_TRUE(fromMenuModally<TitleScreen>("07.05", "settitle", [&](TitleScreen* s) {
+        EXPECT_EQ(s->condflag(), 3);
+        EXPECT_EQ(s->boxes()[0]->textBox()->text(), name.left(59)); // 60 bytes: the last N does not fit
+        EXPECT_EQ(s->boxes()[5]->textBox()->text(), u"02-2345-6789"_qs + QString(18, u' '));
+        s->boxes()[6]->textBox()->setText(u"02-2345-0000"_qs);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(s->object(u"Form1.cmdcancel")), Qt::LeftButton);
+    }));
     EXPECT_EQ(fileBytes(), bytes);
     EXPECT_EQ(settings.text(u"_xfax"), "");
 
-    s = fromMenu<TitleScreen>("07.05", "settitle");
-    ASSERT_TRUE(s);
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(s->object(u"Form1.cmdok")), Qt::LeftButton);
-    closed();
+    EXPECT_TRUE(fromMenuModally<TitleScreen>("07.05", "settitle", [](TitleScreen* s) {
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(s->object(u"Form1.cmdok")), Qt::LeftButton);
+    }));
     EXPECT_EQ(messages.boxTexts(), QStringList{"更新完成"});
     EXPECT_EQ(settings.text(u"_xtitle"), name.left(59));
     EXPECT_EQ(settings.text(u"_xtel"), u"02-2345-6789"_qs + QString(18, u' ')); // at its full width
