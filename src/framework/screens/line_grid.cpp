@@ -2,6 +2,7 @@
 
 #include "core/field_text.h"
 #include "core/messages.h"
+#include "framework/screens/check_cell_event.h"
 #include "framework/screens/field_binder.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/plain_controls.h"
@@ -81,23 +82,11 @@ public:
             return QStyledItemDelegate::editorEvent(event, model, option, index);
         if (!(index.flags() & Qt::ItemIsUserCheckable))
             return false;
-        bool toggle = false;
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease: {
-            const auto* click = static_cast<QMouseEvent*>(event);
-            toggle = click->button() == Qt::LeftButton && option.rect.contains(click->position().toPoint());
-            break;
+        switch (checkCellEvent(event, option.rect)) {
+        case CheckCellEvent::Swallow: return true;
+        case CheckCellEvent::Ignore: return false;
+        case CheckCellEvent::Toggle: break;
         }
-        case QEvent::MouseButtonDblClick: return true;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            toggle = key == Qt::Key_Space || key == Qt::Key_Select;
-            break;
-        }
-        default: break;
-        }
-        if (!toggle)
-            return false;
         const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }

@@ -4,8 +4,6 @@
 #include "framework/range_start.h"
 #include "framework/screens/std_screen.h"
 
-#include <QContextMenuEvent>
-#include <QHBoxLayout>
 
 namespace deruriro::framework {
 
@@ -25,16 +23,7 @@ RangeChoice::RangeChoice(QWidget* parent)
         input->setProperty("pdispkey", u"datadate"_qs);
         input->setProperty("pdispselect", u"outp"_qs);
     }
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label1_);
-    layout->addWidget(begin_);
-    layout->addWidget(label2_);
-    layout->addWidget(end_);
-    for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(end_)})
-        w->installEventFilter(this);
-    // On a screen, the input gate sees the end's right click first: it copies there too.
-    end_->rightClick = [this] { copyBeginToEnd(); };
+    row_ = new RangeRow(this, label1_, begin_, label2_, end_);
 }
 
 db::Status RangeChoice::fillStartValues(db::Database& db, core::DateFormat format)
@@ -52,17 +41,6 @@ db::Status RangeChoice::fillStartValues(db::Database& db, core::DateFormat forma
             first = text.error();
     }
     return first;
-}
-
-void RangeChoice::copyBeginToEnd() { end_->setText(begin_->text()); }
-
-bool RangeChoice::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ContextMenu && (watched == label1_ || watched == label2_ || watched == end_)) {
-        copyBeginToEnd();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void RangeChoice::showEvent(QShowEvent* event)

@@ -6,6 +6,7 @@
 #pragma once
 #include "core/date_format.h"
 #include "framework/screens/plain_controls.h"
+#include "framework/screens/range_row.h"
 #include "framework/screens/text_inputs.h"
 #include "platform/db/database.h"
 
@@ -33,10 +34,9 @@ public:
     // it holds, and one over an empty table is left empty. The first error (a table or field that
     // does not exist), with the inputs that could be filled filled.
     db::Status fillStartValues(db::Database& db, core::DateFormat format);
-    void copyBeginToEnd();
+    void copyBeginToEnd() { row_->copyBeginToEnd(); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The first time it shows: the start values, through the services of the screen it is on.
     void showEvent(QShowEvent* event) override;
 
@@ -45,6 +45,7 @@ private:
     STextBox* begin_;
     SLabel* label2_;
     STextBox* end_;
+    RangeRow* row_;
     bool started_ = false;
 };
 

@@ -4,8 +4,6 @@
 #include "framework/screens/record_screen.h"
 #include "output/range_selector_start.h"
 
-#include <QContextMenuEvent>
-#include <QHBoxLayout>
 
 namespace deruriro::output {
 
@@ -30,28 +28,7 @@ RangeSelector::RangeSelector(QWidget* parent)
     end_->setObjectName(u"xendno"_qs);
     begin_->pdispvalue = 1;
     end_->pdispvalue = 2;
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label1_);
-    layout->addWidget(begin_);
-    layout->addWidget(label2_);
-    layout->addWidget(end_);
-    for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(end_)})
-        w->installEventFilter(this);
-    // On a screen the input gate sees the end's right click first, and lets it copy only while the
-    // end may be entered.
-    end_->rightClick = [this] { copyBeginToEnd(); };
-}
-
-void RangeSelector::copyBeginToEnd() { end_->setText(begin_->text()); }
-
-bool RangeSelector::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ContextMenu && (watched == label1_ || watched == label2_ || watched == end_)) {
-        copyBeginToEnd();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    row_ = new framework::RangeRow(this, label1_, begin_, label2_, end_);
 }
 
 void RangeSelector::fillStart(RangeKey* input, framework::StdScreen& screen)

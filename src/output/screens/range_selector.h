@@ -8,6 +8,7 @@
 #pragma once
 #include "framework/screens/lookup_inputs.h"
 #include "framework/screens/plain_controls.h"
+#include "framework/screens/range_row.h"
 #include "platform/db/data_session.h"
 
 #include <QWidget>
@@ -59,10 +60,7 @@ public:
     // table; unset, a record screen's own session.
     void setOpenTables(db::DataSession* session) { openTables_ = session; }
 
-    void copyBeginToEnd();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void copyBeginToEnd() { row_->copyBeginToEnd(); }
 
 private:
     friend class RangeKey;
@@ -72,6 +70,7 @@ private:
     RangeKey* begin_;
     framework::SLabel* label2_;
     RangeKey* end_;
+    framework::RangeRow* row_;
     db::DataSession* openTables_ = nullptr;
     QString startError_;
 };

@@ -1,5 +1,6 @@
 #include "personnel/screens/multi_select_list.h"
 
+#include "framework/screens/check_cell_event.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/show_grid.h"
@@ -60,23 +61,12 @@ public:
             return QStyledItemDelegate::editorEvent(event, model, option, index);
         if (!model_.writable(0))
             return false;
-        bool toggle = false;
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease: {
-            const auto* click = static_cast<QMouseEvent*>(event);
-            toggle = click->button() == Qt::LeftButton && option.rect.contains(click->position().toPoint());
-            break;
+        using framework::CheckCellEvent;
+        switch (framework::checkCellEvent(event, option.rect)) {
+        case CheckCellEvent::Swallow: return true;
+        case CheckCellEvent::Ignore: return false;
+        case CheckCellEvent::Toggle: break;
         }
-        case QEvent::MouseButtonDblClick: return true;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            toggle = key == Qt::Key_Space || key == Qt::Key_Select;
-            break;
-        }
-        default: break;
-        }
-        if (!toggle)
-            return false;
         const bool now = !isTicked(index);
         const db::Value value = model_.fieldDefOf(0).type == db::FieldType::Logical ? db::Value::logical(now)
                                                                                     : db::Value::numeric(now ? 1 : 0);
