@@ -238,4 +238,29 @@ db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool en
     return take(db, messages, english, *counter, request.prefix);
 }
 
+db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QString& container, const QString& table,
+                                                  const QString& keyField, const QString& number)
+{
+    if (text::trimBlanks(number).isEmpty())
+        return NewNumberCheck::Blank;
+    const db::TableDef* doc = db.table(container, table);
+    const db::FieldDef* key = doc ? fieldOf(*doc, keyField) : nullptr;
+    if (!key)
+        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(table, keyField),
+                       QStringLiteral("No document table(%1.%2)").arg(table, keyField), container + u'.' + table);
+    // Brought to the field as the save would store it; the column's collation ignores trailing blanks.
+    auto value = db::normalize(*key, db::Value::character(number));
+    if (!value)
+        return value.error();
+    auto used = db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                               .arg(db.qualifiedTable(db.container(container)->name, doc->name), db.quoteName(key->name)));
+    if (!used)
+        return used.error();
+    used->bind(1, *value);
+    auto found = used->next();
+    if (!found)
+        return found.error();
+    return *found ? NewNumberCheck::InUse : NewNumberCheck::Free;
+}
+
 } // namespace deruriro::core

@@ -36,4 +36,15 @@ QString documentNumber(QChar prefix, int number);
 // a mode other than '0' and '1' is refused with a message in the system's words.
 db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request);
 
+// The save-time check of a new document's number, for every document screen that numbers its
+// documents: a blank number is refused (its lines would be stored under a blank key and shown in
+// every new document), and so is a number that `keyField` of `table` (in `container`) already holds
+// - typed here, or saved meanwhile by another workstation after the number box checked it.
+enum class NewNumberCheck { Free, Blank, InUse };
+db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QString& container, const QString& table,
+                                                  const QString& keyField, const QString& number);
+
+// What the screens say of a blank number: the words the schedule screens use.
+inline const QString kBlankNumberMessage = QStringLiteral("S單號不可空白,請輸入單號");
+
 } // namespace deruriro::core

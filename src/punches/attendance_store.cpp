@@ -22,6 +22,99 @@ QString select(const char* fields, const QString& table, const char* where = nul
     return sql + QStringLiteral(" ORDER BY ") + QLatin1String(db::kRowIdColumn);
 }
 
+// The fields each table is read with, and the record a row of them gives.
+const char* const kEmployeeFields =
+    "salesno, salesname, incardno, deptno, jobno, worktype, kclock, npaytype, startdate, leftdate, leftmark";
+
+personnel::EmployeeRecord employeeRow(const db::Statement& s)
+{
+    personnel::EmployeeRecord e;
+    e.salesno = s.text(0);
+    e.salesname = s.text(1);
+    e.incardno = s.text(2);
+    e.deptno = s.text(3);
+    e.jobno = s.text(4);
+    e.worktype = s.text(5);
+    e.kclock = s.integer(6) != 0;
+    e.npaytype = s.integer(7) != 0;
+    e.startdate = date(s, 8);
+    e.leftdate = date(s, 9);
+    e.leftmark = whole(s, 10);
+    return e;
+}
+
+const char* const kShiftFields =
+    "worktype, workname, sttime, endtime, addtime, outtime, chklate, lateno, chkin, chkpre, preoutno, "
+    "chkout, dayout, chkadd, lasttime, worktime, lbtime, letime, eattime, chkhold, unchk, untime, unhour, "
+    "ovradchk, ablate, about, letime2, setchktime, ovrreschk, ivradchk";
+
+shifts::ShiftRecord shiftRow(const db::Statement& s)
+{
+    shifts::ShiftRecord r;
+    int c = 0;
+    r.worktype = s.text(c++);
+    r.workname = s.text(c++);
+    r.sttime = s.text(c++);
+    r.endtime = s.text(c++);
+    r.addtime = s.text(c++);
+    r.outtime = s.text(c++);
+    r.chklate = whole(s, c++);
+    r.lateno = whole(s, c++);
+    r.chkin = whole(s, c++);
+    r.chkpre = whole(s, c++);
+    r.preoutno = whole(s, c++);
+    r.chkout = whole(s, c++);
+    r.dayout = whole(s, c++);
+    r.chkadd = whole(s, c++);
+    r.lasttime = s.text(c++);
+    r.worktime = s.number(c++);
+    r.lbtime = s.text(c++);
+    r.letime = s.text(c++);
+    r.eattime = s.number(c++);
+    r.chkhold = whole(s, c++);
+    r.unchk = whole(s, c++);
+    r.untime = s.text(c++);
+    r.unhour = s.number(c++);
+    r.ovradchk = whole(s, c++);
+    r.ablate = whole(s, c++);
+    r.about = whole(s, c++);
+    r.letime2 = s.text(c++);
+    r.setchktime = whole(s, c++);
+    r.ovrreschk = whole(s, c++);
+    r.ivradchk = whole(s, c++);
+    return r;
+}
+
+const char* const kScheduleFields =
+    "tradeno, line_no, salesno, deptno, worktype, datadate, pkno, sttime2, endtime2, addtime2, outtime2, restmark";
+
+shifts::ScheduleRow scheduleRow(const db::Statement& s)
+{
+    shifts::ScheduleRow r;
+    r.tradeno = s.text(0);
+    r.line_no = s.number(1);
+    r.salesno = s.text(2);
+    r.deptno = s.text(3);
+    r.worktype = s.text(4);
+    r.datadate = date(s, 5);
+    r.pkno = whole(s, 6);
+    r.sttime2 = s.text(7);
+    r.endtime2 = s.text(8);
+    r.addtime2 = s.text(9);
+    r.outtime2 = s.text(10);
+    r.restmark = whole(s, 11);
+    return r;
+}
+
+const char* const kRestDateFields = "rstno, line_no, holdate, holdnote, worktype";
+
+shifts::RestDate restDateRow(const db::Statement& s)
+{
+    return shifts::RestDate{s.text(0), s.number(1), date(s, 2), s.text(3), s.text(4)};
+}
+
+void noParameters(db::Statement&) {}
+
 } // namespace
 
 QString AttendanceStore::table(const QString& container, const char* name) const
@@ -69,104 +162,45 @@ std::vector<Row> AttendanceStore::read(const QString& sql, Bind bind, ReadRow re
 
 std::vector<personnel::EmployeeRecord> AttendanceStore::employees()
 {
-    return read<personnel::EmployeeRecord>(
-        select("salesno, salesname, incardno, deptno, jobno, worktype, kclock, npaytype, startdate, leftdate, leftmark",
-               table(personnel_, "SALES")),
-        [](db::Statement&) {},
-        [](const db::Statement& s) {
-            personnel::EmployeeRecord e;
-            e.salesno = s.text(0);
-            e.salesname = s.text(1);
-            e.incardno = s.text(2);
-            e.deptno = s.text(3);
-            e.jobno = s.text(4);
-            e.worktype = s.text(5);
-            e.kclock = s.integer(6) != 0;
-            e.npaytype = s.integer(7) != 0;
-            e.startdate = date(s, 8);
-            e.leftdate = date(s, 9);
-            e.leftmark = whole(s, 10);
-            return e;
-        });
+    return read<personnel::EmployeeRecord>(select(kEmployeeFields, table(personnel_, "SALES")), noParameters,
+                                           employeeRow);
 }
 
 std::vector<shifts::ShiftRecord> AttendanceStore::shifts()
 {
-    return read<shifts::ShiftRecord>(
-        select("worktype, workname, sttime, endtime, addtime, outtime, chklate, lateno, chkin, chkpre, preoutno, "
-               "chkout, dayout, chkadd, lasttime, worktime, lbtime, letime, eattime, chkhold, unchk, untime, unhour, "
-               "ovradchk, ablate, about, letime2, setchktime, ovrreschk, ivradchk",
-               table(personnel_, "WITEM")),
-        [](db::Statement&) {},
-        [](const db::Statement& s) {
-            shifts::ShiftRecord r;
-            int c = 0;
-            r.worktype = s.text(c++);
-            r.workname = s.text(c++);
-            r.sttime = s.text(c++);
-            r.endtime = s.text(c++);
-            r.addtime = s.text(c++);
-            r.outtime = s.text(c++);
-            r.chklate = whole(s, c++);
-            r.lateno = whole(s, c++);
-            r.chkin = whole(s, c++);
-            r.chkpre = whole(s, c++);
-            r.preoutno = whole(s, c++);
-            r.chkout = whole(s, c++);
-            r.dayout = whole(s, c++);
-            r.chkadd = whole(s, c++);
-            r.lasttime = s.text(c++);
-            r.worktime = s.number(c++);
-            r.lbtime = s.text(c++);
-            r.letime = s.text(c++);
-            r.eattime = s.number(c++);
-            r.chkhold = whole(s, c++);
-            r.unchk = whole(s, c++);
-            r.untime = s.text(c++);
-            r.unhour = s.number(c++);
-            r.ovradchk = whole(s, c++);
-            r.ablate = whole(s, c++);
-            r.about = whole(s, c++);
-            r.letime2 = s.text(c++);
-            r.setchktime = whole(s, c++);
-            r.ovrreschk = whole(s, c++);
-            r.ivradchk = whole(s, c++);
-            return r;
-        });
+    return read<shifts::ShiftRecord>(select(kShiftFields, table(personnel_, "WITEM")), noParameters, shiftRow);
 }
 
 std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRows()
 {
-    return read<shifts::ScheduleRow>(
-        select("tradeno, line_no, salesno, deptno, worktype, datadate, pkno, sttime2, endtime2, addtime2, outtime2, "
-               "restmark",
-               table(attendance_, "STITEM")),
-        [](db::Statement&) {},
-        [](const db::Statement& s) {
-            shifts::ScheduleRow r;
-            r.tradeno = s.text(0);
-            r.line_no = s.number(1);
-            r.salesno = s.text(2);
-            r.deptno = s.text(3);
-            r.worktype = s.text(4);
-            r.datadate = date(s, 5);
-            r.pkno = whole(s, 6);
-            r.sttime2 = s.text(7);
-            r.endtime2 = s.text(8);
-            r.addtime2 = s.text(9);
-            r.outtime2 = s.text(10);
-            r.restmark = whole(s, 11);
-            return r;
-        });
+    return read<shifts::ScheduleRow>(select(kScheduleFields, table(attendance_, "STITEM")), noParameters, scheduleRow);
 }
 
 std::vector<shifts::RestDate> AttendanceStore::restDates()
 {
-    return read<shifts::RestDate>(select("rstno, line_no, holdate, holdnote, worktype", table(attendance_, "RSTITEM")),
-                                  [](db::Statement&) {},
-                                  [](const db::Statement& s) {
-                                      return shifts::RestDate{s.text(0), s.number(1), date(s, 2), s.text(3), s.text(4)};
-                                  });
+    return read<shifts::RestDate>(select(kRestDateFields, table(attendance_, "RSTITEM")), noParameters, restDateRow);
+}
+
+// Text keys compare without trailing blanks, as the columns' collation does.
+std::vector<personnel::EmployeeRecord> AttendanceStore::employeesNumbered(const QString& salesno)
+{
+    return read<personnel::EmployeeRecord>(
+        select(kEmployeeFields, table(personnel_, "SALES"), "salesno = ?"),
+        [&](db::Statement& s) { s.bind(1, db::Value::character(salesno)); }, employeeRow);
+}
+
+std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsOf(const QString& salesno)
+{
+    return read<shifts::ScheduleRow>(
+        select(kScheduleFields, table(attendance_, "STITEM"), "salesno = ?"),
+        [&](db::Statement& s) { s.bind(1, db::Value::character(salesno)); }, scheduleRow);
+}
+
+std::vector<shifts::RestDate> AttendanceStore::restDatesOn(const QDate& day)
+{
+    return read<shifts::RestDate>(
+        select(kRestDateFields, table(attendance_, "RSTITEM"), "holdate = ?"),
+        [&](db::Statement& s) { s.bind(1, db::Value::date(day)); }, restDateRow);
 }
 
 std::vector<TemporaryCard> AttendanceStore::temporaryCards()

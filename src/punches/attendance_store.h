@@ -31,6 +31,13 @@ public:
     std::vector<StoredPunch> storedPunches(const QDate& from, const QDate& to) override;
     std::optional<BatchHeader> batchImportedAs(const QString& key) override;
 
+    // The reads of one edited line, each one query of the few rows it needs, in entry order: the
+    // employees stored under a number, that employee's schedule rows (of every document and date)
+    // and the rest dates of one day. Read afresh for each line, so a schedule saved meanwhile counts.
+    std::vector<personnel::EmployeeRecord> employeesNumbered(const QString& salesno);
+    std::vector<shifts::ScheduleRow> scheduleRowsOf(const QString& salesno);
+    std::vector<shifts::RestDate> restDatesOn(const QDate& day);
+
     // The message of the first failed read in the database's words (Chinese); blank when none.
     QString readFailure() const override;
     const std::optional<db::Error>& failure() const { return failure_; }

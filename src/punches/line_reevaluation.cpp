@@ -24,6 +24,24 @@ void store(AttendanceLine& line, EditedCell cell, const QString& value)
 
 } // namespace
 
+std::optional<shifts::DayShift> fillFromEmployeeAndSchedule(AttendanceLine& line, const LineEditOptions& options,
+                                                            const shifts::ShiftCalendar& calendar,
+                                                            const personnel::EmployeeDirectory& employees)
+{
+    if (isBlank(line.salesno) || !line.datadate.isValid())
+        return std::nullopt;
+    const personnel::EmployeeRecord* employee = employees.find(line.salesno);
+    std::optional<shifts::DayShift> day =
+        calendar.dayShift(line.salesno, line.datadate, shifts::RowChoice::DocumentLine, options.allowScheduleTimes);
+    if (isBlank(line.deptno) && employee)
+        line.deptno = text::trimRight(employee->deptno);
+    if (isBlank(line.incardno) && employee)
+        line.incardno = text::trimRight(employee->incardno);
+    if (isBlank(line.worktype) && day)
+        line.worktype = text::trimRight(day->row->worktype);
+    return day;
+}
+
 CellCheck reevaluateLine(AttendanceLine& line, EditedCell cell, const QString& rawValue, bool editing, bool noAutoCalc,
                          const LineEditOptions& options, const shifts::ShiftCalendar& calendar,
                          const personnel::EmployeeDirectory& employees)
@@ -32,20 +50,9 @@ CellCheck reevaluateLine(AttendanceLine& line, EditedCell cell, const QString& r
     if (!editing)
         return {};
     if (!core::chktime(value))
-        return {false, QStringLiteral("S時間格式不合請確認(2400)")};
+        return {false, kBadTimeMessage};
     store(line, cell, value);
-    if (isBlank(line.salesno) || !line.datadate.isValid())
-        return {};
-
-    const personnel::EmployeeRecord* employee = employees.find(line.salesno);
-    const std::optional<shifts::DayShift> day =
-        calendar.dayShift(line.salesno, line.datadate, shifts::RowChoice::DocumentLine, options.allowScheduleTimes);
-    if (isBlank(line.deptno) && employee)
-        line.deptno = text::trimRight(employee->deptno);
-    if (isBlank(line.incardno) && employee)
-        line.incardno = text::trimRight(employee->incardno);
-    if (isBlank(line.worktype) && day)
-        line.worktype = text::trimRight(day->row->worktype);
+    const std::optional<shifts::DayShift> day = fillFromEmployeeAndSchedule(line, options, calendar, employees);
     if (noAutoCalc)
         return {};
 

@@ -16,10 +16,22 @@ struct LineEditOptions {
     bool allowScheduleTimes = true; // false for the quick adjust screen, which ignores 2:42
 };
 
+// What a time cell says of a value that is no clock time.
+inline const QString kBadTimeMessage = QStringLiteral("S時間格式不合請確認(2400)");
+
 struct CellCheck {
     bool accepted = true;
     QString message; // the msgbox text to show on refusal
 };
+
+// The fills an edited line takes from its employee and the day's schedule: an empty department and
+// card from the employee's record, an empty shift code from the schedule row. Nothing is filled
+// for a line without an employee or a date. The day's shift and times when the employee has one
+// that day (the schedule row and its shift both found), else nullopt. The employee cell and the
+// time cells of the batch editor both start from it.
+std::optional<shifts::DayShift> fillFromEmployeeAndSchedule(AttendanceLine& line, const LineEditOptions& options,
+                                                            const shifts::ShiftCalendar& calendar,
+                                                            const personnel::EmployeeDirectory& employees);
 
 // Checks the value left in a cell and, when accepted, stores it in the line and recomputes what the
 // cell governs. `editing` is the screen's adding or editing state; `noAutoCalc` the batch's nosum.

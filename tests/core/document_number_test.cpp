@@ -153,6 +153,21 @@ TEST_P(DocumentNumberTest, NumbersBorneByDocumentsAreSkippedOnlyWhereTheCounterC
     }
 }
 
+// A new document's number is checked again as it is saved: a blank one, or one that a document
+// already bears (another workstation saved it after the number box checked it), is refused.
+TEST_P(DocumentNumberTest, ANewNumberIsRefusedBlankOrInUse)
+{
+    exec(*db, "INSERT INTO VK.TPCARD (tpcno) VALUES ('T00005')");
+    const struct {
+        const char* number;
+        NewNumberCheck expected;
+    } cases[] = {{"", NewNumberCheck::Blank}, {"   ", NewNumberCheck::Blank}, {"T00005", NewNumberCheck::InUse},
+                 {"T00005  ", NewNumberCheck::InUse}, {"T00006", NewNumberCheck::Free}, {"t00005", NewNumberCheck::Free}};
+    for (const auto& c : cases)
+        EXPECT_EQ(checkNewDocumentNumber(*db, "VK", "TPCARD", "tpcno", c.number).value(), c.expected) << c.number;
+    EXPECT_FALSE(checkNewDocumentNumber(*db, "VK", "TPCARD", "nosuch", "T00005").ok());
+}
+
 TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
 {
     setCounter("overseqno", "O99999");

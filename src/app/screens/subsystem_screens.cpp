@@ -1,17 +1,19 @@
 #include "app/screens/subsystem_screens.h"
 
-#include "shell/screens/shell_screens.h"
-#include "personnel/screens/personnel_screens.h"
 #include "admin/screens/admin_screens.h"
+#include "daily/screens/daily_screens.h"
+#include "personnel/screens/personnel_screens.h"
+#include "shell/screens/shell_screens.h"
 
 namespace deruriro::app {
 
 void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
     Q_ASSERT(host.pickWindows);
-    // One line per subsystem, in the folder order: <subsystem>::registerScreens(host, catalogue);
+    // One line per subsystem, in the folder order.
     shell::registerScreens(host, catalogue);
     personnel::registerScreens(host, catalogue);
+    daily::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
 

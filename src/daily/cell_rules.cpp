@@ -1,0 +1,126 @@
+#include "daily/cell_rules.h"
+
+#include "core/clock_time.h"
+#include "platform/text/big5_width.h"
+
+namespace deruriro::daily {
+namespace {
+
+std::vector<LineColumn> makeColumns()
+{
+    std::vector<LineColumn> c = {
+        {u"line_no"_qs, u"項次"_qs, Typing::Always},       {u"datadate"_qs, u"出勤日期"_qs, Typing::Always},
+        {u"salesno"_qs, u"員工代號"_qs, Typing::Always},   {u"salesno"_qs, u"員工名稱"_qs, Typing::Never},
+        {u"incardno"_qs, u"門禁卡號"_qs, Typing::Always},  {u"deptno"_qs, u"部  門"_qs, Typing::Always},
+        {u"worktype"_qs, u"班 別"_qs, Typing::Always},     {u"holdchk"_qs, u"假  日"_qs, Typing::UserComputes},
+        {u"sttime"_qs, u"上 班"_qs, Typing::Always},       {u"endtime"_qs, u"下 班"_qs, Typing::Always},
+        {u"addtime"_qs, u"加班進"_qs, Typing::UserComputes}, {u"outtime"_qs, u"加班出"_qs, Typing::UserComputes},
+        {u"addno"_qs, u"加班時數"_qs, Typing::UserComputes}, {u"lateno"_qs, u"遲到(分)"_qs, Typing::UserComputes},
+        {u"leftno"_qs, u"早退(分)"_qs, Typing::UserComputes}, {u"rintime"_qs, u"中午進"_qs, Typing::Always},
+        {u"rem"_qs, u"說明"_qs, Typing::Always},
+    };
+    for (int i = 1; i <= 15; ++i)
+        c.push_back({u"pnote%1"_qs.arg(i), i <= 10 ? u"註記 %1"_qs.arg(i) : u"註記%1"_qs.arg(i), Typing::Always});
+    c.push_back({u"nochk"_qs, u"刷卡狀況"_qs, Typing::Always});
+    return c;
+}
+
+bool isBlank(QStringView t)
+{
+    return text::trimBlanks(t).isEmpty();
+}
+
+} // namespace
+
+const std::vector<LineColumn>& lineColumns()
+{
+    static const std::vector<LineColumn> columns = makeColumns();
+    return columns;
+}
+
+QString lineColumnMask(bool userComputes)
+{
+    QString mask;
+    for (const LineColumn& c : lineColumns())
+        mask += c.typing == Typing::Always || (c.typing == Typing::UserComputes && userComputes) ? u'1' : u'0';
+    return mask;
+}
+
+std::optional<punches::EditedCell> timeCellOf(int column)
+{
+    switch (column) {
+    case kInColumn: return punches::EditedCell::InTime;
+    case kOutColumn: return punches::EditedCell::OutTime;
+    case kOvertimeInColumn: return punches::EditedCell::OvertimeIn;
+    case kOvertimeOutColumn: return punches::EditedCell::OvertimeOut;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> lineNumberOnEntry(double lineNo, int position, bool editing)
+{
+    if (!editing || lineNo != 0 || position < 0)
+        return std::nullopt;
+    return double(position + 1);
+}
+
+bool isTimeCellText(QStringView text)
+{
+    const QString t = text::trimBlanks(text);
+    if (t.isEmpty())
+        return true;
+    if (t.size() != 4)
+        return false;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return core::chktime(t);
+}
+
+punches::CellCheck timeCellLeft(punches::AttendanceLine& line, punches::EditedCell cell, const QString& text,
+                                bool editing, bool noAutoCalc, const punches::LineEditOptions& options,
+                                const shifts::ShiftCalendar& calendar, const personnel::EmployeeDirectory& employees)
+{
+    if (editing && !isTimeCellText(text))
+        return {false, punches::kBadTimeMessage};
+    return punches::reevaluateLine(line, cell, text::trimBlanks(text), editing, noAutoCalc, options, calendar,
+                                   employees);
+}
+
+punches::CellCheck noonReturnLeft(const QString& text, bool editing)
+{
+    if (editing && !isTimeCellText(text))
+        return {false, punches::kBadTimeMessage};
+    return {};
+}
+
+void employeeCellLeft(punches::AttendanceLine& line, bool editing, const punches::LineEditOptions& options,
+                      const shifts::ShiftCalendar& calendar, const personnel::EmployeeDirectory& employees)
+{
+    if (!editing)
+        return;
+    const std::optional<shifts::DayShift> day = punches::fillFromEmployeeAndSchedule(line, options, calendar, employees);
+    if (!day)
+        return;
+    // The schedule's shift decides, not the line's shift column; the flag holds one digit.
+    const int rest = calendar.restFlag(line.salesno, line.datadate, day->row->worktype);
+    line.holdchk = rest >= 0 && rest <= 9 ? rest : 1;
+}
+
+std::optional<double> overtimeHoursOnEntry(const punches::AttendanceLine& line, bool editing, bool noAutoCalc,
+                                           int hourDecimals)
+{
+    if (!editing || noAutoCalc || isBlank(line.addtime) || isBlank(line.outtime))
+        return std::nullopt;
+    return core::turntime(line.addtime, line.outtime, core::kUnitHours, hourDecimals);
+}
+
+std::optional<QString> strayLineNumber(const QString& firstLineTradeno, const QString& numberInBox)
+{
+    const QString line = text::trimRight(firstLineTradeno);
+    if (isBlank(line) || line == text::trimRight(numberInBox))
+        return std::nullopt;
+    return line;
+}
+
+} // namespace deruriro::daily

@@ -1,0 +1,55 @@
+// The sites' line programs `prg/udfdayin1` .. `prg/udfdayin6`: the one table of their buttons, log
+// notes and adjustment-window entries (the batch editor, the quick adjust and the adjustment window
+// all read it), and the run of one over a screen's unsaved lines in the script host. A program sees
+// the form as `ooKey`, the line view under its alias as a cursor (line_view_node.h), `lcSelect`
+// holding that alias, and the decimals and pictures of the screen (`cMindec`, `cMinpic`, `cDaydec`,
+// `cDaypic`, `cQtydec`, `cQtypic`, `cPridec`, `cPripic`, `cAmodec`, `cAmopic`) as texts. What it
+// changes stays in the view for the screen's next save; a program that fails is undone whole.
+#pragma once
+#include "daily/editor_options.h"
+#include "platform/db/row_set.h"
+#include "platform/script/script_host.h"
+
+#include <QString>
+
+#include <array>
+
+namespace deruriro::daily {
+
+struct LineProgram {
+    QString button;        // the screen's button, `udf_dayin_1`
+    QString caption;       // its caption
+    QString toolTip;       // blank for none
+    QString program;       // the program's name in the prg folder
+    QString logNote;       // the change-log note of a press
+    QString adjustCaption; // the adjustment window's entry that edits it
+    QString missingName;   // what a message calls the file when it is missing
+};
+
+inline constexpr int kLinePrograms = 6;
+const std::array<LineProgram, kLinePrograms>& linePrograms();
+
+// A line program button pressed while the screen neither adds nor edits.
+inline const QString kLineProgramStateMessage = QStringLiteral("W本功能請於新增或修改狀態下方能執行!");
+
+// The file of the program in the prg folder, found whatever the case of its name; when there is
+// none, the path it would have and `exists` false.
+QString lineProgramPath(const QString& prgFolder, const LineProgram& program, bool* exists = nullptr);
+// "S" + the file's name + "(" + path + "),不存在": the program is not there.
+QString missingProgramMessage(const LineProgram& program, const QString& path);
+// "W程式" + path + "編寫錯誤,請修正", then the line and the engine's words.
+QString failedProgramMessage(const QString& path, const script::ScriptOutcome& outcome);
+
+struct LineProgramRun {
+    bool ran = false;
+    QString message; // the msgbox text when it did not run or failed; blank after a clean run
+};
+
+// Runs the program over `lines`, reached by the program under `alias` (and named in `lcSelect`),
+// with the form node as `ooKey` (may be null). A missing program runs nothing; a failing one has
+// every change it made undone. The view is left on its first line.
+LineProgramRun runLineProgram(script::ScriptHost& host, const QString& prgFolder, const LineProgram& program,
+                              db::RowSet& lines, const QString& alias, script::ScriptNode* form,
+                              const ScreenDecimals& decimals);
+
+} // namespace deruriro::daily

@@ -1,0 +1,541 @@
+#include "daily/screens/dayin_screen.h"
+
+#include "core/document_number.h"
+#include "core/field_text.h"
+#include "core/messages.h"
+#include "core/utilities.h"
+#include "daily/line_programs.h"
+#include "daily/screens/attendance_windows.h"
+#include "daily/screens/line_cells.h"
+#include "framework/help_rules.h"
+#include "framework/lookup_rules.h"
+#include "framework/screens/char_units.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/screen_windows.h"
+#include "framework/screens/widget_script_node.h"
+#include "platform/db/key_probe.h"
+#include "platform/text/big5_width.h"
+#include "punches/batch_store.h"
+
+#include "ui_dayin.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace deruriro::daily {
+namespace {
+
+const QString kHeaderView = u"DAYIN_V"_qs;
+const QString kLineView = u"DAYITEM_V"_qs;
+// The alias a line program reaches the lines by.
+const QString kLineAlias = u"dayitem_v"_qs;
+
+// The name column is as wide as a name, whatever the number it is read from.
+constexpr int kNameWidth = 20;
+
+} // namespace
+
+// The lines read again (a move to another batch, a save, an undo) make the cells in hand stale.
+class DayinScreen::LineWatch : public db::RowSetListener {
+public:
+    explicit LineWatch(DayinScreen& screen) : screen_(screen) {}
+    void reset(const db::RowSet&) override
+    {
+        screen_.entered_ = {};
+        if (screen_.names_)
+            screen_.names_->forget();
+    }
+
+private:
+    DayinScreen& screen_;
+};
+
+DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
+    : RecordScreen(host, u"dayin"_qs, parent), ui_(std::make_unique<Ui::Dayin>()),
+      options_(editorOptionsFrom(host.services.settings))
+{
+    ui_->setupUi(form());
+    db::Result<db::RowSet*> header = session().open(kHeaderView, db::Buffering::Row);
+    db::Result<db::RowSet*> lines = header ? session().open(kLineView, db::Buffering::Table)
+                                           : db::Result<db::RowSet*>(header.error());
+    if (!header || !lines) {
+        openFailure_ = header ? lines.error() : header.error();
+        return;
+    }
+    header_ = *header;
+    lineRows_ = *lines;
+    lines_ = std::make_unique<BatchLines>(services().database, *header_, *lineRows_, options_);
+    setUpGrid();
+    attachRecordControls();
+    framework::hideForGood(toolbar()->button(framework::ToolbarButton::Print));
+    if (navigatorBar())
+        framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
+
+    // "不自動計算" is offered only where the user enters the computed columns; the stored flag
+    // governs the lines either way.
+    ui_->chkbox1->setVisible(!options_.lineEdit.systemComputes);
+    connect(ui_->chkbox1, &QCheckBox::toggled, this, [this](bool on) {
+        if (showingNoAutoCalc_ || !framework::inputsEditable(machine().state()) || !header_->hasCurrentRow())
+            return;
+        (void)header_->setValue("nosum", db::Value::integer(on ? 1 : 0));
+    });
+    ui_->cmdcalendar->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
+    ui_->cmdcalendar->setIconSize(QSize(24, 24));
+    connect(ui_->cmdcalendar, &QToolButton::clicked, this, &DayinScreen::chooseDate);
+
+    const QList<framework::SCmdBtn*> programButtons = {ui_->udf_dayin_1, ui_->udf_dayin_2, ui_->udf_dayin_3,
+                                                       ui_->udf_dayin_4, ui_->udf_dayin_5, ui_->udf_dayin_6};
+    for (int i = 0; i < kLinePrograms; ++i) {
+        const LineProgram& p = linePrograms()[size_t(i)];
+        programButtons[i]->setText(p.caption);
+        programButtons[i]->setToolTip(p.toolTip);
+        connect(programButtons[i], &QPushButton::clicked, this, [this, i] { runLineProgram(i); });
+    }
+    connect(ui_->Scmdbtn7, &QPushButton::clicked, this, &DayinScreen::quickAdjust);
+    showNoAutoCalc();
+}
+
+DayinScreen::~DayinScreen()
+{
+    // The grid gives up the focus as it goes, after the form's description is gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+framework::LineGrid* DayinScreen::lineGrid() const { return ui_->xbrowse1; }
+
+QWidget* DayinScreen::lineProgramButton(int index) const
+{
+    const QList<QWidget*> buttons = {ui_->udf_dayin_1, ui_->udf_dayin_2, ui_->udf_dayin_3,
+                                     ui_->udf_dayin_4, ui_->udf_dayin_5, ui_->udf_dayin_6};
+    return buttons.value(index);
+}
+
+QWidget* DayinScreen::quickAdjustButton() const { return ui_->Scmdbtn7; }
+QWidget* DayinScreen::noAutoCalcBox() const { return ui_->chkbox1; }
+
+void DayinScreen::setUpGrid()
+{
+    framework::LineGrid* grid = lineGrid();
+    QStringList sources, captions;
+    for (const LineColumn& c : lineColumns()) {
+        sources << c.field;
+        captions << c.caption;
+    }
+    grid->setColumnSources(sources);
+    grid->setCaptions(captions);
+    grid->pbrowmark = lineColumnMask(!options_.lineEdit.systemComputes);
+    grid->attach(session(), services());
+
+    // Overtime hours show with the hour decimals of the picture `cMinpic`.
+    const core::DateFormat format = services().environment.dateFormat();
+    const int hourDecimals = options_.lineEdit.hourDecimals;
+    grid->gridModel()->rowSetModel().setDisplayText([format, hourDecimals](const db::Value& v, const db::FieldDef& f) {
+        if (f.name.compare(u"addno", Qt::CaseInsensitive) == 0)
+            return core::writeNumber(v.toNumber(), kHourPicture, hourDecimals).trimmed();
+        return core::displayText(f, v, format);
+    });
+
+    framework::RowSetGrid* g = grid->grid();
+    names_ = new EmployeeNameDelegate(services().database, grid);
+    g->setItemDelegateForColumn(kNameColumn - 1, names_);
+    g->setItemDelegateForColumn(kRestColumn - 1, new FlagCellDelegate(grid));
+    const auto widenName = [g] {
+        g->setColumnWidth(kNameColumn - 1, framework::CharUnits(g->font()).columnsToPixels(kNameWidth) + 12);
+    };
+    connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, widenName);
+    widenName();
+
+    db::RowSet* rows = lineRows_;
+    grid->setCellEditor(kEmployeeColumn - 1, [rows](QWidget* parent) {
+        auto* box = new EmployeeCellBox(parent);
+        box->setGridRows(rows);
+        return box;
+    });
+    grid->setCellEditor(kDeptColumn - 1, [rows](QWidget* parent) {
+        auto* box = new LookupCellBox(parent, u"seekdept"_qs, u"dept"_qs, u"deptno"_qs);
+        box->setGridRows(rows);
+        return box;
+    });
+    grid->setCellEditor(kShiftColumn - 1, [rows](QWidget* parent) {
+        auto* box = new LookupCellBox(parent, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
+        box->setGridRows(rows);
+        return box;
+    });
+    for (const int column : {kInColumn, kOutColumn, kOvertimeInColumn, kOvertimeOutColumn, kNoonReturnColumn})
+        grid->setCellEditor(column - 1, [](QWidget* parent) { return new TimeCellEditor(parent); });
+
+    connect(g, &framework::RowSetGrid::cellChanged, this, [this](int, int) { queueFollow(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        framework::RowSetGrid* g = lineGrid()->grid();
+        const auto inGrid = [g](const QWidget* w) { return w && (w == g || g->isAncestorOf(w)); };
+        if (inGrid(old) != inGrid(now))
+            queueFollow();
+    });
+    lineWatch_ = std::make_unique<LineWatch>(*this);
+    lineRows_->addListener(lineWatch_.get());
+}
+
+void DayinScreen::init(std::optional<framework::MenuPosition> position)
+{
+    RecordScreen::init(position);
+    if (!openFailure_)
+        return;
+    showMessage(u"W"_qs + openFailure_->text(english()));
+    QTimer::singleShot(0, this, [this] { StdScreen::release(); });
+}
+
+void DayinScreen::log(const QString& button, const QString& word, const QString& note)
+{
+    core::LogEntry entry;
+    entry.sysname = caption();
+    entry.tradeno = numberInBox();
+    entry.cmdname = button;
+    entry.okmark = word;
+    entry.transnote = note;
+    (void)services().changeLog.insertlog(entry);
+}
+
+void DayinScreen::showMessage(const QString& text)
+{
+    if (!text.isEmpty())
+        core::msgbox(services().messages, english(), text);
+}
+
+QString DayinScreen::numberInBox() const { return ui_->fgetkey1->textBox()->text(); }
+
+void DayinScreen::setNumber(const QString& number)
+{
+    if (header_->hasCurrentRow())
+        (void)header_->setValue("tradeno", db::Value::character(number));
+    ui_->fgetkey1->textBox()->setText(number);
+}
+
+void DayinScreen::refresh()
+{
+    RecordScreen::refresh();
+    showNoAutoCalc();
+    lineGrid()->refresh();
+}
+
+void DayinScreen::showNoAutoCalc()
+{
+    showingNoAutoCalc_ = true;
+    ui_->chkbox1->setChecked(lines_ && lines_->noAutoCalc());
+    showingNoAutoCalc_ = false;
+}
+
+// -- the cells of the grid
+
+DayinScreen::Cell DayinScreen::cellInHand() const
+{
+    framework::RowSetGrid* g = lineGrid()->grid();
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !(focus == g || g->isAncestorOf(focus)))
+        return {};
+    const QModelIndex current = g->currentIndex();
+    if (!current.isValid())
+        return {};
+    return {current.row(), current.column() + 1};
+}
+
+void DayinScreen::queueFollow()
+{
+    if (followQueued_)
+        return;
+    followQueued_ = true;
+    QTimer::singleShot(0, this, [this] { followCell(); });
+}
+
+void DayinScreen::followCell()
+{
+    followQueued_ = false;
+    if (!lines_ || releasing())
+        return;
+    // A message box or a pick window has the focus for a while: the cell is still in hand.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() != window())
+        return;
+    const Cell now = cellInHand();
+    if (now == entered_)
+        return;
+    const Cell before = entered_;
+    entered_ = now;
+    leaveCell(before);
+    enterCell(now);
+}
+
+void DayinScreen::leaveCell(const Cell& cell)
+{
+    if (cell.row < 0 || cell.row >= lineRows_->rowCount())
+        return;
+    const bool editing = framework::inputsEditable(machine().state());
+    if (cell.column == kEmployeeColumn) {
+        showMessage(lines_->employeeLeft(cell.row, editing));
+    } else if (const std::optional<punches::EditedCell> time = timeCellOf(cell.column)) {
+        const QString& field = lineColumns()[size_t(cell.column - 1)].field;
+        const QString value = lineRows_->valueAt(cell.row, lineRows_->fieldIndex(field)).toText();
+        showMessage(lines_->timeCellLeft(cell.row, *time, value, editing).message);
+    }
+}
+
+void DayinScreen::enterCell(const Cell& cell)
+{
+    if (cell.row < 0 || cell.row >= lineRows_->rowCount())
+        return;
+    const bool editing = framework::inputsEditable(machine().state());
+    switch (cell.column) {
+    case kLineNoColumn: lines_->lineNumberEntered(cell.row, editing); break;
+    case kDateColumn: lines_->dateEntered(cell.row, editing, services().settings.date(u"_xtoday")); break;
+    case kOvertimeHoursColumn: lines_->overtimeHoursEntered(cell.row, editing); break;
+    default: break;
+    }
+}
+
+bool DayinScreen::leaveGrid()
+{
+    if (!lines_)
+        return false;
+    framework::LineGrid* grid = lineGrid();
+    if (QWidget* editor = grid->grid()->openEditor()) {
+        if (framework::FrameworkInput* input = framework::InputGate::inputOf(editor);
+            input && framework::inputsEditable(machine().state())) {
+            if (std::optional<framework::Refusal> refusal = input->leaveCheck()) {
+                (*refusal)();
+                editor->setFocus();
+                return false;
+            }
+        }
+        if (!grid->commitEdit())
+            return false;
+    }
+    const Cell before = entered_;
+    entered_ = {};
+    leaveCell(before);
+    return true;
+}
+
+void DayinScreen::closeCellEditor()
+{
+    framework::RowSetGrid* g = lineGrid()->grid();
+    if (QWidget* editor = g->openEditor())
+        QMetaObject::invokeMethod(g, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+    entered_ = {};
+}
+
+// -- the toolbar
+
+void DayinScreen::newAction()
+{
+    if (!machine().allows(framework::RecordEvent::New))
+        return;
+    closeCellEditor();
+    RecordScreen::newAction();
+    if (machine().state() != framework::ScreenState::Adding)
+        return;
+    if (options_.serialNumbers) {
+        core::CounterRequest peek;
+        peek.table = u"seqno1"_qs;
+        peek.field = u"dayseqno"_qs;
+        peek.prefix = options_.prefix;
+        peek.mode = u'0';
+        const db::Result<QString> next = core::getbotno(services().database, services().messages, english(), peek);
+        if (next)
+            setNumber(*next);
+        else
+            showMessage(u"W"_qs + next.error().text(english()));
+        // The counter numbers every batch: the box never takes typing again on this screen.
+        ui_->fgetkey1->setEnabled(false);
+    }
+    refresh();
+    log(u"newbtn"_qs);
+}
+
+void DayinScreen::queryAction()
+{
+    if (!machine().allows(framework::RecordEvent::QueryStarted))
+        return;
+    log(u"seabtn"_qs);
+    actions().query([this] {
+        cTradeno = execModalScreen(new DayinSearch(host()), this);
+        const QString chosen = text::trimBlanks(cTradeno);
+        if (!chosen.isEmpty() && !chosen.startsWith(u"NOSHOW"))
+            navigator().showKey(chosen);
+    });
+    lineRows_->top();
+    refresh();
+}
+
+void DayinScreen::editAction()
+{
+    if (!machine().allows(framework::RecordEvent::Edit))
+        return;
+    log(u"editbtn"_qs);
+    // The lines shown must be the batch's: a line view left on another batch is read again first.
+    if (lineRows_->rowCount() > 0) {
+        const QString first = lineRows_->valueAt(0, lineRows_->fieldIndex("tradeno")).toText();
+        if (const std::optional<QString> stray = strayLineNumber(first, numberInBox())) {
+            db::Result<db::KeyProbe> probe =
+                db::KeyProbe::prepare(services().database, punches::kAttendanceContainer, u"DAYIN"_qs, u"tradeno"_qs);
+            const db::Result<bool> found = probe ? probe->exists(db::Value::character(*stray)) : db::Result<bool>(probe.error());
+            if (!found || !*found) {
+                showMessage(u"S 網路品質不良,或出勤單號"_qs + *stray + u"資料不完整,請重新進入或檢核資料!"_qs);
+                return;
+            }
+            showMessage(u"C網路品質不良,資料重新載入更新中..請稍待!"_qs);
+            navigator().showKey(*stray);
+            refresh();
+            services().messages.clearStatus();
+        }
+    }
+    RecordScreen::editAction();
+}
+
+void DayinScreen::deleteAction()
+{
+    if (!machine().allows(framework::RecordEvent::DeleteStarted))
+        return;
+    // Both rows carry the number shown before the delete.
+    const QString number = numberInBox();
+    log(u"delbtn"_qs, u"START"_qs);
+    RecordScreen::deleteAction();
+    core::LogEntry entry;
+    entry.sysname = caption();
+    entry.tradeno = number;
+    entry.cmdname = u"delbtn"_qs;
+    entry.okmark = db::toText(lastWord());
+    (void)services().changeLog.insertlog(entry);
+}
+
+void DayinScreen::saveAction()
+{
+    if (!machine().allows(framework::RecordEvent::SaveCommitted) || !lines_)
+        return;
+    if (!leaveGrid() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
+        return;
+    log(u"savebtn"_qs, u"START"_qs);
+    const bool adding = machine().state() == framework::ScreenState::Adding;
+    const auto refuse = [this](const QString& message) {
+        showMessage(message);
+        log(u"savebtn"_qs, u"ABORT"_qs);
+    };
+    QString number = header_->value("tradeno").toText();
+    if (adding && options_.serialNumbers) {
+        core::CounterRequest take;
+        take.table = u"seqno1"_qs;
+        take.field = u"dayseqno"_qs;
+        take.prefix = options_.prefix;
+        take.mode = u'1';
+        const db::Result<QString> taken = core::getbotno(services().database, services().messages, english(), take);
+        if (!taken)
+            return refuse(u"W"_qs + taken.error().text(english()));
+        number = *taken;
+        setNumber(number);
+    }
+    if (adding) {
+        const db::Result<core::NewNumberCheck> check = core::checkNewDocumentNumber(
+            services().database, punches::kAttendanceContainer, u"DAYIN"_qs, u"tradeno"_qs, number);
+        if (!check)
+            return refuse(u"W"_qs + check.error().text(english()));
+        if (*check == core::NewNumberCheck::Blank) {
+            refuse(core::kBlankNumberMessage);
+            focusKeyInput();
+            return;
+        }
+        if (*check == core::NewNumberCheck::InUse) {
+            services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
+            log(u"savebtn"_qs, u"ABORT"_qs);
+            focusKeyInput();
+            return;
+        }
+    }
+    lines_->prepareSave(number);
+    RecordScreen::saveAction();
+    log(u"savebtn"_qs, db::toText(lastWord()));
+    lineRows_->top();
+    refresh();
+}
+
+void DayinScreen::undoAction()
+{
+    if (!machine().allows(framework::RecordEvent::UndoStarted))
+        return;
+    closeCellEditor();
+    log(u"abortbtn"_qs);
+    RecordScreen::undoAction();
+}
+
+void DayinScreen::adjustAction()
+{
+    log(u"showbtn"_qs);
+    RecordScreen::adjustAction();
+}
+
+// -- the buttons below the grid
+
+void DayinScreen::runLineProgram(int index)
+{
+    if (index < 0 || index >= kLinePrograms || !lines_)
+        return;
+    const LineProgram& program = linePrograms()[size_t(index)];
+    if (!framework::inputsEditable(machine().state())) {
+        showMessage(kLineProgramStateMessage);
+        return;
+    }
+    log(program.button, {}, program.logNote);
+    if (!leaveGrid())
+        return;
+    if (!programs_) {
+        scriptServices_ = std::make_unique<framework::SettingsScriptServices>(services());
+        programs_ = std::make_unique<script::ScriptHost>(*scriptServices_);
+    }
+    framework::WidgetScriptNode ooKey(form(), units(), this);
+    const LineProgramRun run = daily::runLineProgram(*programs_, services().environment.folders().prg, program,
+                                                     *lineRows_, kLineAlias, &ooKey, options_.decimals);
+    showMessage(run.message);
+    lineRows_->top();
+    refresh();
+}
+
+void DayinScreen::quickAdjust()
+{
+    log(u"Scmdbtn7"_qs);
+    if (framework::inputsEditable(machine().state())) {
+        showMessage(u"S 非修改狀態才能使用此功能"_qs);
+        log(u"Scmdbtn7"_qs, {}, u"非修改狀態quit"_qs);
+    } else {
+        cTradeno = numberInBox();
+        // The quick adjust screen comes with its own work.
+        showMessage(u"S「出勤記錄管理速調」功能尚未建立"_qs);
+    }
+    refresh();
+}
+
+void DayinScreen::chooseDate()
+{
+    if (!framework::inputsEditable(machine().state()) || !header_ || !header_->hasCurrentRow())
+        return;
+    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setObjectName(u"calendarWindow"_qs);
+    window.setWindowTitle(framework::calendarTitle(english()));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* calendar = new QCalendarWidget(&window);
+    calendar->setObjectName(u"calendar"_qs);
+    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    const QDate stored = header_->value("tradedate").toDate();
+    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
+    layout->addWidget(calendar);
+    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    (void)header_->setValue("tradedate", db::Value::date(calendar->selectedDate()));
+    refresh();
+}
+
+} // namespace deruriro::daily

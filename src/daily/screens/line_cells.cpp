@@ -1,0 +1,217 @@
+#include "daily/screens/line_cells.h"
+
+#include "core/messages.h"
+#include "daily/batch_search.h"
+#include "daily/cell_rules.h"
+#include "framework/screens/std_screen.h"
+#include "platform/text/big5_width.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace deruriro::daily {
+namespace {
+
+class CellEditorGuard : public QObject {
+public:
+    CellEditorGuard(QWidget* editor, framework::FrameworkInput* input) : QObject(editor), input_(input) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (!editor)
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // A message box or a pick window has the focus for a while: the cell stays open.
+            return telling_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Up:
+        case Qt::Key_Down: break;
+        default: return false;
+        }
+        framework::InputGate* gate = framework::InputGate::of(editor);
+        if (!gate || !gate->mayEnter(input_))
+            return false;
+        std::optional<framework::Refusal> refusal = input_->leaveCheck();
+        if (!refusal)
+            return false;
+        telling_ = true;
+        (*refusal)();
+        telling_ = false;
+        editor->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    framework::FrameworkInput* input_;
+    bool telling_ = false;
+};
+
+} // namespace
+
+void guardCellEditor(QWidget* editor, framework::FrameworkInput* input)
+{
+    // Installed again on every show, so it acts before the grid's own filter.
+    static const char* const kGuard = "deruriroCellGuard";
+    auto* guard = editor->property(kGuard).value<QObject*>();
+    if (!guard) {
+        guard = new CellEditorGuard(editor, input);
+        editor->setProperty(kGuard, QVariant::fromValue(guard));
+    }
+    editor->installEventFilter(guard);
+}
+
+// -- the time cell
+
+TimeCellEditor::TimeCellEditor(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,4}"_qs), this));
+}
+
+QString TimeCellEditor::cellValue() const
+{
+    return isTimeCellText(text()) ? text::trimBlanks(text()) : opened_;
+}
+
+void TimeCellEditor::setCellValue(const QString& value)
+{
+    opened_ = value;
+    setText(value);
+}
+
+std::optional<framework::Refusal> TimeCellEditor::leaveCheck()
+{
+    if (!screen_ || isTimeCellText(text()))
+        return std::nullopt;
+    core::Services& services = screen_->services();
+    const bool english = screen_->english();
+    return framework::Refusal([&services, english] { core::msgbox(services.messages, english, punches::kBadTimeMessage); });
+}
+
+bool TimeCellEditor::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        framework::InputGate::attachInput(this);
+    else if (event->type() == QEvent::Show)
+        guardCellEditor(this, this);
+    return QLineEdit::event(event);
+}
+
+// -- lookup cells
+
+LookupCellBox::LookupCellBox(QWidget* parent, const QString& pickWindow, const QString& table, const QString& key)
+    : BGetKey(parent)
+{
+    setFrame(false);
+    pshowform = pickWindow;
+    pshowselect = table;
+    pshowkey = key;
+}
+
+bool LookupCellBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        guardCellEditor(this, this);
+    return BGetKey::event(event);
+}
+
+EmployeeCellBox::EmployeeCellBox(QWidget* parent) : LookupCellBox(parent, u"seeksales"_qs, u"sales"_qs, u"salesno"_qs) {}
+
+std::optional<framework::Refusal> EmployeeCellBox::leaveCheck()
+{
+    std::optional<framework::Refusal> refusal = LookupCellBox::leaveCheck();
+    if (!refusal)
+        return std::nullopt;
+    // Said once the cell is left; the number stays and the line's fills go on.
+    framework::InputGate* gate = framework::InputGate::of(this);
+    QObject* context = gate ? static_cast<QObject*>(&gate->screen()) : static_cast<QObject*>(qApp);
+    QTimer::singleShot(0, context, std::move(*refusal));
+    return std::nullopt;
+}
+
+// -- the employee name
+
+EmployeeNameDelegate::EmployeeNameDelegate(db::Database& db, QObject* parent) : QStyledItemDelegate(parent), db_(db) {}
+
+QString EmployeeNameDelegate::nameOf(const QString& salesno) const
+{
+    const QString key = text::trimRight(salesno);
+    if (text::trimBlanks(key).isEmpty())
+        return {};
+    const auto cached = names_.constFind(key);
+    if (cached != names_.constEnd())
+        return *cached;
+    const db::Result<std::optional<QString>> found = employeeName(db_, key);
+    const QString name = found && *found ? **found : QString();
+    names_.insert(key, name);
+    return name;
+}
+
+void EmployeeNameDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = nameOf(index.data(Qt::EditRole).toString());
+    option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// -- the rest-day flag
+
+void FlagCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text.clear();
+    const QWidget* view = cell.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    QStyleOptionViewItem box = cell;
+    box.rect = QStyle::alignedRect(cell.direction, Qt::AlignCenter,
+                                   QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &cell, view),
+                                         style->pixelMetric(QStyle::PM_IndicatorHeight, &cell, view)),
+                                   cell.rect);
+    box.state &= ~(QStyle::State_On | QStyle::State_Off);
+    box.state |= index.data(Qt::EditRole).toDouble() != 0 ? QStyle::State_On : QStyle::State_Off;
+    if (!(index.flags() & Qt::ItemIsEditable))
+        box.state &= ~QStyle::State_Enabled;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
+}
+
+bool FlagCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index)
+{
+    if (!(index.flags() & Qt::ItemIsEditable))
+        return false;
+    bool toggle = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        toggle = click->button() == Qt::LeftButton && option.rect.contains(click->position().toPoint());
+        break;
+    }
+    case QEvent::MouseButtonDblClick: return true;
+    case QEvent::KeyPress: toggle = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space; break;
+    default: break;
+    }
+    if (!toggle)
+        return false;
+    return model->setData(index, QVariant(index.data(Qt::EditRole).toDouble() != 0 ? 0.0 : 1.0), Qt::EditRole);
+}
+
+} // namespace deruriro::daily

@@ -1,0 +1,96 @@
+// The cells of the attendance line grid that need more than a line edit: the one time-cell editor
+// of every time cell of the attendance and leave grids, the lookup cells (employee, department,
+// shift), the employee-name column and the rest-day flag shown as a check box.
+//
+// A grid closes its cell editor on Tab, Enter and the arrows before the input gate sees the focus
+// go, and writes the editor's text into the row on every way out; the cell editors here therefore
+// run their own leave check on those keys (a refused value keeps the editor open), keep the editor
+// open while a message box or pick window has the focus, and a time cell hands the grid only a
+// value its test accepts, so a refused text never reaches the row whichever way the cell closes.
+#pragma once
+#include "framework/screens/input_gate.h"
+#include "framework/screens/lookup_inputs.h"
+#include "platform/db/database.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace deruriro::daily {
+
+// Runs the cell editor's own leave check on the keys that leave a cell, before the grid acts on them.
+void guardCellEditor(QWidget* editor, framework::FrameworkInput* input);
+
+class TimeCellEditor : public QLineEdit, public framework::FrameworkInput {
+    Q_OBJECT
+    Q_PROPERTY(QString cellValue READ cellValue WRITE setCellValue USER true)
+public:
+    explicit TimeCellEditor(QWidget* parent = nullptr);
+
+    // What the grid writes: the text when it is a time cell's, else the value the cell was opened with.
+    QString cellValue() const;
+    void setCellValue(const QString& value);
+
+    // FrameworkInput
+    QWidget* inputWidget() override { return this; }
+    void attached(framework::StdScreen& screen) override { screen_ = &screen; }
+    std::optional<framework::Refusal> leaveCheck() override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QPointer<framework::StdScreen> screen_;
+    QString opened_;
+};
+
+// A lookup text box in a grid cell: the framework's `bgetkey` with the cell's key guard.
+class LookupCellBox : public framework::BGetKey {
+    Q_OBJECT
+public:
+    LookupCellBox(QWidget* parent, const QString& pickWindow, const QString& table, const QString& key);
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+// The employee cell: an employee number that is not on file is said and stays all the same.
+class EmployeeCellBox : public LookupCellBox {
+    Q_OBJECT
+public:
+    explicit EmployeeCellBox(QWidget* parent);
+    std::optional<framework::Refusal> leaveCheck() override;
+};
+
+// The employee-name column: the name of the employee number the column's field holds, blank for a
+// number no employee has. Names are read once per number until the lines are read again.
+class EmployeeNameDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    EmployeeNameDelegate(db::Database& db, QObject* parent);
+    QString nameOf(const QString& salesno) const;
+    void forget() { names_.clear(); }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    db::Database& db_;
+    mutable QHash<QString, QString> names_;
+};
+
+// A one-digit flag column shown as a check box: ticked for any value but 0, and, where the column
+// takes typing, set to 1 or 0 by a click or Space.
+class FlagCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+};
+
+} // namespace deruriro::daily
