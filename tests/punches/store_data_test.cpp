@@ -131,6 +131,30 @@ TEST_P(AttendanceStoreTest, ScheduleRowsRestDatesAndTemporaryCards)
     EXPECT_TRUE(store.readFailure().isEmpty());
 }
 
+// The reads of one edited line: one employee's rows only, the number compared without trailing
+// blanks and not as a prefix, and the rest dates of one day.
+TEST_P(AttendanceStoreTest, OneLinesReadsTakeOnlyItsEmployeeAndDay)
+{
+    put("RZ", "SALES", {"salesno", "salesname"}, {{C("E1"), C("one")}, {C("E10"), C("ten")}, {C("E1"), C("again")}});
+    put("VK", "STITEM", {"tradeno", "line_no", "salesno", "worktype", "datadate"},
+        {{C("S00002"), N(1), C("E1"), C("B"), D(day(5))}, {C("S00001"), N(1), C("E10"), C("A"), D(day(4))},
+         {C("S00001"), N(2), C("E1"), C("A"), D(day(4))}});
+    put("VK", "RSTITEM", {"rstno", "line_no", "holdate", "worktype"},
+        {{C("R1"), N(1), D(day(4)), C("A")}, {C("R1"), N(2), D(day(5)), C("A")}});
+
+    const std::vector<personnel::EmployeeRecord> employees = store.employeesNumbered("E1  ");
+    ASSERT_EQ(employees.size(), 2u);
+    EXPECT_EQ(employees[0].salesname, "one");
+    const std::vector<shifts::ScheduleRow> rows = store.scheduleRowsOf("E1");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].tradeno, "S00002"); // entry order
+    EXPECT_EQ(rows[1].worktype, "A");
+    const std::vector<shifts::RestDate> rest = store.restDatesOn(day(5));
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].line_no, 2);
+    EXPECT_TRUE(store.readFailure().isEmpty());
+}
+
 TEST_P(AttendanceStoreTest, StoredPunchesOfADateRangeBothEndsIncluded)
 {
     const QStringList fields{"brcno", "line_no", "incardno", "salesno", "salesname", "datadate", "brtime", "brushad"};

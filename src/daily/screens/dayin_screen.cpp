@@ -33,8 +33,13 @@ const QString kLineView = u"DAYITEM_V"_qs;
 // The alias a line program reaches the lines by.
 const QString kLineAlias = u"dayitem_v"_qs;
 
-// The name column is as wide as a name, whatever the number it is read from.
+// The name column is as wide as a name, whatever the number it is read from; the date column
+// takes a date with room to spare.
 constexpr int kNameWidth = 20;
+constexpr int kDateWidth = 12;
+constexpr int kGridMinimumWidth = 90;
+// The number and date boxes hold ten characters; the file name takes the rest of the row.
+constexpr int kBoxWidth = 26;
 
 } // namespace
 
@@ -82,6 +87,9 @@ DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
             return;
         (void)header_->setValue("nosum", db::Value::integer(on ? 1 : 0));
     });
+    const framework::CharUnits units(form()->font());
+    ui_->fgetkey1->setMaximumWidth(units.columnsToPixels(kBoxWidth));
+    ui_->getkey1->setMaximumWidth(units.columnsToPixels(kBoxWidth));
     ui_->cmdcalendar->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
     ui_->cmdcalendar->setIconSize(QSize(24, 24));
     connect(ui_->cmdcalendar, &QToolButton::clicked, this, &DayinScreen::chooseDate);
@@ -139,13 +147,20 @@ void DayinScreen::setUpGrid()
     });
 
     framework::RowSetGrid* g = grid->grid();
+    // Thirty-three columns are wider than any screen: the grid scrolls, and the screen takes the
+    // width its boxes and buttons need.
+    g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
+    g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(kGridMinimumWidth));
     names_ = new EmployeeNameDelegate(services().database, grid);
     g->setItemDelegateForColumn(kNameColumn - 1, names_);
     g->setItemDelegateForColumn(kRestColumn - 1, new FlagCellDelegate(grid));
     const auto widenName = [g] {
-        g->setColumnWidth(kNameColumn - 1, framework::CharUnits(g->font()).columnsToPixels(kNameWidth) + 12);
+        const framework::CharUnits units(g->font());
+        g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);
+        g->setColumnWidth(kDateColumn - 1, units.columnsToPixels(kDateWidth) + 12);
     };
     connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, widenName);
+    connect(grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, widenName);
     widenName();
 
     db::RowSet* rows = lineRows_;

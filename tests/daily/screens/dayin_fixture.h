@@ -24,10 +24,10 @@ protected:
 
     DayinScreen* openScreen()
     {
-        auto* screen = new DayinScreen(host);
-        framework::showMainScreen(screen, framework::MenuPosition{3, 3});
         area.resize(1100, 600);
         area.show();
+        auto* screen = new DayinScreen(host);
+        framework::showMainScreen(screen, framework::MenuPosition{3, 3});
         QApplication::setActiveWindow(&area);
         return screen;
     }

@@ -155,6 +155,18 @@ TEST_F(GridTest, TimeCellsReevaluateTheirLineAndARefusalKeepsTheFocusAndTheOldVa
     goToCell(s, 0, kOutColumn);
     goToCell(s, 0, kOvertimeInColumn);
     EXPECT_EQ(figures(s, 0), "0 0 2200 2300 1"); // the window of W, 22:00 to 02:00
+
+    // An undo while a cell is being typed in takes the typing with everything else.
+    goToCell(s, 1, kInColumn);
+    type("0915");
+    ASSERT_NE(s->lineGrid()->grid()->openEditor(), nullptr);
+    press(s, ToolbarButton::Undo);
+    settle();
+    EXPECT_EQ(s->lineGrid()->grid()->openEditor(), nullptr);
+    EXPECT_EQ(s->property("pCondflag").toInt(), 2);
+    EXPECT_EQ(cell(s, 0, "endtime"), "1700");
+    EXPECT_EQ(cell(s, 1, "sttime"), "0800");
+    EXPECT_FALSE(s->lineRows().hasChanges());
 }
 
 TEST_F(GridTest, TheNoCalculationBoxLeavesTheComputedColumnsButTheEmptyFieldsAreFilled)
@@ -329,6 +341,38 @@ TEST_F(DayinScreenTest, TheMenuReachesTheScreenAndTheNumberBoxesReachThePickWind
     EXPECT_FALSE(screen->toolbar()->button(ToolbarButton::Print)->isVisibleTo(screen));
     EXPECT_FALSE(screen->navigatorBar()->button(framework::NavigatorButton::Browse)->isVisibleTo(screen));
     EXPECT_FALSE(screen->noAutoCalcBox()->isVisibleTo(screen)); // 2:10 '0'
+}
+
+} // namespace
+} // namespace deruriro::daily::testing
+
+namespace deruriro::daily::testing {
+namespace {
+
+// Not a check: with DERURIRO_SCREENSHOTS naming a folder, the screen is drawn there in both
+// languages over a small batch being edited, for a person to look at (run under a real display).
+TEST_F(DayinScreenTest, Screenshots)
+{
+    const QString folderName = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
+    if (folderName.isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    settings.setMark(u"2", 10, 1, u"1");
+    storeBatch("A00012", {{"E1", "0806", "1649"}, {"E2", "0800", "2300"}, {"E9", "1330", "1700"}});
+    exec("UPDATE VK.DAYITEM SET deptno = 'D10', incardno = 'C1', lateno = 6, leftno = 11 WHERE line_no = 1");
+    exec("UPDATE VK.DAYITEM SET deptno = 'D20', incardno = 'C2', holdchk = 1, addtime = '1730', outtime = '2200', "
+         "addno = 4.5 WHERE line_no = 2");
+    exec("UPDATE VK.DAYIN SET importfile = 'CLOCK0304.TXT'");
+    for (const bool english : {false, true}) {
+        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        DayinScreen* s = openScreen();
+        press(s, ToolbarButton::Edit);
+        qobject_cast<QWidget*>(s->parent())->resize(1080, 560);
+        goToCell(s, 1, kOutColumn);
+        QTest::qWait(300);
+        area.grab().save(QDir(folderName).filePath(english ? u"dayin_en.png"_qs : u"dayin_zh.png"_qs));
+        press(s, ToolbarButton::Undo);
+        closeScreen(s);
+    }
 }
 
 } // namespace
