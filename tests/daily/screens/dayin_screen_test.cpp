@@ -10,6 +10,8 @@
 #include "framework/screens/line_grid.h"
 
 #include <QCheckBox>
+#include <QTimer>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 
@@ -371,6 +373,14 @@ TEST_F(DayinScreenTest, Screenshots)
         QTest::qWait(300);
         area.grab().save(QDir(folderName).filePath(english ? u"dayin_en.png"_qs : u"dayin_zh.png"_qs));
         press(s, ToolbarButton::Undo);
+        // The search dialog over it.
+        QTimer::singleShot(300, [&folderName, english] {
+            auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->grab().save(QDir(folderName).filePath(english ? u"dayinsfmt_en.png"_qs : u"dayinsfmt_zh.png"_qs));
+            QTest::mouseClick(dialog->findChild<QToolButton*>("cmdcancel"), Qt::LeftButton);
+        });
+        press(s, ToolbarButton::Query);
         closeScreen(s);
     }
 }
