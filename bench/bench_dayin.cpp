@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "iteration_times.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -299,17 +301,6 @@ void screenSave(benchmark::State& state)
     }
 }
 
-class Collector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-};
-
 } // namespace
 
 BENCHMARK(baselineOpen)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -321,7 +312,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const double open = ms["screenOpen"] / ms["baselineOpen"];
     const double save = ms["screenSave"] / ms["baselineSave"];

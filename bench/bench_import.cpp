@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "iteration_times.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -457,24 +459,6 @@ double fastest(const std::vector<double>& v)
     return *std::min_element(v.begin(), v.end());
 }
 
-// Keeps each benchmark's fastest time in milliseconds, and its rows.
-class Collector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") {
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-                const auto rowsCounter = r.counters.find("rows");
-                if (rowsCounter != r.counters.end())
-                    rows[r.run_name.function_name] = rowsCounter->second.value;
-            }
-    }
-    std::map<std::string, double> ms;
-    std::map<std::string, double> rows;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -494,14 +478,14 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     std::printf("engine: %s\n", bench::engineName(engine));
     auto& ms = collector.ms;
     const int punches = kEmployees * kDays * kPunchesPerDay;
-    std::printf("baseline, read, split and insert %.0f rows from %d punches: %.1f ms\n", collector.rows["baseline"],
+    std::printf("baseline, read, split and insert %.0f rows from %d punches: %.1f ms\n", collector.counters["baseline"]["rows"],
                 punches, ms["baseline"]);
-    std::printf("full import, %.0f lines from %d punches: %.1f ms\n", collector.rows["fullImport"], punches,
+    std::printf("full import, %.0f lines from %d punches: %.1f ms\n", collector.counters["fullImport"]["rows"], punches,
                 ms["fullImport"]);
     std::printf("ratio: %.2f\n", ms["fullImport"] / ms["baseline"]);
     return 0;

@@ -1,5 +1,6 @@
 // The reporter the benchmarks hand to Google Benchmark instead of its console one: it keeps each
-// benchmark's time per iteration, in milliseconds, so the program can print its own ratio last.
+// benchmark's time per iteration in milliseconds (the fastest repetition's, for a benchmark that
+// repeats with a "min" statistic) and its counters, so the program can print its own ratio last.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -14,11 +15,17 @@ public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // The aggregates come after the repetitions they sum up, so the fastest one stays.
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")) {
+                const std::string& name = r.run_name.function_name;
+                ms[name] = r.GetAdjustedRealTime();
+                for (const auto& [counter, value] : r.counters)
+                    counters[name][counter] = value.value;
+            }
     }
     std::map<std::string, double> ms;
+    std::map<std::string, std::map<std::string, double>> counters;
 };
 
 } // namespace deruriro::bench

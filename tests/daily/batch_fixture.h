@@ -58,7 +58,9 @@ struct BatchFixture {
     core::Settings settings;
     core::FixedClock clock{QDateTime(day(5), QTime(9, 41))};
     core::Environment environment{folder.path(), clock};
-    std::unique_ptr<db::Database> db = punches::testing::buildContainers(folder);
+    // The editor's suites run on SQLite; the data layer's own suites cover the server.
+    deruriro::testing::TestData data{deruriro::testing::TestEngine::Sqlite};
+    std::unique_ptr<db::Database> db = punches::testing::buildContainers(data);
     core::ScriptedMessages messages;
     core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
     core::TempNames tempNames{folder.path()};

@@ -32,9 +32,9 @@ TEST_F(DayinScreenTest, SerialNumbersTheSavedLinesAndTheirOrderAndTheLogOfSaveAn
     EXPECT_FALSE(s->object(u"Form1.fgetkey1")->property("enabled").toBool());
 
     // Another workstation saves a batch meanwhile and takes A00042.
-    auto other = db::Database::openSqlite({folder.path(), 300}).value();
+    auto other = data.connect(300);
     for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-        punches::testing::require(other->attach(*def, folder.file(def->name + ".db")));
+        punches::testing::require(other->attach(*def, other->storageLocation(data.folder(), def->name)));
     EXPECT_EQ(core::getbotno(*other, messages, false, {"seqno1", "dayseqno", u'A', u'1', {}, {}}).value(), "A00042");
 
     db::RowSet& lines = s->lineRows();
