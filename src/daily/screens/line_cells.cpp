@@ -3,6 +3,8 @@
 #include "core/messages.h"
 #include "daily/batch_search.h"
 #include "daily/cell_rules.h"
+#include "framework/screens/check_cell_event.h"
+#include "framework/screens/check_cell_paint.h"
 #include "framework/screens/std_screen.h"
 #include "platform/text/big5_width.h"
 
@@ -178,19 +180,8 @@ void FlagCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     cell.text.clear();
-    const QWidget* view = cell.widget;
-    QStyle* style = view ? view->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-    QStyleOptionViewItem box = cell;
-    box.rect = QStyle::alignedRect(cell.direction, Qt::AlignCenter,
-                                   QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &cell, view),
-                                         style->pixelMetric(QStyle::PM_IndicatorHeight, &cell, view)),
-                                   cell.rect);
-    box.state &= ~(QStyle::State_On | QStyle::State_Off);
-    box.state |= index.data(Qt::EditRole).toDouble() != 0 ? QStyle::State_On : QStyle::State_Off;
-    if (!(index.flags() & Qt::ItemIsEditable))
-        box.state &= ~QStyle::State_Enabled;
-    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
+    framework::paintCentredCheck(painter, cell, index.data(Qt::EditRole).toDouble() != 0,
+                                 index.flags() & Qt::ItemIsEditable);
 }
 
 bool FlagCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -198,19 +189,11 @@ bool FlagCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
 {
     if (!(index.flags() & Qt::ItemIsEditable))
         return false;
-    bool toggle = false;
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease: {
-        const auto* click = static_cast<QMouseEvent*>(event);
-        toggle = click->button() == Qt::LeftButton && option.rect.contains(click->position().toPoint());
-        break;
+    switch (framework::checkCellEvent(event, option.rect)) {
+    case framework::CheckCellEvent::Swallow: return true;
+    case framework::CheckCellEvent::Ignore: return false;
+    case framework::CheckCellEvent::Toggle: break;
     }
-    case QEvent::MouseButtonDblClick: return true;
-    case QEvent::KeyPress: toggle = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space; break;
-    default: break;
-    }
-    if (!toggle)
-        return false;
     return model->setData(index, QVariant(index.data(Qt::EditRole).toDouble() != 0 ? 0.0 : 1.0), Qt::EditRole);
 }
 

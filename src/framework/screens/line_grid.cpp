@@ -3,6 +3,7 @@
 #include "core/field_text.h"
 #include "core/messages.h"
 #include "framework/screens/check_cell_event.h"
+#include "framework/screens/check_cell_paint.h"
 #include "framework/screens/field_binder.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/plain_controls.h"
@@ -60,19 +61,8 @@ public:
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-        const QWidget* view = cell.widget;
-        QStyle* style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-        QStyleOptionViewItem box = cell;
-        box.rect = QStyle::alignedRect(cell.direction, Qt::AlignCenter,
-                                       QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &cell, view),
-                                             style->pixelMetric(QStyle::PM_IndicatorHeight, &cell, view)),
-                                       cell.rect);
-        box.state &= ~(QStyle::State_On | QStyle::State_Off);
-        box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-        if (!(index.flags() & Qt::ItemIsUserCheckable))
-            box.state &= ~QStyle::State_Enabled;
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
+        paintCentredCheck(painter, cell, index.data(Qt::CheckStateRole).toInt() == Qt::Checked,
+                          index.flags() & Qt::ItemIsUserCheckable);
     }
 
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

@@ -1,6 +1,7 @@
 #include "personnel/screens/multi_select_list.h"
 
 #include "framework/screens/check_cell_event.h"
+#include "framework/screens/check_cell_paint.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/show_grid.h"
@@ -39,19 +40,7 @@ public:
         initStyleOption(&cell, index);
         cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
         cell.text.clear();
-        const QWidget* view = cell.widget;
-        QStyle* style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-        QStyleOptionViewItem box = cell;
-        box.rect = QStyle::alignedRect(cell.direction, Qt::AlignCenter,
-                                       QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &cell, view),
-                                             style->pixelMetric(QStyle::PM_IndicatorHeight, &cell, view)),
-                                       cell.rect);
-        box.state &= ~(QStyle::State_On | QStyle::State_Off);
-        box.state |= isTicked(index) ? QStyle::State_On : QStyle::State_Off;
-        if (!model_.writable(0))
-            box.state &= ~QStyle::State_Enabled;
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
+        framework::paintCentredCheck(painter, cell, isTicked(index), model_.writable(0));
     }
 
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
