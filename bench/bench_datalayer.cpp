@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "iteration_times.h"
+#include "raw_connection.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -112,28 +113,6 @@ struct Fixture {
     QString file() const { return dir.filePath("VK.db"); }
 };
 
-// A plain SQLite connection to the same file, set up as the data layer sets up its own.
-struct RawConnection {
-    sqlite3* db = nullptr;
-    explicit RawConnection(const QString& file)
-    {
-        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        sqlite3_create_collation_v2(
-            db, deruriro::text::kBig5CollationName, SQLITE_UTF8, nullptr,
-            [](void*, int na, const void* a, int nb, const void* b) {
-                return deruriro::text::compareBig5Utf8({static_cast<const char*>(a), size_t(na)},
-                                                       {static_cast<const char*>(b), size_t(nb)});
-            },
-            nullptr);
-        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    }
-    ~RawConnection() { sqlite3_close_v2(db); }
-    void exec(const char* sql)
-    {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-};
 
 void bindText(sqlite3_stmt* s, int i, const QString& v)
 {

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "iteration_times.h"
+#include "raw_connection.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -137,30 +138,6 @@ Company& company()
     return *c;
 }
 
-// A plain SQLite connection to the attendance file, with the collation its text columns name.
-struct RawConnection {
-    sqlite3* db = nullptr;
-    explicit RawConnection(const QString& file)
-    {
-        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
-            != SQLITE_OK)
-            throw std::runtime_error("cannot open the attendance file");
-        sqlite3_create_collation_v2(
-            db, text::kBig5CollationName, SQLITE_UTF8, nullptr,
-            [](void*, int na, const void* a, int nb, const void* b) {
-                return text::compareBig5Utf8({static_cast<const char*>(a), size_t(na)},
-                                             {static_cast<const char*>(b), size_t(nb)});
-            },
-            nullptr);
-        exec("PRAGMA journal_mode=DELETE");
-    }
-    ~RawConnection() { sqlite3_close_v2(db); }
-    void exec(const char* sql)
-    {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-};
 
 // Every column of every line of the batch, in line order, kept as the screen keeps them.
 struct RawLine {
@@ -202,8 +179,6 @@ QString nextOutTime()
     ++round;
     return QString::asprintf("%02d%02d", 18 + (round / 60) % 4, round % 60);
 }
-
-std::map<std::string, double> ms;
 
 double fastest(const std::vector<double>& v)
 {
@@ -314,6 +289,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    auto& ms = collector.ms;
     const double open = ms["screenOpen"] / ms["baselineOpen"];
     const double save = ms["screenSave"] / ms["baselineSave"];
     std::printf("baseline, read %d lines: %.1f ms\n", kEmployees * kDays, ms["baselineOpen"]);

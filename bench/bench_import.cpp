@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "iteration_times.h"
+#include "raw_connection.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -235,30 +236,6 @@ public:
     os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {os::LaunchStatus::NotStarted, 0, {}}; }
 };
 
-// A plain SQLite connection to the attendance file, with the collation its text columns name.
-struct RawConnection {
-    sqlite3* db = nullptr;
-    explicit RawConnection(const QString& file)
-    {
-        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
-            != SQLITE_OK)
-            throw std::runtime_error("cannot open the attendance file");
-        sqlite3_create_collation_v2(
-            db, text::kBig5CollationName, SQLITE_UTF8, nullptr,
-            [](void*, int na, const void* a, int nb, const void* b) {
-                return text::compareBig5Utf8({static_cast<const char*>(a), size_t(na)},
-                                             {static_cast<const char*>(b), size_t(nb)});
-            },
-            nullptr);
-        exec("PRAGMA journal_mode=DELETE");
-    }
-    ~RawConnection() { sqlite3_close_v2(db); }
-    void exec(const char* sql)
-    {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-};
 
 void bindBytes(sqlite3_stmt* s, int i, QByteArrayView b)
 {
