@@ -4,6 +4,7 @@
 #pragma once
 #include "core/scripted_messages.h"
 #include "core/services.h"
+#include "platform/db/row_set.h"
 #include "schema/schema_parser.h"
 #include "support/temp_folder.h"
 
