@@ -34,6 +34,17 @@ const std::vector<SeekWindowConfig>& seekWindows()
          u"JOBGRADE_SV"_qs,
          {{u"jobno"_qs, u"職等代號"_qs}, {u"jobgrade"_qs, u"職  等  名  稱"_qs}},
          false},
+        {u"seekint"_qs,
+         u"人才基本資料查詢視窗"_qs,
+         u"INTVIEW_SV"_qs,
+         {{u"tradeno"_qs, u"人才編號"_qs},
+          {u"datadate"_qs, u"建檔日期"_qs},
+          {u"salesname"_qs, u"姓    名"_qs},
+          {u"idno"_qs, u"身份證號"_qs},
+          {u"spec1"_qs, u"專長1"_qs},
+          {u"edu"_qs, u"學    歷"_qs},
+          {u"add2"_qs, u"通訊地址"_qs}},
+         false},
     };
     return windows;
 }

@@ -1,5 +1,5 @@
-// The pick windows of employees and the organisation: `seeksales`, `seekdept`, `seekdorg` and
-// `seekjobg`, each a configuration of the framework's pick window (caption, pick view, columns and
+// The pick windows of employees, the organisation and job applicants: `seeksales`, `seekdept`,
+// `seekdorg`, `seekjobg` and `seekint`, each a configuration of the framework's pick window (caption, pick view, columns and
 // placement). Every lookup input and range selector that names one opens it by name with the value
 // typed so far; the list starts at that value, and the window answers the chosen row's key (a blank
 // key on an empty list) or nothing for a cancel or Esc.
@@ -23,7 +23,7 @@ struct SeekWindowConfig {
     bool centred = false; // centred on the screen; else at the top and left it is given
 };
 
-// The four windows, in the order above.
+// The five windows, in the order above.
 const std::vector<SeekWindowConfig>& seekWindows();
 
 class SeekWindow : public framework::PickWindow {
@@ -40,7 +40,7 @@ private:
     SeekWindowConfig config_;
 };
 
-// Adds the four windows to the run's register of pick windows.
+// Adds the five windows to the run's register of pick windows.
 void registerSeekWindows(framework::ScreenHost& host, framework::PickWindows& windows);
 
 } // namespace deruriro::personnel

@@ -1,4 +1,4 @@
-// The four pick windows as every lookup input opens them, by name: the list from the typed key
+// The five pick windows as every lookup input opens them, by name: the list from the typed key
 // (employees marked 1 left out), a blank key for OK on an empty list, nothing for cancel and Esc,
 // and each window's caption, view, headers and placement.
 #include "personnel/screens/seek_windows.h"
@@ -24,6 +24,7 @@ protected:
         put("DEPTORG",
             {{{"orgno", C("O1")}, {"orgname", C("總公司")}, {"deptleve", N(1)}, {"datadate", D(2024, 1, 2)}}});
         put("JOBGRADE", {{{"jobno", C("J1")}, {"jobgrade", C("專員")}}, {{"jobno", C("J2")}, {"jobgrade", C("經理")}}});
+        put("INTVIEW", {{{"tradeno", C("P2")}, {"salesname", C("陳美玲")}}, {{"tradeno", C("P1")}, {"salesname", C("林一")}}});
     }
 
     // Opens the window by name over the workspace with `value`; `act` runs on it once it shows.
@@ -107,6 +108,13 @@ TEST_F(SeekWindowsTest, EachWindowsCaptionViewHeadersAndPlace)
          {"O1"},
          false},
         {"seekjobg", "職等查詢視窗", "JOBGRADE_SV", u"J2"_qs, {"職等代號", "職  等  名  稱"}, {"J2"}, false},
+        {"seekint",
+         "人才基本資料查詢視窗",
+         "INTVIEW_SV",
+         {},
+         {"人才編號", "建檔日期", "姓    名", "身份證號", "專長1", "學    歷", "通訊地址"},
+         {"P1", "P2"},
+         false},
     };
     area.move(120, 90);
     area.show();
