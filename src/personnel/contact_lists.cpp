@@ -1,0 +1,105 @@
+#include "personnel/contact_lists.h"
+
+#include "platform/text/big5_width.h"
+
+#include <algorithm>
+
+namespace deruriro::personnel {
+namespace {
+
+db::Value bound(const QString& typed) { return db::Value::character(text::padToWidth(keyBound(typed), 10)); }
+
+} // namespace
+
+db::Result<EmployeeRows> selectCardList(db::Database& db, const CardListCriteria& c)
+{
+    EmployeeQuery query(db);
+    query.keyRange("salesno", c.salesFrom, c.salesTo);
+    query.status(c.status);
+    if (const QString dept = keyBound(c.deptno); !text::trimBlanks(dept).isEmpty())
+        query.equals("deptno", db::Value::character(dept));
+    return query.run();
+}
+
+db::Result<report::Variables> cardListVariables(db::Database& db, const CardListCriteria& c)
+{
+    QString deptname = u"所有部門"_qs;
+    if (!text::trimBlanks(keyBound(c.deptno)).isEmpty()) {
+        db::Result<QString> name = departmentName(db, c.deptno);
+        if (!name)
+            return name.error();
+        deptname = *name;
+    }
+    report::Variables v;
+    v.set(u"lcPtype"_qs, db::Value::character(employeeStatusRule(c.status).title));
+    v.set(u"lcDeptname"_qs, db::Value::character(deptname));
+    v.set(u"lcBsalesno"_qs, bound(c.salesFrom));
+    v.set(u"lcEsalesno"_qs, bound(c.salesTo));
+    v.set(u"lcDeptno"_qs, bound(c.deptno));
+    return v;
+}
+
+db::Status printCardList(const output::OutputContext& context, const CardListCriteria& criteria, int mode, int first,
+                         int last, const QString& exportProgram)
+{
+    db::Database& db = context.services.database;
+    db::Result<report::Variables> variables = cardListVariables(db, criteria);
+    if (!variables)
+        return variables.error();
+    db::Result<EmployeeRows> rows = selectCardList(db, criteria);
+    if (!rows)
+        return rows.error();
+    return printEmployeeRows(context, *rows, *variables, QString::fromLatin1(kCardListLayout), mode, first, last,
+                             exportProgram);
+}
+
+QString phoneListOrderTitle(PhoneListOrder order)
+{
+    return order == PhoneListOrder::Employee ? u"依員工代號"_qs : u"依部門"_qs;
+}
+
+db::Result<EmployeeRows> selectPhoneList(db::Database& db, const PhoneListCriteria& c)
+{
+    EmployeeQuery query(db);
+    query.keyRange("salesno", c.salesFrom, c.salesTo);
+    query.keyRange("deptno", c.deptFrom, c.deptTo);
+    query.keyRange("jobno", c.jobFrom, c.jobTo);
+    query.status(c.status);
+    db::Result<EmployeeRows> rows = query.run();
+    if (rows && c.order == PhoneListOrder::Department) {
+        // The rows stand in number order, which a stable sort keeps within each department.
+        const int dept = rows->field(u"deptno");
+        std::stable_sort(rows->rows.begin(), rows->rows.end(), [dept](const auto& a, const auto& b) {
+            return db::compare(a[size_t(dept)], b[size_t(dept)]) < 0;
+        });
+    }
+    return rows;
+}
+
+report::Variables phoneListVariables(const PhoneListCriteria& c, const core::Settings& settings)
+{
+    report::Variables v;
+    v.set(u"cDaydec"_qs, db::Value::character(QString(settings.markChar(u"1", 273))));
+    v.set(u"lcPtype"_qs, db::Value::character(employeeStatusRule(c.status).title));
+    v.set(u"lcStype"_qs, db::Value::character(phoneListOrderTitle(c.order)));
+    v.set(u"lcBsalesno"_qs, bound(c.salesFrom));
+    v.set(u"lcEsalesno"_qs, bound(c.salesTo));
+    v.set(u"lcBdeptno"_qs, bound(c.deptFrom));
+    v.set(u"lcEdeptno"_qs, bound(c.deptTo));
+    v.set(u"lcBjobno"_qs, bound(c.jobFrom));
+    v.set(u"lcEjobno"_qs, bound(c.jobTo));
+    return v;
+}
+
+db::Status printPhoneList(const output::OutputContext& context, const PhoneListCriteria& criteria, int mode, int first,
+                          int last, const QString& exportProgram)
+{
+    db::Result<EmployeeRows> rows = selectPhoneList(context.services.database, criteria);
+    if (!rows)
+        return rows.error();
+    report::Variables variables = phoneListVariables(criteria, context.services.settings);
+    return printEmployeeRows(context, *rows, variables, QString::fromLatin1(kPhoneListLayout), mode, first, last,
+                             exportProgram);
+}
+
+} // namespace deruriro::personnel
