@@ -107,6 +107,31 @@ struct ListReportsFixture : PersonnelFixture {
                          {{u"jobno"_qs, C(u"J2"_qs)}, {u"jobgrade"_qs, C(u"主任"_qs)}}});
     }
 
+    // Sixty employees 6001 .. 6060 in service, each of a name of its own (sixtyName), the odd
+    // numbers in D01 and the even in D02, all of grade J1, with the departments and grades of putTen.
+    static QString sixtyName(int i) // 1 .. 60
+    {
+        static const QString family = u"王李陳林張黃吳蔡鄭謝"_qs, given = u"一二三四五六"_qs;
+        return QString(family[(i - 1) / 6]) + u"小"_qs + given[(i - 1) % 6];
+    }
+    void putSixty()
+    {
+        static std::vector<QByteArray> texts; // the rows point into them
+        texts.clear();
+        for (int i = 1; i <= 60; ++i) {
+            texts.push_back(QByteArray::number(6000 + i));
+            texts.push_back(sixtyName(i).toUtf8());
+        }
+        std::vector<Employee> rows;
+        for (int i = 1; i <= 60; ++i)
+            rows.push_back({texts[size_t(2 * i - 2)].constData(), texts[size_t(2 * i - 1)].constData(),
+                            i % 2 ? "D01" : "D02", "J1", {2015, 1, 1}, {}, {1990, 1, 1}, "台北市", 9, "大學"});
+        putEmployees(rows);
+        put("DEPT", {{{u"deptno"_qs, C(u"D01"_qs)}, {u"deptname"_qs, C(u"業務部"_qs)}},
+                     {{u"deptno"_qs, C(u"D02"_qs)}, {u"deptname"_qs, C(u"管理部"_qs)}}});
+        put("JOBGRADE", {{{u"jobno"_qs, C(u"J1"_qs)}, {u"jobgrade"_qs, C(u"專員"_qs)}}});
+    }
+
     void exec(const QString& sql)
     {
         auto stmt = db->prepare(sql);

@@ -1,6 +1,7 @@
 #include "personnel/screens/personnel_screens.h"
 
 #include "personnel/screens/adjust_screens.h"
+#include "personnel/screens/list_report_screens.h"
 #include "personnel/screens/seek_windows.h"
 
 namespace deruriro::personnel {
@@ -10,6 +11,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     if (host.pickWindows)
         registerSeekWindows(host, *host.pickWindows);
     registerAdjustScreens(host, catalogue);
+    registerListReportScreens(host, catalogue);
 }
 
 } // namespace deruriro::personnel
