@@ -163,6 +163,13 @@ void ListReportScreen::widen(QLineEdit* box, int columns)
     box->setFixedWidth(units().columnsToPixels(columns) + 10);
 }
 
+void ListReportScreen::widen(framework::GetKey* input, int columns)
+{
+    widen(input->textBox(), columns);
+    if (auto* row = qobject_cast<QBoxLayout*>(input->layout()))
+        row->addStretch(); // the box right after its caption
+}
+
 void ListReportScreen::layRanges(const QList<output::RangeSelector*>& ranges)
 {
     for (output::RangeSelector* range : ranges) {
@@ -268,8 +275,8 @@ EducationQueryScreen::EducationQueryScreen(framework::ScreenHost& host)
 {
     ui_->setupUi(form());
     layRanges({ui_->pchoice_w1});
-    widen(ui_->fgetkey1->textBox(), 10);
-    widen(ui_->getkey1->textBox(), 20);
+    widen(ui_->fgetkey1, 10);
+    widen(ui_->getkey1, 20);
     alignCaptions({ui_->fgetkey1->label(), ui_->pchoice_w1->beginLabel(), ui_->Slabel2, ui_->getkey1->label(),
                    ui_->Slabel3, ui_->Slabel4});
     for (CriterionGroup g : {CriterionGroup::Education, CriterionGroup::Licence, CriterionGroup::Language})
@@ -355,8 +362,8 @@ CardListScreen::CardListScreen(framework::ScreenHost& host)
 {
     ui_->setupUi(form());
     layRanges({ui_->pchoice_w1});
-    widen(ui_->fgetkey1->textBox(), 10);
-    widen(ui_->getkey1->textBox(), 20);
+    widen(ui_->fgetkey1, 10);
+    widen(ui_->getkey1, 20);
     ui_->getkey1->textBox()->setReadOnly(true);
     ui_->getkey1->textBox()->setFocusPolicy(Qt::NoFocus);
     alignCaptions({ui_->fgetkey1->label(), ui_->pchoice_w1->beginLabel()});

@@ -95,6 +95,7 @@ protected:
     // captions of the labels given.
     void alignCaptions(const QList<QLabel*>& labels);
     void widen(QLineEdit* box, int columns);
+    void widen(framework::GetKey* input, int columns);
     // The ends of the ranges: ten bytes, wide enough for them, the rest of the row empty.
     void layRanges(const QList<output::RangeSelector*>& ranges);
     // Once the form is laid out: the report bar wired and the window at its size.
