@@ -263,7 +263,7 @@ const std::vector<db::FieldDef>& educationQueryBoxes()
 {
     static const std::vector<db::FieldDef> fields = {
         {u"deptno"_qs, FieldType::Character, 10, 0},
-        {u"spec"_qs, FieldType::Character, 20, 0},
+        {u"skill"_qs, FieldType::Character, 20, 0},
     };
     return fields;
 }
@@ -292,7 +292,7 @@ EducationQueryScreen::~EducationQueryScreen() = default;
 
 void EducationQueryScreen::load()
 {
-    bindBoxes(educationQueryBoxes(), {{ui_->fgetkey1, "deptno"}, {ui_->getkey1, "spec"}});
+    bindBoxes(educationQueryBoxes(), {{ui_->fgetkey1, "deptno"}, {ui_->getkey1, "skill"}});
 }
 
 QList<QWidget*> EducationQueryScreen::groupInputs(CriterionGroup group) const
@@ -326,7 +326,7 @@ EducationQueryCriteria EducationQueryScreen::criteria() const
     const QList<QWidget*> education = groupInputs(CriterionGroup::Education);
     for (size_t i = 0; i < c.education.size(); ++i)
         c.education[i] = static_cast<QCheckBox*>(education[qsizetype(i)])->isChecked();
-    c.speciality = box("spec").toText();
+    c.speciality = box("skill").toText();
     c.motorcycle = ui_->chkbic->isChecked();
     c.car = ui_->chkcar->isChecked();
     const QList<QWidget*> languages = groupInputs(CriterionGroup::Language);
