@@ -134,8 +134,9 @@ TEST_F(ListScreensTest, TheEmployeeListOpensWithItsDefaultsAndPrintsItsRanges)
         EXPECT_FALSE(page.contains(u"王小明"_qs));
         EXPECT_TRUE(page.contains(u"依員工代號"_qs));
         seniority->endInput()->setText(u"x"_qs);
+        const qsizetype said = messages.boxTexts().size();
         EXPECT_TRUE(printed(s).isEmpty());
-        EXPECT_FALSE(messages.boxTexts().isEmpty());
+        EXPECT_EQ(messages.boxTexts().size(), said + 1) << "the refusal is said";
         EXPECT_EQ(seniority->endInput()->text(), u"x"_qs);
     });
     EXPECT_TRUE(seen);
@@ -170,7 +171,7 @@ TEST_F(ListScreensTest, AClearingEnablesTheOtherGroupsAndTickedBoxesKeepTheirSta
         at<framework::GetKey>(s, "getkey1")->textBox()->insert(u"潛水"_qs);
         EXPECT_FALSE(enabled(CriterionGroup::Language));
         EXPECT_TRUE(printed(s).isEmpty());
-        EXPECT_EQ(messages.boxTexts().value(0), u"無此查詢資料"_qs);
+        EXPECT_EQ(messages.boxTexts().value(messages.boxTexts().size() - 1), u"無此查詢資料"_qs);
         at<framework::GetKey>(s, "getkey1")->textBox()->clear();
         EXPECT_TRUE(enabled(CriterionGroup::Language));
     });
