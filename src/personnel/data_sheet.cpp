@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "framework/screen_rights.h"
 #include "output/output_routine.h"
+#include "personnel/employee_selection.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::personnel {
@@ -77,7 +78,7 @@ constexpr Flag kFlagWords[] = {
 
 } // namespace
 
-report::Variables dataSheetVariables(const db::RowSet& employee, const std::optional<QString>& deptname,
+report::Variables dataSheetVariables(const db::RowSet& employee, const QString& deptname,
                                      const core::Settings& settings, const QString& employeeRights)
 {
     report::Variables v;
@@ -112,7 +113,7 @@ report::Variables dataSheetVariables(const db::RowSet& employee, const std::opti
     for (const Flag& f : kFlagWords)
         set(f.name, db::Value::character(field(f.field).toBool() ? QString::fromUtf16(f.word) : QString()));
 
-    set(u"cDeptname", db::Value::character(deptname ? *deptname : QString(20, u' ')));
+    set(u"cDeptname", db::Value::character(deptname.isEmpty() ? QString(20, u' ') : deptname));
 
     // The amounts, as the employee screen would show them to this user.
     double salaryb = field("salaryb").toNumber();
@@ -142,26 +143,11 @@ report::Variables dataSheetVariables(const db::RowSet& employee, const std::opti
     return v;
 }
 
-db::Result<std::optional<QString>> departmentName(db::Database& db, const QString& deptno)
-{
-    db::Result<db::Statement> stmt = db.prepare(u"SELECT %1 FROM %2 WHERE %3 = ?"_qs.arg(
-        db.quoteName(u"deptname"_qs), db.qualifiedTable(u"RZ"_qs, u"DEPT"_qs), db.quoteName(u"deptno"_qs)));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::character(text::trimRight(deptno)));
-    const db::Result<bool> row = stmt->next();
-    if (!row)
-        return row.error();
-    if (!*row)
-        return std::optional<QString>();
-    return std::optional<QString>(stmt->text(0));
-}
-
 db::Status printDataSheet(const output::OutputContext& context, const db::RowSet& employee,
                           const QString& employeeRights, int mode, int first, int last, const QString& exportProgram)
 {
     db::Database& db = context.services.database;
-    const db::Result<std::optional<QString>> deptname = departmentName(db, employee.value("deptno").toText());
+    const db::Result<QString> deptname = departmentName(db, employee.value("deptno").toText());
     if (!deptname)
         return deptname.error();
     report::Variables variables = dataSheetVariables(employee, *deptname, context.services.settings, employeeRights);

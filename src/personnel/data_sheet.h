@@ -8,19 +8,14 @@
 #include "output/output_services.h"
 #include "platform/db/row_set.h"
 
-#include <optional>
-
 namespace deruriro::personnel {
 
 inline constexpr auto kDataSheetLayout = "rpsalfmt";
 
-// `employee`'s current row; `deptname` the department's name, nothing when DEPT has no row of the
+// `employee`'s current row; `deptname` the department's name, empty when DEPT has none for the
 // employee's department; `employeeRights` the user's rights string of the employee screen.
-report::Variables dataSheetVariables(const db::RowSet& employee, const std::optional<QString>& deptname,
+report::Variables dataSheetVariables(const db::RowSet& employee, const QString& deptname,
                                      const core::Settings& settings, const QString& employeeRights);
-
-// The name of the department `deptno` in DEPT, nothing when there is no such row.
-db::Result<std::optional<QString>> departmentName(db::Database& db, const QString& deptno);
 
 // One output run (the modes and pages of the report button bar): the page count by a file run
 // (`nTotpage` -1), then xReport2. An error only when the values or the work row cannot be made; the

@@ -3,6 +3,7 @@
 // typed or computed, a missing department as 20 blanks; and the sheet printed once, on one page,
 // whatever the employee view holds.
 #include "personnel/data_sheet.h"
+#include "personnel/employee_selection.h"
 #include "personnel/personnel_fixture.h"
 
 #include "framework/screen_rights.h"
@@ -49,10 +50,10 @@ protected:
     // The named values of the employee shown, as text.
     std::map<QString, QString> values(const QString& rights = QString::fromLatin1(framework::kAllRights))
     {
-        const db::Result<std::optional<QString>> dept = departmentName(*db, employee->value("deptno").toText());
+        const db::Result<QString> dept = departmentName(*db, employee->value("deptno").toText());
         EXPECT_TRUE(dept);
         std::map<QString, QString> out;
-        const report::Variables named = dataSheetVariables(*employee, dept ? *dept : std::nullopt, settings, rights);
+        const report::Variables named = dataSheetVariables(*employee, dept ? *dept : QString(), settings, rights);
         for (const auto& [name, value] : named.entries())
             switch (value.type()) {
             case db::FieldType::Character:
