@@ -1,0 +1,167 @@
+#include "schedules/screens/schedule_windows.h"
+
+#include "core/messages.h"
+#include "core/temp_names.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/screen_windows.h"
+#include "platform/text/big5_width.h"
+#include "schedules/schedule_tables.h"
+
+#include "ui_settsfmt.h"
+
+#include <QVBoxLayout>
+
+namespace deruriro::schedules {
+
+// -- seekset
+
+SeekSet::SeekSet(framework::ScreenHost& host) : PickWindow(host, u"seekset"_qs, u"SETTIME_SV"_qs)
+{
+    form()->setWindowTitle(u"排班資料選擇視窗"_qs);
+    framework::ShowGrid* grid = placeShowGrid();
+    grid->setColumnSources({u"tradeno"_qs, u"datadate"_qs, u"checker"_qs, u"chkmark"_qs, u"chkdate"_qs});
+    grid->setCaptions({u"序    號"_qs, u"排班日期"_qs, u"核准人員"_qs, u"核准"_qs, u"核准日期"_qs});
+    grid->setTickFields({u"chkmark"_qs});
+    grid->cancelButton()->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
+void SeekSet::load()
+{
+    PickWindow::load();
+    window()->adjustSize();
+}
+
+// -- looksettime
+
+LookSetTime::LookSetTime(framework::ScreenHost& host, db::RowSet& found)
+    : StdScreen(host, u"looksettime"_qs), grid_(new framework::ShowGrid(form()))
+{
+    form()->setWindowTitle(u"人員排班資料瀏覽視窗"_qs);
+    pxytype = 5; // centred
+    grid_->setObjectName(u"showgrid1"_qs);
+    auto* layout = new QVBoxLayout(form());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid_);
+    grid_->setColumnSources({u"tradeno"_qs, u"salesno"_qs, u"salesname"_qs, u"worktype"_qs});
+    grid_->setCaptions({u"序號"_qs, u"員工代號"_qs, u"員工姓名"_qs, u"班別代號"_qs});
+    grid_->setRowSet(found, services().environment.dateFormat());
+    grid_->cancelButton()->setShortcut(QKeySequence(Qt::Key_Escape));
+    grid_->setChooseAction([this](const QString& tradeno) {
+        choice_ = tradeno;
+        release();
+    });
+    grid_->setCancelAction([this] {
+        choice_.reset();
+        release();
+    });
+    form()->resize(460, 320);
+}
+
+// -- settsfmt
+
+QString scheduleSearchText(const ScheduleSearchAnswer& answer)
+{
+    switch (answer.kind) {
+    case ScheduleSearchAnswer::Kind::Number: return text::padToWidth(answer.tradeno, kNumberWidth);
+    case ScheduleSearchAnswer::Kind::NothingFound: return QString(kNumberWidth, u' ');
+    case ScheduleSearchAnswer::Kind::Cancelled: break;
+    }
+    return u"NOSHOW    "_qs;
+}
+
+ScheduleSearch::ScheduleSearch(framework::ScreenHost& host)
+    : StdScreen(host, u"settsfmt"_qs), ui_(std::make_unique<Ui::ScheduleSearch>()), session_(host.services.database)
+{
+    ui_->setupUi(form());
+    pxytype = 5; // centred
+    setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
+    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
+    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
+    ui_->cmdok->setIconSize(QSize(32, 32));
+    ui_->cmdcancel->setIconSize(QSize(32, 32));
+    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
+    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
+    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
+    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(ui_->cmdok, &QToolButton::clicked, this, &ScheduleSearch::ok);
+    connect(ui_->cmdcancel, &QToolButton::clicked, this, &ScheduleSearch::cancel);
+    // A box holding text switches the other off; emptied, both are on again.
+    const auto follow = [](QWidget* other) {
+        return [other](const QString& typed) { other->setEnabled(text::trimBlanks(typed).isEmpty()); };
+    };
+    connect(numberBox(), &QLineEdit::textChanged, this, follow(ui_->fgetkey2));
+    connect(employeeBox(), &QLineEdit::textChanged, this, follow(ui_->fgetkey1));
+    connect(employeeBox(), &QLineEdit::editingFinished, this, &ScheduleSearch::showEmployeeName);
+    connect(employeeBox(), &QLineEdit::textChanged, this, [this](const QString& typed) {
+        if (text::trimBlanks(typed).isEmpty())
+            ui_->salesname->clear();
+    });
+}
+
+ScheduleSearch::~ScheduleSearch() = default;
+
+QLineEdit* ScheduleSearch::numberBox() const { return ui_->fgetkey1->textBox(); }
+QLineEdit* ScheduleSearch::employeeBox() const { return ui_->fgetkey2->textBox(); }
+QString ScheduleSearch::employeeName() const { return ui_->salesname->text(); }
+
+void ScheduleSearch::showEmployeeName()
+{
+    const QString number = text::cutToWidth(employeeBox()->text(), kNumberWidth);
+    if (text::trimBlanks(number).isEmpty())
+        return;
+    const db::Result<std::optional<QString>> name = schedules::employeeName(services().database, number);
+    if (name && *name)
+        ui_->salesname->setText(**name);
+}
+
+void ScheduleSearch::ok()
+{
+    if (!inputGate()->leaveFocusedInput())
+        return;
+    const QString number = text::cutToWidth(numberBox()->text(), kNumberWidth);
+    if (!text::trimBlanks(number).isEmpty()) {
+        result_ = {ScheduleSearchAnswer::Kind::Number, text::trimRight(number)};
+        release();
+        return;
+    }
+    db::Database& db = services().database;
+    const QString table = core::newTempName();
+    const db::Status searched = searchScheduleRows(db, table, text::cutToWidth(employeeBox()->text(), kNumberWidth));
+    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
+                                             : db::Result<db::RowSet*>(searched.error());
+    if (!found) {
+        core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
+    } else if ((*found)->rowCount() == 0) {
+        result_ = {ScheduleSearchAnswer::Kind::NothingFound, {}};
+    } else {
+        auto* list = new LookSetTime(host(), **found);
+        std::optional<QString> chosen;
+        connect(list, &StdScreen::released, list, [list, &chosen] { chosen = list->choice(); });
+        framework::execModalScreen(list, this);
+        result_ = chosen ? ScheduleSearchAnswer{ScheduleSearchAnswer::Kind::Number, text::trimRight(*chosen)}
+                         : ScheduleSearchAnswer{ScheduleSearchAnswer::Kind::Cancelled, {}};
+    }
+    // The row list is closed before the dialog is.
+    session_.close(table);
+    (void)db.dropTable(db.workContainer(), table);
+    if (found)
+        release();
+}
+
+void ScheduleSearch::cancel()
+{
+    result_ = {ScheduleSearchAnswer::Kind::Cancelled, {}};
+    release();
+}
+
+ScheduleSearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent)
+{
+    auto* search = new ScheduleSearch(host);
+    ScheduleSearchAnswer answer;
+    QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
+    framework::execModalScreen(search, parent);
+    return answer;
+}
+
+} // namespace deruriro::schedules
