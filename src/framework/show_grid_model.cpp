@@ -61,7 +61,18 @@ void GridModel::setCaptions(const QStringList& captions)
 
 void GridModel::setWritable(Writable writable) { writable_ = std::move(writable); }
 
-bool GridModel::logical(int column) const { return fieldDefOf(column).type == db::FieldType::Logical; }
+void GridModel::setTickFields(const QStringList& fields)
+{
+    beginResetModel();
+    tickFields_ = fields;
+    endResetModel();
+}
+
+bool GridModel::logical(int column) const
+{
+    const db::FieldDef& f = fieldDefOf(column);
+    return f.type == db::FieldType::Logical || tickFields_.contains(f.name, Qt::CaseInsensitive);
+}
 
 db::Status GridModel::setValue(const QModelIndex& index, const db::Value& value)
 {
@@ -116,7 +127,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         if (!logical(index.column()))
             return {};
-        return rowSet()->valueAt(index.row(), fieldOf(index.column())).toBool() ? Qt::Checked : Qt::Unchecked;
+    {
+        const db::Value& v = rowSet()->valueAt(index.row(), fieldOf(index.column()));
+        const bool ticked = v.type() == db::FieldType::Logical                                   ? v.toBool()
+                            : v.type() == db::FieldType::Numeric || v.type() == db::FieldType::Integer ? v.toNumber() != 0
+                                                                                                     : false;
+        return ticked ? Qt::Checked : Qt::Unchecked;
+    }
     case Qt::TextAlignmentRole: {
         const db::FieldType type = fieldDefOf(index.column()).type;
         if (type == db::FieldType::Numeric || type == db::FieldType::Integer)
@@ -134,7 +151,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (role == Qt::CheckStateRole) {
         if (!logical(index.column()))
             return false;
-        return setValue(index, db::Value::logical(value.toInt() == Qt::Checked)).ok();
+        const bool ticked = value.toInt() == Qt::Checked;
+        if (fieldDefOf(index.column()).type != db::FieldType::Logical)
+            return setValue(index, db::Value::numeric(ticked ? 1 : 0)).ok();
+        return setValue(index, db::Value::logical(ticked)).ok();
     }
     if (role != Qt::EditRole)
         return false;

@@ -1,7 +1,7 @@
 // The columns a grid shows of its row set: the view fields a screen names as its column sources, in
 // its order, under its header captions, over the one table model. It keeps nothing per row: each
 // cell is the row set model's cell of its field, asked when drawn. A logical field shows as a check
-// box; a cell takes typing only while the grid's own test says its column is writable (the line
+// box, and so does a number field the screen names as a tick; a cell takes typing only while the grid's own test says its column is writable (the line
 // grid asks the screen state and its column mask), so a state change needs no rebuilding.
 #pragma once
 #include "framework/row_set_model.h"
@@ -33,6 +33,8 @@ public:
     // The view field a column shows.
     int fieldOf(int column) const { return fields_.at(size_t(column)); }
     const db::FieldDef& fieldDefOf(int column) const;
+    // Number fields (by name) shown as a check box like a logical field: ticked when not 0.
+    void setTickFields(const QStringList& fields);
     // Header captions in column order; a column beyond them reads "Header1", as a new column does.
     void setCaptions(const QStringList& captions);
     void setWritable(Writable writable);
@@ -63,6 +65,7 @@ private:
 
     RowSetModel* source_;
     std::vector<int> fields_;
+    QStringList tickFields_;
     QStringList captions_;
     Writable writable_;
 };

@@ -145,6 +145,18 @@ TEST_F(PickListTest, CheckBoxColumnsAndWritableCells)
 
     editing = false;
     EXPECT_FALSE(grid.flags(tick).testFlag(Qt::ItemIsUserCheckable));
+
+    // A number field the screen names a tick shows as one, ticked when not 0, and takes 1 or 0.
+    grid.setColumns({"salesno", "hours"});
+    grid.setTickFields({"HOURS"});
+    const QModelIndex hours = grid.index(0, 1);
+    EXPECT_EQ(hours.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(hours.data(Qt::DisplayRole).isValid());
+    editing = true;
+    EXPECT_TRUE(grid.flags(hours).testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_TRUE(grid.setData(hours, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(hours.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(columnOf(lines, "hours"), (QStringList{"0", "2"}));
 }
 
 class RangeStartTest : public ::testing::Test, public GridFixture {};

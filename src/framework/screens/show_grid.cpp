@@ -288,6 +288,7 @@ void ShowGrid::setRowSet(db::RowSet& rows, core::DateFormat format, SortedColumn
     model_ = new GridModel(*source, source);
     model_->setColumns(columnSources_);
     model_->setCaptions(captions_);
+    model_->setTickFields(tickFields_);
     grid_->setGridModel(model_);
     grid_->setQuickFind([this](int column, const QString& typed, int from) {
         const db::RowSet* r = model_->rowSet();
@@ -302,6 +303,13 @@ void ShowGrid::setColumnSources(const QStringList& fields)
     columnSources_ = fields;
     if (model_)
         model_->setColumns(fields);
+}
+
+void ShowGrid::setTickFields(const QStringList& fields)
+{
+    tickFields_ = fields;
+    if (model_)
+        model_->setTickFields(fields);
 }
 
 void ShowGrid::setCaptions(const QStringList& captions)

@@ -104,6 +104,8 @@ public:
     void setColumnSources(const QStringList& fields);
     QStringList captions() const { return captions_; }
     void setCaptions(const QStringList& captions);
+    // Number fields shown as check boxes (GridModel::setTickFields).
+    void setTickFields(const QStringList& fields);
 
     // Column 1 of the current row; blank with no row.
     QString currentKey() const;
@@ -127,6 +129,7 @@ private:
     SortedColumn sorted_;
     QStringList columnSources_;
     QStringList captions_;
+    QStringList tickFields_;
     ChooseAction chooseAction_;
     CancelAction cancelAction_;
 };
