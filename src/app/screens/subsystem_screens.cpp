@@ -3,6 +3,7 @@
 #include "admin/screens/admin_screens.h"
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
+#include "schedules/screens/schedules_screens.h"
 #include "shell/screens/shell_screens.h"
 
 namespace deruriro::app {
@@ -13,6 +14,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     // One line per subsystem, in the folder order.
     shell::registerScreens(host, catalogue);
     personnel::registerScreens(host, catalogue);
+    schedules::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
