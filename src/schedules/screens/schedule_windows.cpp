@@ -29,6 +29,9 @@ SeekSet::SeekSet(framework::ScreenHost& host) : PickWindow(host, u"seekset"_qs, 
 void SeekSet::load()
 {
     PickWindow::load();
+    // A date field has no width of its own: its columns take the width of the dates shown.
+    for (const int dateColumn : {1, 4})
+        showGrid()->grid()->resizeColumnToContents(dateColumn);
     window()->adjustSize();
 }
 
