@@ -104,6 +104,12 @@ TEST_F(PeriodScreenTest, TheRangesStartAtTheDocumentsDatesAndTheEmployeesCodes)
     EXPECT_EQ(chosen->from, QDate(2024, 12, 30));
     EXPECT_EQ(chosen->to, QDate(2025, 1, 3));
     EXPECT_FALSE(chosen->rowTimes);
+    const PeriodOrder orders[] = {PeriodOrder::Date, PeriodOrder::DepartmentDate, PeriodOrder::EmployeeDate,
+                                  PeriodOrder::DepartmentEmployeeDate};
+    for (int option = 4; option >= 1; --option) {
+        QTest::mouseClick(s->orderChoice()->button(option), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(s->selection()->order, orders[option - 1]) << option;
+    }
     ASSERT_EQ(settings.setMark(u"2", 42, 1, u"1"), core::MarkWrite::Written);
     ASSERT_TRUE(s->selection().has_value()) << messages.boxTexts().join(u'|').toStdString();
     EXPECT_TRUE(s->selection()->rowTimes);
