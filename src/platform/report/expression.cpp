@@ -677,6 +677,17 @@ double roundTo(double v, int decimals)
 
 db::Value eval(const Bound& b, const EvalScope& s);
 
+// Equality within one kind: a whole-number field equals the number literal of its value, a memo
+// the text of its value.
+bool sameValue(const db::Value& a, const db::Value& b)
+{
+    if (kindOf(a.type()) == ValueKind::Number && kindOf(b.type()) == ValueKind::Number)
+        return a.toNumber() == b.toNumber();
+    if (kindOf(a.type()) == ValueKind::Text && kindOf(b.type()) == ValueKind::Text)
+        return text::withoutTrailingBlanks(a.toText()) == text::withoutTrailingBlanks(b.toText());
+    return a == b;
+}
+
 db::Value callFunction(const Bound& b, const EvalScope& s)
 {
     auto text = [&](int i) { return eval(b.args[size_t(i)], s).toText(); };
@@ -752,8 +763,8 @@ db::Value eval(const Bound& b, const EvalScope& s)
         const QDate c = eval(b.args[1], s).toDate();
         return db::Value::numeric(a.isValid() && c.isValid() ? double(c.daysTo(a)) : 0.0);
     }
-    case BOp::Eq: return db::Value::logical(eval(b.args[0], s) == eval(b.args[1], s));
-    case BOp::Ne: return db::Value::logical(!(eval(b.args[0], s) == eval(b.args[1], s)));
+    case BOp::Eq: return db::Value::logical(sameValue(eval(b.args[0], s), eval(b.args[1], s)));
+    case BOp::Ne: return db::Value::logical(!sameValue(eval(b.args[0], s), eval(b.args[1], s)));
     case BOp::Lt: return db::Value::logical(db::compare(eval(b.args[0], s), eval(b.args[1], s)) < 0);
     case BOp::Le: return db::Value::logical(db::compare(eval(b.args[0], s), eval(b.args[1], s)) <= 0);
     case BOp::Gt: return db::Value::logical(db::compare(eval(b.args[0], s), eval(b.args[1], s)) > 0);

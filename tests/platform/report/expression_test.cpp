@@ -6,7 +6,7 @@ namespace deruriro::report {
 namespace {
 
 // One row: salesno 'E0001   ' (trailing blanks as a padded key may have), name '王小明', hours 8.25,
-// datadate 2024-03-01, okmk true; one variable: kind '依部門列印'.
+// datadate 2024-03-01, okmk true, restmark 1 (a whole-number field); one variable: kind '依部門列印'.
 class ExpressionTest : public ::testing::Test, public NameScope {
 protected:
     std::optional<Binding> find(QStringView name) const override
@@ -20,6 +20,7 @@ protected:
             {"hours", {Binding::Place::Field, 2, ValueKind::Number, 2}},
             {"datadate", {Binding::Place::Field, 3, ValueKind::Date, {}}},
             {"okmk", {Binding::Place::Field, 4, ValueKind::Logical, {}}},
+            {"restmark", {Binding::Place::Field, 5, ValueKind::Number, 0}},
             {"kind", {Binding::Place::Variable, 0, ValueKind::Text, {}}},
         };
         for (const auto& n : names)
@@ -53,7 +54,8 @@ protected:
     }
 
     std::vector<db::Value> row{db::Value::character(u"E0001   "_qs), db::Value::character(u"王小明"_qs),
-                               db::Value::numeric(8.25), db::Value::date(QDate(2024, 3, 1)), db::Value::logical(true)};
+                               db::Value::numeric(8.25), db::Value::date(QDate(2024, 3, 1)), db::Value::logical(true),
+                               db::Value::integer(1)};
     std::vector<db::Value> variables{db::Value::character(u"依部門列印"_qs)};
     std::optional<db::Error> failure;
 };
@@ -100,6 +102,7 @@ TEST_F(ExpressionTest, NumbersLogicalsAndDates)
     EXPECT_DOUBLE_EQ(eval(u"round(1250, -2)"_qs).toNumber(), 1300);
     EXPECT_DOUBLE_EQ(eval(u"len(name)"_qs).toNumber(), 6);
     EXPECT_TRUE(eval(u"salesno == 'E0001'"_qs).toBool()) << "trailing blanks do not count";
+    EXPECT_TRUE(eval(u"restmark == 1 && !(restmark != 1) && hours == 8.25"_qs).toBool()) << "a whole-number field equals its number";
     EXPECT_TRUE(eval(u"'B' > 'A' && !(1 >= 2) || false"_qs).toBool());
     EXPECT_TRUE(eval(u"empty('   ') && empty(0) && !empty(name)"_qs).toBool());
     EXPECT_EQ(eval(u"datadate + 30"_qs).toDate(), QDate(2024, 3, 31));
