@@ -14,21 +14,6 @@ db::Error missing(const QString& what)
 
 } // namespace
 
-db::Result<std::optional<QString>> employeeName(db::Database& db, const QString& salesno)
-{
-    auto stmt = db.prepare(u"SELECT salesname FROM %1 WHERE salesno = ? ORDER BY %2 LIMIT 1"_qs.arg(
-        db.qualifiedTable(punches::kPersonnelContainer, u"SALES"_qs), db.quoteName(QLatin1String(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::character(text::trimRight(salesno)));
-    auto found = stmt->next();
-    if (!found)
-        return found.error();
-    if (!*found)
-        return std::optional<QString>();
-    return std::optional<QString>(stmt->text(0));
-}
-
 db::Status searchLines(db::Database& db, const QString& table, const QDate& from, const QDate& to,
                        const QString& salesno)
 {

@@ -9,10 +9,6 @@
 
 namespace deruriro::daily {
 
-// The name of the first employee stored under the number (trailing blanks not counting); nothing
-// when there is none.
-db::Result<std::optional<QString>> employeeName(db::Database& db, const QString& salesno);
-
 // Every attendance line dated from `from` to `to`, both included (none when `from` is later), and,
 // when `salesno` is not blank, of that employee, with the employee's name (blank for a number no
 // employee has), in order of document number, then line number. They are written into the new

@@ -108,21 +108,6 @@ db::Value code(const QString& typed) { return db::Value::character(text::trimRig
 
 } // namespace
 
-db::Result<std::optional<QString>> employeeName(db::Database& db, const QString& salesno)
-{
-    auto stmt = db.prepare(u"SELECT salesname FROM %1 WHERE salesno = ? ORDER BY %2 LIMIT 1"_qs.arg(
-        db.qualifiedTable(kPersonnelContainer, u"SALES"_qs), db.quoteName(QLatin1String(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, code(salesno));
-    auto found = stmt->next();
-    if (!found)
-        return found.error();
-    if (!*found)
-        return std::optional<QString>();
-    return std::optional<QString>(stmt->text(0));
-}
-
 db::Status searchScheduleRows(db::Database& db, const QString& table, const QString& salesno)
 {
     Builder b(db);

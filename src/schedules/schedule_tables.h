@@ -22,9 +22,6 @@ inline const QString kPersonnelContainer = QStringLiteral("RZ");
 inline constexpr int kNumberWidth = 10; // tradeno, salesno, deptno
 inline constexpr int kPrintPageRows = 30;
 
-// The name of the first employee stored under the number; nothing when there is none.
-db::Result<std::optional<QString>> employeeName(db::Database& db, const QString& salesno);
-
 // Every schedule row of the employee, or of every employee when `salesno` is blank, with the
 // employee's name (`salesname`), in order of document number, then line number.
 db::Status searchScheduleRows(db::Database& db, const QString& table, const QString& salesno);

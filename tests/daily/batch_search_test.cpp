@@ -3,6 +3,7 @@
 // number no longer on file), in number and line order.
 #include "daily/batch_fixture.h"
 #include "daily/batch_search.h"
+#include "personnel/employee_name.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ TEST_F(BatchSearchTest, ADateRangeFindsItsLinesInNumberAndLineOrder)
 TEST_F(BatchSearchTest, AnEmployeesNameIsTheFirstStoredUnderTheNumber)
 {
     storeEmployee("E1", u"第二筆"_qs, "D10", "C9");
-    EXPECT_EQ(employeeName(*db, "E1 ").value(), std::optional<QString>(u"王小明"_qs));
-    EXPECT_EQ(employeeName(*db, "E3").value(), std::nullopt);
+    EXPECT_EQ(personnel::employeeName(*db, "E1 ").value(), std::optional<QString>(u"王小明"_qs));
+    EXPECT_EQ(personnel::employeeName(*db, "E3").value(), std::nullopt);
 }
 
 } // namespace

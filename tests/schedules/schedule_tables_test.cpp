@@ -2,6 +2,7 @@
 // with its padding to whole pages, and the period report's selection, filters, times and orders.
 #include "schedules/schedule_tables.h"
 #include "schedules/schedule_fixture.h"
+#include "personnel/employee_name.h"
 
 #include "core/settings.h"
 
@@ -25,8 +26,8 @@ TEST_P(ScheduleTablesTest, TheSearchListsTheRowsOfOneEmployeeOrOfEveryoneByDocum
     EXPECT_EQ(workRows("found2", "tradeno, worktype"), (QStringList{"S00001|A", "S00002|B"}));
     require(searchScheduleRows(*db, "found3", "E3"));
     EXPECT_TRUE(workRows("found3", "tradeno").isEmpty());
-    EXPECT_EQ(employeeName(*db, "E2  ").value(), std::optional<QString>(u"李四"_qs));
-    EXPECT_EQ(employeeName(*db, "E9").value(), std::nullopt);
+    EXPECT_EQ(personnel::employeeName(*db, "E2  ").value(), std::optional<QString>(u"李四"_qs));
+    EXPECT_EQ(personnel::employeeName(*db, "E9").value(), std::nullopt);
 }
 
 TEST_P(ScheduleTablesTest, ThePrintFillsWholePagesOfThirtyRows)

@@ -8,6 +8,7 @@
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
+#include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
 
 #include "ui_dayin_search.h"
@@ -101,7 +102,7 @@ void DayinSearch::showEmployeeName(const QString& typed)
     const QString number = text::trimRight(text::cutToWidth(typed, kNumberWidth));
     if (text::trimBlanks(number).isEmpty())
         return;
-    const db::Result<std::optional<QString>> name = daily::employeeName(services().database, number);
+    const db::Result<std::optional<QString>> name = personnel::employeeName(services().database, number);
     if (name && *name)
         ui_->salesname->setText(**name);
 }

@@ -6,6 +6,7 @@
 #include "framework/screens/check_cell_event.h"
 #include "framework/screens/check_cell_paint.h"
 #include "framework/screens/std_screen.h"
+#include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
 
 #include <QApplication>
@@ -160,7 +161,7 @@ QString EmployeeNameDelegate::nameOf(const QString& salesno) const
     const auto cached = names_.constFind(key);
     if (cached != names_.constEnd())
         return *cached;
-    const db::Result<std::optional<QString>> found = employeeName(db_, key);
+    const db::Result<std::optional<QString>> found = personnel::employeeName(db_, key);
     const QString name = found && *found ? **found : QString();
     names_.insert(key, name);
     return name;

@@ -5,6 +5,7 @@
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
+#include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
 #include "schedules/schedule_tables.h"
 
@@ -113,7 +114,7 @@ void ScheduleSearch::showEmployeeName()
     const QString number = text::cutToWidth(employeeBox()->text(), kNumberWidth);
     if (text::trimBlanks(number).isEmpty())
         return;
-    const db::Result<std::optional<QString>> name = schedules::employeeName(services().database, number);
+    const db::Result<std::optional<QString>> name = personnel::employeeName(services().database, number);
     if (name && *name)
         ui_->salesname->setText(**name);
 }
