@@ -5,6 +5,7 @@
 // one-row work table of the window's own, so each takes no more than its field and a date or number
 // box refuses what is none.
 #pragma once
+#include "framework/screens/choice_group.h"
 #include "framework/screens/lookup_inputs.h"
 #include "framework/screens/screen_catalogue.h"
 #include "output/screens/report_screen.h"
@@ -12,8 +13,6 @@
 #include "personnel/education_query.h"
 #include "personnel/employee_list_report.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QStringList>
 
 #include <memory>
@@ -33,30 +32,6 @@ class RangeSelector;
 }
 
 namespace deruriro::personnel {
-
-// An option group under its caption: its options side by side (or in rows of `columns`), the
-// first chosen until the form says otherwise. `value` is the number of the option chosen, from 1.
-class ChoiceGroup : public QGroupBox {
-    Q_OBJECT
-    Q_PROPERTY(QStringList options READ options WRITE setOptions)
-    Q_PROPERTY(int columns READ columns WRITE setColumns)
-    Q_PROPERTY(int value READ value WRITE setValue)
-public:
-    explicit ChoiceGroup(QWidget* parent = nullptr);
-
-    QStringList options() const;
-    void setOptions(const QStringList& options);
-    int value() const;
-    void setValue(int number);
-    int columns() const { return columns_; }
-    void setColumns(int columns);
-    QAbstractButton* option(int number) const { return group_->button(number); }
-
-private:
-    QButtonGroup* group_;
-    int columns_ = 0; // 0: one row
-    int wanted_ = 0;  // the option a form chose, kept until the options come
-};
 
 // A department lookup that tells its screen once it has been left, its number accepted.
 class DepartmentKey : public framework::FGetKey {

@@ -128,7 +128,7 @@ TEST_F(ListScreensTest, TheEmployeeListOpensWithItsDefaultsAndPrintsItsRanges)
         // in the box and nothing is printed.
         auto* seniority = at<framework::RangeChoice>(s, "pchoice_x1");
         seniority->endInput()->setText(u"3"_qs);
-        at<ChoiceGroup>(s, "opkey2")->setValue(2);
+        at<framework::ChoiceGroup>(s, "opkey2")->setValue(2);
         page = printed(s).value(0);
         EXPECT_TRUE(page.contains(u"李美玲"_qs) && page.contains(u"鄭雅婷"_qs)) << page.toStdString();
         EXPECT_FALSE(page.contains(u"王小明"_qs));
