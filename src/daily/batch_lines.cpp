@@ -60,14 +60,17 @@ punches::AttendanceLine lineAt(const db::RowSet& lines, int position)
 }
 
 BatchLines::BatchLines(db::Database& db, db::RowSet& header, db::RowSet& lines, EditorOptions options)
-    : db_(db), header_(header), lines_(lines), options_(std::move(options))
+    : BatchLines(db, [&header] { return header.hasCurrentRow() && header.value("nosum").toNumber() == 1; }, lines,
+                 std::move(options))
 {
 }
 
-bool BatchLines::noAutoCalc() const
+BatchLines::BatchLines(db::Database& db, std::function<bool()> noAutoCalc, db::RowSet& lines, EditorOptions options)
+    : db_(db), noAutoCalc_(std::move(noAutoCalc)), lines_(lines), options_(std::move(options))
 {
-    return header_.hasCurrentRow() && header_.value("nosum").toNumber() == 1;
 }
+
+bool BatchLines::noAutoCalc() const { return noAutoCalc_(); }
 
 db::Result<BatchLines::Records> BatchLines::records(const punches::AttendanceLine& line) const
 {
@@ -134,7 +137,7 @@ QString BatchLines::employeeLeft(int position, bool editing)
     const db::Result<Records> found = records(line);
     if (!found)
         return u"W"_qs + found.error().chinese;
-    employeeCellLeft(line, editing, options_.lineEdit, found->calendar, found->employees);
+    employeeCellLeft(line, editing, options_.lineEdit, found->calendar, found->employees, options_.restFlagFromCalendar);
     write(position, line);
     return {};
 }

@@ -11,6 +11,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 namespace deruriro::daily {
 
 // The line at a shown position of the view, as the rules read it (the notes are not read).
@@ -19,6 +21,8 @@ punches::AttendanceLine lineAt(const db::RowSet& lines, int position);
 class BatchLines {
 public:
     BatchLines(db::Database& db, db::RowSet& header, db::RowSet& lines, EditorOptions options);
+    // Lines without a header view of their own: `noAutoCalc` says the batch's nosum is 1.
+    BatchLines(db::Database& db, std::function<bool()> noAutoCalc, db::RowSet& lines, EditorOptions options);
 
     const EditorOptions& options() const { return options_; }
     db::RowSet& lines() const { return lines_; }
@@ -52,7 +56,7 @@ private:
     void write(int position, const punches::AttendanceLine& line);
 
     db::Database& db_;
-    db::RowSet& header_;
+    std::function<bool()> noAutoCalc_;
     db::RowSet& lines_;
     EditorOptions options_;
 };

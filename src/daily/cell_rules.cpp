@@ -95,13 +95,18 @@ punches::CellCheck noonReturnLeft(const QString& text, bool editing)
 }
 
 void employeeCellLeft(punches::AttendanceLine& line, bool editing, const punches::LineEditOptions& options,
-                      const shifts::ShiftCalendar& calendar, const personnel::EmployeeDirectory& employees)
+                      const shifts::ShiftCalendar& calendar, const personnel::EmployeeDirectory& employees,
+                      bool restFromCalendar)
 {
     if (!editing)
         return;
     const std::optional<shifts::DayShift> day = punches::fillFromEmployeeAndSchedule(line, options, calendar, employees);
     if (!day)
         return;
+    if (restFromCalendar) {
+        line.holdchk = calendar.isCalendarRestDay(line.datadate, day->row->worktype) ? 1 : 0;
+        return;
+    }
     // The schedule's shift decides, not the line's shift column; the flag holds one digit.
     const int rest = calendar.restFlag(line.salesno, line.datadate, day->row->worktype);
     line.holdchk = rest >= 0 && rest <= 9 ? rest : 1;

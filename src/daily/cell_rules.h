@@ -73,9 +73,11 @@ punches::CellCheck noonReturnLeft(const QString& text, bool editing);
 
 // Leaving the employee cell: the department, card and shift fills, then, when the employee has a
 // shift that day, the rest-day flag by the rest-day lookup for the schedule's shift, over whatever
-// was typed. A flag stays as it was when no shift is found.
+// was typed. A flag stays as it was when no shift is found. `restFromCalendar`: the flag is the
+// calendar's answer whatever 2:43 says (the quick adjust).
 void employeeCellLeft(punches::AttendanceLine& line, bool editing, const punches::LineEditOptions& options,
-                      const shifts::ShiftCalendar& calendar, const personnel::EmployeeDirectory& employees);
+                      const shifts::ShiftCalendar& calendar, const personnel::EmployeeDirectory& employees,
+                      bool restFromCalendar = false);
 
 // Entering the overtime-hours cell: the hours from overtime in to overtime out (the end on the next
 // day when it is earlier), rounded to the hour decimals; nothing unless both times are there and the

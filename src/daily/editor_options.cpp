@@ -33,4 +33,12 @@ EditorOptions editorOptionsFrom(const core::Settings& settings)
     return o;
 }
 
+EditorOptions quickAdjustOptionsFrom(const core::Settings& settings)
+{
+    EditorOptions o = editorOptionsFrom(settings);
+    o.lineEdit = punches::lineEditOptionsFrom(settings, true);
+    o.restFlagFromCalendar = true;
+    return o;
+}
+
 } // namespace deruriro::daily

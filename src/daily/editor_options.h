@@ -31,6 +31,8 @@ struct EditorOptions {
     bool serialNumbers = true;         // 1:255 '0': the counter numbers documents; otherwise typed
     QChar prefix = u' ';               // 1:256
     ScreenDecimals decimals;
+    // The employee cell takes the rest-day flag from the rest-day calendars whatever 2:43 says.
+    bool restFlagFromCalendar = false;
 };
 
 // Pictures of 13 (quantity), 14 (price, amount), 10 (day) and 5 (hour) positions.
@@ -41,5 +43,8 @@ inline constexpr int kHourPicture = 5;
 
 ScreenDecimals screenDecimalsFrom(const core::Settings& settings);
 EditorOptions editorOptionsFrom(const core::Settings& settings);
+// The quick adjust of one employee's lines: the batch editor's options with 2:42 ignored (the
+// shift's times always) and the rest-day flag of the employee cell from the calendars.
+EditorOptions quickAdjustOptionsFrom(const core::Settings& settings);
 
 } // namespace deruriro::daily

@@ -6,6 +6,7 @@
 #include "core/utilities.h"
 #include "daily/line_programs.h"
 #include "daily/screens/attendance_windows.h"
+#include "daily/screens/dayinsales_screen.h"
 #include "daily/screens/line_cells.h"
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
@@ -523,8 +524,15 @@ void DayinScreen::quickAdjust()
         log(u"Scmdbtn7"_qs, {}, u"非修改狀態quit"_qs);
     } else {
         cTradeno = numberInBox();
-        // The quick adjust screen comes with its own work.
-        showMessage(u"S「出勤記錄管理速調」功能尚未建立"_qs);
+        const QString returned = execModalScreen(new DayinsalesScreen(host(), cTradeno), this);
+        log(u"Scmdbtn7"_qs, {}, u"改後OK"_qs + returned);
+        // The batches and their lines are read again: the quick adjust saved lines of its own.
+        const QString chosen = text::trimBlanks(returned);
+        if (chosen.isEmpty())
+            navigator().top();
+        else
+            navigator().showKey(chosen);
+        lineRows_->top();
     }
     refresh();
 }

@@ -316,21 +316,6 @@ TEST_F(LineProgramButtons, RunOnlyWhileEditingOverTheUnsavedLinesWhichTheSaveSto
     EXPECT_EQ(cell(s, 0, "rem"), "A00001 E1");
 }
 
-TEST_F(DayinScreenTest, TheQuickAdjustSaysItIsNotThereYetAndIsRefusedWhileEditing)
-{
-    storeBatch("A00001", {{"E1", "0800", "1700"}});
-    DayinScreen* s = openScreen();
-    auto* quick = qobject_cast<QAbstractButton*>(s->quickAdjustButton());
-    press(quick);
-    EXPECT_EQ(messages.boxTexts().last(), "「出勤記錄管理速調」功能尚未建立");
-    EXPECT_EQ(s->cTradeno, "A00001");
-    press(s, ToolbarButton::Edit);
-    press(quick);
-    EXPECT_EQ(messages.boxTexts().last(), "非修改狀態才能使用此功能");
-    EXPECT_EQ(logRows("cmdname").mid(1), (QStringList{"Scmdbtn7", "修改", "Scmdbtn7", "Scmdbtn7"}));
-    EXPECT_TRUE(logRows("transnote").last().startsWith(u"20240305/非修改狀態"_qs)); // the note is cut to its field
-}
-
 TEST_F(DayinScreenTest, TheMenuReachesTheScreenAndTheNumberBoxesReachThePickWindow)
 {
     EXPECT_TRUE(catalogue.has("dayin"));
