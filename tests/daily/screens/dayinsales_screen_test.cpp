@@ -355,6 +355,14 @@ TEST_F(QuickAdjustTest, Screenshots)
             DayinFixture::press(qobject_cast<DayWindow*>(dialog->screen())->closeButton());
         });
         showDayPunches(*opener, day(4), "E1");
+        // The quick adjust as the batch editor opens it.
+        QTimer::singleShot(300, [&folderName, english] {
+            auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->grab().save(QDir(folderName).filePath(english ? u"dayinsales_modal_en.png"_qs : u"dayinsales_modal_zh.png"_qs));
+            DayinFixture::press(qobject_cast<QAbstractButton*>(qobject_cast<DayinsalesScreen*>(dialog->screen())->button("cmdexit")));
+        });
+        DayinFixture::press(qobject_cast<QAbstractButton*>(opener->quickAdjustButton()));
         closeScreen(opener);
     }
 }
