@@ -112,7 +112,7 @@ DayinsalesScreen::DayinsalesScreen(framework::ScreenHost& host, const QString& t
     ui_->cmdadjust->setVisible(adjustAllowed);
     connect(ui_->cmdadjust, &QToolButton::clicked, this, &DayinsalesScreen::adjust);
 
-    connect(ui_->cmdload, &QPushButton::clicked, this, &DayinsalesScreen::load);
+    connect(ui_->cmdload, &QPushButton::clicked, this, &DayinsalesScreen::loadLines);
     connect(ui_->cmdsave, &QPushButton::clicked, this, &DayinsalesScreen::save);
     connect(ui_->cmdabort, &QPushButton::clicked, this, &DayinsalesScreen::abandon);
     connect(ui_->cmdexit, &QPushButton::clicked, this, &DayinsalesScreen::end);
@@ -340,7 +340,7 @@ bool DayinsalesScreen::leaveGrid()
 
 // -- the buttons
 
-void DayinsalesScreen::load()
+void DayinsalesScreen::loadLines()
 {
     if (loaded_ || !lines_ || !inputGate()->leaveFocusedInput())
         return;

@@ -57,7 +57,7 @@ public:
     // The totals boxes 1 .. 9 as they read.
     QString totalText(int box) const;
 
-    void load();
+    void loadLines(); // "帶入資料"
     void save();
     void abandon();
     void end();

@@ -226,11 +226,12 @@ TEST_F(QuickAdjustTest, TheRoundTripFromTheBatchEditor)
     DayinScreen* d = openScreen();
     ASSERT_EQ(box(d, "Form1.fgetkey1.text1")->text(), "A00001");
     QString handed;
-    QTimer::singleShot(0, [&handed] {
+    QTimer::singleShot(0, [this, &handed] {
         auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         auto* q = qobject_cast<DayinsalesScreen*>(dialog->screen());
         ASSERT_NE(q, nullptr);
+        EXPECT_EQ(messages.boxTexts(), QStringList{}); // it opens with nothing loaded and nothing said
         handed = qobject_cast<QLineEdit*>(q->numberBox())->text();
         qobject_cast<QLineEdit*>(q->numberBox())->setText("A00002");
         DayinFixture::press(qobject_cast<QAbstractButton*>(q->button("cmdexit")));
