@@ -7,6 +7,8 @@
 #include "daily/screens/dayinsales_screen.h"
 
 #include "core/settings_value.h"
+#include "daily/employee_lines.h"
+#include "schema/schema_parser.h"
 #include "framework/screens/screen_windows.h"
 
 #include <QCheckBox>
@@ -169,6 +171,30 @@ TEST_F(QuickAdjustTest, InsertedLinesStayWhereTheyArePutAndAreNumberedAfterTheBa
     EXPECT_FALSE(s->loaded());
     EXPECT_EQ(totals(s), "0.00 0 0 0.0000 0.0000 0.0000 0.0000 0.0000 0.0000");
     EXPECT_EQ(rows("SELECT count(*) FROM VK.DAYITEM"), QStringList{"12"});
+}
+
+TEST_F(QuickAdjustTest, AFailedSaveLosesTheChangesAndKeepsWhatIsStored)
+{
+    storeBatch("A00001", {{"E1", "0800", "1700"}, {"E1", "0900", "1800"}});
+    DayinsalesScreen* s = openQuick();
+    choose(s, "A00001", "E1");
+    ASSERT_TRUE(s->lineRows().goTo(0));
+    ASSERT_TRUE(s->lineRows().setValue("rem", C("changed")));
+    ASSERT_TRUE(deleteCurrentLine(s->lineRows()));
+    // Another workstation holds the tables longer than this one waits.
+    auto other = data.connect(300);
+    for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
+        punches::testing::require(other->attach(*def, other->storageLocation(data.folder(), def->name)));
+    db::Result<db::Transaction> held = other->begin();
+    ASSERT_TRUE(held);
+    press(s, "cmdsave");
+    held->rollback();
+    EXPECT_EQ(messages.boxTexts().last(), "存檔不成功,請重存!");
+    EXPECT_FALSE(s->loaded());
+    EXPECT_FALSE(s->lineRows().hasChanges());
+    EXPECT_EQ(rows("SELECT line_no || ' ' || rem FROM VK.DAYITEM ORDER BY line_no"), (QStringList{"1.0 ", "2.0 "}));
+    choose(s, "A00001", "E1");
+    EXPECT_EQ(s->lineRows().rowCount(), 2);
 }
 
 TEST_F(QuickAdjustTest, CellsFollowTheirOwnSwitchesAndTheBatchsFlag)
