@@ -1,5 +1,6 @@
 #include "admin/screens/admin_screens.h"
 
+#include "admin/screens/about_screen.h"
 #include "admin/screens/parameter_screen.h"
 #include "admin/screens/title_screen.h"
 
@@ -13,6 +14,9 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
     });
     catalogue.addModal(u"settitle"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new TitleScreen(host);
+    });
+    catalogue.addModal(u"versview"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new AboutScreen(host, programToolsFolder());
     });
 }
 

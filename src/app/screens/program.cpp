@@ -3,6 +3,10 @@
 #include "app/program.h"
 #include "app/screens/subsystem_screens.h"
 #include "core/messages.h"
+#include "core/parameter_console.h"
+#include "core/screens/console_window.h"
+#include "core/settings_file.h"
+#include "platform/db/server_setting.h"
 #include "framework/screens/screen_windows.h"
 #include "shell/screens/login_screen.h"
 #include "schema/container_builder.h"
@@ -15,18 +19,24 @@
 
 namespace deruriro::app {
 
-// The console has an issue of its own; until it comes, the marker is answered with a word.
+// The connection test reaches the installation's database server when it has one: the values left
+// blank come from its setting, and its database is the one offered.
 void ProgramHooks::runParameterConsole(core::Settings& settings)
 {
-    const bool english = settings.isEnglish();
-    core::msgbox(messages_, english,
-                 english ? u"WThe parameter console is not available in this version"_qs
-                         : u"W本版本未提供參數主控台"_qs);
+    auto installation = db::readServerSetting(QDir(programFolder_).filePath(u"data"_qs));
+    std::optional<db::ServerSetting> server = installation ? *installation : std::nullopt;
+    std::unique_ptr<core::SqlDriver> driver = core::libpqDriver(server);
+    core::ConsoleWindow window(&window_);
+    core::ParameterConsole console({settings, messages_, clock_, window,
+                                    QDir(programFolder_).filePath(QString::fromLatin1(core::kSettingsFileName)),
+                                    runCommand, driver.get(),
+                                    server && !server->database.isEmpty() ? server->database : u"deruriro"_qs});
+    console.run();
 }
 
 Program::Program(const QString& programFolder)
     : programFolder_(programFolder), messages_(&window_, settings_),
-      log_(programFolder, settings_, clock_, messages_), hooks_(log_, messages_, window_),
+      log_(programFolder, settings_, clock_, messages_), hooks_(log_, messages_, window_, programFolder, clock_),
       environment_(programFolder, clock_, &hooks_), reindex_(&window_)
 {
 }
@@ -37,6 +47,11 @@ int Program::run()
         return 1;
     services_.emplace(core::Services{settings_, environment_, *database_, messages_, log_, clock_, tempNames_,
                                      launcher_});
+    hooks_.runCommand = [this](const QString& command) {
+        if (!scripts_)
+            scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
+        return scripts_->runCommand(command, nullptr);
+    };
     const QString tools = QDir(QCoreApplication::applicationDirPath()).filePath(u"zvtools"_qs);
     core::StartSequence start(settings_, environment_, messages_, log_, clock_,
                               {window_, *this, *this, *this, reindex_, system_}, tools);
@@ -80,7 +95,8 @@ void Program::install()
 {
     // The temporary folder is known once the settings are read.
     tempNames_ = core::TempNames(environment_.folders().temp);
-    scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
+    if (!scripts_)
+        scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
     host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea(), &pickWindows_, &catalogue_});
     registerSubsystemScreens(*host_, catalogue_);
     shell::MenuCommands commands;

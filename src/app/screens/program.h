@@ -30,16 +30,24 @@ namespace deruriro::app {
 // The hooks of `Init` that reach the main window.
 class ProgramHooks final : public core::StartHooks {
 public:
-    ProgramHooks(core::ChangeLog& log, core::MessageService& messages, MainWindow& window)
-        : StartHooks(log, messages), messages_(messages), window_(window)
+    ProgramHooks(core::ChangeLog& log, core::MessageService& messages, MainWindow& window, QString programFolder,
+                 const core::Clock& clock)
+        : StartHooks(log, messages), messages_(messages), window_(window), programFolder_(std::move(programFolder)),
+          clock_(clock)
     {
     }
     void setStatusBar(bool shown) override { window_.setStatusBarShown(shown); }
+    // The hidden parameter console in its window, before the menu and the login.
     void runParameterConsole(core::Settings& settings) override;
+
+    // The console's typed commands: the run's script host, known once the services are made.
+    std::function<std::optional<QString>(const QString&)> runCommand;
 
 private:
     core::MessageService& messages_;
     MainWindow& window_;
+    QString programFolder_;
+    const core::Clock& clock_;
 };
 
 class Program final : public core::MenuBar, public core::LoginScreen, public core::StartForm {
