@@ -1,5 +1,6 @@
 #include "platform/script/script_host.h"
 
+#include "platform/script/data_bridge.h"
 #include "platform/script/host_bridge.h"
 #include "platform/script/watchdog.h"
 
@@ -94,6 +95,38 @@ const char* const kServiceInstaller = R"JS(
 })
 )JS";
 
+// The data functions of a host with a workspace, installed as the services are.
+const char* const kDataInstaller = R"JS(
+(function (data, global) {
+    'use strict';
+    const functions = {
+        use: function (table, alias) { return data.use(table, alias); },
+        select: function (alias) { return data.select(alias); },
+        alias: function () { return data.alias(); },
+        close: function (alias) { return data.close(alias); },
+        fields: function () { return data.fields(); },
+        field: function (name) { return data.field(name); },
+        replace: function (name, value) { return data.replace(name, value); },
+        go: function (record) { return data.go(record); },
+        top: function () { return data.top(); },
+        bottom: function () { return data.bottom(); },
+        skip: function (rows) { return data.skip(rows); },
+        eof: function () { return data.eof(); },
+        bof: function () { return data.bof(); },
+        recno: function () { return data.recno(); },
+        reccount: function () { return data.reccount(); },
+        locate: function (test) { return data.locate(test); },
+        deleteWhere: function (test) { return data.deleteWhere(test); },
+        replaceWhere: function (test, name, value) { return data.replaceWhere(test, name, value); },
+        cd: function (folder) { return data.cd(folder); },
+        curdir: function () { return data.curdir(); }
+    };
+    for (const name of Object.keys(functions))
+        Object.defineProperty(global, name, { value: functions[name], writable: false,
+                                              enumerable: false, configurable: false });
+})
+)JS";
+
 // Runs a compiled program; what it throws comes back as {thrown}, so a thrown text is told apart
 // from a program that simply ends.
 const char* const kRunner = R"JS(
@@ -149,7 +182,7 @@ QString ScriptOutcome::describe() const
 
 class ScriptHost::Impl : public BridgeOwner {
 public:
-    Impl(ScriptServices& services, std::chrono::milliseconds timeLimit)
+    Impl(ScriptServices& services, std::chrono::milliseconds timeLimit, DataWorkspace* workspace)
         : timeLimit_(timeLimit), services_(*this, services)
     {
         // No extension is installed: no console, no translation, no garbage-collector hook; the
@@ -160,6 +193,12 @@ public:
         runner_ = engine_.evaluate(QString::fromUtf8(kRunner), kHostFile);
         engine_.evaluate(QString::fromUtf8(kServiceInstaller), kHostFile)
             .call({engine_.newQObject(&services_), engine_.globalObject()});
+        if (workspace) {
+            data_ = std::make_unique<DataBridge>(engine_, *workspace, services);
+            QJSEngine::setObjectOwnership(data_.get(), QJSEngine::CppOwnership);
+            engine_.evaluate(QString::fromUtf8(kDataInstaller), kHostFile)
+                .call({engine_.newQObject(data_.get()), engine_.globalObject()});
+        }
     }
 
     ~Impl() override { bridges_.clear(); }
@@ -265,6 +304,7 @@ private:
     QJSEngine engine_;
     std::chrono::milliseconds timeLimit_;
     ServiceBridge services_;
+    std::unique_ptr<DataBridge> data_;
     QString hostUrl_;
     QJSValue proxyFactory_;
     QJSValue runner_;
@@ -273,8 +313,8 @@ private:
     bool running_ = false;
 };
 
-ScriptHost::ScriptHost(ScriptServices& services, std::chrono::milliseconds timeLimit)
-    : impl_(std::make_unique<Impl>(services, timeLimit))
+ScriptHost::ScriptHost(ScriptServices& services, std::chrono::milliseconds timeLimit, DataWorkspace* workspace)
+    : impl_(std::make_unique<Impl>(services, timeLimit, workspace))
 {
 }
 

@@ -5,6 +5,7 @@
 // throws: a syntax error, an uncaught exception or the time limit comes back as an outcome with the
 // program's line, and the host is ready for the next run.
 #pragma once
+#include "platform/script/data_workspace.h"
 #include "platform/script/script_node.h"
 #include "platform/script/script_services.h"
 
@@ -43,8 +44,11 @@ public:
 
     // `services` must outlive the host. The time limit counts the program's own time: a message box
     // waiting for the person does not use it up.
+    // With a workspace the programs also have its data functions (use, select, alias, close, fields,
+    // field, replace, go, top, bottom, skip, eof, bof, recno, reccount, locate, deleteWhere,
+    // replaceWhere, cd, curdir); it must outlive the host.
     explicit ScriptHost(ScriptServices& services,
-                        std::chrono::milliseconds timeLimit = kDefaultTimeLimit);
+                        std::chrono::milliseconds timeLimit = kDefaultTimeLimit, DataWorkspace* workspace = nullptr);
     ~ScriptHost();
     ScriptHost(const ScriptHost&) = delete;
     ScriptHost& operator=(const ScriptHost&) = delete;
