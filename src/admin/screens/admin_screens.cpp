@@ -1,6 +1,7 @@
 #include "admin/screens/admin_screens.h"
 
 #include "admin/screens/about_screen.h"
+#include "admin/screens/command_console_screen.h"
 #include "admin/screens/parameter_screen.h"
 #include "admin/screens/title_screen.h"
 
@@ -8,6 +9,13 @@ namespace deruriro::admin {
 
 void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalogue)
 {
+    // The console's tables, cursors and connection last as long as the catalogue, across its windows.
+    auto console = std::make_shared<std::unique_ptr<ConsoleState>>();
+    catalogue.add(u"sqlquery"_qs, [console](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        if (!*console)
+            *console = ConsoleState::forInstallation(host.services);
+        return new CommandConsoleScreen(host, **console);
+    });
     static DialogColourService colours;
     catalogue.add(u"setmark"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new ParameterScreen(host, colours);

@@ -119,7 +119,17 @@ db::Status DataWorkspace::keepCursor(const QString& name, const QStringList& col
     for (qsizetype c = 0; c < columns.size(); ++c) {
         db::FieldDef f;
         f.name = fieldName(columns[c], int(c + 1), taken);
-        f.type = size_t(c) < types.size() && types[size_t(c)] ? *types[size_t(c)] : db::FieldType::Character;
+        f.type = db::FieldType::Character;
+        if (size_t(c) < types.size() && types[size_t(c)]) {
+            f.type = *types[size_t(c)];
+        } else {
+            // A column of no known type takes the type of its first value.
+            for (const auto& row : rows)
+                if (size_t(c) < row.size() && row[size_t(c)]) {
+                    f.type = row[size_t(c)]->type();
+                    break;
+                }
+        }
         if (f.type == db::FieldType::Character) {
             int width = 1;
             for (const auto& row : rows)

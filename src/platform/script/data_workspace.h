@@ -44,7 +44,7 @@ public:
     // closed first.
     db::Status use(const QString& table, const QString& alias = {});
     // Keeps the rows of an answer as a work table opened under `name` and selects it. A column the
-    // answer gives no type is text; a null is the type's empty value.
+    // answer gives no type takes its first value's (text when it has none); a null is the type's empty value.
     db::Status keepCursor(const QString& name, const QStringList& columns,
                           const std::vector<std::optional<db::FieldType>>& types,
                           const std::vector<std::vector<std::optional<db::Value>>>& rows);

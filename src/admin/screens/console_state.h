@@ -1,0 +1,56 @@
+// What the command console holds for the whole run, across its windows: the connection to the
+// installation's database server (made at the first statement, with the installation's own values),
+// the workspace of open tables and cursors, and the script host that runs the typed commands on it.
+#pragma once
+#include "admin/command_console.h"
+#include "core/services.h"
+#include "framework/screens/screen_scripts.h"
+
+#include <memory>
+
+namespace deruriro::admin {
+
+class ConsoleState {
+public:
+    // `driver` reaches the server (null: the installation has none); `serverConfigured` says whether
+    // the installation names one.
+    ConsoleState(core::Services& services, std::unique_ptr<core::SqlDriver> driver, bool serverConfigured,
+                 std::chrono::milliseconds timeLimit = script::ScriptHost::kDefaultTimeLimit);
+    ~ConsoleState();
+
+    // Over the data folder's server setting: its server, user and database, the password from the
+    // user's password file.
+    static std::unique_ptr<ConsoleState> forInstallation(core::Services& services);
+
+    bool serverConfigured() const { return serverConfigured_; }
+    script::DataWorkspace& workspace() { return workspace_; }
+    core::SqlPassThrough& server() { return server_; }
+    // The parts of a console, the connection made when it is not yet.
+    ConsoleParts parts();
+
+private:
+    // The pass-through's boxes, kept back while a query button sends its statement.
+    class Messages final : public core::MessageService {
+    public:
+        explicit Messages(core::MessageService& to) : to_(to) {}
+        int ask(const core::BoxRequest& box) override { return muted ? core::kOk : to_.ask(box); }
+        void showStatus(const QString& text, bool wait) override { to_.showStatus(text, wait); }
+        void clearStatus() override { to_.clearStatus(); }
+        bool muted = false;
+
+    private:
+        core::MessageService& to_;
+    };
+
+    core::Services& services_;
+    Messages messages_;
+    std::unique_ptr<core::SqlDriver> driver_;
+    bool serverConfigured_;
+    core::SqlPassThrough server_;
+    int connection_ = 0;
+    script::DataWorkspace workspace_;
+    framework::SettingsScriptServices scriptServices_;
+    script::ScriptHost host_;
+};
+
+} // namespace deruriro::admin
