@@ -20,7 +20,9 @@ public:
     void clear() override;
     void write(int row, int column, const QString& text) override;
     std::optional<QString> ask(int row, int column, const QString& prompt, const QString& offered, int length,
-                               int width, bool masked) override;
+                               int width, bool masked = false) override;
+    // Closing the window: the question waiting, and every later one, is answered with nothing.
+    void reject() override;
 
     // The cells as shown, one text per row, each 70 cells wide.
     const QStringList& rows() const { return rows_; }
@@ -28,7 +30,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void reject() override;
 
 private:
     int cellWidth() const;

@@ -4,6 +4,7 @@
 #include "admin/screens/admin_screens.h"
 #include "framework/record_fixture.h"
 #include "framework/screens/screen_scripts.h"
+#include "framework/screens/screen_windows.h"
 #include "shell/screens/main_menu.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace deruriro::admin {
@@ -143,6 +145,33 @@ TEST_F(AboutScreenTest, TheAdjustPictureEditsAndCompilesTheProgramOrSaysItIsMiss
     EXPECT_EQ(said[0], "請按確定鈕開始編譯程式!");
     EXPECT_TRUE(said[1].contains(u"prg/SCR_VERSVIEW.JS:2"_qs)) << said[1].toStdString();
     s->release();
+}
+
+} // namespace
+} // namespace deruriro::admin
+
+namespace deruriro::admin {
+namespace {
+
+TEST_F(AboutScreenTest, Screenshots)
+{
+    const QString folderName = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
+    if (folderName.isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    mark("sysinit.set");
+    for (const bool partner : {false, true}) {
+        if (partner)
+            mark("ODM.INI");
+        auto* s = new AboutScreen(host, QDir(QString::fromUtf8(DERURIRO_TOOLS)).path());
+        framework::ScreenDialog dialog(s, nullptr);
+        s->open();
+        dialog.setWindowTitle(s->caption());
+        dialog.adjustSize();
+        dialog.show();
+        QTest::qWait(200);
+        dialog.grab().save(QDir(folderName).filePath(partner ? u"versview_odm.png"_qs : u"versview.png"_qs));
+        s->release();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // (commands, the browse window, the copy, the time limit, a refused write), the program editor's
 // file, and create, insert and select through it on the test server.
 #include "admin/screens/admin_screens.h"
+#include "admin/screens/browse_window.h"
 #include "admin/screens/command_console_screen.h"
 #include "core/scripted_sql_server.h"
 #include "framework/record_fixture.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace deruriro::admin {
 namespace {
@@ -260,6 +262,39 @@ TEST_F(CommandConsoleTest, CreateInsertAndSelectOnTheTestServer)
     EXPECT_EQ(browsed, QStringList{"王小明|1|;O'Brien|2.5|20240105"});
     press(s, "cmdrun", u"go(2); if (field('day') != '20240105') throw new Error(field('day'));"_qs);
     EXPECT_TRUE(said().value(0).startsWith(u"命令:"_qs));
+}
+
+} // namespace
+} // namespace deruriro::admin
+
+namespace deruriro::admin {
+namespace {
+
+TEST_F(CommandConsoleTest, Screenshots)
+{
+    const QString folderName = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
+    if (folderName.isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    for (const bool english : {false, true}) {
+        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        CommandConsoleScreen* s = make(false);
+        s->commandBox()->setPlainText(u"use('ln1'); locate(r => r.salesno == 'E2')"_qs);
+        area.resize(1000, 640);
+        area.show();
+        if (auto* window = qobject_cast<QWidget*>(s->parent()))
+            window->adjustSize();
+        QTest::qWait(200);
+        area.grab().save(QDir(folderName).filePath(english ? u"sqlquery_en.png"_qs : u"sqlquery_zh.png"_qs));
+        db::RowSet* rows = nullptr;
+        ASSERT_TRUE(state->workspace().use(u"ln1"_qs).ok());
+        rows = state->workspace().rows();
+        BrowseWindow browse(*rows, core::DateFormat{}, nullptr);
+        browse.show();
+        QTest::qWait(100);
+        browse.grab().save(QDir(folderName).filePath(english ? u"browse_en.png"_qs : u"browse_zh.png"_qs));
+        s->release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
