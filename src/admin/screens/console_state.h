@@ -25,6 +25,8 @@ public:
     bool serverConfigured() const { return serverConfigured_; }
     script::DataWorkspace& workspace() { return workspace_; }
     core::SqlPassThrough& server() { return server_; }
+    // The host of the typed commands, with the workspace's data functions.
+    script::ScriptHost& host() { return host_; }
     // The parts of a console, the connection made when it is not yet.
     ConsoleParts parts();
 

@@ -47,10 +47,12 @@ int Program::run()
         return 1;
     services_.emplace(core::Services{settings_, environment_, *database_, messages_, log_, clock_, tempNames_,
                                      launcher_});
-    hooks_.runCommand = [this](const QString& command) {
-        if (!scripts_)
-            scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
-        return scripts_->runCommand(command, nullptr);
+    // The parameter console's commands reach the tables as the command console's do.
+    hooks_.runCommand = [this](const QString& command) -> std::optional<QString> {
+        if (!startConsole_)
+            startConsole_ = admin::ConsoleState::forInstallation(*services_);
+        const script::ScriptOutcome outcome = startConsole_->host().run(command, u"command"_qs);
+        return outcome.ok() ? std::nullopt : std::optional(outcome.describe());
     };
     const QString tools = QDir(QCoreApplication::applicationDirPath()).filePath(u"zvtools"_qs);
     core::StartSequence start(settings_, environment_, messages_, log_, clock_,
@@ -95,8 +97,7 @@ void Program::install()
 {
     // The temporary folder is known once the settings are read.
     tempNames_ = core::TempNames(environment_.folders().temp);
-    if (!scripts_)
-        scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
+    scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
     host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea(), &pickWindows_, &catalogue_});
     registerSubsystemScreens(*host_, catalogue_);
     shell::MenuCommands commands;

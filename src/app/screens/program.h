@@ -1,6 +1,7 @@
 // The running program: builds the settings, the main window, the message service, the change log,
 // the environment, the connection to the databases and the services object, then runs the start.
 #pragma once
+#include "admin/screens/console_state.h"
 #include "app/screens/main_window.h"
 #include "app/screens/reindex_dialog.h"
 #include "core/change_log.h"
@@ -84,6 +85,7 @@ private:
     ReindexDialog reindex_;
     std::unique_ptr<db::Database> database_;
     std::optional<core::Services> services_;
+    std::unique_ptr<admin::ConsoleState> startConsole_; // the parameter console's commands and tables
     framework::OpenScreens openScreens_;
     std::unique_ptr<framework::HostedScreenScripts> scripts_;
     std::optional<framework::ScreenHost> host_;

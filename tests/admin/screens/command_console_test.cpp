@@ -163,6 +163,13 @@ TEST_F(CommandConsoleTest, AScriptedServersAnswersShownKeptCopiedAndRefused)
     EXPECT_EQ(book.at(2, 2)->value, "7.5");
     EXPECT_EQ(book.at(3, 1)->value, "E2");
 
+    // The back end's own copy, and its cursor gone after it.
+    QFile::remove(sheetFile());
+    press(s, "cmdsqlxls", u"select salesno, hours from sales"_qs);
+    EXPECT_EQ(said(), QStringList{u"檔案放置在"_qs + QDir::toNativeSeparators(sheetFile())});
+    EXPECT_EQ(sheet::testing::readXlsx(sheetFile()).at(2, 1)->value, "E1");
+    EXPECT_EQ(state->workspace().aliases().size(), 1); // the one kept open before
+
     // The capitals test, a column's name or a quoted value included; lower case passes it.
     const qsizetype sent = server->statements.size();
     for (const char* button : {"cmdquery", "cmdqueryopen", "cmdsqlxls"}) {
@@ -246,6 +253,27 @@ TEST_F(CommandConsoleTest, TheProgramEditorsFileIsTheNameInCapitalsOrTheOneThere
     messages.script(core::kYes);
     s->button("cmdedit")->click();
     EXPECT_EQ(edited.back(), "NEWPROG.JS");
+}
+
+TEST_F(CommandConsoleTest, ThePickersFileGoesIntoTheProgramName)
+{
+    std::unique_ptr<ConsoleState> on = std::make_unique<ConsoleState>(services, nullptr, false);
+    QStringList asked;
+    QString answer = u"/sites/prg/scr_dept.js"_qs;
+    ConsoleServices picking;
+    picking.chooseFile = [&](QWidget*, const QString& title, const QString& accept, const QString& from) {
+        asked << title + u'|' + accept + u'|' + QDir(folder.path()).relativeFilePath(from);
+        return answer;
+    };
+    auto* s = new CommandConsoleScreen(host, *on, picking);
+    framework::showMainScreen(s);
+    s->button("cmdfile")->click();
+    EXPECT_EQ(s->programName()->text(), answer);
+    EXPECT_EQ(asked, QStringList{"請選擇欲開啟之程式檔|開啟|."});
+    answer.clear();
+    s->button("cmdfile")->click();
+    EXPECT_TRUE(s->programName()->text().isEmpty()); // cancelled
+    s->release();
 }
 
 TEST_F(CommandConsoleTest, CreateInsertAndSelectOnTheTestServer)
