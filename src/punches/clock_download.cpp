@@ -52,8 +52,7 @@ DownloadResult runDownloadProgram(const DownloadOptions& options, const QString&
     result.bytes = file.readAll();
     file.close();
     result.status = DownloadStatus::Read;
-    if (options.eraseAfter && !QFile::remove(path))
-        result.eraseFailed = true;
+    result.path = path;
     return result;
 }
 

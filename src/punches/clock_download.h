@@ -1,5 +1,7 @@
 // The clock vendor's download program: started from its configured folder without a shell, waited
 // for, then the configured seconds more with a status window, and its output file read as bytes.
+// The file is never erased here: the import erases it once its batch is saved (1:288), so a run
+// that stops leaves the punches for the next one.
 #pragma once
 #include "core/message_service.h"
 #include "platform/os/launcher.h"
@@ -16,7 +18,7 @@ struct DownloadOptions {
     QString command;         // 1:361(15), trimmed: the program itself, never a command line
     QString outputFile;      // 1:376(20), trimmed; a relative name lies in the program folder
     int waitSeconds = 0;     // 1:289(3)
-    bool eraseAfter = false; // 1:288 '1'
+    bool eraseAfter = false; // 1:288 '1': the import erases the file after a saved batch
     std::chrono::seconds timeout{600};
 };
 
@@ -31,7 +33,7 @@ struct DownloadResult {
     DownloadStatus status = DownloadStatus::NoDownload;
     QByteArray bytes;
     QString detail;
-    bool eraseFailed = false; // asked to erase the output and could not
+    QString path; // the output file, as found
 };
 
 // `pause` waits the given time (tests pass one that returns at once).

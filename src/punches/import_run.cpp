@@ -101,8 +101,9 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
 
     const Loaded loaded = load(services.data, options.schedule);
     if (readFailed())
-        return stopRead(); // before the download program runs and its file is erased
+        return stopRead(); // before the download program runs
     std::vector<DayRecord> records;
+    QString downloaded; // the download file, erased only once its batch is saved
     if (fromClock) {
         QByteArray bytes;
         if (chosenFile) {
@@ -113,7 +114,6 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
         } else {
             const DownloadResult download = runDownloadProgram(options.download, services.programFolder,
                                                                services.launcher, services.messages, services.pause);
-            result.downloadEraseFailed = download.eraseFailed;
             switch (download.status) {
             case DownloadStatus::Read: break;
             case DownloadStatus::NoDownload: return stop(ImportOutcome::NoDownload, kNoDownload);
@@ -121,6 +121,7 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
             case DownloadStatus::Unreadable: return stop(ImportOutcome::UnreadableFile, unreadableFile());
             }
             bytes = download.bytes;
+            downloaded = download.path;
         }
         ClockFileText file = splitClockFile(bytes);
         if (file.badLine)
@@ -186,6 +187,8 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
                                   services.takeNumber, services.sink);
     result.header = batch.header;
     result.lines = std::move(batch.lines);
+    if (batch.status == BatchStatus::Saved && options.download.eraseAfter && !downloaded.isEmpty())
+        result.downloadEraseFailed = !QFile::remove(downloaded);
     return stop(outcomeOf(batch.status), batch.message);
 }
 

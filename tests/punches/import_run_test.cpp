@@ -274,8 +274,16 @@ TEST(ImportRun, TheDownloadProgramsFile)
     c.launcher.writes = c.folder.file("dl/clock.txt");
     c.folder.write("dl/.keep", {});
     c.launcher.content = companyFile();
+    // A run that stops after reading keeps the file for the next one.
+    c.options.batch.scheduleSerial = false;
+    EXPECT_EQ(c.run().outcome, ImportOutcome::NumberingNotSerial);
+    EXPECT_TRUE(QFile::exists(c.folder.file("dl/clock.txt")));
+    c.options.batch.scheduleSerial = true;
+    c.launcher.requests.clear();
+    c.messages.reset();
     const ImportResult r = c.run();
     ASSERT_EQ(r.outcome, ImportOutcome::Saved);
+    EXPECT_FALSE(r.downloadEraseFailed);
     ASSERT_EQ(c.launcher.requests.size(), 1u);
     EXPECT_EQ(c.launcher.requests[0].program, "getclock");
     EXPECT_EQ(c.launcher.requests[0].workingFolder, c.folder.path());
@@ -284,7 +292,7 @@ TEST(ImportRun, TheDownloadProgramsFile)
     for (const auto& s : c.messages.statuses())
         statuses << s.text;
     EXPECT_EQ(statuses, (QStringList{"資料下載中請稍候.", "資料下載中請稍候..", "資料下載完畢!!!!"}));
-    EXPECT_FALSE(QFile::exists(c.folder.file("dl/clock.txt"))); // erased after reading
+    EXPECT_FALSE(QFile::exists(c.folder.file("dl/clock.txt"))); // erased once the batch is saved
     EXPECT_EQ(c.sink.header.importfile, ""); // the empty file box is the key
 
     // The next run finds no file: the program left none this time.

@@ -4,6 +4,7 @@
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
 #include "schedules/screens/schedules_screens.h"
+#include "punches/screens/punches_screens.h"
 #include "shell/screens/shell_screens.h"
 
 namespace deruriro::app {
@@ -15,6 +16,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     shell::registerScreens(host, catalogue);
     personnel::registerScreens(host, catalogue);
     schedules::registerScreens(host, catalogue);
+    punches::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }

@@ -3,6 +3,7 @@
 // main road works under, the data folder with VK and RZ built by the builder, and the empty working
 // folders; the sample company also runs under password control with one administrator, ADMIN, whose
 // password is empty. Each folder is written whole beside its place and then swapped in.
+#include "app/tools/sample_attendance.h"
 #include "core/start_sequence.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -87,7 +89,7 @@ QString writeDatabases(const QString& dataFolder, bool sample)
     if (sample)
         if (db::Status s = shell::addUser(**db, u"ADMIN"_qs, u"系統管理員"_qs, QString(), shell::shippedMenuFunctions()); !s)
             return s.error().english + u' ' + s.error().detail;
-    return {};
+    return sample ? app::writeSampleAttendance(**db, QFileInfo(dataFolder).absolutePath()) : QString();
 }
 
 QString writeProgramFolder(const QString& folder, bool sample)

@@ -1,0 +1,111 @@
+#include "punches/screens/clock_import_screen.h"
+
+#include "core/date_format.h"
+#include "core/field_text.h"
+#include "core/messages.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/lookup_inputs.h"
+#include "framework/screens/range_choice.h"
+#include "output/screens/range_selector.h"
+#include "platform/text/big5_width.h"
+#include "punches/options_from_settings.h"
+#include "punches/screens/key_pause.h"
+#include "punches/screens/run_services.h"
+
+#include "ui_impfile2.h"
+
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+
+namespace deruriro::punches {
+namespace {
+
+constexpr int kEmployeeWidth = 10;
+
+QString rangeEnd(const QLineEdit* box) { return text::trimRight(text::cutToWidth(box->text(), kEmployeeWidth)); }
+
+} // namespace
+
+ClockImportScreen::ClockImportScreen(framework::ScreenHost& host)
+    : StdScreen(host, u"impfile2"_qs), ui_(std::make_unique<Ui::ClockImportScreen>()),
+      hourDecimals_(std::clamp(settingNumber(host.services.settings.getmark(274, 1)), 0, 2))
+{
+    ui_->setupUi(form());
+    setCondflag(int(framework::ScreenState::Editing));
+    ui_->pchoice_w1->endLabel()->setText(u"至"_qs);
+    ui_->pchoice_x1->endLabel()->setText(u"至"_qs);
+    const QString today = core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat());
+    ui_->pchoice_x1->beginInput()->setText(today);
+    ui_->pchoice_x1->endInput()->setText(today);
+
+    QLineEdit* cutoff = ui_->getkey1->textBox();
+    // The mask "9999": up to four digits, blank allowed.
+    cutoff->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,4}"_qs), cutoff));
+    cutoff->setMaxLength(4);
+    const QFontMetrics metrics(cutoff->font());
+    cutoff->setFixedWidth(metrics.horizontalAdvance(u"00000"_qs) + 12);
+    ui_->fgetkey1->textBox()->setMaxLength(4);
+    ui_->fgetkey1->textBox()->setFixedWidth(metrics.horizontalAdvance(u"00000"_qs) + 12);
+
+    const bool en = english();
+    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
+    ui_->cmdok->setToolTip(en ? u"Import"_qs : u"確定匯入"_qs);
+    ui_->cmdexit->setIcon(framework::buttonIcon("application-exit", "zvquit.bmp"));
+    ui_->cmdexit->setToolTip(en ? u"Close"_qs : u"結束"_qs);
+    for (QToolButton* b : {ui_->cmdok, ui_->cmdexit})
+        b->setIconSize(QSize(32, 32));
+    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
+    ui_->cmdexit->setFocusPolicy(Qt::NoFocus);
+    connect(ui_->cmdok, &QToolButton::clicked, this, [this] { (void)confirm(); });
+    connect(ui_->cmdexit, &QToolButton::clicked, this, [this] { release(); });
+    form()->resize(520, 300);
+}
+
+ClockImportScreen::~ClockImportScreen() = default;
+
+output::RangeSelector* ClockImportScreen::employeeRange() const { return ui_->pchoice_w1; }
+framework::RangeChoice* ClockImportScreen::dateRange() const { return ui_->pchoice_x1; }
+framework::FGetKey* ClockImportScreen::shiftFilter() const { return ui_->fgetkey1; }
+QLineEdit* ClockImportScreen::cutoffBox() const { return ui_->getkey1->textBox(); }
+QAbstractButton* ClockImportScreen::confirmButton() const { return ui_->cmdok; }
+QAbstractButton* ClockImportScreen::quitButton() const { return ui_->cmdexit; }
+
+std::optional<QDate> ClockImportScreen::dateOf(QLineEdit* box)
+{
+    const db::FieldDef date{u"datadate"_qs, db::FieldType::Date, 0, 0};
+    const db::Result<db::Value> value = core::typedValue(date, box->text(), services().environment.dateFormat());
+    if (!value) {
+        core::msgbox(services().messages, english(), u"W"_qs + value.error().text(english()));
+        box->setFocus();
+        return std::nullopt;
+    }
+    return value->toDate();
+}
+
+ClockImportResult ClockImportScreen::confirm()
+{
+    if (!inputGate()->leaveFocusedInput())
+        return {};
+    const core::Settings& settings = services().settings;
+    ClockImportRequest request;
+    request.employeeFrom = rangeEnd(ui_->pchoice_w1->beginInput());
+    request.employeeTo = rangeEnd(ui_->pchoice_w1->endInput());
+    const std::optional<QDate> from = dateOf(ui_->pchoice_x1->beginInput());
+    const std::optional<QDate> to = from ? dateOf(ui_->pchoice_x1->endInput()) : std::nullopt;
+    if (!from || !to)
+        return {};
+    request.dateFrom = *from;
+    request.dateTo = *to;
+    request.shiftFilter = ui_->fgetkey1->textBox()->text();
+    request.lastDayCutoff = cutoffBox()->text();
+    request.today = settings.date(u"_xtoday");
+    ImportOptions options = importOptionsFrom(settings);
+    options.evaluation.hourDecimals = hourDecimals_;
+    // No download runs here: the pause is never asked for.
+    RunServices run(services(), english(), [](std::chrono::milliseconds time) { (void)pauseUnlessKey(time); });
+    return runClockPunchImport(request, options, run.services);
+}
+
+} // namespace deruriro::punches

@@ -1,0 +1,156 @@
+#include "punches/screens/import_screen.h"
+
+#include "core/date_format.h"
+#include "core/field_text.h"
+#include "core/messages.h"
+#include "core/utilities.h"
+#include "framework/screens/choice_inputs.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/range_choice.h"
+#include "output/screens/range_selector.h"
+#include "platform/text/big5_width.h"
+#include "punches/options_from_settings.h"
+#include "punches/screens/key_pause.h"
+#include "punches/screens/run_services.h"
+
+#include "ui_impfile.h"
+
+#include <QFileDialog>
+
+#include <algorithm>
+
+namespace deruriro::punches {
+namespace {
+
+constexpr int kEmployeeWidth = 10;
+
+QString rangeEnd(const QLineEdit* box) { return text::trimRight(text::cutToWidth(box->text(), kEmployeeWidth)); }
+
+} // namespace
+
+HeldDecimals heldDecimalsFrom(const core::Settings& settings)
+{
+    HeldDecimals d;
+    d.qtydec = settings.markChar(u"1", 264);
+    d.pridec = settings.markChar(u"1", 265);
+    d.amodec = settings.markChar(u"1", 266);
+    d.daydec = settings.markChar(u"1", 273);
+    d.mindec = settings.markChar(u"1", 274);
+    d.qtypic = core::getimk(13, d.qtydec);
+    d.pripic = core::getimk(14, d.pridec);
+    d.amopic = core::getimk(14, d.amodec);
+    d.daypic = core::getimk(10, d.daydec);
+    d.minpic = core::getimk(5, d.mindec);
+    return d;
+}
+
+ImportScreen::ImportScreen(framework::ScreenHost& host)
+    : StdScreen(host, u"impfile"_qs), ui_(std::make_unique<Ui::ImportScreen>()),
+      decimals_(heldDecimalsFrom(host.services.settings))
+{
+    ui_->setupUi(form());
+    // The boxes take typing from the start.
+    setCondflag(int(framework::ScreenState::Editing));
+    ui_->opkey1->option(1)->setText(u"依參數設定"_qs);
+    ui_->opkey1->option(2)->setText(u"依刷卡資料匯入系統"_qs);
+    ui_->opkey1->setValue(1);
+    ui_->pchoice_w1->endLabel()->setText(u"至"_qs);
+    ui_->pchoice_x1->endLabel()->setText(u"至"_qs);
+    const QString today = core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat());
+    ui_->pchoice_x1->beginInput()->setText(today);
+    ui_->pchoice_x1->endInput()->setText(today);
+    showRanges(false);
+    connect(ui_->opkey1, &framework::OpKey::valueChanged, this, [this](int value) { showRanges(value == 2); });
+
+    const bool en = english();
+    ui_->cmdbrowse->setIcon(framework::buttonIcon("document-open", "zvfile.bmp"));
+    ui_->cmdbrowse->setToolTip(en ? u"Choose the clock file"_qs : u"選擇刷卡資料檔"_qs);
+    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
+    ui_->cmdok->setToolTip(en ? u"Import"_qs : u"確定匯入"_qs);
+    ui_->cmdexit->setIcon(framework::buttonIcon("application-exit", "zvquit.bmp"));
+    ui_->cmdexit->setToolTip(en ? u"Close"_qs : u"結束"_qs);
+    for (QToolButton* b : {ui_->cmdok, ui_->cmdexit})
+        b->setIconSize(QSize(32, 32));
+    // Confirm takes the focus, so the input it leaves is checked first; exit leaves what they hold.
+    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
+    ui_->cmdexit->setFocusPolicy(Qt::NoFocus);
+    connect(ui_->cmdbrowse, &QToolButton::clicked, this, &ImportScreen::browse);
+    connect(ui_->cmdok, &QToolButton::clicked, this, [this] { (void)confirm(); });
+    connect(ui_->cmdexit, &QToolButton::clicked, this, [this] { release(); });
+
+    chooseFile = [this](const QString& prompt, const QString& accept) {
+        QFileDialog dialog(window(), prompt);
+        // Qt's own dialog: a desktop's native one would drop the prompt and the open button's caption.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(u"TXT (*.txt *.TXT)"_qs);
+        dialog.setLabelText(QFileDialog::FileName, prompt);
+        dialog.setLabelText(QFileDialog::Accept, accept);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    pause = [](std::chrono::milliseconds time) { (void)pauseUnlessKey(time); };
+    form()->resize(560, 300);
+}
+
+ImportScreen::~ImportScreen() = default;
+
+QLineEdit* ImportScreen::fileBox() const { return ui_->getkey1->textBox(); }
+framework::OpKey* ImportScreen::sourceOption() const { return ui_->opkey1; }
+output::RangeSelector* ImportScreen::employeeRange() const { return ui_->pchoice_w1; }
+framework::RangeChoice* ImportScreen::dateRange() const { return ui_->pchoice_x1; }
+QAbstractButton* ImportScreen::browseButton() const { return ui_->cmdbrowse; }
+QAbstractButton* ImportScreen::confirmButton() const { return ui_->cmdok; }
+QAbstractButton* ImportScreen::exitButton() const { return ui_->cmdexit; }
+
+void ImportScreen::showRanges(bool shown)
+{
+    ui_->pchoice_w1->setVisible(shown);
+    ui_->pchoice_x1->setVisible(shown);
+}
+
+void ImportScreen::browse()
+{
+    const QString file = chooseFile ? chooseFile(u"請選擇欲匯入之資料檔"_qs, u"開啟"_qs) : QString();
+    fileBox()->setText(file); // a cancelled dialog empties the box
+}
+
+std::optional<QDate> ImportScreen::dateOf(QLineEdit* box)
+{
+    const db::FieldDef date{u"datadate"_qs, db::FieldType::Date, 0, 0};
+    const db::Result<db::Value> value = core::typedValue(date, box->text(), services().environment.dateFormat());
+    if (!value) {
+        core::msgbox(services().messages, english(), u"W"_qs + value.error().text(english()));
+        box->setFocus();
+        return std::nullopt;
+    }
+    return value->toDate();
+}
+
+ImportResult ImportScreen::confirm()
+{
+    if (!inputGate()->leaveFocusedInput())
+        return {};
+    const core::Settings& settings = services().settings;
+    ImportRequest request;
+    request.source = ui_->opkey1->value() == 2 ? ImportSource::StoredPunches : ImportSource::Settings;
+    request.fileBox = fileBox()->text();
+    request.today = settings.date(u"_xtoday");
+    if (request.source == ImportSource::StoredPunches) {
+        request.employeeFrom = rangeEnd(ui_->pchoice_w1->beginInput());
+        request.employeeTo = rangeEnd(ui_->pchoice_w1->endInput());
+        const std::optional<QDate> from = dateOf(ui_->pchoice_x1->beginInput());
+        const std::optional<QDate> to = from ? dateOf(ui_->pchoice_x1->endInput()) : std::nullopt;
+        if (!from || !to)
+            return {};
+        request.dateFrom = *from;
+        request.dateTo = *to;
+    }
+    ImportOptions options = importOptionsFrom(settings);
+    // The hour decimals as the screen found them when it opened.
+    options.evaluation.hourDecimals = std::clamp(settingNumber(QString(decimals_.mindec)), 0, 2);
+    RunServices run(services(), english(), pause);
+    return runImport(request, options, run.services);
+}
+
+} // namespace deruriro::punches

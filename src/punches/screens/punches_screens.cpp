@@ -1,0 +1,21 @@
+#include "punches/screens/punches_screens.h"
+
+#include "framework/screens/screen_windows.h"
+#include "punches/screens/clock_import_screen.h"
+#include "punches/screens/import_screen.h"
+
+namespace deruriro::punches {
+
+void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalogue)
+{
+    catalogue.add(u"impfile"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new ImportScreen(h); });
+    catalogue.add(u"impfile2"_qs,
+                  [](framework::ScreenHost& h, const std::vector<int>&) { return new ClockImportScreen(h); });
+}
+
+framework::StdScreen* openClockImport(framework::ScreenHost& host)
+{
+    return framework::showMainScreen(new ClockImportScreen(host));
+}
+
+} // namespace deruriro::punches
