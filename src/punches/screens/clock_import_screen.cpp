@@ -49,6 +49,13 @@ ClockImportScreen::ClockImportScreen(framework::ScreenHost& host)
     ui_->fgetkey1->textBox()->setMaxLength(4);
     ui_->fgetkey1->textBox()->setFixedWidth(metrics.horizontalAdvance(u"00000"_qs) + 12);
 
+    // The two short inputs line up under the ranges' boxes and keep their own width.
+    const int labelWidth = ui_->pchoice_w1->beginLabel()->sizeHint().width();
+    for (framework::GetKey* key : std::initializer_list<framework::GetKey*>{ui_->fgetkey1, ui_->getkey1}) {
+        key->label()->setMinimumWidth(labelWidth);
+        key->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    }
+
     const bool en = english();
     ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
     ui_->cmdok->setToolTip(en ? u"Import"_qs : u"確定匯入"_qs);

@@ -60,11 +60,17 @@ ImportScreen::ImportScreen(framework::ScreenHost& host)
     const QString today = core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat());
     ui_->pchoice_x1->beginInput()->setText(today);
     ui_->pchoice_x1->endInput()->setText(today);
+    // The ranges keep their room while hidden, so the window does not jump as the option changes.
+    for (QWidget* range : std::initializer_list<QWidget*>{ui_->pchoice_w1, ui_->pchoice_x1}) {
+        QSizePolicy policy = range->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        range->setSizePolicy(policy);
+    }
     showRanges(false);
     connect(ui_->opkey1, &framework::OpKey::valueChanged, this, [this](int value) { showRanges(value == 2); });
 
     const bool en = english();
-    ui_->cmdbrowse->setIcon(framework::buttonIcon("document-open", "zvfile.bmp"));
+    ui_->cmdbrowse->setText(u"..."_qs);
     ui_->cmdbrowse->setToolTip(en ? u"Choose the clock file"_qs : u"選擇刷卡資料檔"_qs);
     ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
     ui_->cmdok->setToolTip(en ? u"Import"_qs : u"確定匯入"_qs);
