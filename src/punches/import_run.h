@@ -72,7 +72,7 @@ struct ImportResult {
     BatchHeader header;
     std::vector<AttendanceLine> lines;
     int skippedLines = 0; // clock lines that gave nothing (blank card, bad time) or found no employee
-    bool downloadEraseFailed = false;
+    bool downloadEraseFailed = false; // 1:288 and a saved batch, yet the download file could not be erased
 };
 
 // The name part of a path: after the last '\' or '/', then after the first ':' of what is left.

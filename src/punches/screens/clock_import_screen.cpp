@@ -91,10 +91,10 @@ std::optional<QDate> ClockImportScreen::dateOf(QLineEdit* box)
     return value->toDate();
 }
 
-ClockImportResult ClockImportScreen::confirm()
+std::optional<ClockImportResult> ClockImportScreen::confirm()
 {
     if (!inputGate()->leaveFocusedInput())
-        return {};
+        return std::nullopt;
     const core::Settings& settings = services().settings;
     ClockImportRequest request;
     request.employeeFrom = rangeEnd(ui_->pchoice_w1->beginInput());
@@ -102,7 +102,7 @@ ClockImportResult ClockImportScreen::confirm()
     const std::optional<QDate> from = dateOf(ui_->pchoice_x1->beginInput());
     const std::optional<QDate> to = from ? dateOf(ui_->pchoice_x1->endInput()) : std::nullopt;
     if (!from || !to)
-        return {};
+        return std::nullopt;
     request.dateFrom = *from;
     request.dateTo = *to;
     request.shiftFilter = ui_->fgetkey1->textBox()->text();

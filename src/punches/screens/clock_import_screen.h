@@ -7,6 +7,7 @@
 #include "punches/import_run.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class ClockImportScreen;
@@ -38,8 +39,9 @@ public:
     QAbstractButton* confirmButton() const;
     QAbstractButton* quitButton() const;
 
-    // One run; its result for the caller (the screen keeps nothing of it).
-    ClockImportResult confirm();
+    // One run; its result for the caller (the screen keeps nothing of it), or nothing when an input
+    // refused its value and no run was made.
+    std::optional<ClockImportResult> confirm();
 
 private:
     std::optional<QDate> dateOf(QLineEdit* box);

@@ -133,10 +133,10 @@ std::optional<QDate> ImportScreen::dateOf(QLineEdit* box)
     return value->toDate();
 }
 
-ImportResult ImportScreen::confirm()
+std::optional<ImportResult> ImportScreen::confirm()
 {
     if (!inputGate()->leaveFocusedInput())
-        return {};
+        return std::nullopt;
     const core::Settings& settings = services().settings;
     ImportRequest request;
     request.source = ui_->opkey1->value() == 2 ? ImportSource::StoredPunches : ImportSource::Settings;
@@ -148,7 +148,7 @@ ImportResult ImportScreen::confirm()
         const std::optional<QDate> from = dateOf(ui_->pchoice_x1->beginInput());
         const std::optional<QDate> to = from ? dateOf(ui_->pchoice_x1->endInput()) : std::nullopt;
         if (!from || !to)
-            return {};
+            return std::nullopt;
         request.dateFrom = *from;
         request.dateTo = *to;
     }

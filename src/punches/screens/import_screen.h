@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class ImportScreen;
@@ -51,8 +52,9 @@ public:
     const HeldDecimals& decimals() const { return decimals_; }
 
     void browse();
-    // One run; its result for the caller that pressed (the screen itself keeps nothing of it).
-    ImportResult confirm();
+    // One run; its result for the caller that pressed (the screen itself keeps nothing of it), or
+    // nothing when an input refused its value and no run was made.
+    std::optional<ImportResult> confirm();
 
     // Asks for the clock file (prompt, open button); empty when cancelled. Qt's dialog for TXT files
     // until a caller puts another in.
