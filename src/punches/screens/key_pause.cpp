@@ -16,14 +16,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-            if (event->type() == QEvent::KeyPress) {
-                pressed = true;
-                loop_.quit();
-            }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            pressed = true;
+            loop_.quit();
             return true;
+        // The wait is one step of the run: no click reaches a button that would start another run
+        // or close the screen under it.
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
         }
-        return QObject::eventFilter(watched, event);
     }
 
 private:

@@ -156,7 +156,8 @@ TEST_F(ImportScreenTest, TheDownloadProgramThroughTheRealLauncher)
 {
     // The vendor's program copies the month's punches to where the settings say it leaves them.
     QDir().mkpath(folder.file(u"vendor"_qs));
-    const QString program = folder.write(u"vendor/get clock"_qs, "#!/bin/sh\ncp ../clock/clock202611.txt ../down.txt\n");
+    const QString program = folder.write(u"vendor/get clock"_qs,
+                                         "#!/bin/sh\necho run >> ../runs.txt\ncp ../clock/clock202611.txt ../down.txt\n");
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
     settings.setMark(u"1", 335, 1, u"1");
     settings.setMark(u"1", 336, 25, u"vendor");
@@ -167,11 +168,19 @@ TEST_F(ImportScreenTest, TheDownloadProgramThroughTheRealLauncher)
     settings.setMark(u"1", 253, 1, u"1");
 
     ImportScreen* s = openImport();
-    // Someone keeps pressing a key: every second of the wait ends early.
+    // Someone keeps pressing a key, and the confirm button: every second of the wait ends early,
+    // and no second run starts inside the first.
     QTimer keys;
-    QObject::connect(&keys, &QTimer::timeout, s, [s] { QTest::keyClick(s->form(), Qt::Key_Space); });
+    QObject::connect(&keys, &QTimer::timeout, s, [s] {
+        QTest::keyClick(s->form(), Qt::Key_Space);
+        press(s->confirmButton());
+    });
     keys.start(20);
     press(s->confirmButton());
+    keys.stop();
+    QFile runs(folder.file(u"runs.txt"_qs));
+    ASSERT_TRUE(runs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(runs.readAll(), "run\n");
     EXPECT_EQ(texts(), QStringList{u"請將排班序號調整為流水號"_qs});
     EXPECT_TRUE(QFile::exists(folder.file(u"down.txt"_qs))); // a refused run leaves the punches
     QStringList statuses;
@@ -181,8 +190,11 @@ TEST_F(ImportScreenTest, TheDownloadProgramThroughTheRealLauncher)
                                      u"資料下載完畢!!!!"_qs}));
 
     settings.setMark(u"1", 253, 1, u"0");
+    QTimer key;
+    QObject::connect(&key, &QTimer::timeout, s, [s] { QTest::keyClick(s->form(), Qt::Key_Space); });
+    key.start(20);
     press(s->confirmButton());
-    keys.stop();
+    key.stop();
     EXPECT_EQ(texts().back(), u"匯入存檔成功!"_qs);
     EXPECT_FALSE(QFile::exists(folder.file(u"down.txt"_qs))); // gone once the batch is saved
     EXPECT_EQ(rows(u"SELECT count(*) FROM VK.DAYITEM"_qs), QStringList{u"63"_qs});
