@@ -2,6 +2,7 @@
 
 #include "personnel/screens/adjust_screens.h"
 #include "personnel/screens/list_report_screens.h"
+#include "personnel/screens/organisation_screens.h"
 #include "personnel/screens/seek_windows.h"
 
 namespace deruriro::personnel {
@@ -12,6 +13,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
         registerSeekWindows(host, *host.pickWindows);
     registerAdjustScreens(host, catalogue);
     registerListReportScreens(host, catalogue);
+    registerOrganisationScreens(host, catalogue);
 }
 
 } // namespace deruriro::personnel

@@ -1,0 +1,17 @@
+#include "personnel/screens/organisation_screens.h"
+
+#include "personnel/screens/reference_grids.h"
+
+namespace deruriro::personnel {
+
+void registerOrganisationScreens(framework::ScreenHost& /*host*/, framework::ScreenCatalogue& catalogue)
+{
+    catalogue.add(u"dept"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new DepartmentScreen(host);
+    });
+    catalogue.add(u"jobgrade"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new JobGradeScreen(host);
+    });
+}
+
+} // namespace deruriro::personnel
