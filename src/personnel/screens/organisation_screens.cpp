@@ -1,5 +1,6 @@
 #include "personnel/screens/organisation_screens.h"
 
+#include "personnel/screens/org_chart_screen.h"
 #include "personnel/screens/reference_grids.h"
 
 namespace deruriro::personnel {
@@ -8,6 +9,9 @@ void registerOrganisationScreens(framework::ScreenHost& /*host*/, framework::Scr
 {
     catalogue.add(u"dept"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new DepartmentScreen(host);
+    });
+    catalogue.add(u"deptorg"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new OrgChartScreen(host);
     });
     catalogue.add(u"jobgrade"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new JobGradeScreen(host);

@@ -1,0 +1,295 @@
+#include "personnel/screens/org_chart_screen.h"
+
+#include "core/messages.h"
+#include "framework/help_rules.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/screen_windows.h"
+#include "personnel/org_chart.h"
+#include "personnel/screens/cell_entry.h"
+#include "personnel/screens/org_chart_print_screen.h"
+#include "personnel/screens/org_chart_windows.h"
+#include "personnel/screens/org_inputs.h"
+#include "platform/text/big5_width.h"
+
+#include "ui_deptorg.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace deruriro::personnel {
+namespace {
+
+const QString kHeaderView = u"DEPTORG_V"_qs;
+const QString kLineView = u"DORGITEM_V"_qs;
+constexpr int kCodeWidth = 10;
+constexpr int kNumberColumn = 0;
+constexpr int kDeptColumn = 1;
+constexpr int kNameColumn = 2;
+constexpr int kNameWidth = 20;
+const QString kNoSuchDepartment = u"S無此部門代號，請重新輸入"_qs;
+
+} // namespace
+
+// The lines read again (another node, a save, an undo) may name other departments.
+class OrgChartScreen::LineWatch : public db::RowSetListener {
+public:
+    explicit LineWatch(OrgChartScreen& screen) : screen_(screen) {}
+    void reset(const db::RowSet&) override
+    {
+        if (screen_.names_)
+            screen_.names_->forget();
+    }
+
+private:
+    OrgChartScreen& screen_;
+};
+
+OrgChartScreen::OrgChartScreen(framework::ScreenHost& host, QWidget* parent)
+    : RecordScreen(host, u"deptorg"_qs, parent), ui_(std::make_unique<Ui::OrgChartScreen>())
+{
+    ui_->setupUi(form());
+    db::Result<db::RowSet*> header = session().open(kHeaderView, db::Buffering::Row);
+    db::Result<db::RowSet*> lines
+        = header ? session().open(kLineView, db::Buffering::Table) : db::Result<db::RowSet*>(header.error());
+    if (!header || !lines) {
+        openFailure_ = header ? lines.error() : header.error();
+        return;
+    }
+    header_ = *header;
+    lineRows_ = *lines;
+    setUpGrid();
+    attachRecordControls();
+
+    ui_->fgetkey1->validated = [this](const QString& code) { takeDepartment(code); };
+    ui_->cmdcalendar->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
+    ui_->cmdcalendar->setIconSize(QSize(24, 24));
+    connect(ui_->cmdcalendar, &QToolButton::clicked, this, &OrgChartScreen::chooseDate);
+    const framework::CharUnits units(form()->font());
+    for (framework::GetKey* key : {static_cast<framework::GetKey*>(ui_->fgetkey1), static_cast<framework::GetKey*>(ui_->getkey2),
+                                   static_cast<framework::GetKey*>(ui_->getkey3)})
+        key->textBox()->setFixedWidth(units.columnsToPixels(12));
+    ui_->getkey1->textBox()->setFixedWidth(units.columnsToPixels(kNameWidth + 2));
+}
+
+OrgChartScreen::~OrgChartScreen()
+{
+    // The grid gives up the focus as it goes, after the form's description is gone.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (lineRows_ && lineWatch_)
+        lineRows_->removeListener(lineWatch_.get());
+}
+
+framework::LineGrid* OrgChartScreen::lineGrid() const { return ui_->xbrowse1; }
+QWidget* OrgChartScreen::calendarButton() const { return ui_->cmdcalendar; }
+
+void OrgChartScreen::setUpGrid()
+{
+    framework::LineGrid* grid = lineGrid();
+    grid->attach(session(), services());
+    framework::RowSetGrid* g = grid->grid();
+    names_ = new DepartmentNameDelegate(services().database, grid);
+    g->setItemDelegateForColumn(kNameColumn, names_);
+    const auto widenName = [g] {
+        g->setColumnWidth(kNameColumn, framework::CharUnits(g->font()).columnsToPixels(kNameWidth) + 12);
+    };
+    connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, widenName);
+    connect(grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, widenName);
+    widenName();
+    grid->setCellEditor(kDeptColumn, [this](QWidget* parent) {
+        auto* box = new DepartmentCellBox(
+            parent, [this](const QString& typed) { return refusalOf(typed); },
+            [this](DepartmentCellBox* b) { pickDepartment(b); });
+        box->setToolTip(english() ? u"Double-click to browse"_qs : u"按滑鼠二下可瀏覽資料"_qs);
+        return box;
+    });
+    onCellEntered(grid, [this](int row, int column) {
+        if (column != kNumberColumn || !lineRows_)
+            return;
+        if (const db::Result<bool> took = enterLineCell(*lineRows_, row, column, machine().state()); !took)
+            showMessage(u"W"_qs + took.error().text(english()));
+    });
+    lineWatch_ = std::make_unique<LineWatch>(*this);
+    lineRows_->addListener(lineWatch_.get());
+}
+
+void OrgChartScreen::init(std::optional<framework::MenuPosition> position)
+{
+    RecordScreen::init(position);
+    if (!openFailure_)
+        return;
+    showMessage(u"W"_qs + openFailure_->text(english()));
+    QTimer::singleShot(0, this, [this] { StdScreen::release(); });
+}
+
+void OrgChartScreen::showMessage(const QString& text)
+{
+    if (!text.isEmpty())
+        core::msgbox(services().messages, english(), text);
+}
+
+bool OrgChartScreen::editing() const { return framework::inputsEditable(const_cast<OrgChartScreen*>(this)->machine().state()); }
+
+void OrgChartScreen::refresh()
+{
+    RecordScreen::refresh();
+    lineGrid()->refresh();
+}
+
+// -- the node
+
+void OrgChartScreen::takeDepartment(const QString& code)
+{
+    if (!header_ || !header_->hasCurrentRow() || !editing())
+        return;
+    const db::Result<NodeDepartment> dept = nodeDepartment(services().database, code);
+    if (!dept) {
+        showMessage(u"W"_qs + dept.error().text(english()));
+        return;
+    }
+    for (const auto& [field, value] :
+         {std::pair{"orgno", db::Value::character(text::trimRight(text::cutToWidth(code, kCodeWidth)))},
+          std::pair{"orgname", db::Value::character(dept->name)}, std::pair{"deptleve", db::Value::numeric(dept->level)}})
+        if (const db::Status s = header_->setValue(QLatin1StringView(field), value); !s) {
+            showMessage(u"W"_qs + s.error().text(english()));
+            return;
+        }
+    binder().refresh();
+}
+
+void OrgChartScreen::chooseDate()
+{
+    if (!editing() || !header_ || !header_->hasCurrentRow())
+        return;
+    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setObjectName(u"calendarWindow"_qs);
+    window.setWindowTitle(framework::calendarTitle(english()));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* calendar = new QCalendarWidget(&window);
+    calendar->setObjectName(u"calendar"_qs);
+    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    const QDate stored = header_->value("datadate").toDate();
+    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
+    layout->addWidget(calendar);
+    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    (void)header_->setValue("datadate", db::Value::date(calendar->selectedDate()));
+    binder().refresh();
+}
+
+// -- the lines' departments
+
+std::optional<QString> OrgChartScreen::refusalOf(const QString& typed) const
+{
+    if (!header_ || text::trimBlanks(typed).isEmpty())
+        return std::nullopt;
+    const double level = header_->hasCurrentRow() ? header_->value("deptleve").toNumber() : 0;
+    const db::Result<std::optional<Department>> child = childDepartment(services().database, level, typed);
+    if (!child)
+        return u"W"_qs + child.error().text(english());
+    if (!*child)
+        return kNoSuchDepartment;
+    return std::nullopt;
+}
+
+void OrgChartScreen::pickDepartment(DepartmentCellBox* box)
+{
+    if (!editing() || !header_)
+        return;
+    const double level = header_->hasCurrentRow() ? header_->value("deptleve").toNumber() : 0;
+    const QString table = services().tempNames.tempfile(u'C');
+    QPointer<DepartmentCellBox> guarded(box);
+    box->setPicking(true);
+    lineGrid()->keepRowDuring([&] {
+        db::DataSession lists(services().database);
+        const db::Result<db::RowSet*> rows = buildDepartmentList(lists, table, level, box->text());
+        if (!rows) {
+            showMessage(u"W"_qs + rows.error().text(english()));
+            return;
+        }
+        const std::optional<QString> chosen = openChoiceList(departmentList(host(), **rows), this);
+        cDeptno = chosen ? *chosen : u"NOSHOW"_qs;
+        lists.close(table);
+    });
+    (void)services().database.dropTable(services().database.workContainer(), table);
+    if (!guarded)
+        return;
+    guarded->setPicking(false);
+    if (!cDeptno.startsWith(u"NOSHOW"))
+        guarded->setText(text::trimRight(cDeptno));
+    guarded->activateWindow();
+    guarded->setFocus();
+}
+
+// -- the toolbar
+
+void OrgChartScreen::queryAction()
+{
+    if (!machine().allows(framework::RecordEvent::QueryStarted))
+        return;
+    actions().query([this] {
+        cOrgno = framework::execModalScreen(new NodeSearchScreen(host()), this);
+        if (cOrgno.startsWith(u"NOSHOW"))
+            return;
+        if (text::trimBlanks(cOrgno).isEmpty())
+            navigator().top(); // no node has a blank code: the first
+        else
+            navigator().showKey(cOrgno);
+    });
+    refresh();
+}
+
+void OrgChartScreen::browseAction()
+{
+    cOrgno = QString(kCodeWidth, u' ');
+    const QString table = services().tempNames.tempfile(u'C');
+    {
+        db::DataSession lists(services().database);
+        const db::Result<db::RowSet*> rows = buildNodeList(lists, table);
+        if (!rows) {
+            showMessage(u"W"_qs + rows.error().text(english()));
+        } else {
+            if (const std::optional<QString> chosen = framework::openSortedBrowseList(nodeBrowseList(host(), **rows), this))
+                cOrgno = text::padToWidth(text::cutToWidth(*chosen, kCodeWidth), kCodeWidth);
+            lists.close(table);
+        }
+    }
+    (void)services().database.dropTable(services().database.workContainer(), table);
+    if (!text::trimBlanks(cOrgno).isEmpty())
+        navigator().showKey(cOrgno);
+    refresh();
+}
+
+void OrgChartScreen::printAction()
+{
+    actions().print([this] {
+        const QChar adjust = pUserright.size() > 6 ? pUserright[6] : u' ';
+        framework::execModalScreen(new OrgChartPrintScreen(host(), adjust), this);
+    });
+}
+
+void OrgChartScreen::saveAction()
+{
+    if (!machine().allows(framework::RecordEvent::SaveCommitted) || !header_)
+        return;
+    if (!lineGrid()->commitEdit() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
+        return;
+    const db::Status prepared
+        = prepareChartLines(*lineRows_, header_->value("orgno").toText(), header_->value("datadate").toDate());
+    if (!prepared) {
+        showMessage(u"W"_qs + prepared.error().text(english()));
+        return;
+    }
+    RecordScreen::saveAction();
+    lineRows_->top();
+    refresh();
+}
+
+} // namespace deruriro::personnel

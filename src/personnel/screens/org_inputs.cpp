@@ -1,0 +1,152 @@
+#include "personnel/screens/org_inputs.h"
+
+#include "core/date_format.h"
+#include "core/messages.h"
+#include "framework/screens/input_gate.h"
+#include "personnel/org_chart.h"
+#include "platform/text/big5_width.h"
+
+#include <QKeyEvent>
+
+namespace deruriro::personnel {
+namespace {
+
+bool isBlankDateText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != u' ' && c != u'/' && c != u'.' && c != u'-')
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<framework::Refusal> NodeKeyInput::leaveCheck()
+{
+    std::optional<framework::Refusal> refusal = FGetKey::leaveCheck();
+    if (!refusal && validated && screen() && framework::inputsEditable(framework::ScreenState(screen()->condflag())))
+        validated(textBox()->text());
+    return refusal;
+}
+
+void NodeDateKey::entered()
+{
+    framework::StdScreen* s = screen();
+    if (s && framework::inputsEditable(framework::ScreenState(s->condflag())) && isBlankDateText(textBox()->text()))
+        textBox()->setText(
+            core::formatDate(s->services().settings.date(u"_xtoday"), s->services().environment.dateFormat()));
+    GetKey::entered();
+}
+
+// -- the department cell
+
+DepartmentCellBox::DepartmentCellBox(QWidget* parent, Check check, Pick pick)
+    : QLineEdit(parent), check_(std::move(check)), pick_(std::move(pick))
+{
+    setFrame(false);
+    setMaxLength(10);
+}
+
+QString DepartmentCellBox::cellValue() const
+{
+    if (picking_ || !check_ || !check_(text()))
+        return text();
+    return opened_;
+}
+
+void DepartmentCellBox::setCellValue(const QString& value)
+{
+    opened_ = value;
+    setText(text::trimRight(value));
+}
+
+std::optional<framework::Refusal> DepartmentCellBox::leaveCheck()
+{
+    if (picking_ || !screen_ || !check_ || !framework::inputsEditable(framework::ScreenState(screen_->condflag())))
+        return std::nullopt;
+    std::optional<QString> refused = check_(text());
+    if (!refused)
+        return std::nullopt;
+    core::Services& services = screen_->services();
+    const bool english = screen_->english();
+    return framework::Refusal([&services, english, text = *refused] { core::msgbox(services.messages, english, text); });
+}
+
+bool DepartmentCellBox::doubleClicked()
+{
+    if (!screen_ || !pick_ || !framework::inputsEditable(framework::ScreenState(screen_->condflag())))
+        return false;
+    pick_(this);
+    return true;
+}
+
+bool DepartmentCellBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        framework::InputGate::attachInput(this);
+    else if (event->type() == QEvent::Show)
+        installEventFilter(this); // again on every show, so it acts before the grid's own filter
+    return QLineEdit::event(event);
+}
+
+bool DepartmentCellBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != this)
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A message box or the department list has the focus for a while: the cell stays open.
+        return telling_ || picking_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down: break;
+    default: return false;
+    }
+    std::optional<framework::Refusal> refusal = leaveCheck();
+    if (!refusal)
+        return false;
+    telling_ = true;
+    (*refusal)();
+    telling_ = false;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// -- the name column
+
+DepartmentNameDelegate::DepartmentNameDelegate(db::Database& db, QObject* parent) : QStyledItemDelegate(parent), db_(db)
+{
+}
+
+QString DepartmentNameDelegate::nameOf(const QString& deptno) const
+{
+    const QString key = text::trimRight(deptno);
+    if (text::trimBlanks(key).isEmpty())
+        return {};
+    const auto cached = names_.constFind(key);
+    if (cached != names_.constEnd())
+        return *cached;
+    const db::Result<NodeDepartment> found = nodeDepartment(db_, key);
+    const QString name = found ? found->name : QString();
+    names_.insert(key, name);
+    return name;
+}
+
+void DepartmentNameDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = nameOf(index.data(Qt::EditRole).toString());
+    option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace deruriro::personnel
