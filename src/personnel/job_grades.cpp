@@ -24,11 +24,7 @@ std::optional<QString> repeatedJobCode(const db::RowSet& grades)
     return std::nullopt;
 }
 
-QString repeatedJobCodeMessage(const QString& code, bool english)
-{
-    const QString padded = text::padToWidth(code, 10);
-    return english ? u"S Job grade code already used: "_qs + padded : u"S 職等代號已重複"_qs + padded;
-}
+QString repeatedJobCodeMessage(const QString& code) { return u"S 職等代號已重複"_qs + text::padToWidth(code, 10); }
 
 db::Result<std::optional<QString>> prepareJobGradeSave(db::RowSet& grades)
 {

@@ -14,8 +14,9 @@ namespace deruriro::personnel {
 // every code is its row's own.
 std::optional<QString> repeatedJobCode(const db::RowSet& grades);
 
-// "S 職等代號已重複" and the code padded to 10, the box's kind letter first.
-QString repeatedJobCodeMessage(const QString& code, bool english);
+// "S 職等代號已重複" and the code padded to 10, the box's kind letter first; the message has no
+// English twin.
+QString repeatedJobCodeMessage(const QString& code);
 
 // The check, then the rows put back in grid order: the repeated code, with nothing changed, or
 // nothing once the rows stand ready for the save; the buffer's refusal as an error.

@@ -96,8 +96,8 @@ TEST_F(OrganisationTest, TheFirstRepeatedJobCodeInCodeOrderIsNamed)
         }
         session.close("JOBGRADE_V");
     }
-    EXPECT_EQ(repeatedJobCodeMessage(u"B"_qs, false), "S 職等代號已重複B         ");
-    EXPECT_EQ(repeatedJobCodeMessage(u""_qs, false), "S 職等代號已重複          ");
+    EXPECT_EQ(repeatedJobCodeMessage(u"B"_qs), "S 職等代號已重複B         ");
+    EXPECT_EQ(repeatedJobCodeMessage(u""_qs), "S 職等代號已重複          ");
 }
 
 TEST_F(OrganisationTest, AJobGradeSaveStoresTheGridAsTypedOrStopsWithEveryRowKept)

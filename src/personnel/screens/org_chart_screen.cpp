@@ -15,6 +15,8 @@
 #include "ui_deptorg.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QTimer>
@@ -68,11 +70,20 @@ OrgChartScreen::OrgChartScreen(framework::ScreenHost& host, QWidget* parent)
     ui_->cmdcalendar->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
     ui_->cmdcalendar->setIconSize(QSize(24, 24));
     connect(ui_->cmdcalendar, &QToolButton::clicked, this, &OrgChartScreen::chooseDate);
+    // Each caption stands just before its box, the captions of a column as wide as each other.
     const framework::CharUnits units(form()->font());
-    for (framework::GetKey* key : {static_cast<framework::GetKey*>(ui_->fgetkey1), static_cast<framework::GetKey*>(ui_->getkey2),
-                                   static_cast<framework::GetKey*>(ui_->getkey3)})
-        key->textBox()->setFixedWidth(units.columnsToPixels(12));
-    ui_->getkey1->textBox()->setFixedWidth(units.columnsToPixels(kNameWidth + 2));
+    const std::pair<framework::GetKey*, int> boxes[] = {
+        {ui_->fgetkey1, kCodeWidth}, {ui_->getkey2, kCodeWidth + 2}, {ui_->getkey1, kNameWidth}, {ui_->getkey3, 4}};
+    int labelWidth = 0;
+    for (const auto& [key, width] : boxes)
+        labelWidth = std::max(labelWidth, key->label()->sizeHint().width());
+    for (const auto& [key, width] : boxes) {
+        key->textBox()->setFixedWidth(units.columnsToPixels(width) + 12);
+        key->label()->setFixedWidth(labelWidth);
+        if (auto* row = qobject_cast<QBoxLayout*>(key->layout()))
+            row->addStretch();
+    }
+    ui_->headerGrid->setColumnStretch(2, 1);
 }
 
 OrgChartScreen::~OrgChartScreen()
@@ -103,7 +114,7 @@ void OrgChartScreen::setUpGrid()
         auto* box = new DepartmentCellBox(
             parent, [this](const QString& typed) { return refusalOf(typed); },
             [this](DepartmentCellBox* b) { pickDepartment(b); });
-        box->setToolTip(english() ? u"Double-click to browse"_qs : u"按滑鼠二下可瀏覽資料"_qs);
+        box->setToolTip(english() ? u"Browsable data under the mouse two"_qs : u"按滑鼠二下可瀏覽資料"_qs);
         return box;
     });
     onCellEntered(grid, [this](int row, int column) {

@@ -80,7 +80,7 @@ void JobGradeScreen::saveAction()
         return;
     }
     if (*repeated) {
-        core::msgbox(services().messages, english(), repeatedJobCodeMessage(**repeated, english()));
+        core::msgbox(services().messages, english(), repeatedJobCodeMessage(**repeated));
         return;
     }
     GridTableScreen::saveAction();
