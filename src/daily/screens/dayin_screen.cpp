@@ -11,6 +11,7 @@
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
 #include "framework/screens/char_units.h"
+#include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/widget_script_node.h"
@@ -21,10 +22,7 @@
 #include "ui_dayin.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QDialog>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace deruriro::daily {
 namespace {
@@ -541,23 +539,11 @@ void DayinScreen::chooseDate()
 {
     if (!framework::inputsEditable(machine().state()) || !header_ || !header_->hasCurrentRow())
         return;
-    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window.setObjectName(u"calendarWindow"_qs);
-    window.setWindowTitle(framework::calendarTitle(english()));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* calendar = new QCalendarWidget(&window);
-    calendar->setObjectName(u"calendar"_qs);
-    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    const QDate stored = header_->value("tradedate").toDate();
-    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
-    layout->addWidget(calendar);
-    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
-    if (window.exec() != QDialog::Accepted)
+    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value("tradedate").toDate(),
+                                                             services().settings.date(u"_xtoday"), english());
+    if (!chosen)
         return;
-    (void)header_->setValue("tradedate", db::Value::date(calendar->selectedDate()));
+    (void)header_->setValue("tradedate", db::Value::date(*chosen));
     refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "framework/button_captions.h"
+#include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/std_screen.h"
 
@@ -144,12 +145,8 @@ void HelpBar::showCalendar()
 
     auto* layout = new QVBoxLayout(&calendarWindow);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* calendar = new QCalendarWidget(&calendarWindow);
-    calendar->setObjectName(u"calendar"_qs);
     // Month and day names in the language of the screens, whatever the desktop's locale.
-    calendar->setLocale(s->english() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                     : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    QCalendarWidget* calendar = makeScreenCalendar(&calendarWindow, s->english());
     calendar->setMinimumSize(300, 192);
     layout->addWidget(calendar);
     // The window takes the calendar's size; maximised, the calendar fills the screen.

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "framework/help_rules.h"
+#include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
@@ -17,10 +18,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QCalendarWidget>
-#include <QDialog>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace deruriro::personnel {
 namespace {
@@ -175,23 +173,11 @@ void OrgChartScreen::chooseDate()
 {
     if (!editing() || !header_ || !header_->hasCurrentRow())
         return;
-    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window.setObjectName(u"calendarWindow"_qs);
-    window.setWindowTitle(framework::calendarTitle(english()));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* calendar = new QCalendarWidget(&window);
-    calendar->setObjectName(u"calendar"_qs);
-    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    const QDate stored = header_->value("datadate").toDate();
-    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
-    layout->addWidget(calendar);
-    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
-    if (window.exec() != QDialog::Accepted)
+    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value("datadate").toDate(),
+                                                             services().settings.date(u"_xtoday"), english());
+    if (!chosen)
         return;
-    (void)header_->setValue("datadate", db::Value::date(calendar->selectedDate()));
+    (void)header_->setValue("datadate", db::Value::date(*chosen));
     binder().refresh();
 }
 
