@@ -151,27 +151,14 @@ std::optional<framework::Refusal> EmployeeCellBox::leaveCheck()
 
 // -- the employee name
 
-EmployeeNameDelegate::EmployeeNameDelegate(db::Database& db, QObject* parent) : QStyledItemDelegate(parent), db_(db) {}
-
-QString EmployeeNameDelegate::nameOf(const QString& salesno) const
+EmployeeNameDelegate::EmployeeNameDelegate(db::Database& db, QObject* parent)
+    : NameColumnDelegate(
+          [&db](const QString& salesno) {
+              const db::Result<std::optional<QString>> found = personnel::employeeName(db, salesno);
+              return found && *found ? **found : QString();
+          },
+          parent)
 {
-    const QString key = text::trimRight(salesno);
-    if (text::trimBlanks(key).isEmpty())
-        return {};
-    const auto cached = names_.constFind(key);
-    if (cached != names_.constEnd())
-        return *cached;
-    const db::Result<std::optional<QString>> found = personnel::employeeName(db_, key);
-    const QString name = found && *found ? **found : QString();
-    names_.insert(key, name);
-    return name;
-}
-
-void EmployeeNameDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text = nameOf(index.data(Qt::EditRole).toString());
-    option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 // -- the rest-day flag

@@ -10,6 +10,7 @@
 #pragma once
 #include "framework/screens/input_gate.h"
 #include "framework/screens/lookup_inputs.h"
+#include "framework/screens/name_column_delegate.h"
 #include "platform/db/database.h"
 
 #include <QHash>
@@ -64,19 +65,9 @@ public:
 
 // The employee-name column: the name of the employee number the column's field holds, blank for a
 // number no employee has. Names are read once per number until the lines are read again.
-class EmployeeNameDelegate : public QStyledItemDelegate {
-    Q_OBJECT
+class EmployeeNameDelegate : public framework::NameColumnDelegate {
 public:
     EmployeeNameDelegate(db::Database& db, QObject* parent);
-    QString nameOf(const QString& salesno) const;
-    void forget() { names_.clear(); }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-
-private:
-    db::Database& db_;
-    mutable QHash<QString, QString> names_;
 };
 
 // A one-digit flag column shown as a check box: ticked for any value but 0, and, where the column

@@ -124,29 +124,14 @@ bool DepartmentCellBox::eventFilter(QObject* watched, QEvent* event)
 
 // -- the name column
 
-DepartmentNameDelegate::DepartmentNameDelegate(db::Database& db, QObject* parent) : QStyledItemDelegate(parent), db_(db)
+DepartmentNameDelegate::DepartmentNameDelegate(db::Database& db, QObject* parent)
+    : NameColumnDelegate(
+          [&db](const QString& deptno) {
+              const db::Result<NodeDepartment> found = nodeDepartment(db, deptno);
+              return found ? found->name : QString();
+          },
+          parent)
 {
-}
-
-QString DepartmentNameDelegate::nameOf(const QString& deptno) const
-{
-    const QString key = text::trimRight(deptno);
-    if (text::trimBlanks(key).isEmpty())
-        return {};
-    const auto cached = names_.constFind(key);
-    if (cached != names_.constEnd())
-        return *cached;
-    const db::Result<NodeDepartment> found = nodeDepartment(db_, key);
-    const QString name = found ? found->name : QString();
-    names_.insert(key, name);
-    return name;
-}
-
-void DepartmentNameDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text = nameOf(index.data(Qt::EditRole).toString());
-    option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 } // namespace deruriro::personnel

@@ -10,6 +10,7 @@
 #pragma once
 #include "framework/screens/get_key.h"
 #include "framework/screens/lookup_inputs.h"
+#include "framework/screens/name_column_delegate.h"
 #include "platform/db/database.h"
 
 #include <QHash>
@@ -84,19 +85,9 @@ private:
 // The name column of the lines: the name of the department the column's field holds (the first of
 // that number), blank for a number no department has. Names are read once per number until the
 // lines are read again.
-class DepartmentNameDelegate : public QStyledItemDelegate {
-    Q_OBJECT
+class DepartmentNameDelegate : public framework::NameColumnDelegate {
 public:
     DepartmentNameDelegate(db::Database& db, QObject* parent);
-    QString nameOf(const QString& deptno) const;
-    void forget() { names_.clear(); }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-
-private:
-    db::Database& db_;
-    mutable QHash<QString, QString> names_;
 };
 
 } // namespace deruriro::personnel
