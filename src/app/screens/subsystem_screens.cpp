@@ -6,6 +6,7 @@
 #include "schedules/screens/schedules_screens.h"
 #include "punches/screens/punches_screens.h"
 #include "shell/screens/shell_screens.h"
+#include "shifts/screens/shifts_screens.h"
 
 namespace deruriro::app {
 
@@ -17,6 +18,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     personnel::registerScreens(host, catalogue);
     schedules::registerScreens(host, catalogue);
     punches::registerScreens(host, catalogue);
+    shifts::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }

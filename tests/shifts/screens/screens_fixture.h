@@ -1,0 +1,69 @@
+// The run a shift screen opens in: the services of ShiftsFixture with a workspace, the register of
+// open screens and of pick windows with the employee and shift folders' windows in it, and a way to
+// act on a modal window once it shows.
+#pragma once
+#include "framework/screens/std_screen.h"
+#include "personnel/screens/personnel_screens.h"
+#include "shifts/screens/shifts_screens.h"
+#include "shifts/shifts_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace deruriro::shifts::testing {
+
+struct ScreensFixture : ShiftsFixture {
+    ScreensFixture()
+    {
+        area.resize(1100, 760);
+        personnel::registerScreens(host, catalogue);
+        registerScreens(host, catalogue);
+    }
+
+    // Runs `act` on the screen of type S in the modal window that shows next; with `required`
+    // false, nothing when none shows. A window still open five seconds later is a broken test: it
+    // is released so the test can end.
+    template <class S> static void whenShown(std::function<void(S&)> act, bool required = true)
+    {
+        QTimer::singleShot(0, [act, required] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            S* screen = dialog ? dialog->findChild<S*>() : nullptr;
+            if (!screen) {
+                if (required)
+                    ADD_FAILURE() << "no such window is open";
+                return;
+            }
+            QApplication::setActiveWindow(dialog);
+            QPointer<S> watched(screen);
+            QTimer::singleShot(5000, [watched] {
+                if (watched && !watched->releasing()) {
+                    ADD_FAILURE() << "the window was never closed";
+                    watched->release();
+                }
+            });
+            act(*screen);
+        });
+    }
+
+    static QString screenshotFolder() { return qEnvironmentVariable("DERURIRO_SCREENSHOTS"); }
+    static void shoot(QWidget* screen, const QString& name)
+    {
+        QTest::qWait(150);
+        screen->window()->grab().save(QDir(screenshotFolder()).filePath(name + u".png"_qs));
+    }
+    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs); }
+
+    framework::OpenScreens open;
+    QMdiArea area;
+    framework::PickWindows windows;
+    framework::ScreenCatalogue catalogue;
+    framework::ScreenHost host{services, open, nullptr, &area, &windows};
+};
+
+} // namespace deruriro::shifts::testing
