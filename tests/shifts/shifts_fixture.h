@@ -80,7 +80,8 @@ struct ShiftsFixture {
                   {u"salesname"_qs, C(QString::fromUtf8(r[1]))},
                   {u"deptno"_qs, C(QString::fromUtf8(r[2]))}}});
     }
-    // The rows of a plain query, each column as its text without trailing blanks.
+    // The rows of a plain query, each column as its text without trailing blanks
+    // (numbers as written).
     std::vector<QStringList> query(const QString& sql)
     {
         auto stmt = db->prepare(sql);
@@ -92,8 +93,12 @@ struct ShiftsFixture {
             if (!*more)
                 break;
             QStringList line;
-            for (int c = 0; c < stmt->columnCount(); ++c)
-                line << stmt->text(c).trimmed();
+            for (int c = 0; c < stmt->columnCount(); ++c) {
+                const QString t = stmt->text(c).trimmed();
+                bool numeric = false;
+                const double n = t.toDouble(&numeric);
+                line << (numeric ? QString::number(n) : t);
+            }
             out.push_back(line);
         }
         return out;

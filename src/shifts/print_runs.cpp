@@ -1,0 +1,32 @@
+#include "shifts/print_runs.h"
+
+#include "output/output_routine.h"
+
+namespace deruriro::shifts {
+
+db::Status runPrint(const output::OutputContext& context, const std::vector<db::FieldDef>& columns,
+                    const personnel::WorkTableFill& fill, report::Variables variables, const QString& layout,
+                    int mode, int first, int last, const QString& exportProgram)
+{
+    db::Database& db = context.services.database;
+    const QString name = context.services.tempNames.tempfile(u'C');
+    {
+        db::DataSession made(db);
+        db::Result<db::RowSet*> table = personnel::makeWorkTable(made, {name, columns, {}}, fill);
+        if (!table)
+            return table.error();
+    }
+    variables.set(u"nTotpage"_qs, db::Value::numeric(-1));
+    output::xReport2(context, {db.workContainer(), name}, variables, mode, layout, first, last, exportProgram);
+    if (const db::Result<bool> exists = db.tableExists(db.workContainer(), name); exists && *exists)
+        (void)db.dropTable(db.workContainer(), name);
+    return {};
+}
+
+std::vector<db::FieldDef> tableFields(db::Database& db, const QString& container, const QString& table)
+{
+    const db::TableDef* def = db.table(container, table);
+    return def ? def->fields : std::vector<db::FieldDef>{};
+}
+
+} // namespace deruriro::shifts
