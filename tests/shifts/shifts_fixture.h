@@ -80,6 +80,12 @@ struct ShiftsFixture {
                   {u"salesname"_qs, C(QString::fromUtf8(r[1]))},
                   {u"deptno"_qs, C(QString::fromUtf8(r[2]))}}});
     }
+    void exec(const QString& sql)
+    {
+        auto stmt = db->prepare(sql);
+        require(stmt ? db::Status() : db::Status(stmt.error()));
+        require(stmt->run());
+    }
     // The rows of a plain query, each column as its text without trailing blanks
     // (numbers as written).
     std::vector<QStringList> query(const QString& sql)
