@@ -1,12 +1,13 @@
 #include "shifts/screens/shifts_screens.h"
 
 #include "shifts/screens/shift_seek_windows.h"
+#include "shifts/screens/witem_screen.h"
 
 namespace deruriro::shifts {
 
 void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
-    (void)catalogue;
+    catalogue.add(u"witem"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new WitemScreen(h); });
     if (host.pickWindows)
         registerShiftSeekWindows(host, *host.pickWindows);
 }

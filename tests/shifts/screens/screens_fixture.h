@@ -2,11 +2,13 @@
 // open screens and of pick windows with the employee and shift folders' windows in it, and a way to
 // act on a modal window once it shows.
 #pragma once
+#include "framework/screens/screen_windows.h"
 #include "framework/screens/std_screen.h"
 #include "personnel/screens/personnel_screens.h"
 #include "shifts/screens/shifts_screens.h"
 #include "shifts/shifts_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
@@ -49,6 +51,45 @@ struct ScreensFixture : ShiftsFixture {
             });
             act(*screen);
         });
+    }
+
+    // Shows a main screen in the workspace at its menu position.
+    template <class S> S* openMain(S* screen, int pad, int item)
+    {
+        area.resize(1220, 700);
+        area.show();
+        framework::showMainScreen(screen, framework::MenuPosition{pad, item});
+        QApplication::setActiveWindow(&area);
+        return screen;
+    }
+    static void press(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Keys as a person types them: each to the widget that has the focus then.
+    static void type(const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    static void key(Qt::Key k)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // Into a box: the focus, the text typed, then Tab.
+    static void typeInto(QWidget* box, const QString& text)
+    {
+        box->setFocus();
+        settle();
+        type(text);
+        key(Qt::Key_Tab);
     }
 
     static QString screenshotFolder() { return qEnvironmentVariable("DERURIRO_SCREENSHOTS"); }

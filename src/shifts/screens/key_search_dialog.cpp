@@ -1,0 +1,102 @@
+#include "shifts/screens/key_search_dialog.h"
+
+#include "framework/screens/field_binder.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/screen_windows.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace deruriro::shifts {
+
+const KeySearchConfig& shiftSearchConfig()
+{
+    static const KeySearchConfig c{u"witemsfmt"_qs, u"班別資料查詢"_qs, u"Shift query"_qs, u"班別代號"_qs,
+                                   u"Shift code"_qs, u"seekwt"_qs, u"WITEM"_qs, u"worktype"_qs, 4};
+    return c;
+}
+
+const KeySearchConfig& calendarSearchConfig()
+{
+    static const KeySearchConfig c{u"rstsfmt"_qs, u"班別公休資料查詢"_qs, u"Shift rest-day query"_qs, u"序號"_qs,
+                                   u"Serial No."_qs, u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10};
+    return c;
+}
+
+const KeySearchConfig& calendarCopyConfig()
+{
+    static const KeySearchConfig c{u"getcprst"_qs, u"班別假日複製視窗"_qs, u"Copy shift rest days"_qs,
+                                   u"序        號"_qs, u"Serial No."_qs, u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10};
+    return c;
+}
+
+const KeySearchConfig& groupSearchConfig()
+{
+    static const KeySearchConfig c{u"jobfmt"_qs, u"任務編組資料查詢"_qs, u"Task group query"_qs, u"編組單號"_qs,
+                                   u"Group No."_qs, u"seekjob"_qs, u"JOBGP"_qs, u"jbgpno"_qs, 10};
+    return c;
+}
+
+KeySearchDialog::KeySearchDialog(framework::ScreenHost& host, const KeySearchConfig& config)
+    : StdScreen(host, config.name), config_(config)
+{
+    const bool en = english();
+    form()->setWindowTitle(en ? config_.englishCaption : config_.caption);
+    auto* layout = new QVBoxLayout(form());
+    input_ = new framework::FGetKey(form());
+    input_->setObjectName(u"fgetkey1"_qs);
+    input_->setCaption(en ? config_.englishInputCaption : config_.inputCaption);
+    input_->pshowform = config_.pshowform;
+    input_->pshowselect = config_.pshowselect;
+    input_->pshowkey = config_.pshowkey;
+    QLineEdit* box = input_->textBox();
+    box->setValidator(new framework::Big5WidthValidator(config_.width, box));
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * (config_.width + 6));
+    layout->addWidget(input_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    ok_ = new QPushButton(en ? u"OK"_qs : u"確定"_qs, form());
+    ok_->setObjectName(u"cmdok"_qs);
+    cancel_ = new QPushButton(en ? u"Cancel"_qs : u"取消"_qs, form());
+    cancel_->setObjectName(u"cmdcancel"_qs);
+    ok_->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
+    cancel_->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    layout->addLayout(buttons);
+    // The input takes typing at once, as in a record being edited.
+    setCondflag(int(framework::ScreenState::Editing));
+    connect(ok_, &QPushButton::clicked, this, &KeySearchDialog::ok);
+    connect(cancel_, &QPushButton::clicked, this, &KeySearchDialog::cancel);
+    ok_->setDefault(true);
+    box->setFocus();
+}
+
+void KeySearchDialog::ok()
+{
+    // Checked here too: Enter on the default button gives the input no leaving of its own.
+    if (const std::optional<framework::Refusal> refusal = input_->leaveCheck()) {
+        (*refusal)();
+        input_->textBox()->setFocus();
+        return;
+    }
+    choice_ = input_->textBox()->text();
+    release();
+}
+
+void KeySearchDialog::cancel()
+{
+    choice_.reset();
+    release();
+}
+
+std::optional<QString> openKeySearch(framework::ScreenHost& host, const KeySearchConfig& config, QWidget* parent)
+{
+    auto* dialog = new KeySearchDialog(host, config);
+    std::optional<QString> out;
+    QObject::connect(dialog, &framework::StdScreen::released, dialog, [dialog, &out] { out = dialog->choice(); });
+    framework::execModalScreen(dialog, parent);
+    return out;
+}
+
+} // namespace deruriro::shifts

@@ -1,0 +1,90 @@
+// The shift screen `witem` and the windows around it: the explanation `witemex`, the browse list
+// `lookwitembrs` and the print `pwform`. The screen edits the shift rows in code order one at a
+// time through the maintenance view of WITEM, saved by the record toolbar; the rules it calls are
+// shifts/shift_entry.h's. It stores what is typed: the shifts' readers compare the stored texts.
+#pragma once
+#include "framework/screens/lookup_inputs.h"
+#include "framework/screens/record_screen.h"
+#include "framework/screens/sorted_browse_list.h"
+#include "output/screens/range_selector.h"
+#include "output/screens/report_screen.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <map>
+
+namespace deruriro::framework {
+class Spin;
+}
+
+namespace deruriro::shifts {
+
+class WitemScreen : public framework::RecordScreen {
+    Q_OBJECT
+public:
+    explicit WitemScreen(framework::ScreenHost& host);
+
+    db::RowSet* shifts() const { return shifts_; }
+    // The input of a field of WITEM: a text box, a tick box, a spinner or the remark.
+    QWidget* input(const char* field) const;
+    framework::FGetKey* codeInput() const { return code_; }
+    QToolButton* explainButton() const { return explain_; }
+
+    void queryAction() override;
+    void browseAction() override;
+    void printAction() override;
+    void explainAction();
+    // Moves to the first shift with the code (the first shift when there is none) and shows it.
+    void showShift(const QString& code);
+
+protected:
+    void refresh() override;
+
+private:
+    bool editable();
+    // A flag or a spinner's number into the row, while adding or editing.
+    void writeNumber(const QString& field, double value);
+    QString caption(const char16_t* chinese, const char16_t* english) const;
+
+    db::RowSet* shifts_ = nullptr;
+    framework::FGetKey* code_ = nullptr;
+    QToolButton* explain_ = nullptr;
+    std::map<QString, QWidget*> inputs_;
+    std::map<QString, framework::Spin*> spins_;
+    std::map<QString, QCheckBox*> ticks_;
+    int hourDecimals_ = 0;
+    bool showing_ = false;
+};
+
+// `witemex` "出勤班別設定說明": the four texts and a close button.
+class ShiftExplanation : public framework::StdScreen {
+    Q_OBJECT
+public:
+    explicit ShiftExplanation(framework::ScreenHost& host);
+    QPushButton* closeButton() const { return close_; }
+
+private:
+    QPushButton* close_;
+};
+
+// The four texts of `witemex`, in order (the second and fourth of two lines each).
+QStringList shiftExplanationTexts();
+
+// `lookwitembrs`: the browse list's columns and sort entries over the copy of every shift.
+framework::SortedBrowseConfig shiftBrowseConfig();
+
+// `pwform` "班別基本資料列印": the shift code range and the report bar.
+class ShiftPrintScreen : public output::ReportScreen {
+    Q_OBJECT
+public:
+    explicit ShiftPrintScreen(framework::ScreenHost& host);
+    output::RangeSelector* range() const { return range_; }
+    void runbtn(int mode, int first, int last, const QString& exportProgram) override;
+
+private:
+    output::RangeSelector* range_;
+};
+
+} // namespace deruriro::shifts
