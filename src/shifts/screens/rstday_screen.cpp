@@ -1,0 +1,337 @@
+#include "shifts/screens/rstday_screen.h"
+
+#include "core/date_format.h"
+#include "core/messages.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/record_toolbar.h"
+#include "platform/text/big5_width.h"
+#include "shifts/first_row.h"
+#include "shifts/rest_calendar.h"
+#include "shifts/screens/key_search_dialog.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace deruriro::shifts {
+namespace {
+
+constexpr int kLineColumn = 0;
+constexpr int kDateColumn = 1;
+
+framework::GetKey* labelled(QWidget* form, const char* name, const QString& caption, const QString& source, int chars)
+{
+    auto* input = new framework::GetKey(form);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setCaption(caption);
+    input->setControlSource(source);
+    input->textBox()->setFixedWidth(input->textBox()->fontMetrics().averageCharWidth() * (chars + 3));
+    return input;
+}
+
+} // namespace
+
+RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"rstday"_qs)
+{
+    const bool en = english();
+    form()->setWindowTitle(en ? u"Shift rest-day setting"_qs : u"班別公休設定管理系統"_qs);
+    const auto opened = [this, en](const QString& view, db::Buffering buffering) -> db::RowSet* {
+        db::Result<db::RowSet*> r = session().open(view, buffering);
+        if (!r) {
+            core::msgbox(services().messages, en, u"W"_qs + r.error().text(en));
+            return nullptr;
+        }
+        return *r;
+    };
+    header_ = opened(u"RSTDAY_V"_qs, db::Buffering::Row);
+    lines_ = header_ ? opened(u"RSTITEM_V"_qs, db::Buffering::Table) : nullptr;
+
+    auto* layout = new QVBoxLayout(form());
+    auto* bars = new QHBoxLayout;
+    auto* toolbar = new framework::RecordToolbar(form());
+    toolbar->setObjectName(u"cmdmenu1"_qs);
+    toolbar->ptablename = u"RSTDAY_V"_qs;
+    toolbar->pitemtable = u"RSTITEM_V"_qs;
+    toolbar->pmainfield = u"rstno"_qs;
+    toolbar->pdelask = true;
+    toolbar->potom = true;
+    toolbar->pviewdbf = true;
+    bars->addWidget(toolbar);
+    weekend_ = new QToolButton(form());
+    weekend_->setObjectName(u"cmdweekend"_qs);
+    weekend_->setText(en ? u"Weekends"_qs : u"週休複製"_qs);
+    weekend_->setToolTip(en ? u"Put this month's fixed weekly rest days (Saturdays and Sundays) in"_qs
+                            : u"按此鍵可將此月份固定的週休假日(星期六/星期日)代入"_qs);
+    weekend_->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.bmp"));
+    copy_ = new QToolButton(form());
+    copy_->setObjectName(u"cmdcopy"_qs);
+    copy_->setText(en ? u"Copy"_qs : u"單號複製"_qs);
+    copy_->setIcon(framework::buttonIcon("edit-copy", "zvcopy.bmp"));
+    for (QToolButton* b : {weekend_, copy_}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        bars->addWidget(b);
+    }
+    bars->addStretch();
+    auto* navigator = new framework::NavigatorBar(form());
+    navigator->setObjectName(u"fpointer1"_qs);
+    navigator->ptablename = u"RSTDAY_V"_qs;
+    navigator->pmainkey = u"rstno"_qs;
+    navigator->potom = true;
+    navigator->pviewdbf = true;
+    bars->addWidget(navigator);
+    layout->addLayout(bars);
+
+    auto* head = new QGridLayout;
+    key_ = new framework::FGetKey(form());
+    key_->setObjectName(u"fgetkey1"_qs);
+    key_->setCaption(en ? u"Serial No."_qs : u"序號"_qs);
+    key_->setControlSource(u"RSTDAY_V.rstno"_qs);
+    key_->pshowform = u"seekrst"_qs;
+    key_->pshowselect = u"RSTDAY"_qs;
+    key_->pshowkey = u"rstno"_qs;
+    key_->pmainkey = true;
+    key_->textBox()->setFixedWidth(key_->textBox()->fontMetrics().averageCharWidth() * 14);
+    // Built at save from the month and the shift, never typed.
+    key_->textBox()->setReadOnly(true);
+    key_->textBox()->setFocusPolicy(Qt::NoFocus);
+    head->addWidget(key_, 0, 0);
+    month_ = labelled(form(), "getkey1", en ? u"Month"_qs : u"月份"_qs, u"RSTDAY_V.hmonth"_qs, 6);
+    head->addWidget(month_, 0, 1);
+    shift_ = new framework::FGetKey(form());
+    shift_->setObjectName(u"fgetkey2"_qs);
+    shift_->setCaption(en ? u"Shift"_qs : u"班別"_qs);
+    shift_->setControlSource(u"RSTDAY_V.worktype"_qs);
+    shift_->pshowform = u"seekwt"_qs;
+    shift_->pshowselect = u"WITEM"_qs;
+    shift_->pshowkey = u"worktype"_qs;
+    // A typed code is not refused: one without a shift is stored as typed.
+    shift_->pexitcond = u"('.T.')"_qs;
+    shift_->textBox()->setFixedWidth(shift_->textBox()->fontMetrics().averageCharWidth() * 8);
+    head->addWidget(shift_, 1, 0);
+    shiftName_ = labelled(form(), "getkey2", en ? u"Shift name"_qs : u"班別名稱"_qs, {}, 20);
+    shiftName_->textBox()->setReadOnly(true);
+    shiftName_->textBox()->setFocusPolicy(Qt::NoFocus);
+    head->addWidget(shiftName_, 1, 1);
+    days_ = labelled(form(), "getkey3", en ? u"Calendar days"_qs : u"日曆天數"_qs, u"RSTDAY_V.monthday"_qs, 2);
+    head->addWidget(days_, 2, 0);
+    required_ = labelled(form(), "getkey4", en ? u"Required days"_qs : u"本月應出勤天數"_qs, u"RSTDAY_V.hwkday"_qs, 2);
+    head->addWidget(required_, 2, 1);
+    head->setColumnStretch(2, 1);
+    layout->addLayout(head);
+
+    grid_ = new framework::LineGrid(form());
+    grid_->setObjectName(u"xbrowse1"_qs);
+    grid_->pbrowselect = u"RSTITEM_V"_qs;
+    grid_->setColumnSources({u"line_no"_qs, u"holdate"_qs, u"holdnote"_qs, u"holdrem"_qs});
+    grid_->setCaptions(en ? QStringList{u"No."_qs, u"Rest date"_qs, u"Note"_qs, u"Remark"_qs}
+                          : QStringList{u"項次"_qs, u"公休日期"_qs, u"說        明"_qs, u"備        註"_qs});
+    layout->addWidget(grid_, 1);
+    if (lines_) {
+        grid_->attach(session(), services());
+        // A date shows whole, in any date format.
+        const auto widen = [this] {
+            QTableView* g = grid_->grid();
+            g->setColumnWidth(kDateColumn, g->fontMetrics().averageCharWidth() * 12 + 12);
+            g->setColumnWidth(kDateColumn + 1, g->fontMetrics().averageCharWidth() * 40);
+        };
+        connect(grid_->gridModel(), &QAbstractItemModel::modelReset, this, widen);
+        widen();
+    }
+
+    month_->textBox()->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,6}"_qs), month_));
+    for (framework::GetKey* box : {month_, days_, required_})
+        box->textBox()->installEventFilter(this);
+    shift_->textBox()->installEventFilter(this);
+
+    attachRecordControls();
+    framework::hideForGood(toolbar->button(framework::ToolbarButton::Print));
+    framework::hideForGood(navigator->button(framework::NavigatorButton::Browse)); // no browse list
+    for (QToolButton* b : {weekend_, copy_}) {
+        const QToolButton* like = toolbar->button(framework::ToolbarButton::Save);
+        b->setIconSize(like->iconSize());
+        b->setMinimumSize(like->sizeHint());
+    }
+    connect(weekend_, &QToolButton::clicked, this, &RstdayScreen::weekendAction);
+    connect(copy_, &QToolButton::clicked, this, &RstdayScreen::copyAction);
+    connect(grid_->grid(), &framework::RowSetGrid::cellChanged, this, [this](int row, int column) {
+        // The row set may not change while it notifies.
+        QTimer::singleShot(0, this, [this, row, column] { cellEntered(row, column); });
+    });
+    form()->resize(860, 560);
+    if (!lines_)
+        QTimer::singleShot(0, this, [this] { release(); });
+}
+
+bool RstdayScreen::editing()
+{
+    const auto s = framework::ScreenState(condflag());
+    return s == framework::ScreenState::Adding || s == framework::ScreenState::Editing;
+}
+
+int RstdayScreen::say(const QString& chinese, const QString& english)
+{
+    return core::msgbox(services().messages, this->english(), this->english() ? english : chinese);
+}
+
+void RstdayScreen::refresh()
+{
+    RecordScreen::refresh();
+    showShiftName();
+}
+
+void RstdayScreen::showShiftName()
+{
+    const QString code = shift_->textBox()->text();
+    QString name;
+    if (!code.trimmed().isEmpty()) {
+        const db::Result<QString> found =
+            firstText(services().database, u"RZ"_qs, u"WITEM"_qs, u"worktype"_qs, code, u"workname"_qs);
+        name = found ? *found : QString();
+    }
+    shiftName_->textBox()->setText(name);
+}
+
+bool RstdayScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched == shift_->textBox())
+        QTimer::singleShot(0, this, [this] { showShiftName(); });
+    if (event->type() != QEvent::FocusIn || !editing() || !header_ || !header_->hasCurrentRow())
+        return RecordScreen::eventFilter(watched, event);
+    const core::DateFormat format = services().environment.dateFormat();
+    const QString month = text::cutToWidth(month_->textBox()->text(), kMonthKeyWidth);
+    const auto take = [](framework::GetKey* box, const QString& text) {
+        box->textBox()->setText(text);
+        box->textBox()->selectAll();
+    };
+    if (watched == month_->textBox() && month_->textBox()->text().trimmed().isEmpty())
+        take(month_, core::monthKey(services().settings.date(u"_xtoday"), format));
+    else if (watched == days_->textBox() && days_->textBox()->text().trimmed().toInt() == 0)
+        take(days_, QString::number(monthDays(month, format)));
+    else if (watched == required_->textBox() && required_->textBox()->text().trimmed().toInt() == 0 && lines_)
+        take(required_, QString::number(requiredDays(days_->textBox()->text().trimmed().toInt(), *lines_)));
+    return RecordScreen::eventFilter(watched, event);
+}
+
+void RstdayScreen::cellEntered(int row, int column)
+{
+    if (!editing() || !lines_ || row < 0 || row >= lines_->rowCount())
+        return;
+    if (column == kLineColumn && lines_->valueAt(row, lines_->fieldIndex("line_no")).toNumber() == 0) {
+        lines_->goTo(row);
+        (void)lines_->setValue("line_no", db::Value::numeric(row + 1));
+    } else if (column == kDateColumn && !lines_->valueAt(row, lines_->fieldIndex("holdate")).toDate().isValid()) {
+        lines_->goTo(row);
+        (void)lines_->setValue("holdate", db::Value::date(services().settings.date(u"_xtoday")));
+    }
+}
+
+void RstdayScreen::newAction()
+{
+    RecordScreen::newAction();
+    if (machine().state() == framework::ScreenState::Adding)
+        month_->textBox()->setFocus();
+}
+
+void RstdayScreen::showCalendar(const QString& key)
+{
+    (void)header_->requery();
+    const QString wanted = text::trimRight(key);
+    const int field = header_->fieldIndex("rstno");
+    bool found = false;
+    for (int r = 0; r < header_->rowCount() && !found; ++r)
+        found = text::trimRight(header_->valueAt(r, field).toText()) == wanted && header_->goTo(r);
+    if (!found)
+        header_->top();
+    (void)lines_->requery();
+    const int last = header_->rowCount() - 1;
+    if (last > 0)
+        navigator().onoffbtn(header_->position() == 0 ? 1 : header_->position() == last ? 2 : 3);
+    refresh();
+}
+
+void RstdayScreen::queryAction()
+{
+    actions().query([this] {
+        if (!lines_)
+            return;
+        if (const std::optional<QString> key = openKeySearch(host(), calendarSearchConfig(), this))
+            showCalendar(*key);
+    });
+}
+
+void RstdayScreen::weekendAction()
+{
+    if (!editing() || !lines_ || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
+        return;
+    const QString month = text::cutToWidth(header_->value("hmonth").toText(), kMonthKeyWidth);
+    const WeekendFill done = fillWeekends(*lines_, month, services().environment.dateFormat(), [this] {
+        return say(u"Y此單已有資料,是否刪除重新抓入"_qs, u"YThis document already has data; delete it and fetch again?"_qs)
+               == core::kYes;
+    });
+    if (done == WeekendFill::MonthBlank) {
+        say(u"S請輸入月份"_qs, u"SPlease enter the month"_qs);
+        month_->textBox()->setFocus();
+    } else if (done == WeekendFill::NoDays) {
+        say(u"S無資料"_qs, u"SNo data"_qs);
+    }
+    grid_->refresh();
+}
+
+void RstdayScreen::copyAction()
+{
+    if (!editing() || !lines_ || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
+        return;
+    const std::optional<QString> source = openKeySearch(host(), calendarCopyConfig(), this);
+    if (!source || source->trimmed().isEmpty())
+        return;
+    const db::Result<CalendarCopy> done = copyCalendar(services().database, *header_, *lines_, *source);
+    if (!done)
+        say(u"W"_qs + done.error().chinese, u"W"_qs + done.error().english);
+    else if (*done == CalendarCopy::NoRows)
+        say(u"S無資料"_qs, u"SNo data"_qs);
+    refresh();
+}
+
+void RstdayScreen::saveAction()
+{
+    if (!editing() || !lines_) {
+        RecordScreen::saveAction();
+        return;
+    }
+    if (!inputGate()->leaveFocusedInput() || !binder().commitInputs() || !grid_->commitEdit())
+        return;
+    const bool adding = machine().state() == framework::ScreenState::Adding;
+    const db::Result<CalendarSave> ready =
+        prepareCalendarSave(services().database, *header_, *lines_, adding, services().environment.dateFormat());
+    if (!ready) {
+        say(u"W"_qs + ready.error().chinese, u"W"_qs + ready.error().english);
+        return;
+    }
+    switch (*ready) {
+    case CalendarSave::MonthBlank:
+        say(u"S請輸入月份"_qs, u"SPlease enter the month"_qs);
+        month_->textBox()->setFocus();
+        return;
+    case CalendarSave::ShiftBlank:
+        say(u"S請輸入班別"_qs, u"SPlease enter the shift"_qs);
+        shift_->textBox()->setFocus();
+        return;
+    case CalendarSave::KeyTaken:
+        say(u"S此序號已存在，請重新輸入月份及班別"_qs,
+            u"SThis serial number already exists, please enter the month and shift again"_qs);
+        month_->textBox()->setFocus();
+        return;
+    case CalendarSave::Ready: break;
+    }
+    // The boxes show what the save prepared, as the framework's save reads them once more.
+    binder().refresh();
+    RecordScreen::saveAction();
+    lines_->top();
+    refresh();
+}
+
+} // namespace deruriro::shifts
