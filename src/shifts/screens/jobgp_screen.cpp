@@ -1,0 +1,426 @@
+#include "shifts/screens/jobgp_screen.h"
+
+#include "core/messages.h"
+#include "framework/help_rules.h"
+#include "framework/lookup_rules.h"
+#include "framework/record_states.h"
+#include "framework/screens/adjust_window.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/record_toolbar.h"
+#include "framework/screens/text_inputs.h"
+#include "output/screens/report_output.h"
+#include "platform/text/big5_width.h"
+#include "shifts/screens/key_search_dialog.h"
+#include "shifts/task_groups.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace deruriro::shifts {
+namespace {
+
+constexpr int kLineColumn = 0;
+constexpr int kEmployeeColumn = 1;
+constexpr int kNameColumn = 2;
+constexpr int kDeptColumn = 3;
+
+// The name column: the name of the employee its row holds, blank for a number no employee has.
+class EmployeeNameDelegate : public QStyledItemDelegate {
+public:
+    EmployeeNameDelegate(db::Database& db, QObject* parent) : QStyledItemDelegate(parent), db_(db) {}
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        const QString number = value.toString().trimmed();
+        if (number.isEmpty())
+            return {};
+        auto it = names_.find(number);
+        if (it == names_.end()) {
+            const db::Result<QString> name = employeeName(db_, number);
+            it = names_.emplace(number, name ? name->trimmed() : QString()).first;
+        }
+        return it->second;
+    }
+
+private:
+    db::Database& db_;
+    mutable std::map<QString, QString> names_;
+};
+
+framework::GetKey* labelled(QWidget* form, const char* name, const QString& caption, const QString& source, int chars)
+{
+    auto* input = new framework::GetKey(form);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setCaption(caption);
+    input->setControlSource(source);
+    input->textBox()->setMinimumWidth(input->textBox()->fontMetrics().averageCharWidth() * (chars + 2));
+    return input;
+}
+
+} // namespace
+
+JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"jobgp"_qs)
+{
+    const bool en = english();
+    form()->setWindowTitle(en ? u"Task group data setup"_qs : u"任務編組資料建立系統"_qs);
+    const auto opened = [this, en](const QString& view, db::Buffering buffering) -> db::RowSet* {
+        db::Result<db::RowSet*> r = session().open(view, buffering);
+        if (!r) {
+            core::msgbox(services().messages, en, u"W"_qs + r.error().text(en));
+            return nullptr;
+        }
+        return *r;
+    };
+    header_ = opened(u"JOBGP_V"_qs, db::Buffering::Row);
+    lines_ = header_ ? opened(u"JOBGITEM_V"_qs, db::Buffering::Table) : nullptr;
+
+    auto* layout = new QVBoxLayout(form());
+    auto* bars = new QHBoxLayout;
+    auto* toolbar = new framework::RecordToolbar(form());
+    toolbar->setObjectName(u"cmdmenu1"_qs);
+    toolbar->ptablename = u"JOBGP_V"_qs;
+    toolbar->pitemtable = u"JOBGITEM_V"_qs;
+    toolbar->pmainfield = u"jbgpno"_qs;
+    toolbar->pdelask = true;
+    toolbar->potom = true;
+    toolbar->pviewdbf = true;
+    bars->addWidget(toolbar);
+    calendar_ = new QToolButton(form());
+    calendar_->setObjectName(u"cmdcalendar"_qs);
+    calendar_->setText(framework::calendarTitle(en));
+    calendar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    calendar_->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.bmp"));
+    bars->addWidget(calendar_);
+    bars->addStretch();
+    auto* navigator = new framework::NavigatorBar(form());
+    navigator->setObjectName(u"fpointer1"_qs);
+    navigator->ptablename = u"JOBGP_V"_qs;
+    navigator->pmainkey = u"jbgpno"_qs;
+    navigator->potom = true;
+    navigator->pviewdbf = true;
+    bars->addWidget(navigator);
+    layout->addLayout(bars);
+
+    auto* head = new QGridLayout;
+    number_ = new framework::FGetKey(form());
+    number_->setObjectName(u"fgetkey1"_qs);
+    number_->setCaption(en ? u"Group No."_qs : u"編組單號"_qs);
+    number_->setControlSource(u"JOBGP_V.jbgpno"_qs);
+    number_->pshowform = u"seekjob"_qs;
+    number_->pshowselect = u"JOBGP"_qs;
+    number_->pshowkey = u"jbgpno"_qs;
+    number_->pshoworder = u"jbgpn"_qs;
+    number_->pmainkey = true;
+    number_->textBox()->setMinimumWidth(number_->textBox()->fontMetrics().averageCharWidth() * 12);
+    head->addWidget(number_, 0, 0);
+    datadate_ = labelled(form(), "getkey1", en ? u"Created"_qs : u"建檔日期"_qs, u"JOBGP_V.datadate"_qs, 10);
+    head->addWidget(datadate_, 0, 1);
+    head->addWidget(labelled(form(), "getkey2", en ? u"Group name"_qs : u"組別名稱"_qs, u"JOBGP_V.jbgpname"_qs, 40), 1, 0, 1, 2);
+    head->addWidget(labelled(form(), "getkey3", en ? u"Project code"_qs : u"專案代號"_qs, u"JOBGP_V.caseno"_qs, 10), 2, 0);
+    head->addWidget(labelled(form(), "getkey4", en ? u"Project name"_qs : u"專案名稱"_qs, u"JOBGP_V.casename"_qs, 30), 2, 1);
+    bokdate_ = labelled(form(), "getkey5", en ? u"Valid from"_qs : u"有效期間  從"_qs, u"JOBGP_V.bokdate"_qs, 10);
+    head->addWidget(bokdate_, 3, 0);
+    eokdate_ = labelled(form(), "getkey6", en ? u"To"_qs : u"至"_qs, u"JOBGP_V.eokdate"_qs, 10);
+    head->addWidget(eokdate_, 3, 1);
+    head->setColumnStretch(2, 1);
+    layout->addLayout(head);
+    auto* remark = new QHBoxLayout;
+    remark->addWidget(new QLabel(en ? u"Remark"_qs : u"備        註"_qs, form()));
+    auto* rem = new framework::TextGet(form());
+    rem->setObjectName(u"textget1"_qs);
+    rem->controlSource = u"JOBGP_V.rem"_qs;
+    rem->penablephrase = true;
+    rem->setMaximumHeight(54);
+    remark->addWidget(rem);
+    layout->addLayout(remark);
+
+    grid_ = new framework::LineGrid(form());
+    grid_->setObjectName(u"xbrowse1"_qs);
+    grid_->pbrowselect = u"JOBGITEM_V"_qs;
+    grid_->pbrowmark = u"110111"_qs; // the name is read-only
+    grid_->setColumnSources({u"line_no"_qs, u"salesno"_qs, u"salesno"_qs, u"deptno"_qs, u"mainjob"_qs, u"jobnote"_qs});
+    grid_->setCaptions(en ? QStringList{u"No."_qs, u"Employee"_qs, u"Name"_qs, u"Department"_qs, u"Duty"_qs, u"Note"_qs}
+                          : QStringList{u"項次"_qs, u"員工代號"_qs, u"員工姓名"_qs, u"所屬部門"_qs, u"任務職掌"_qs, u"說明"_qs});
+    layout->addWidget(grid_, 1);
+    if (lines_) {
+        grid_->attach(session(), services());
+        grid_->grid()->setItemDelegateForColumn(kNameColumn, new EmployeeNameDelegate(services().database, this));
+        db::RowSet* rows = lines_;
+        grid_->setCellEditor(kEmployeeColumn, [rows](QWidget* parent) {
+            auto* box = new framework::BGetKey(parent);
+            box->pshowform = u"seeksales"_qs;
+            box->pshowselect = u"SALES"_qs;
+            box->pshowkey = u"salesno"_qs;
+            box->setGridRows(rows);
+            return box;
+        });
+        grid_->setCellEditor(kDeptColumn, [rows](QWidget* parent) {
+            auto* box = new framework::BGetKey(parent);
+            box->pshowform = u"seekdept"_qs;
+            box->pshowselect = u"DEPT"_qs;
+            box->pshowkey = u"deptno"_qs;
+            box->setGridRows(rows);
+            return box;
+        });
+        const auto widen = [this] {
+            QTableView* g = grid_->grid();
+            const int c = g->fontMetrics().averageCharWidth();
+            g->setColumnWidth(kNameColumn, c * 14);
+            g->setColumnWidth(4, c * 30);
+            g->setColumnWidth(5, c * 30);
+        };
+        connect(grid_->gridModel(), &QAbstractItemModel::modelReset, this, widen);
+        widen();
+    }
+    for (framework::GetKey* box : {datadate_, bokdate_, eokdate_})
+        box->textBox()->installEventFilter(this);
+
+    attachRecordControls();
+    const QToolButton* like = toolbar->button(framework::ToolbarButton::Save);
+    calendar_->setIconSize(like->iconSize());
+    calendar_->setMinimumSize(like->sizeHint());
+    connect(calendar_, &QToolButton::clicked, this, &JobgpScreen::chooseDate);
+    connect(grid_->grid(), &framework::RowSetGrid::cellChanged, this, [this](int row, int column) {
+        const int leftRow = lastRow_, leftColumn = lastColumn_;
+        lastRow_ = row;
+        lastColumn_ = column;
+        // The row set may not change while it notifies.
+        QTimer::singleShot(0, this, [this, row, column, leftRow, leftColumn] {
+            if (leftColumn == kEmployeeColumn)
+                followEmployee(leftRow);
+            cellEntered(row, column);
+        });
+    });
+    form()->resize(900, 600);
+    if (!lines_)
+        QTimer::singleShot(0, this, [this] { release(); });
+}
+
+framework::GetKey* JobgpScreen::dateInput(const char* field) const
+{
+    const QLatin1StringView f(field);
+    return f == "datadate" ? datadate_ : f == "bokdate" ? bokdate_ : f == "eokdate" ? eokdate_ : nullptr;
+}
+
+bool JobgpScreen::editing() { return framework::inputsEditable(machine().state()); }
+
+int JobgpScreen::say(const QString& chinese, const QString& english)
+{
+    return core::msgbox(services().messages, this->english(), this->english() ? english : chinese);
+}
+
+bool JobgpScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first day takes today when clicked while empty, the last day and the creation date when
+    // they get the focus while empty.
+    const bool click = event->type() == QEvent::MouseButtonPress && watched == bokdate_->textBox();
+    const bool focus = event->type() == QEvent::FocusIn && (watched == eokdate_->textBox() || watched == datadate_->textBox());
+    if ((click || focus) && editing()) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (box->text().trimmed().remove(u'.').remove(u'/').isEmpty()) {
+            box->setText(core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat()));
+            box->selectAll();
+        }
+    }
+    return RecordScreen::eventFilter(watched, event);
+}
+
+void JobgpScreen::cellEntered(int row, int column)
+{
+    if (!editing() || !lines_ || column != kLineColumn || row < 0 || row >= lines_->rowCount())
+        return;
+    if (lines_->valueAt(row, lines_->fieldIndex("line_no")).toNumber() == 0) {
+        lines_->goTo(row);
+        (void)lines_->setValue("line_no", db::Value::numeric(row + 1));
+    }
+}
+
+void JobgpScreen::followEmployee(int row)
+{
+    if (!editing() || !lines_ || row < 0 || row >= lines_->rowCount())
+        return;
+    const QString salesno = lines_->valueAt(row, lines_->fieldIndex("salesno")).toText();
+    if (salesno.trimmed().isEmpty() || !lines_->valueAt(row, lines_->fieldIndex("deptno")).toText().trimmed().isEmpty())
+        return;
+    const db::Result<QString> dept = employeeDepartment(services().database, salesno);
+    if (!dept || dept->trimmed().isEmpty())
+        return;
+    const int current = lines_->position();
+    lines_->goTo(row);
+    (void)lines_->setValue("deptno", db::Value::character(*dept));
+    if (current >= 0)
+        lines_->goTo(current);
+}
+
+void JobgpScreen::chooseDate()
+{
+    if (!editing() || !header_ || !header_->hasCurrentRow())
+        return;
+    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setObjectName(u"calendarWindow"_qs);
+    window.setWindowTitle(framework::calendarTitle(english()));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* calendar = new QCalendarWidget(&window);
+    calendar->setObjectName(u"calendar"_qs);
+    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    const QDate stored = header_->value("datadate").toDate();
+    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
+    layout->addWidget(calendar);
+    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    (void)header_->setValue("datadate", db::Value::date(calendar->selectedDate()));
+    refresh();
+}
+
+void JobgpScreen::showGroup(const QString& number)
+{
+    (void)header_->requery();
+    const QString wanted = text::trimBlanks(number);
+    const int field = header_->fieldIndex("jbgpno");
+    bool found = false;
+    for (int r = 0; r < header_->rowCount() && !found; ++r)
+        found = text::trimBlanks(header_->valueAt(r, field).toText()) == wanted && header_->goTo(r);
+    if (!found)
+        header_->top();
+    (void)lines_->requery();
+    lines_->top();
+    const int last = header_->rowCount() - 1;
+    if (last > 0)
+        navigator().onoffbtn(header_->position() == 0 ? 1 : header_->position() == last ? 2 : 3);
+    refresh();
+}
+
+void JobgpScreen::queryAction()
+{
+    actions().query([this] {
+        if (!lines_)
+            return;
+        if (const std::optional<QString> number = openKeySearch(host(), groupSearchConfig(), this))
+            showGroup(*number);
+        lines_->top();
+    });
+}
+
+void JobgpScreen::browseAction()
+{
+    if (!lines_)
+        return;
+    // The list reads the groups in a session of its own and never changes them.
+    db::DataSession copy(services().database);
+    db::Result<db::RowSet*> rows = copy.open(u"JOBGP_V"_qs, db::Buffering::Row);
+    if (!rows) {
+        say(u"W"_qs + rows.error().chinese, u"W"_qs + rows.error().english);
+        return;
+    }
+    const std::optional<QString> number = framework::openSortedBrowseList(
+        new framework::SortedBrowseList(host(), groupBrowseConfig(services().environment.dateFormat()), **rows), this);
+    if (number && !number->trimmed().isEmpty())
+        showGroup(*number);
+}
+
+void JobgpScreen::printAction()
+{
+    actions().print([this] {
+        if (!header_)
+            return;
+        const QString number = header_->hasCurrentRow() ? header_->value("jbgpno").toText() : QString();
+        framework::execPrintWindow(new GroupPrintScreen(host(), number), *this);
+    });
+}
+
+void JobgpScreen::saveAction()
+{
+    if (!editing() || !lines_) {
+        RecordScreen::saveAction();
+        return;
+    }
+    if (!inputGate()->leaveFocusedInput() || !binder().commitInputs() || !grid_->commitEdit())
+        return;
+    const bool adding = machine().state() == framework::ScreenState::Adding;
+    const db::Result<GroupNumber> number =
+        checkGroupNumber(services().database, header_->value("jbgpno").toText(), adding);
+    if (!number) {
+        say(u"W"_qs + number.error().chinese, u"W"_qs + number.error().english);
+        return;
+    }
+    if (*number == GroupNumber::Blank) {
+        say(u"S單號不可空白,請輸入單號"_qs, u"SThe number cannot be blank, please enter a number"_qs);
+        number_->textBox()->setFocus();
+        return;
+    }
+    if (*number == GroupNumber::Taken) {
+        services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
+        number_->textBox()->setFocus();
+        return;
+    }
+    if (const db::Status s = prepareGroupSave(*header_, *lines_); !s) {
+        say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
+        return;
+    }
+    // The boxes show what the save prepared, as the framework's save reads them once more.
+    binder().refresh();
+    RecordScreen::saveAction();
+}
+
+framework::SortedBrowseConfig groupBrowseConfig(core::DateFormat format)
+{
+    (void)format;
+    framework::SortedBrowseConfig c;
+    c.name = u"lookjobbrs"_qs;
+    c.caption = u"任務編組資料瀏覽"_qs;
+    c.keyField = u"jbgpno"_qs;
+    c.fields = {u"jbgpno"_qs, u"jbgpname"_qs, u"caseno"_qs, u"casename"_qs, u"bokdate"_qs, u"eokdate"_qs, u"datadate"_qs};
+    c.headers = {u"編組單號"_qs, u"組別名稱"_qs, u"專案代號"_qs, u"專案名稱"_qs, u"有效起日"_qs, u"有效止日"_qs, u"建檔日期"_qs};
+    c.entries = {{u"編組單號"_qs, u"jbgpno"_qs, framework::textKey(u"jbgpno"_qs)},
+                 {u"組別名稱"_qs, u"jbgpname"_qs, framework::textKey(u"jbgpname"_qs)},
+                 {u"專案代號"_qs, u"caseno"_qs, framework::textKey(u"caseno"_qs)},
+                 {u"專案名稱"_qs, u"casename"_qs, framework::textKey(u"casename"_qs)}};
+    return c;
+}
+
+GroupPrintScreen::GroupPrintScreen(framework::ScreenHost& host, const QString& number)
+    : ReportScreen(host, u"pjobgp"_qs)
+{
+    const bool en = english();
+    form()->setWindowTitle(en ? u"Task group data print"_qs : u"任務編組資料列印視窗"_qs);
+    auto* layout = new QVBoxLayout(form());
+    number_ = new framework::FGetKey(form());
+    number_->setObjectName(u"fgetkey1"_qs);
+    number_->setCaption(en ? u"Group No."_qs : u"編組單號"_qs);
+    number_->pshowform = u"seekjob"_qs;
+    number_->pshowselect = u"JOBGP"_qs;
+    number_->pshowkey = u"jbgpno"_qs;
+    number_->textBox()->setText(number);
+    // Shown as the screen passed it; only its pick window may replace it.
+    number_->textBox()->setReadOnly(true);
+    number_->textBox()->setMinimumWidth(number_->textBox()->fontMetrics().averageCharWidth() * 14);
+    layout->addWidget(number_);
+    auto* bar = new output::ReportButtonBar(form());
+    bar->setObjectName(u"prtseter1"_qs);
+    layout->addWidget(bar);
+    attachReportBar();
+}
+
+void GroupPrintScreen::runbtn(int mode, int first, int last, const QString& exportProgram)
+{
+    if (const db::Status s = printGroup(output().context(), text::trimBlanks(number_->textBox()->text()), mode, first,
+                                        last, exportProgram);
+        !s)
+        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+}
+
+} // namespace deruriro::shifts

@@ -1,0 +1,77 @@
+// `jobgp`, the task groups: one group (JOBGP_V) as the header and its members (JOBGITEM_V) as the
+// lines, under the record toolbar and the navigator, saved in one transaction. The number is typed
+// while adding; the members' employee and department cells open `seeksales` and `seekdept`, the
+// name beside the employee is read-only, and a blank department takes the employee's. The search
+// is `jobfmt`, the browse list `lookjobbrs`, the print `pjobgp`. The rules are shifts/task_groups.h's.
+#pragma once
+#include "framework/screens/get_key.h"
+#include "framework/screens/line_grid.h"
+#include "framework/screens/lookup_inputs.h"
+#include "framework/screens/record_screen.h"
+#include "framework/screens/sorted_browse_list.h"
+#include "output/screens/report_screen.h"
+
+#include <QToolButton>
+
+namespace deruriro::shifts {
+
+class JobgpScreen : public framework::RecordScreen {
+    Q_OBJECT
+public:
+    explicit JobgpScreen(framework::ScreenHost& host);
+
+    db::RowSet* groups() const { return header_; }
+    db::RowSet* members() const { return lines_; }
+    framework::FGetKey* numberInput() const { return number_; }
+    framework::GetKey* dateInput(const char* field) const;
+    framework::LineGrid* lineGrid() const { return grid_; }
+    QToolButton* calendarButton() const { return calendar_; }
+
+    void queryAction() override;
+    void saveAction() override;
+    void browseAction() override;
+    void printAction() override;
+    // "萬年曆": a month calendar that sets the creation date.
+    void chooseDate();
+    // Moves to the group with the number (the first group when none has it) and its members.
+    void showGroup(const QString& number);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool editing();
+    int say(const QString& chinese, const QString& english);
+    void cellEntered(int row, int column);
+    // A member whose employee was just entered takes the employee's department when it has none.
+    void followEmployee(int row);
+
+    db::RowSet* header_ = nullptr;
+    db::RowSet* lines_ = nullptr;
+    framework::FGetKey* number_ = nullptr;
+    framework::GetKey* datadate_ = nullptr;
+    framework::GetKey* bokdate_ = nullptr;
+    framework::GetKey* eokdate_ = nullptr;
+    framework::LineGrid* grid_ = nullptr;
+    QToolButton* calendar_ = nullptr;
+    int lastRow_ = -1;
+    int lastColumn_ = -1;
+};
+
+// `lookjobbrs`: the browse list's columns and sort entries over the task groups.
+framework::SortedBrowseConfig groupBrowseConfig(core::DateFormat format);
+
+// `pjobgp` "任務編組資料列印視窗": the group's number, shown and not typed (its pick window may
+// replace it), and the report bar.
+class GroupPrintScreen : public output::ReportScreen {
+    Q_OBJECT
+public:
+    GroupPrintScreen(framework::ScreenHost& host, const QString& number);
+    framework::FGetKey* numberInput() const { return number_; }
+    void runbtn(int mode, int first, int last, const QString& exportProgram) override;
+
+private:
+    framework::FGetKey* number_;
+};
+
+} // namespace deruriro::shifts
