@@ -87,7 +87,7 @@ struct ShiftsFixture {
         require(stmt->run());
     }
     // The rows of a plain query, each column as its text without trailing blanks
-    // (numbers as written).
+    // (decimal numbers as written: 29.0 is 29).
     std::vector<QStringList> query(const QString& sql)
     {
         auto stmt = db->prepare(sql);
@@ -102,7 +102,7 @@ struct ShiftsFixture {
             for (int c = 0; c < stmt->columnCount(); ++c) {
                 const QString t = stmt->text(c).trimmed();
                 bool numeric = false;
-                const double n = t.toDouble(&numeric);
+                const double n = t.contains(u'.') ? t.toDouble(&numeric) : 0;
                 line << (numeric ? QString::number(n) : t);
             }
             out.push_back(line);

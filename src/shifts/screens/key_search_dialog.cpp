@@ -3,6 +3,10 @@
 #include "framework/screens/field_binder.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
+#include "platform/text/big5_width.h"
+#include "shifts/rest_calendar.h"
+#include "shifts/shift_entry.h"
+#include "shifts/task_groups.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -12,28 +16,32 @@ namespace deruriro::shifts {
 const KeySearchConfig& shiftSearchConfig()
 {
     static const KeySearchConfig c{u"witemsfmt"_qs, u"班別資料查詢"_qs, u"Shift query"_qs, u"班別代號"_qs,
-                                   u"Shift code"_qs, u"seekwt"_qs, u"WITEM"_qs, u"worktype"_qs, 4};
+                                   u"Shift code"_qs, u"seekwt"_qs, u"WITEM"_qs, u"worktype"_qs, 4, shiftSearchAnswerText};
     return c;
 }
 
 const KeySearchConfig& calendarSearchConfig()
 {
     static const KeySearchConfig c{u"rstsfmt"_qs, u"班別公休資料查詢"_qs, u"Shift rest-day query"_qs, u"序號"_qs,
-                                   u"Serial No."_qs, u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10};
+                                   u"Serial No."_qs, u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10,
+                                   [](const std::optional<QString>& key) {
+                                       return key ? text::padToWidth(*key, kCalendarKeyWidth) : u"NOSHOW"_qs;
+                                   }};
     return c;
 }
 
 const KeySearchConfig& calendarCopyConfig()
 {
     static const KeySearchConfig c{u"getcprst"_qs, u"班別假日複製視窗"_qs, u"Copy shift rest days"_qs,
-                                   u"序        號"_qs, u"Serial No."_qs, u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10};
+                                   u"序        號"_qs, u"Serial No."_qs, u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10,
+                                   [](const std::optional<QString>& key) { return key.value_or(u"NOSHOW"_qs); }};
     return c;
 }
 
 const KeySearchConfig& groupSearchConfig()
 {
     static const KeySearchConfig c{u"jobfmt"_qs, u"任務編組資料查詢"_qs, u"Task group query"_qs, u"編組單號"_qs,
-                                   u"Group No."_qs, u"seekjob"_qs, u"JOBGP"_qs, u"jbgpno"_qs, 10};
+                                   u"Group No."_qs, u"seekjob"_qs, u"JOBGP"_qs, u"jbgpno"_qs, 10, groupSearchAnswerText};
     return c;
 }
 

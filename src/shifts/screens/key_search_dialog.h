@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
 
 namespace deruriro::shifts {
@@ -23,6 +24,8 @@ struct KeySearchConfig {
     QString pshowselect;     // the table the key must exist in
     QString pshowkey;        // its key field
     int width = 10;          // the key's width
+    // What a site's program reads once the dialog closed: the key or nothing, as its text.
+    std::function<QString(const std::optional<QString>&)> answerText;
 };
 
 const KeySearchConfig& shiftSearchConfig();    // witemsfmt
@@ -43,7 +46,8 @@ public:
     void cancel();
     // Once released: the key as typed (blank passes), or nothing for a cancel.
     const std::optional<QString>& choice() const { return choice_; }
-    QString answer() const override { return choice_.value_or(QString()); }
+    // The text a site's program reads ("NOSH", "NOSHOW", a padded key).
+    QString answer() const override { return config_.answerText(choice_); }
 
 private:
     KeySearchConfig config_;
