@@ -9,6 +9,7 @@
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/text_inputs.h"
 #include "core/messages.h"
+#include "core/settings_value.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -195,6 +196,31 @@ TEST_F(WitemScreenTest, TheExplanationShowsItsFourTexts)
     EXPECT_EQ(shown[0], u"(1)  點選跨夜時，終止時間即為隔天時間"_qs);
     EXPECT_TRUE(shown[3].endsWith(u"依參數設定計算曠職時間"_qs));
     close(s);
+}
+
+TEST_F(WitemScreenTest, ThePrintWindowsAdjustButtonFollowsTheShiftScreensRight)
+{
+    settings.setMark(u"1", 40, 1, u"1"_qs);
+    for (const char* rights : {"1111110111", "1111111111"}) {
+        core::SettingTable table(60, 200);
+        table.setCell(1, 1, QString::fromLatin1(rights));
+        settings.set(u"_xur", table);
+        WitemScreen* s = openScreen();
+        std::optional<bool> adjustShown;
+        QString from, to;
+        whenShown<ShiftPrintScreen>([&](ShiftPrintScreen& p) {
+            adjustShown = p.bar()->button(output::ReportButton::Adjust)->isVisibleTo(&p);
+            // The range starts on the smallest and the largest code.
+            from = p.range()->beginInput()->text().trimmed();
+            to = p.range()->endInput()->text().trimmed();
+            static_cast<framework::StdScreen&>(p).release();
+        });
+        press(s->toolbar()->button(ToolbarButton::Print));
+        EXPECT_EQ(adjustShown, rights[6] == '1') << rights;
+        EXPECT_EQ(from, u"A"_qs);
+        EXPECT_EQ(to, u"C"_qs);
+        close(s);
+    }
 }
 
 TEST_F(WitemScreenTest, Screenshots)
