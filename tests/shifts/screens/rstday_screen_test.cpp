@@ -107,6 +107,11 @@ TEST_F(RstdayScreenTest, TheCopyBringsAnotherCalendarsDatesAndTheSearchMovesToAC
     // The copy moved this calendar onto the month of the other one: refused in the edit state too.
     press(s, ToolbarButton::Save);
     EXPECT_EQ(messages.boxTexts().value(0), u"此序號已存在，請重新輸入月份及班別"_qs);
+    // Only the buffers changed: undo brings the calendar back as it was.
+    press(s, ToolbarButton::Undo);
+    EXPECT_EQ(s->dates()->rowCount(), 1);
+    EXPECT_EQ(s->calendars()->value("hmonth").toText(), u"011304"_qs);
+    EXPECT_EQ(query(u"SELECT count(*) FROM VK.RSTITEM WHERE rstno = '011304A'"_qs), (std::vector<QStringList>{{"1"}}));
     close(s);
 }
 
