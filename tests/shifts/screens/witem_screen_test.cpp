@@ -4,6 +4,7 @@
 #include "shifts/screens/screens_fixture.h"
 #include "shifts/screens/key_search_dialog.h"
 #include "shifts/screens/witem_screen.h"
+#include "personnel/screens/seek_windows.h"
 
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/record_toolbar.h"
@@ -101,6 +102,20 @@ TEST_F(WitemScreenTest, AddingAnExistingCodeIsRefusedAndKeepsTheFocus)
     typeInto(key, u"C"_qs);
     EXPECT_EQ(messages.boxTexts().value(0), u"此編號已存在檔內"_qs);
     EXPECT_EQ(QApplication::focusWidget(), key);
+    close(s);
+}
+
+TEST_F(WitemScreenTest, ACancelledPickLeavesTheCodeInputAsItWas)
+{
+    WitemScreen* s = openScreen();
+    framework::FGetKey* code = s->codeInput();
+    press(s, ToolbarButton::New);
+    code->textBox()->setFocus();
+    settle();
+    type(u"B"_qs);
+    whenShown<personnel::SeekWindow>([](personnel::SeekWindow& w) { w.showGrid()->cancel(); });
+    code->pick();
+    EXPECT_EQ(code->textBox()->text(), u"B"_qs);
     close(s);
 }
 
