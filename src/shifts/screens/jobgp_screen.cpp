@@ -51,6 +51,8 @@ public:
         }
         return it->second;
     }
+    // Names are read again once the members are.
+    void forget() { names_.clear(); }
 
 private:
     db::Database& db_;
@@ -154,7 +156,9 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
     layout->addWidget(grid_, 1);
     if (lines_) {
         grid_->attach(session(), services());
-        grid_->grid()->setItemDelegateForColumn(kNameColumn, new EmployeeNameDelegate(services().database, this));
+        auto* names = new EmployeeNameDelegate(services().database, this);
+        grid_->grid()->setItemDelegateForColumn(kNameColumn, names);
+        connect(grid_->gridModel(), &QAbstractItemModel::modelReset, this, [names] { names->forget(); });
         db::RowSet* rows = lines_;
         grid_->setCellEditor(kEmployeeColumn, [rows](QWidget* parent) {
             auto* box = new framework::BGetKey(parent);
@@ -327,7 +331,7 @@ void JobgpScreen::browseAction()
         return;
     }
     const std::optional<QString> number = framework::openSortedBrowseList(
-        new framework::SortedBrowseList(host(), groupBrowseConfig(services().environment.dateFormat()), **rows), this);
+        new framework::SortedBrowseList(host(), groupBrowseConfig(), **rows), this);
     if (number && !number->trimmed().isEmpty())
         showGroup(*number);
 }
@@ -376,9 +380,8 @@ void JobgpScreen::saveAction()
     RecordScreen::saveAction();
 }
 
-framework::SortedBrowseConfig groupBrowseConfig(core::DateFormat format)
+framework::SortedBrowseConfig groupBrowseConfig()
 {
-    (void)format;
     framework::SortedBrowseConfig c;
     c.name = u"lookjobbrs"_qs;
     c.caption = u"任務編組資料瀏覽"_qs;

@@ -59,7 +59,7 @@ private:
 };
 
 // `lookjobbrs`: the browse list's columns and sort entries over the task groups.
-framework::SortedBrowseConfig groupBrowseConfig(core::DateFormat format);
+framework::SortedBrowseConfig groupBrowseConfig();
 
 // `pjobgp` "任務編組資料列印視窗": the group's number, shown and not typed (its pick window may
 // replace it), and the report bar.
