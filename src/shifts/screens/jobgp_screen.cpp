@@ -330,8 +330,14 @@ void JobgpScreen::browseAction()
         say(u"W"_qs + rows.error().chinese, u"W"_qs + rows.error().english);
         return;
     }
-    const std::optional<QString> number = framework::openSortedBrowseList(
-        new framework::SortedBrowseList(host(), groupBrowseConfig(), **rows), this);
+    auto* list = new framework::SortedBrowseList(host(), groupBrowseConfig(), **rows);
+    // The names are wide fields; the dates and codes beside them stay in view.
+    QTimer::singleShot(0, list, [list] {
+        const int c = list->grid()->fontMetrics().averageCharWidth();
+        list->grid()->setColumnWidth(1, c * 24);
+        list->grid()->setColumnWidth(3, c * 20);
+    });
+    const std::optional<QString> number = framework::openSortedBrowseList(list, this);
     if (number && !number->trimmed().isEmpty())
         showGroup(*number);
 }
