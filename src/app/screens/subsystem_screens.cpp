@@ -3,8 +3,8 @@
 #include "admin/screens/admin_screens.h"
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
-#include "schedules/screens/schedules_screens.h"
 #include "punches/screens/punches_screens.h"
+#include "schedules/screens/schedules_screens.h"
 #include "shell/screens/shell_screens.h"
 #include "shifts/screens/shifts_screens.h"
 
@@ -16,9 +16,9 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     // One line per subsystem, in the folder order.
     shell::registerScreens(host, catalogue);
     personnel::registerScreens(host, catalogue);
+    shifts::registerScreens(host, catalogue);
     schedules::registerScreens(host, catalogue);
     punches::registerScreens(host, catalogue);
-    shifts::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
