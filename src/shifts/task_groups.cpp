@@ -76,11 +76,6 @@ db::Result<QString> employeeDepartment(db::Database& db, const QString& salesno)
     return firstText(db, u"RZ"_qs, u"SALES"_qs, u"salesno"_qs, salesno, u"deptno"_qs);
 }
 
-db::Result<QString> employeeName(db::Database& db, const QString& salesno)
-{
-    return firstText(db, u"RZ"_qs, u"SALES"_qs, u"salesno"_qs, salesno, u"salesname"_qs);
-}
-
 db::Result<GroupPrintRows> groupPrintRows(db::Database& db, const QString& jbgpno)
 {
     GroupPrintRows out;

@@ -37,7 +37,6 @@ QString groupSearchAnswerText(const std::optional<QString>& number);
 
 // The department of the first employee with that number; blank when there is none.
 db::Result<QString> employeeDepartment(db::Database& db, const QString& salesno);
-db::Result<QString> employeeName(db::Database& db, const QString& salesno);
 
 // The print's rows: the members of the group in stored order, each with the group's name
 // (`jbgpname`), project name (`casename`), creation date (`datadate`) and remark (`rem`) and the

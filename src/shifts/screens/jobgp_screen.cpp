@@ -7,9 +7,11 @@
 #include "framework/screens/adjust_window.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
+#include "framework/screens/name_column_delegate.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/text_inputs.h"
 #include "output/screens/report_output.h"
+#include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
 #include "shifts/screens/key_search_dialog.h"
 #include "shifts/task_groups.h"
@@ -36,28 +38,15 @@ constexpr int kNameColumn = 2;
 constexpr int kDeptColumn = 3;
 
 // The name column: the name of the employee its row holds, blank for a number no employee has.
-class EmployeeNameDelegate : public QStyledItemDelegate {
-public:
-    EmployeeNameDelegate(db::Database& db, QObject* parent) : QStyledItemDelegate(parent), db_(db) {}
-    QString displayText(const QVariant& value, const QLocale&) const override
-    {
-        const QString number = value.toString().trimmed();
-        if (number.isEmpty())
-            return {};
-        auto it = names_.find(number);
-        if (it == names_.end()) {
-            const db::Result<QString> name = employeeName(db_, number);
-            it = names_.emplace(number, name ? name->trimmed() : QString()).first;
-        }
-        return it->second;
-    }
-    // Names are read again once the members are.
-    void forget() { names_.clear(); }
-
-private:
-    db::Database& db_;
-    mutable std::map<QString, QString> names_;
-};
+framework::NameColumnDelegate* employeeNames(db::Database& db, QObject* parent)
+{
+    return new framework::NameColumnDelegate(
+        [&db](const QString& salesno) {
+            const db::Result<std::optional<QString>> name = personnel::employeeName(db, salesno);
+            return name && *name ? **name : QString();
+        },
+        parent);
+}
 
 framework::GetKey* labelled(QWidget* form, const char* name, const QString& caption, const QString& source, int chars)
 {
@@ -156,7 +145,7 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
     layout->addWidget(grid_, 1);
     if (lines_) {
         grid_->attach(session(), services());
-        auto* names = new EmployeeNameDelegate(services().database, this);
+        framework::NameColumnDelegate* names = employeeNames(services().database, this);
         grid_->grid()->setItemDelegateForColumn(kNameColumn, names);
         connect(grid_->gridModel(), &QAbstractItemModel::modelReset, this, [names] { names->forget(); });
         db::RowSet* rows = lines_;
