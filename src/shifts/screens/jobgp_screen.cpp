@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <map>
 
 namespace deruriro::shifts {
 namespace {
