@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "daily/batch_search.h"
 #include "daily/cell_rules.h"
+#include "framework/screens/cell_leave_keys.h"
 #include "framework/screens/check_cell_event.h"
 #include "framework/screens/check_cell_paint.h"
 #include "framework/screens/std_screen.h"
@@ -30,24 +31,10 @@ protected:
         if (!editor)
             return false;
         if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // A message box or a pick window has the focus for a while: the cell stays open.
-            return telling_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            return telling_ || framework::focusOnlyLent(static_cast<QFocusEvent*>(event)->reason());
         }
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || !framework::keyLeavesCell(*static_cast<QKeyEvent*>(event)))
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
-        switch (key->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Up:
-        case Qt::Key_Down: break;
-        default: return false;
-        }
         framework::InputGate* gate = framework::InputGate::of(editor);
         if (!gate || !gate->mayEnter(input_))
             return false;

@@ -2,6 +2,7 @@
 
 #include "core/date_format.h"
 #include "core/messages.h"
+#include "framework/screens/cell_leave_keys.h"
 #include "framework/screens/input_gate.h"
 #include "personnel/org_chart.h"
 #include "platform/text/big5_width.h"
@@ -94,24 +95,11 @@ bool DepartmentCellBox::eventFilter(QObject* watched, QEvent* event)
     if (watched != this)
         return false;
     if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A message box or the department list has the focus for a while: the cell stays open.
-        return telling_ || picking_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        // The department list too has the focus only for a while.
+        return telling_ || picking_ || framework::focusOnlyLent(static_cast<QFocusEvent*>(event)->reason());
     }
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || !framework::keyLeavesCell(*static_cast<QKeyEvent*>(event)))
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down: break;
-    default: return false;
-    }
     std::optional<framework::Refusal> refusal = leaveCheck();
     if (!refusal)
         return false;
