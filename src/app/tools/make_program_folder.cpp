@@ -4,6 +4,8 @@
 // folders; the sample company also runs under password control with one administrator, ADMIN, whose
 // password is empty. Each folder is written whole beside its place and then swapped in.
 #include "app/tools/sample_attendance.h"
+// password is empty, and a few departments, job grades and carded employees to try the screens on.
+// Each folder is written whole beside its place and then swapped in.
 #include "core/start_sequence.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
@@ -78,6 +80,74 @@ QString writeSettings(const QString& folder, bool sample)
     return written.ok() ? QString() : QStringLiteral("cannot write the settings file: ") + written.detail;
 }
 
+// The sample company's organisation: three departments, three job grades and six employees, each
+// with a clock card and the default shift 'A'; five punch the clock, the sixth (a manager) does not.
+// The fields not named stay empty, as a new row of the employee screen leaves them.
+QString writeSampleEmployees(db::Database& db)
+{
+    using V = db::Value;
+    const auto C = [](const char16_t* s) { return V::character(QString::fromUtf16(s)); };
+    struct Table {
+        const char* name;
+        QStringList fields;
+        std::vector<std::vector<V>> rows;
+    };
+    const Table tables[] = {
+        {"DEPT",
+         {u"deptno"_qs, u"deptname"_qs, u"deptleve"_qs},
+         {{C(u"A01"), C(u"管理部"), V::numeric(1)},
+          {C(u"B01"), C(u"生產部"), V::numeric(1)},
+          {C(u"C01"), C(u"業務部"), V::numeric(1)}}},
+        {"JOBGRADE",
+         {u"jobno"_qs, u"jobgrade"_qs},
+         {{C(u"01"), C(u"經理")}, {C(u"02"), C(u"組長")}, {C(u"03"), C(u"作業員")}}},
+        {"SALES",
+         {u"salesno"_qs, u"salesname"_qs, u"esalesname"_qs, u"idno"_qs, u"incardno"_qs, u"deptno"_qs, u"jobno"_qs,
+          u"sex"_qs, u"startdate"_qs, u"datadate"_qs, u"worktype"_qs, u"kclock"_qs, u"salarytype"_qs, u"paytype"_qs,
+          u"trantype"_qs, u"posin"_qs},
+         {}},
+    };
+    struct Employee {
+        const char16_t *no, *name, *english, *idno, *card, *dept, *job;
+        int sex;
+        QDate start;
+        bool clock;
+        const char16_t* title;
+    };
+    const Employee employees[] = {
+        {u"E001", u"王大明", u"David Wang", u"A123456789", u"0001", u"A01", u"01", 1, QDate(2015, 3, 2), false, u"經理"},
+        {u"E002", u"林美玲", u"Meiling Lin", u"B223456782", u"0002", u"A01", u"03", 2, QDate(2018, 7, 16), true,
+         u"會計"},
+        {u"E003", u"陳志強", u"Chihchiang Chen", u"F123456784", u"0003", u"B01", u"02", 1, QDate(2016, 1, 4), true,
+         u"組長"},
+        {u"E004", u"張淑芬", u"Shufen Chang", u"H223456788", u"0004", u"B01", u"03", 2, QDate(2020, 9, 1), true,
+         u"作業員"},
+        {u"E005", u"李建宏", u"Chienhung Lee", u"K123456788", u"0005", u"B01", u"03", 1, QDate(2022, 5, 9), true,
+         u"作業員"},
+        {u"E006", u"黃雅婷", u"Yating Huang", u"N223456782", u"0006", u"C01", u"03", 2, QDate(2019, 11, 18), true,
+         u"業務員"},
+    };
+    std::vector<std::vector<V>> salesRows;
+    for (const Employee& e : employees)
+        salesRows.push_back({C(e.no), C(e.name), C(e.english), C(e.idno), C(e.card), C(e.dept), C(e.job),
+                             V::numeric(e.sex), V::date(e.start), V::date(e.start), C(u"A"), V::logical(e.clock),
+                             V::numeric(1), V::numeric(1), V::numeric(1), C(e.title)});
+    auto tx = db.begin();
+    if (!tx)
+        return tx.error().english + u' ' + tx.error().detail;
+    for (const Table& t : tables) {
+        auto insert = db.prepareInsert(u"RZ"_qs, QString::fromLatin1(t.name), t.fields);
+        if (!insert)
+            return insert.error().english + u' ' + insert.error().detail;
+        for (const std::vector<V>& row : (t.rows.empty() ? salesRows : t.rows))
+            if (auto r = insert->insert(*tx, row); !r)
+                return r.error().english + u' ' + r.error().detail;
+    }
+    if (db::Status s = tx->commit(); !s)
+        return s.error().english + u' ' + s.error().detail;
+    return {};
+}
+
 QString writeDatabases(const QString& dataFolder, bool sample)
 {
     auto db = db::Database::openSqlite({dataFolder});
@@ -90,6 +160,7 @@ QString writeDatabases(const QString& dataFolder, bool sample)
         if (db::Status s = shell::addUser(**db, u"ADMIN"_qs, u"系統管理員"_qs, QString(), shell::shippedMenuFunctions()); !s)
             return s.error().english + u' ' + s.error().detail;
     return sample ? app::writeSampleAttendance(**db, QFileInfo(dataFolder).absolutePath()) : QString();
+    return sample ? writeSampleEmployees(**db) : QString();
 }
 
 QString writeProgramFolder(const QString& folder, bool sample)
