@@ -3,6 +3,7 @@
 #include "personnel/screens/adjust_screens.h"
 #include "personnel/screens/list_report_screens.h"
 #include "personnel/screens/organisation_screens.h"
+#include "personnel/screens/employee_screen.h"
 #include "personnel/screens/seek_windows.h"
 
 namespace deruriro::personnel {
@@ -14,6 +15,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     registerAdjustScreens(host, catalogue);
     registerListReportScreens(host, catalogue);
     registerOrganisationScreens(host, catalogue);
+    registerEmployeeScreens(host, catalogue);
 }
 
 } // namespace deruriro::personnel
