@@ -9,6 +9,7 @@
 #include "personnel/screens/employee_help_windows.h"
 #include "personnel/screens/employee_screen.h"
 #include "personnel/screens/screens_fixture.h"
+#include "core/messages.h"
 #include "platform/db/row_set.h"
 
 #include <QAbstractButton>
@@ -65,7 +66,12 @@ protected:
         b->setFocus();
         QCoreApplication::processEvents();
         b->selectAll();
-        QTest::keyClicks(b, text);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(b, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, b, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QTest::keyClick(b, Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
@@ -135,6 +141,116 @@ TEST_F(EmployeeScreenTest, OpensFromTheMenuAndBrowsingLeavesNoChangedRow)
             s = shown;
         }
     }
+}
+
+TEST_F(EmployeeScreenTest, AddSaveReopenUndoAndDeleteWithAllLines)
+{
+    EmployeeScreen* s = openScreen();
+    press(s, ToolbarButton::New);
+    ASSERT_EQ(s->property("pCondflag").toInt(), 1);
+    EXPECT_TRUE(s->addressButton(1)->isEnabled());
+    // An existing number is refused by its box; a lower-case one comes out upper case.
+    typeInto(s, u"salesno"_qs, u"e001"_qs);
+    EXPECT_EQ(messages.boxTexts().value(0), "此編號已存在檔內");
+    typeInto(s, u"salesno"_qs, u"e009"_qs);
+    EXPECT_EQ(box(s, u"salesno"_qs)->text().trimmed(), "E009");
+    typeInto(s, u"salesname"_qs, u"張三"_qs);
+    typeInto(s, u"startdate"_qs, u"0112.01.01"_qs);
+    typeInto(s, u"salaryb"_qs, u"32000"_qs);
+    typeInto(s, u"workday"_qs, u"21"_qs);
+    typeInto(s, u"incardno"_qs, u"c0009"_qs);
+
+    const EmployeeLines& l = s->lines();
+    append(l.items, {{"sitemno", C("A01")}, {"payprice", N(100)}});
+    append(l.items, {{"sitemno", C("A01")}, {"payprice", N(200)}}); // one item twice: both kept
+    append(l.items, {{"payprice", N(5)}});                           // no item: dropped
+    append(l.employment, {{"line_no", N(1)}, {"befcom", C("舊公司")}});
+    append(l.employment, {{"befcom", C("從未編號")}});
+    append(l.family, {{"line_no", N(1)}, {"famname", C("張媽媽")}});
+    append(l.training, {{"trplano", C("T1")}, {"tkind", C("消防")}}); // number 0, a course: kept
+    append(l.training, {{"tkind", C("急救")}});                        // neither: dropped
+    append(l.documents, {{"line_no", N(1)}, {"dockind", C("合約")}});
+    messages.script(core::kNo); // no further employee after this one
+    press(s, ToolbarButton::Save);
+    ASSERT_EQ(s->property("pCondflag").toInt(), 2) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_FALSE(s->addressButton(1)->isEnabled());
+
+    EXPECT_EQ(rows(u"SELECT salesname || '|' || incardno || '|' || salaryb || '|' || workday || '|' || tduring || "
+                   "'|' || other1 || '|' || datadate FROM RZ.SALES WHERE salesno = 'E009'"_qs),
+              QStringList{"張三|C0009|32000.0|21.0|370.0|其他1|20240105"});
+    EXPECT_EQ(rows(u"SELECT salesno || ':' || payprice || ':' || datadate FROM RZ.SAITEM WHERE salesno = 'E009' "
+                   "ORDER BY _rid"_qs),
+              (QStringList{"E009:100.0:20240105", "E009:200.0:20240105"}));
+    EXPECT_EQ(rows(u"SELECT befcom FROM RZ.SACOM WHERE salesno = 'E009'"_qs), QStringList{"舊公司"});
+    EXPECT_EQ(rows(u"SELECT famname FROM RZ.SAFAM WHERE salesno = 'E009'"_qs), QStringList{"張媽媽"});
+    EXPECT_EQ(rows(u"SELECT tkind FROM RZ.SATRAN WHERE salesno = 'E009'"_qs), QStringList{"消防"});
+    EXPECT_EQ(rows(u"SELECT dockind FROM RZ.SADOC WHERE salesno = 'E009'"_qs), QStringList{"合約"});
+    EXPECT_EQ(rows(u"SELECT count(*) FROM RZ.SAITEM WHERE salesno = ''"_qs), QStringList{"0"});
+
+    // Opened again: edited, then undone, the employee is as stored.
+    static_cast<framework::StdScreen*>(s)->release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    s = openScreen();
+    QTest::mouseClick(s->navigatorBar()->button(framework::NavigatorButton::End), Qt::LeftButton);
+    ASSERT_EQ(box(s, u"salesno"_qs)->text().trimmed(), "E009");
+    EXPECT_EQ(s->lines().items->rowCount(), 2);
+    press(s, ToolbarButton::Edit);
+    typeInto(s, u"salesname"_qs, u"改名"_qs);
+    ASSERT_TRUE(s->lines().family->goTo(0));
+    require(s->lines().family->setValue("famname", C("改了")));
+    press(s, ToolbarButton::Undo);
+    EXPECT_EQ(box(s, u"salesname"_qs)->text().trimmed(), "張三");
+    EXPECT_EQ(columnOf(*s->lines().family, "famname"), QStringList{"張媽媽"});
+    EXPECT_FALSE(anyChanges(s));
+
+    // Deleted: the employee and every line of it go; nobody else's.
+    messages.script(core::kYes);
+    press(s, ToolbarButton::Delete);
+    EXPECT_EQ(rows(u"SELECT count(*) FROM RZ.SALES WHERE salesno = 'E009'"_qs), QStringList{"0"});
+    for (const char* table : {"SAITEM", "SACOM", "SAFAM", "SATRAN", "SADOC"})
+        EXPECT_EQ(rows(u"SELECT count(*) FROM RZ.%1 WHERE salesno = 'E009'"_qs.arg(QLatin1String(table))),
+                  QStringList{"0"})
+            << table;
+    EXPECT_EQ(rows(u"SELECT count(*) FROM RZ.SAFAM"_qs), QStringList{"1"});
+}
+
+TEST_F(EmployeeScreenTest, AFailedWriteStoresNothingAndNamesTheFailingView)
+{
+    EmployeeScreen* s = openScreen();
+    db->prepare(u"CREATE TRIGGER RZ.refuse BEFORE INSERT ON SATRAN BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs)
+        ->run();
+    press(s, ToolbarButton::New);
+    typeInto(s, u"salesno"_qs, u"E010"_qs);
+    append(s->lines().items, {{"sitemno", C("A01")}});
+    append(s->lines().training, {{"line_no", N(1)}, {"tkind", C("消防")}});
+    press(s, ToolbarButton::Save);
+    EXPECT_TRUE(messages.boxTexts().join(u'|').contains(u"(11110111111)"_qs)) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT count(*) FROM RZ.SALES WHERE salesno = 'E010'"_qs), QStringList{"0"});
+    EXPECT_EQ(rows(u"SELECT count(*) FROM RZ.SAITEM WHERE salesno = 'E010'"_qs), QStringList{"0"});
+}
+
+TEST_F(EmployeeScreenTest, ABlankNumberIsRefusedOnSave)
+{
+    EmployeeScreen* s = openScreen();
+    press(s, ToolbarButton::New);
+    typeInto(s, u"salesname"_qs, u"無號"_qs);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(messages.boxTexts().value(0), "員工代號不可為空白,請重新輸入");
+    EXPECT_EQ(s->property("pCondflag").toInt(), 1);
+    EXPECT_EQ(rows(u"SELECT count(*) FROM RZ.SALES"_qs), QStringList{"3"});
+}
+
+TEST_F(EmployeeScreenTest, TheIdNumberIsCheckedAsItsBoxIsLeftAndWarningsDoNotStopTheSave)
+{
+    EmployeeScreen* s = openScreen();
+    QTest::mouseClick(s->navigatorBar()->button(framework::NavigatorButton::Next), Qt::LeftButton);
+    press(s, ToolbarButton::Edit);
+    typeInto(s, u"idno"_qs, u"a123456789"_qs);
+    EXPECT_EQ(messages.boxTexts().value(0), "此身份證號與員工[E001王大明]重覆請重新輸入");
+    typeInto(s, u"idno"_qs, u"A123456780"_qs);
+    EXPECT_EQ(messages.boxTexts().value(1), "此身份證號輸入錯誤請重新輸入");
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(rows(u"SELECT idno FROM RZ.SALES WHERE salesno = 'E002'"_qs), QStringList{"A123456780"});
 }
 
 } // namespace
