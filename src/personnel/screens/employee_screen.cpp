@@ -651,20 +651,10 @@ QWidget* EmployeeScreen::buildBasicPage()
     photo_->picture()->installEventFilter(this);
     photo_->setMinimumWidth(200);
     photo_->setMaximumWidth(260);
-    // A picture inside the program folder is kept relative to it; one whose path cannot be kept
-    // is refused here and the stored path stays.
-    const auto dialog = photo_->chooseFile;
-    photo_->chooseFile = [this, dialog](const QString& prompt, const QString& accept) -> QString {
-        const QString chosen = dialog(prompt, accept);
-        if (chosen.isEmpty())
-            return {};
-        const db::Result<QString> kept = pathToStore(chosen, services().environment.programFolder(), 30);
-        if (!kept) {
-            showMessage(u"S"_qs + kept.error().text(english()));
-            return {};
-        }
-        return *kept;
-    };
+    // The screen's own browse: a picture inside the program folder is kept relative to it, and
+    // one whose path cannot be kept is refused with the stored path left as it was.
+    disconnect(photo_->browseButton(), &QPushButton::clicked, photo_, nullptr);
+    connect(photo_->browseButton(), &QPushButton::clicked, this, &EmployeeScreen::browsePhoto);
     auto* photoColumn = new QVBoxLayout;
     photoColumn->addWidget(photo_);
     photoColumn->addStretch();
@@ -1193,6 +1183,11 @@ void EmployeeScreen::refresh()
 void EmployeeScreen::init(std::optional<framework::MenuPosition> position)
 {
     RecordScreen::init(position);
+    // The help windows open on a right click in any state: ahead of the input gate, which keeps
+    // the clicks of an input out of reach.
+    for (const char16_t* f : {u"idno", u"idmark"})
+        if (QWidget* box = inputOf(QString::fromUtf16(f)))
+            box->installEventFilter(this);
     if (openFailure_) {
         showMessage(u"W"_qs + openFailure_->text(english()));
         QTimer::singleShot(0, this, [this] { StdScreen::release(); });
@@ -1286,8 +1281,10 @@ void EmployeeScreen::saveAction()
         return;
     }
     setAddressButtons(false);
-    if (services().settings.markChar(u"2", 1) == u'1')
+    if (services().settings.markChar(u"2", 1) == u'1') {
         (void)header_->setValue("datadate", db::Value::date(services().settings.date(u"_xtoday")));
+        binder().refresh(); // the box shows it, so the save's reading of the inputs keeps it
+    }
     const QDate date = header_->value("datadate").toDate();
     writeComputed();
     if (db::Status s = prepareLinesForSave(lines_, number, date); !s) {
@@ -1439,12 +1436,27 @@ void EmployeeScreen::chooseAttachmentFile(int row)
     lineGrid(9)->refresh();
 }
 
+void EmployeeScreen::browsePhoto()
+{
+    if (!editable() || !header_ || !header_->hasCurrentRow() || !chooseFile)
+        return;
+    const QString chosen = chooseFile(u"請選一張圖形檔:"_qs, u"選擇"_qs);
+    if (!chosen.isEmpty()) {
+        const db::Result<QString> kept = pathToStore(chosen, services().environment.programFolder(), 30);
+        if (!kept)
+            showMessage(u"S"_qs + kept.error().text(english()));
+        else if (db::Status s = header_->setValue("photopath", db::Value::character(*kept)); !s)
+            showMessage(u"S"_qs + s.error().text(english()));
+    }
+    refresh();
+}
+
 void EmployeeScreen::openEnlargedPhoto()
 {
     if (!header_ || !header_->hasCurrentRow())
         return;
     framework::execModalScreen(
-        new PhotoWindow(host(), *header_, services().environment.programFolder(), photo_ ? photo_->chooseFile : chooseFile),
+        new PhotoWindow(host(), *header_, services().environment.programFolder(), chooseFile),
         this);
     refresh();
 }

@@ -70,6 +70,8 @@ public:
     // A double-click on an attachment line's file name.
     void chooseAttachmentFile(int row);
     void openEnlargedPhoto();
+    // The photo's browse button.
+    void browsePhoto();
     void runAddressInput(int which);
     // The calendar button beside a date field.
     void chooseDate(const QString& field);

@@ -10,6 +10,7 @@
 #include "personnel/screens/employee_screen.h"
 #include "personnel/screens/screens_fixture.h"
 #include "core/messages.h"
+#include "core/settings_value.h"
 #include "platform/db/row_set.h"
 
 #include <QAbstractButton>
@@ -251,6 +252,172 @@ TEST_F(EmployeeScreenTest, TheIdNumberIsCheckedAsItsBoxIsLeftAndWarningsDoNotSto
     EXPECT_EQ(messages.boxTexts().value(1), "此身份證號輸入錯誤請重新輸入");
     press(s, ToolbarButton::Save);
     EXPECT_EQ(rows(u"SELECT idno FROM RZ.SALES WHERE salesno = 'E002'"_qs), QStringList{"A123456780"});
+}
+
+TEST_F(EmployeeScreenTest, Setting2x1DatesEverySaveAndDisablesTheDateBox)
+{
+    settings.setMark(u"2", 1, 1, u"1");
+    EmployeeScreen* s = openScreen();
+    EXPECT_FALSE(s->inputOf(u"datadate"_qs)->isEnabled());
+    press(s, ToolbarButton::Edit);
+    typeInto(s, u"salesname"_qs, u"王大名"_qs);
+    messages.script(core::kNo);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(rows(u"SELECT datadate FROM RZ.SALES WHERE salesno = 'E001'"_qs), QStringList{"20240105"});
+    // The lines take the record's date too.
+    EXPECT_EQ(rows(u"SELECT datadate FROM RZ.SAFAM WHERE salesno = 'E001'"_qs), QStringList{"20240105"});
+}
+
+TEST_F(EmployeeScreenTest, WhatTheSettingsShowAndHide)
+{
+    struct Seniority {
+        const char16_t* mark;
+        bool computed, typed;
+    } seniority[] = {{u"1", true, false}, {u"0", false, true}, {u" ", true, true}};
+    for (const Seniority& c : seniority) {
+        settings.setMark(u"1", 289, 1, c.mark);
+        EmployeeScreen* s = openScreen();
+        s->pages()->setCurrentIndex(1);
+        EXPECT_EQ(s->seniorityBox(0)->isVisibleTo(s->pages()->widget(1)), c.computed) << int(c.mark[0]);
+        EXPECT_EQ(s->seniorityBox(2)->isVisibleTo(s->pages()->widget(1)), c.computed) << int(c.mark[0]);
+        EXPECT_EQ(s->inputOf(u"tyear"_qs)->isVisibleTo(s->pages()->widget(1)), c.typed) << int(c.mark[0]);
+        static_cast<framework::StdScreen*>(s)->release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    struct Rights {
+        const char16_t* control;
+        const char16_t* right;
+        bool basePay, insured;
+    } rights[] = {
+        {u"1", u"1111110111", false, true},
+        {u"1", u"1111111011", true, false},
+        {u"0", u"1111110011", true, true},
+    };
+    for (const Rights& c : rights) {
+        settings.setMark(u"1", 40, 1, c.control);
+        core::SettingTable table(60, 200);
+        table.setCell(kEmployeePad, kEmployeeItem, QString::fromUtf16(c.right));
+        settings.set(u"_xur", table);
+        EmployeeScreen* s = openScreen();
+        const std::string why = QString::fromUtf16(c.control).toStdString() + " " + QString::fromUtf16(c.right).toStdString();
+        EXPECT_EQ(!s->inputOf(u"salaryb"_qs)->isHidden(), c.basePay) << why;
+        EXPECT_EQ(s->lineGrid(3)->gridModel()->columnCount(), c.basePay ? 4 : 3) << why;
+        EXPECT_EQ(!s->inputOf(u"laboinsu"_qs)->isHidden(), c.insured) << why;
+        EXPECT_EQ(!s->inputOf(u"healinsu"_qs)->isHidden(), c.insured) << why;
+        EXPECT_FALSE(s->captionOf(u"salaryb"_qs)->isHidden()) << why; // the label stays
+        static_cast<framework::StdScreen*>(s)->release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    settings.setMark(u"1", 40, 1, u"0");
+
+    // The late caption from the pay item of 1:314, the early one by default.
+    settings.setMark(u"1", 314, 3, u"L01");
+    EmployeeScreen* s = openScreen();
+    EXPECT_EQ(s->captionOf(u"latert"_qs)->text(), "遲到扣款");
+    EXPECT_EQ(s->captionOf(u"earlyt"_qs)->text(), "早  退");
+}
+
+TEST_F(EmployeeScreenTest, TheLineCellsAsTheCursorEntersThem)
+{
+    EmployeeScreen* s = openScreen();
+    press(s, ToolbarButton::Edit);
+    // A typed amount stays as the code cell is passed again; a zero one takes the item's default.
+    db::RowSet* items = s->lines().items;
+    ASSERT_EQ(items->rowCount(), 1);
+    require(items->setValue("payprice", N(1800)));
+    append(items, {{"sitemno", C("A01")}});
+    framework::RowSetGrid* g = s->lineGrid(3)->grid();
+    s->pages()->setCurrentIndex(2);
+    for (int row : {0, 1}) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(row, 1));
+        g->setCurrentIndex(g->model()->index(row, 0));
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(columnOf(*items, "payprice"), (QStringList{"1800", "2400"}));
+    // A family line numbered 0 takes its row's number as its first cell is entered.
+    append(s->lines().family, {{"famname", C("王爸爸")}});
+    framework::RowSetGrid* f = s->lineGrid(6)->grid();
+    s->pages()->setCurrentIndex(5);
+    f->setFocus();
+    f->setCurrentIndex(f->model()->index(1, 2));
+    f->setCurrentIndex(f->model()->index(1, 0));
+    QTest::qWait(20);
+    EXPECT_EQ(columnOf(*s->lines().family, "line_no"), (QStringList{"1", "2"}));
+    // The grid shows the item's sign and name beside its code.
+    EXPECT_EQ(g->model()->index(0, 2).data(Qt::DisplayRole).toString().isEmpty(), false);
+}
+
+TEST_F(EmployeeScreenTest, TheAttachmentWindowWritesOnlyWhileEditing)
+{
+    put("SADOC", {{{"salesno", C("E001")}, {"line_no", N(1)}, {"dockind", C("合約")}, {"docrem", C("")}}});
+    EmployeeScreen* s = openScreen();
+    ASSERT_EQ(s->lines().documents->rowCount(), 1);
+    QString kindShown;
+    bool readOnly = false;
+    whenShown<AttachmentWindow>([&](AttachmentWindow& w) {
+        kindShown = w.kindBox()->text();
+        readOnly = w.kindBox()->isReadOnly();
+        w.kindBox()->setText(u"改了"_qs);
+        w.closeButton()->click();
+    });
+    s->openAttachment(0);
+    EXPECT_EQ(kindShown, "合約");
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(columnOf(*s->lines().documents, "dockind"), QStringList{"合約"}); // browsing: ignored
+    EXPECT_FALSE(s->lines().documents->hasChanges());
+
+    press(s, ToolbarButton::Edit);
+    whenShown<AttachmentWindow>([&](AttachmentWindow& w) {
+        readOnly = w.kindBox()->isReadOnly();
+        w.kindBox()->setText(u"證照"_qs);
+        w.summaryBox()->setText(u"駕照影本"_qs);
+        w.closeButton()->click();
+    });
+    s->openAttachment(0);
+    EXPECT_FALSE(readOnly);
+    EXPECT_EQ(columnOf(*s->lines().documents, "dockind"), QStringList{"證照"});
+    EXPECT_EQ(columnOf(*s->lines().documents, "docrem"), QStringList{"駕照影本"});
+}
+
+TEST_F(EmployeeScreenTest, TheHelpWindowsAndAPhotoPathThatCannotBeKept)
+{
+    EmployeeScreen* s = openScreen();
+    QStringList shown;
+    QString caption;
+    whenShown<EmployeeHelpWindow>([&](EmployeeHelpWindow& w) {
+        shown = w.shownLines();
+        caption = w.form()->windowTitle();
+        w.okButton()->click();
+    });
+    QTest::mouseClick(s->inputOf(u"idno"_qs), Qt::RightButton);
+    EXPECT_EQ(caption, "身份證統一編號輸入說明 ");
+    EXPECT_EQ(shown, idNumberHelpLines());
+    whenShown<EmployeeHelpWindow>([&](EmployeeHelpWindow& w) {
+        shown = w.shownLines();
+        caption = w.form()->windowTitle();
+        w.okButton()->click();
+    });
+    QTest::mouseClick(s->inputOf(u"idmark"_qs), Qt::RightButton);
+    EXPECT_EQ(caption, "所得人證號別輸入說明 ");
+    EXPECT_EQ(shown, idKindHelpLines());
+    EXPECT_EQ(shown.value(9), "9)所得人為本國個人。輸入[0]或空白");
+
+    // A 45-byte path outside the program folder does not fit the photo field: refused, and the
+    // stored path stays.
+    press(s, ToolbarButton::Edit);
+    require(s->header().setValue("photopath", C("jpg/e001.jpg")));
+    const QString far = u"/srv/photos/personnel/department/e0000001.jpg"_qs;
+    ASSERT_EQ(far.size(), 45);
+    s->chooseFile = [far](const QString&, const QString&) { return far; };
+    s->browsePhoto();
+    EXPECT_TRUE(messages.boxTexts().value(0).contains(far)) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(s->header().value("photopath").toText().trimmed(), "jpg/e001.jpg");
+    // One inside the program folder is kept relative to it.
+    s->chooseFile = [this](const QString&, const QString&) { return QDir(folder.path()).filePath(u"jpg/e009.jpg"_qs); };
+    s->browsePhoto();
+    EXPECT_EQ(s->header().value("photopath").toText().trimmed(), "jpg/e009.jpg");
 }
 
 } // namespace
