@@ -138,7 +138,8 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
                        &said),
               0)
         << said.toStdString();
-    EXPECT_TRUE(said.contains(u"RZ.SALES: 3 rows")) << said.toStdString();
+    // The sample company's own six employees and the three put here.
+    EXPECT_TRUE(said.contains(u"RZ.SALES: 9 rows")) << said.toStdString();
     EXPECT_TRUE(said.contains(u"VK.STITEM: 2 rows"));
 
     // The files stay as they were; the data folder names the server.
