@@ -182,6 +182,56 @@ public:
     QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
 };
 
+// A 0/1 number shown as a check box ("眷"), ticked or cleared by a click or Space where the
+// column takes typing.
+class TickCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        const QWidget* view = cell.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        QStyleOptionViewItem box = cell;
+        box.rect = QStyle::alignedRect(cell.direction, Qt::AlignCenter,
+                                       QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &cell, view),
+                                             style->pixelMetric(QStyle::PM_IndicatorHeight, &cell, view)),
+                                       cell.rect);
+        box.state &= ~(QStyle::State_On | QStyle::State_Off);
+        box.state |= index.data(Qt::EditRole).toDouble() != 0 ? QStyle::State_On : QStyle::State_Off;
+        if (!(index.flags() & Qt::ItemIsEditable))
+            box.state &= ~QStyle::State_Enabled;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
+    }
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (!(index.flags() & Qt::ItemIsEditable))
+            return false;
+        bool toggle = false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            const auto* click = static_cast<QMouseEvent*>(event);
+            toggle = click->button() == Qt::LeftButton && option.rect.contains(click->position().toPoint());
+            break;
+        }
+        case QEvent::MouseButtonDblClick: return true;
+        case QEvent::KeyPress: toggle = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space; break;
+        default: break;
+        }
+        if (!toggle)
+            return false;
+        return model->setData(index, QVariant(index.data(Qt::EditRole).toDouble() != 0 ? 0.0 : 1.0), Qt::EditRole);
+    }
+};
+constexpr int kFamilyInsuredColumn = 7;
+
 // The grid columns of the four free pages: header, field.
 struct Column {
     const char16_t* caption;
@@ -1015,7 +1065,7 @@ void EmployeeScreen::setUpGrids()
     };
     plain(5, lines_.employment, u"SACOM_V"_qs, columnLists(kEmploymentColumns));
     framework::LineGrid* family = plain(6, lines_.family, u"SAFAM_V"_qs, columnLists(kFamilyColumns));
-    (void)family;
+    family->grid()->setItemDelegateForColumn(kFamilyInsuredColumn, new TickCellDelegate(family));
     plain(7, lines_.training, u"SATRAN_V"_qs, columnLists(kTrainingColumns));
     {
         auto columns = columnLists(kDocumentColumns);

@@ -218,8 +218,10 @@ TEST_F(EmployeeScreenTest, AddSaveReopenUndoAndDeleteWithAllLines)
 TEST_F(EmployeeScreenTest, AFailedWriteStoresNothingAndNamesTheFailingView)
 {
     EmployeeScreen* s = openScreen();
-    db->prepare(u"CREATE TRIGGER RZ.refuse BEFORE INSERT ON SATRAN BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs)
-        ->run();
+    ASSERT_TRUE(
+        db->prepare(u"CREATE TRIGGER RZ.refuse BEFORE INSERT ON SATRAN BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs)
+            ->run()
+            .ok());
     press(s, ToolbarButton::New);
     typeInto(s, u"salesno"_qs, u"E010"_qs);
     append(s->lines().items, {{"sitemno", C("A01")}});
@@ -345,6 +347,9 @@ TEST_F(EmployeeScreenTest, TheLineCellsAsTheCursorEntersThem)
     f->setCurrentIndex(f->model()->index(1, 0));
     QTest::qWait(20);
     EXPECT_EQ(columnOf(*s->lines().family, "line_no"), (QStringList{"1", "2"}));
+    // "眷" is a check box over a 0/1 number.
+    QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, f->visualRect(f->model()->index(0, 7)).center());
+    EXPECT_EQ(columnOf(*s->lines().family, "faminsu"), (QStringList{"1", "0"}));
     // The grid shows the item's sign and name beside its code.
     EXPECT_EQ(g->model()->index(0, 2).data(Qt::DisplayRole).toString().isEmpty(), false);
 }
@@ -369,16 +374,31 @@ TEST_F(EmployeeScreenTest, TheAttachmentWindowWritesOnlyWhileEditing)
     EXPECT_FALSE(s->lines().documents->hasChanges());
 
     press(s, ToolbarButton::Edit);
+    // The line's "瀏灠" cell is clicked.
+    s->pages()->setCurrentIndex(8);
+    framework::RowSetGrid* g = s->lineGrid(9)->grid();
+    QTest::qWait(20);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 4)).center());
     whenShown<AttachmentWindow>([&](AttachmentWindow& w) {
         readOnly = w.kindBox()->isReadOnly();
         w.kindBox()->setText(u"證照"_qs);
         w.summaryBox()->setText(u"駕照影本"_qs);
         w.closeButton()->click();
     });
-    s->openAttachment(0);
+    QTest::qWait(50);
     EXPECT_FALSE(readOnly);
     EXPECT_EQ(columnOf(*s->lines().documents, "dockind"), QStringList{"證照"});
     EXPECT_EQ(columnOf(*s->lines().documents, "docrem"), QStringList{"駕照影本"});
+
+    // A double-click on the file name picks the file; a path inside the program folder is kept
+    // relative to it.
+    s->chooseFile = [this](const QString& prompt, const QString&) {
+        EXPECT_EQ(prompt, "請選一張圖形檔:");
+        return QDir(folder.path()).filePath(u"jpg/contract.jpg"_qs);
+    };
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 3)).center());
+    QTest::qWait(50);
+    EXPECT_EQ(columnOf(*s->lines().documents, "docpath"), QStringList{"jpg/contract.jpg"});
 }
 
 TEST_F(EmployeeScreenTest, TheHelpWindowsAndAPhotoPathThatCannotBeKept)
