@@ -6,7 +6,9 @@
 #include "framework/screens/screen_windows.h"
 #include "output/screens/photo_input.h"
 #include "personnel/employee_windows.h"
+#include "framework/screens/sorted_browse_list.h"
 #include "personnel/screens/employee_help_windows.h"
+#include "personnel/screens/employee_search_screen.h"
 #include "personnel/screens/employee_screen.h"
 #include "personnel/screens/screens_fixture.h"
 #include "core/messages.h"
@@ -438,6 +440,62 @@ TEST_F(EmployeeScreenTest, TheHelpWindowsAndAPhotoPathThatCannotBeKept)
     s->chooseFile = [this](const QString&, const QString&) { return QDir(folder.path()).filePath(u"jpg/e009.jpg"_qs); };
     s->browsePhoto();
     EXPECT_EQ(s->header().value("photopath").toText().trimmed(), "jpg/e009.jpg");
+}
+
+TEST_F(EmployeeScreenTest, QueryAndBrowseGoToTheChosenEmployeeWithItsLines)
+{
+    EmployeeScreen* s = openScreen();
+    whenShown<EmployeeSearchScreen>([](EmployeeSearchScreen& d) {
+        QLineEdit* number = d.form()->findChild<framework::GetKey*>(u"fgetkey1"_qs)->textBox();
+        number->setFocus();
+        number->setText(u"E003"_qs);
+        QTest::mouseClick(d.form()->findChild<QToolButton*>(u"Command1"_qs), Qt::LeftButton);
+    });
+    press(s, ToolbarButton::Query);
+    EXPECT_EQ(s->cSalesno, "E003      ");
+    EXPECT_EQ(box(s, u"salesname"_qs)->text().trimmed(), "陳志強");
+    EXPECT_EQ(s->lines().family->rowCount(), 0);
+
+    // Cancelled, nothing moves.
+    whenShown<EmployeeSearchScreen>([](EmployeeSearchScreen& d) {
+        QTest::mouseClick(d.form()->findChild<QToolButton*>(u"Command2"_qs), Qt::LeftButton);
+    });
+    press(s, ToolbarButton::Query);
+    EXPECT_TRUE(s->cSalesno.startsWith(u"NOSHOW"));
+    EXPECT_EQ(box(s, u"salesname"_qs)->text().trimmed(), "陳志強");
+
+    whenShown<framework::SortedBrowseList>([](framework::SortedBrowseList& l) {
+        l.grid()->setCurrentIndex(l.model()->index(0, 0));
+        QTest::mouseClick(l.okButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(s->navigatorBar()->button(framework::NavigatorButton::Browse), Qt::LeftButton);
+    EXPECT_EQ(box(s, u"salesname"_qs)->text().trimmed(), "王大明");
+    EXPECT_EQ(columnOf(*s->lines().family, "famname"), QStringList{"王媽媽"});
+    EXPECT_FALSE(anyChanges(s));
+}
+
+TEST_F(EmployeeScreenTest, ListsStoreTheirValuesAndTheDefaultShiftItsFirstCharacter)
+{
+    put("WITEM", {{{"worktype", C("DAY1")}, {"start", C("0800")}, {"end", C("1700")}}});
+    EmployeeScreen* s = openScreen();
+    auto* shift = qobject_cast<QComboBox*>(s->inputOf(u"worktype"_qs));
+    auto* sex = qobject_cast<QComboBox*>(s->inputOf(u"sex"_qs));
+    auto* edu = qobject_cast<QComboBox*>(s->inputOf(u"edu"_qs));
+    ASSERT_TRUE(shift && sex && edu);
+    EXPECT_EQ(shift->itemText(1), "DAY1  0800  1700");
+    emit sex->activated(1); // browsing: nothing is written
+    EXPECT_FALSE(anyChanges(s));
+    press(s, ToolbarButton::Edit);
+    emit shift->activated(1);
+    emit sex->activated(1);
+    emit edu->activated(5);
+    EXPECT_EQ(s->header().value("worktype").toText().trimmed(), "D");
+    EXPECT_EQ(s->header().value("sex").toNumber(), 2);
+    EXPECT_EQ(s->header().value("edu").toText().trimmed(), "大學");
+    messages.script(core::kNo);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(rows(u"SELECT worktype || sex || edu FROM RZ.SALES WHERE salesno = 'E001'"_qs), QStringList{"D2.0大學"});
+    EXPECT_EQ(shift->currentIndex(), 1); // shown again by the first character
 }
 
 } // namespace
