@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -230,7 +231,9 @@ protected:
         return model->setData(index, QVariant(index.data(Qt::EditRole).toDouble() != 0 ? 0.0 : 1.0), Qt::EditRole);
     }
 };
+constexpr int kFamilyLivingColumn = 3;
 constexpr int kFamilyInsuredColumn = 7;
+constexpr int kFamilyIdColumn = 8;
 
 // The grid columns of the four free pages: header, field.
 struct Column {
@@ -1066,6 +1069,17 @@ void EmployeeScreen::setUpGrids()
     plain(5, lines_.employment, u"SACOM_V"_qs, columnLists(kEmploymentColumns));
     framework::LineGrid* family = plain(6, lines_.family, u"SAFAM_V"_qs, columnLists(kFamilyColumns));
     family->grid()->setItemDelegateForColumn(kFamilyInsuredColumn, new TickCellDelegate(family));
+    family->setCellEditor(kFamilyLivingColumn, [](QWidget* parent) {
+        auto* list = new QComboBox(parent);
+        list->addItems({u"存"_qs, u"歿"_qs});
+        return list;
+    });
+    family->setCellEditor(kFamilyIdColumn, [](QWidget* parent) {
+        auto* box = new QLineEdit(parent);
+        box->setFrame(false);
+        typeUpperCase(box);
+        return box;
+    });
     plain(7, lines_.training, u"SATRAN_V"_qs, columnLists(kTrainingColumns));
     {
         auto columns = columnLists(kDocumentColumns);

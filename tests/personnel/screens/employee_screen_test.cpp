@@ -352,6 +352,23 @@ TEST_F(EmployeeScreenTest, TheLineCellsAsTheCursorEntersThem)
     // "眷" is a check box over a 0/1 number.
     QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, f->visualRect(f->model()->index(0, 7)).center());
     EXPECT_EQ(columnOf(*s->lines().family, "faminsu"), (QStringList{"1", "0"}));
+    // "存/歿" is chosen from its list; the family ID comes out upper case.
+    f->setCurrentIndex(f->model()->index(0, 3));
+    f->edit(f->currentIndex());
+    auto* living = qobject_cast<QComboBox*>(f->findChild<QComboBox*>());
+    ASSERT_TRUE(living);
+    living->setCurrentIndex(1);
+    ASSERT_TRUE(s->lineGrid(6)->commitEdit());
+    f->setCurrentIndex(f->model()->index(0, 8));
+    f->edit(f->currentIndex());
+    QTest::qWait(20);
+    ASSERT_TRUE(QApplication::focusWidget());
+    for (const char c : std::string("b2")) {
+        QTest::keyClick(QApplication::focusWidget(), c);
+    }
+    ASSERT_TRUE(s->lineGrid(6)->commitEdit());
+    EXPECT_EQ(columnOf(*s->lines().family, "famlive").value(0).trimmed(), "歿");
+    EXPECT_EQ(columnOf(*s->lines().family, "famidno").value(0).trimmed(), "B2");
     // The grid shows the item's sign and name beside its code.
     EXPECT_EQ(g->model()->index(0, 2).data(Qt::DisplayRole).toString().isEmpty(), false);
 }
