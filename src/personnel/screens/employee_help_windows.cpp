@@ -74,7 +74,7 @@ EmployeeHelpWindow::EmployeeHelpWindow(framework::ScreenHost& host, const QStrin
         layout->addWidget(label);
         lines_ << label;
     }
-    ok_ = new QPushButton(english() ? u"OK"_qs : u"確定"_qs, form());
+    ok_ = new QPushButton(u"確定"_qs, form());
     ok_->setObjectName(u"Command1"_qs);
     layout->addWidget(ok_, 0, Qt::AlignHCenter);
     connect(ok_, &QPushButton::clicked, this, [this] { release(); });
@@ -112,7 +112,7 @@ AttachmentWindow::AttachmentWindow(framework::ScreenHost& host, int state, const
     picture_ = new ProportionalPicture(form());
     picture_->showFile(pictureFile);
     layout->addWidget(picture_, 2, 0, 1, 2);
-    close_ = new QPushButton(english() ? u"Close"_qs : u"關閉"_qs, form());
+    close_ = new QPushButton(u"關閉"_qs, form());
     close_->setObjectName(u"Command1"_qs);
     layout->addWidget(close_, 3, 0, 1, 2, Qt::AlignHCenter);
     answer_ = attachmentAnswer(kind, summary);
@@ -143,7 +143,7 @@ PhotoWindow::PhotoWindow(framework::ScreenHost& host, db::RowSet& employee, cons
     choose_ = new QPushButton(u"..."_qs, form());
     choose_->setObjectName(u"Scmdbtn1"_qs);
     layout->addWidget(choose_, 1, 2);
-    auto* ok = new QPushButton(english() ? u"OK"_qs : u"確定"_qs, form());
+    auto* ok = new QPushButton(u"確定"_qs, form());
     ok->setObjectName(u"Command1"_qs);
     layout->addWidget(ok, 2, 0, 1, 3, Qt::AlignHCenter);
     const QString stored = employee_.hasCurrentRow() ? text::trimRight(employee_.value("photopath").toText()) : QString();

@@ -141,6 +141,20 @@ TEST_F(EmployeeScreenTest, OpensFromTheMenuAndBrowsingLeavesNoChangedRow)
                 shown->pages()->setCurrentIndex(page);
                 shoot(shown, u"sales_page%1_%2"_qs.arg(page + 1).arg(en ? u"en"_qs : u"zh"_qs));
             }
+            const QString lang = en ? u"en"_qs : u"zh"_qs;
+            whenShown<EmployeeHelpWindow>([lang](EmployeeHelpWindow& w) {
+                shoot(&w, u"salidno_"_qs + lang);
+                w.okButton()->click();
+            });
+            shown->pages()->setCurrentIndex(0);
+            QTest::mouseClick(shown->inputOf(u"idno"_qs), Qt::RightButton);
+            whenShown<AttachmentWindow>([lang](AttachmentWindow& w) {
+                shoot(&w, u"intdocft_"_qs + lang);
+                w.closeButton()->click();
+            });
+            shown->lines().documents->appendRow();
+            shown->openAttachment(0);
+            shown->lines().documents->revertAll();
             s = shown;
         }
     }
