@@ -529,5 +529,32 @@ TEST_F(EmployeeScreenTest, ListsStoreTheirValuesAndTheDefaultShiftItsFirstCharac
     EXPECT_EQ(shift->currentIndex(), 1); // shown again by the first character
 }
 
+TEST_F(EmployeeScreenTest, TheAddressButtonsAndTheEnlargedPhoto)
+{
+    EmployeeScreen* s = openScreen();
+    press(s, ToolbarButton::Edit);
+    QTest::mouseClick(s->addressButton(1), Qt::LeftButton);
+    EXPECT_EQ(messages.boxTexts().value(0), "「地址輸入法」功能尚未建立"); // no address input yet
+    s->addressInput = [](QWidget*) { return u"台北市信義路1號"_qs; };
+    typeInto(s, u"add2"_qs, u"  郵政信箱  "_qs);
+    QTest::mouseClick(s->addressButton(2), Qt::LeftButton);
+    EXPECT_EQ(box(s, u"add2"_qs)->text(), "郵政信箱台北市信義路1號");
+    EXPECT_EQ(box(s, u"add2"_qs)->cursorPosition(), int(box(s, u"add2"_qs)->text().size()));
+    EXPECT_EQ(QApplication::focusWidget(), box(s, u"add2"_qs));
+    press(s, ToolbarButton::Undo);
+    EXPECT_FALSE(s->addressButton(2)->isEnabled());
+
+    // The enlarged photo chooses a picture whatever the screen's state; it lands in the buffer.
+    s->chooseFile = [this](const QString&, const QString&) { return QDir(folder.path()).filePath(u"jpg/e001.jpg"_qs); };
+    whenShown<PhotoWindow>([](PhotoWindow& w) {
+        w.chooseButton()->click();
+        QTest::mouseClick(w.form()->findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+    });
+    s->pages()->setCurrentIndex(0);
+    QTest::mouseDClick(s->photo()->picture(), Qt::LeftButton);
+    EXPECT_EQ(s->property("pCondflag").toInt(), 2);
+    EXPECT_EQ(s->header().value("photopath").toText().trimmed(), "jpg/e001.jpg");
+}
+
 } // namespace
 } // namespace deruriro::personnel::testing
