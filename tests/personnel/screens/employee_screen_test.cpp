@@ -2,6 +2,7 @@
 // with fields on several pages and lines on all five grids, saved, opened again, edited and undone,
 // deleted with its lines; a failing write stores nothing; the settings that change what it shows;
 // its small windows.
+#include "framework/screens/adjust_window.h"
 #include "framework/screens/screen_catalogue.h"
 #include "framework/screens/screen_windows.h"
 #include "output/screens/photo_input.h"
@@ -554,6 +555,25 @@ TEST_F(EmployeeScreenTest, TheAddressButtonsAndTheEnlargedPhoto)
     QTest::mouseDClick(s->photo()->picture(), Qt::LeftButton);
     EXPECT_EQ(s->property("pCondflag").toInt(), 2);
     EXPECT_EQ(s->header().value("photopath").toText().trimmed(), "jpg/e001.jpg");
+}
+
+TEST_F(EmployeeScreenTest, PrintSaysItIsNotBuiltAndAdjustOpensTheScreensWindow)
+{
+    host.catalogue = &catalogue;
+    EmployeeScreen* s = openScreen();
+    press(s, ToolbarButton::Print);
+    EXPECT_EQ(messages.boxTexts().value(0), "「員工資料表列印」功能尚未建立");
+    EXPECT_EQ(s->cSalesno.trimmed(), "E001");
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget());
+        auto* window = dialog ? qobject_cast<framework::AdjustWindow*>(dialog->screen()) : nullptr;
+        ASSERT_TRUE(window);
+        opened = window->objectName();
+        window->closeButton()->click();
+    });
+    press(s, ToolbarButton::Adjust);
+    EXPECT_EQ(opened.toLower(), "scr_sales");
 }
 
 } // namespace
