@@ -872,8 +872,11 @@ QWidget* EmployeeScreen::buildDetailPage()
     };
     {
         auto g = group(u"個人資料"_qs, 3);
-        text(*g, u"身高", u"tallh");
-        text(*g, u"體重", u"wegt");
+        for (const auto& [caption, name, unit] : {std::tuple{u"身高", u"tallh", u"公分"}, std::tuple{u"體重", u"wegt", u"公斤"}}) {
+            framework::GetKey* input = b.text(caption, name, 10);
+            QLabel* label = b.captionFor(input);
+            g->place(label, PageGrid::beside(input, b.label(QString::fromUtf16(unit))));
+        }
         choice(*g, u"血型", u"bloodtype", {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}, {u"A"_qs, u"B"_qs, u"O"_qs, u"AB"_qs});
         g->finish();
     }
@@ -1086,6 +1089,15 @@ void EmployeeScreen::setUpGrids()
         framework::LineGrid* grid = buildGrid(lines_.documents, u"SADOC_V"_qs, columns.first, columns.second, u"11110"_qs);
         framework::RowSetGrid* g = grid->grid();
         g->setItemDelegateForColumn(kDocumentButtonColumn, new BrowseButtonDelegate(grid));
+        // The file name gives way so the line's button stays in sight.
+        const auto narrow = [g] {
+            const framework::CharUnits units(g->font());
+            g->setColumnWidth(kDocumentPathColumn, units.columnsToPixels(30) + 12);
+            g->setColumnWidth(kDocumentButtonColumn, units.columnsToPixels(8) + 12);
+        };
+        connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, narrow);
+        connect(grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, narrow);
+        narrow();
         documentCells_ = g->viewport();
         documentCells_->installEventFilter(this);
         auto* layout = new QVBoxLayout(pages_->widget(8));
