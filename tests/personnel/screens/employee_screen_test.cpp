@@ -332,9 +332,16 @@ TEST_F(EmployeeScreenTest, WhatTheSettingsShowAndHide)
 
     // The late caption from the pay item of 1:314, the early one by default.
     settings.setMark(u"1", 314, 3, u"L01");
+    // Day counts with the two decimals of 1:273.
+    settings.setMark(u"1", 273, 1, u"2");
     EmployeeScreen* s = openScreen();
     EXPECT_EQ(s->captionOf(u"latert"_qs)->text(), "遲到扣款");
     EXPECT_EQ(s->captionOf(u"earlyt"_qs)->text(), "早  退");
+    EXPECT_EQ(box(s, u"workday"_qs)->text(), "0.00");
+    press(s, ToolbarButton::Edit);
+    typeInto(s, u"workday"_qs, u"1.234"_qs);
+    EXPECT_EQ(box(s, u"workday"_qs)->text(), "1.23"); // no third decimal is taken
+    EXPECT_EQ(s->header().value("workday").toNumber(), 1.23);
 }
 
 TEST_F(EmployeeScreenTest, TheLineCellsAsTheCursorEntersThem)
