@@ -80,22 +80,24 @@ protected:
         for (const char* file : {"VK.db", "RZ.db"})
             ASSERT_TRUE(QFile::copy(sample + u'/' + QLatin1String(file), data() + u'/' + QLatin1String(file)));
         auto db = files();
+        // The sample's own schedule stays; the work here is a document of its own after it.
+        sampleLines_ = int(column(*db, u"SELECT count(*) FROM VK.STITEM"_qs).value(0).toDouble());
+        sampleRid_ = int(column(*db, u"SELECT coalesce(max(_rid), 0) FROM VK.STITEM"_qs).value(0).toDouble());
         put(*db, "RZ", "SALES", {"salesno", "salesname", "startdate", "leftmark"},
             {{Value::character(u"E01"_qs), Value::character(u"王小明"_qs), Value::date(QDate(2020, 3, 1)), Value::integer(0)},
              {Value::character(u"E012"_qs), Value::character(u"陳美玲"_qs), Value::date(QDate()), Value::integer(1)},
              {Value::character(u"E02"_qs), Value::character(u"it's; DROP"_qs), Value::date(QDate(2021, 1, 2)), Value::integer(0)}});
         put(*db, "VK", "SETTIME", {"tradeno", "datadate", "rem"},
-            {{Value::character(u"S00001"_qs), Value::date(QDate(2024, 1, 5)), Value::memo(u"一月班表\n第二行"_qs)}});
+            {{Value::character(u"S09001"_qs), Value::date(QDate(2024, 1, 5)), Value::memo(u"一月班表\n第二行"_qs)}});
         put(*db, "VK", "STITEM", {"tradeno", "line_no", "pkno", "salesno", "datadate", "sttime2"},
-            {{Value::character(u"S00001"_qs), Value::numeric(1), Value::integer(1), Value::character(u"E01"_qs),
+            {{Value::character(u"S09001"_qs), Value::numeric(1), Value::integer(1), Value::character(u"E01"_qs),
               Value::date(QDate(2024, 1, 5)), Value::character(u"08:00"_qs)},
-             {Value::character(u"S00001"_qs), Value::numeric(2), Value::integer(2), Value::character(u"E012"_qs),
+             {Value::character(u"S09001"_qs), Value::numeric(2), Value::integer(2), Value::character(u"E012"_qs),
               Value::date(QDate(2024, 1, 6)), Value::character(u"08:30"_qs)},
-             {Value::character(u"S00001"_qs), Value::numeric(3), Value::integer(3), Value::character(u"E02"_qs),
+             {Value::character(u"S09001"_qs), Value::numeric(3), Value::integer(3), Value::character(u"E02"_qs),
               Value::date(QDate(2024, 1, 7)), Value::character(u"09:00"_qs)}});
-        put(*db, "VK", "SEQNO1", {"setseqno"}, {{Value::character(u"S00001"_qs)}});
         // The last line goes: its id stays given out.
-        ASSERT_TRUE(db->prepare(u"DELETE FROM VK.STITEM WHERE line_no = 3"_qs)->run().ok());
+        ASSERT_TRUE(db->prepare(u"DELETE FROM VK.STITEM WHERE tradeno = 'S09001' AND line_no = 3"_qs)->run().ok());
     }
 
     QString program() const { return folder_.path(); }
@@ -124,8 +126,13 @@ protected:
         }
     }
 
+    // The line after the sample's, counted from the sample's highest row id.
+    QStringList rid(int after) const { return {QString::number(sampleRid_ + after)}; }
+
     std::unique_ptr<testing::TestData> server_;
     testing::TempFolder folder_;
+    int sampleLines_ = 0;
+    int sampleRid_ = 0;
 };
 
 TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
@@ -140,7 +147,7 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
         << said.toStdString();
     // The sample company's own six employees and the three put here.
     EXPECT_TRUE(said.contains(u"RZ.SALES: 9 rows")) << said.toStdString();
-    EXPECT_TRUE(said.contains(u"VK.STITEM: 2 rows"));
+    EXPECT_TRUE(said.contains(u"VK.STITEM: %1 rows"_qs.arg(sampleLines_ + 2))) << said.toStdString();
 
     // The files stay as they were; the data folder names the server.
     EXPECT_EQ(hashOf(data() + QStringLiteral("/VK.db")), vkBefore);
@@ -150,11 +157,11 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
         auto local = files();
         expectSameRows(*server, *local);
         EXPECT_EQ(column(*server, u"SELECT salesname FROM RZ.SALES WHERE salesno = 'E02'"_qs), QStringList{u"it's; DROP"_qs});
-        EXPECT_EQ(column(*server, u"SELECT rem FROM VK.SETTIME"_qs), QStringList{u"一月班表\n第二行"_qs});
+        EXPECT_EQ(column(*server, u"SELECT rem FROM VK.SETTIME WHERE tradeno = 'S09001'"_qs), QStringList{u"一月班表\n第二行"_qs});
         // The id of the line deleted before the move is never given out again.
         put(*server, "VK", "STITEM", {"tradeno", "line_no", "salesno"},
-            {{Value::character(u"S00001"_qs), Value::numeric(3), Value::character(u"E03"_qs)}});
-        EXPECT_EQ(column(*server, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E03'"_qs), QStringList{u"4"_qs});
+            {{Value::character(u"S09001"_qs), Value::numeric(3), Value::character(u"E03"_qs)}});
+        EXPECT_EQ(column(*server, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E03'"_qs), rid(4));
         // The program's own connection now opens the server.
         auto program = Database::openData(data()).value();
         EXPECT_EQ(program->engineKind(), db::EngineKind::PostgreSql);
@@ -165,10 +172,10 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
     auto server = onServer();
     auto local = files();
     expectSameRows(*server, *local);
-    EXPECT_EQ(column(*local, u"SELECT salesno FROM VK.STITEM ORDER BY _rid"_qs), (QStringList{u"E01"_qs, u"E012"_qs, u"E03"_qs}));
+    EXPECT_EQ(column(*local, u"SELECT salesno FROM VK.STITEM WHERE tradeno = 'S09001' ORDER BY _rid"_qs), (QStringList{u"E01"_qs, u"E012"_qs, u"E03"_qs}));
     put(*local, "VK", "STITEM", {"tradeno", "line_no", "salesno"},
-        {{Value::character(u"S00001"_qs), Value::numeric(4), Value::character(u"E04"_qs)}});
-    EXPECT_EQ(column(*local, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E04'"_qs), QStringList{u"5"_qs});
+        {{Value::character(u"S09001"_qs), Value::numeric(4), Value::character(u"E04"_qs)}});
+    EXPECT_EQ(column(*local, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E04'"_qs), rid(5));
     // What the files held before the server's rows came back is in the backup folder.
     EXPECT_EQ(hashOf(program() + QStringLiteral("/bak/VK.db")), vkBefore);
 }

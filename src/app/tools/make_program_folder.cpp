@@ -159,8 +159,12 @@ QString writeDatabases(const QString& dataFolder, bool sample)
     if (sample)
         if (db::Status s = shell::addUser(**db, u"ADMIN"_qs, u"系統管理員"_qs, QString(), shell::shippedMenuFunctions()); !s)
             return s.error().english + u' ' + s.error().detail;
-    return sample ? app::writeSampleAttendance(**db, QFileInfo(dataFolder).absolutePath()) : QString();
-    return sample ? writeSampleEmployees(**db) : QString();
+    if (!sample)
+        return {};
+    // The attendance data is written for the employees with cards, so they come first.
+    if (const QString failed = writeSampleEmployees(**db); !failed.isEmpty())
+        return failed;
+    return app::writeSampleAttendance(**db, QFileInfo(dataFolder).absolutePath());
 }
 
 QString writeProgramFolder(const QString& folder, bool sample)

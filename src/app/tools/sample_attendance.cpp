@@ -23,8 +23,8 @@ Value N(double v) { return Value::numeric(v); }
 Value I(int v) { return Value::integer(v); }
 Value D(const QDate& d) { return Value::date(d); }
 
-const QString kDayShift = u"A1"_qs;
-const QString kNightShift = u"N1"_qs;
+const QString kDayShift = u"A"_qs; // the employees' default shift
+const QString kNightShift = u"N"_qs;
 const QString kTemporaryCard = u"TMP001"_qs;
 
 struct Employee {

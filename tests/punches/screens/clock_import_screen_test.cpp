@@ -68,7 +68,7 @@ TEST_F(ClockImportScreenTest, TheInputsRefuseABadCutoffAndAnUnknownShift)
     EXPECT_EQ(texts(), QStringList{u"此資料不在檔內"_qs});
     shift->clear();
     QTest::keyClick(shift, Qt::Key_F2);
-    EXPECT_EQ(shift->text(), u"A1"_qs);
+    EXPECT_EQ(shift->text(), u"A"_qs);
     QTest::keyClick(shift, Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_NE(QApplication::focusWidget(), shift);
@@ -81,7 +81,7 @@ TEST_F(ClockImportScreenTest, AFilterThatLeavesNoLineTakesNoNumber)
     punch(1, "E001", "10001", nov(30), "0758");
     punch(2, "E001", "10001", nov(30), "1705");
     ClockImportScreen* s = openImport();
-    s->shiftFilter()->textBox()->setText(u"N1"_qs); // E001 works the day shift
+    s->shiftFilter()->textBox()->setText(u"N"_qs); // E001 works the day shift
     const QString before = counter();
     press(s->confirmButton());
     EXPECT_EQ(texts(), QStringList{u"傳輸資料有誤或無資料，請再確認##1"_qs});
@@ -103,7 +103,7 @@ TEST_F(ClockImportScreenTest, ASavedBatchHasNoFileNameAndNoPunchStateAndLeavesTh
     ASSERT_TRUE((*lines)->goTo(1));
 
     ClockImportScreen* s = openImport();
-    s->shiftFilter()->textBox()->setText(u"A1"_qs);
+    s->shiftFilter()->textBox()->setText(u"A"_qs);
     press(s->confirmButton());
     EXPECT_EQ(texts(), QStringList{u"匯入存檔成功!"_qs});
     EXPECT_EQ(rows(u"SELECT tradeno, tradedate, importfile FROM VK.DAYIN"_qs),
@@ -116,7 +116,7 @@ TEST_F(ClockImportScreenTest, ASavedBatchHasNoFileNameAndNoPunchStateAndLeavesTh
     EXPECT_EQ((*lines)->value("brtime").toText().trimmed(), u"1705"_qs);
 }
 
-// The night shift N1 (22:00 to 06:00, cut-off 10:00) of E002, end to end on the database.
+// The night shift N (22:00 to 06:00, cut-off 10:00) of E002, end to end on the database.
 TEST_F(ClockImportScreenTest, NightsAtTheEdges)
 {
     const struct {
@@ -147,7 +147,7 @@ TEST_F(ClockImportScreenTest, NightsAtTheEdges)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         exec(u"DELETE FROM VK.DAYITEM"_qs);
-        exec(QStringLiteral("UPDATE RZ.WITEM SET chkin = %1 WHERE worktype = 'N1'").arg(c.chkin));
+        exec(QStringLiteral("UPDATE RZ.WITEM SET chkin = %1 WHERE worktype = 'N'").arg(c.chkin));
         settings.setMark(u"2", 14, 1, QString::fromLatin1(c.incomplete));
         messages.reset();
         ClockImportScreen* s = openImport();

@@ -60,7 +60,7 @@ protected:
         const QString written = app::writeSampleAttendance(*db, folder.path(), nov(1));
         if (!written.isEmpty())
             throw std::runtime_error(written.toStdString());
-        pickWindows.add(u"seekwt"_qs, [](const framework::PickRequest&) { return std::optional<QString>(u"A1"_qs); });
+        pickWindows.add(u"seekwt"_qs, [](const framework::PickRequest&) { return std::optional<QString>(u"A"_qs); });
         registerScreens(host, catalogue);
         area.resize(900, 600);
         area.show();
