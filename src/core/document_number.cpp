@@ -5,6 +5,7 @@
 #include "core/utilities.h"
 #include "platform/text/big5_width.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace deruriro::core {
@@ -31,7 +32,27 @@ struct Counter {
     const db::FieldDef* field = nullptr;
     QString documentSource; // qualified document table, empty when numbers are not checked
     QString documentKey;
+    QString liftSource; // qualified document table whose numbers lift the counter, or empty
+    QString liftKey;
 };
+
+// The qualified table and the field's name, looked for in the counter's database first.
+bool findDocumentField(db::Database& db, const QString& counterContainer, const QString& table, const QString& field,
+                       QString& source, QString& key)
+{
+    const QString other = counterContainer == u"VK" ? QStringLiteral("RZ") : QStringLiteral("VK");
+    for (const QString& container : {counterContainer, other}) {
+        if (const db::TableDef* doc = db.table(container, table.trimmed())) {
+            const db::FieldDef* f = fieldOf(*doc, field);
+            if (!f)
+                return false;
+            source = db.qualifiedTable(db.container(container)->name, doc->name);
+            key = f->name;
+            return true;
+        }
+    }
+    return false;
+}
 
 db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
 {
@@ -53,23 +74,16 @@ db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
         return refusal(QStringLiteral("序號檔沒有欄位(%1)").arg(r.field.trimmed()),
                        QStringLiteral("The counter table has no field(%1)").arg(r.field.trimmed()), r.field);
 
-    if (skipsUsedNumbers(r.field) && !r.documentTable.trimmed().isEmpty() && !r.documentKey.trimmed().isEmpty()) {
-        const QString other = c.container == u"VK" ? QStringLiteral("RZ") : QStringLiteral("VK");
-        for (const QString& container : {c.container, other}) {
-            if (const db::TableDef* doc = db.table(container, r.documentTable.trimmed())) {
-                const db::FieldDef* key = fieldOf(*doc, r.documentKey);
-                if (!key)
-                    break;
-                c.documentSource = db.qualifiedTable(db.container(container)->name, doc->name);
-                c.documentKey = key->name;
-                break;
-            }
-        }
-        if (c.documentSource.isEmpty())
-            return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
-                           QStringLiteral("No document table(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
-                           r.documentTable);
-    }
+    if (skipsUsedNumbers(r.field) && !r.documentTable.trimmed().isEmpty() && !r.documentKey.trimmed().isEmpty()
+        && !findDocumentField(db, c.container, r.documentTable, r.documentKey, c.documentSource, c.documentKey))
+        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
+                       QStringLiteral("No document table(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
+                       r.documentTable);
+    if (!r.liftKey.trimmed().isEmpty()
+        && !findDocumentField(db, c.container, r.liftTable, r.liftKey, c.liftSource, c.liftKey))
+        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
+                       QStringLiteral("No document table(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
+                       r.liftTable);
     return c;
 }
 
@@ -123,6 +137,24 @@ db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix,
                        c.field->name, db::ErrorKind::BadValue);
     };
     int candidate = counterNumber(stored) + 1;
+    if (!c.liftSource.isEmpty()) {
+        // One read of the documents' numbers (one row per document); the form is tested on the
+        // trimmed number, so a number stored with a leading blank counts too.
+        auto borne = db.prepare(QStringLiteral("SELECT %1 FROM %2").arg(db.quoteName(c.liftKey), c.liftSource));
+        if (!borne)
+            return borne.error();
+        int highest = -1;
+        for (;;) {
+            auto row = borne->next();
+            if (!row)
+                return row.error();
+            if (!*row)
+                break;
+            highest = std::max(highest, liftableNumber(borne->text(0), prefix));
+        }
+        if (candidate <= highest)
+            candidate = highest + 1;
+    }
     if (candidate > kLastDocumentNumber)
         return pastLimit();
     if (c.documentSource.isEmpty())
@@ -212,6 +244,20 @@ bool skipsUsedNumbers(const QString& counterField)
     const QString f = counterField.trimmed();
     return f.compare(u"dinoseqno", Qt::CaseInsensitive) == 0 || f.compare(u"srnoseqno", Qt::CaseInsensitive) == 0
            || f.compare(u"overseqno", Qt::CaseInsensitive) == 0;
+}
+
+int liftableNumber(QStringView number, QChar prefix)
+{
+    const QString n = text::trimBlanks(number);
+    if (n.size() != 6 || n.at(0) != prefix)
+        return -1;
+    int value = 0;
+    for (qsizetype i = 1; i < 6; ++i) {
+        if (n.at(i) < u'0' || n.at(i) > u'9')
+            return -1;
+        value = value * 10 + (n.at(i).unicode() - u'0');
+    }
+    return value;
 }
 
 int counterNumber(const QString& stored)

@@ -19,10 +19,20 @@ struct CounterRequest {
     QChar mode = u'0';     // '0' peek, '1' take
     QString documentTable; // with documentKey: numbers already borne there are skipped (dinoseqno,
     QString documentKey;   // srnoseqno and overseqno only; ignored for every other counter)
+    // With liftKey: the number is lifted above the highest number of this prefix that the field
+    // already bears (trimmed exactly six characters, the prefix, then five digits), so numbers typed
+    // by hand above the counter are never issued again. A take reads it under the counter's lock
+    // and stores the lifted number in the counter, so two workstations never reach one number.
+    QString liftTable;
+    QString liftKey;
 };
 
 // The counters whose numbers are checked against their documents.
 bool skipsUsedNumbers(const QString& counterField);
+
+// The five digits of a number that has the lift's form (the prefix, five digits, nothing more once
+// trimmed); -1 for any other text.
+int liftableNumber(QStringView number, QChar prefix);
 
 // The numeric part of a stored counter: characters 2 to 6 read as a number, blank as 0.
 int counterNumber(const QString& stored);

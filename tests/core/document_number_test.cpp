@@ -31,7 +31,8 @@ db::ContainerDef vk()
         seqno1.fields.push_back(chr(f, 10));
     c.tables = {seqno1,
                 {"SREST", {chr("srno", 10), chr("salesno", 10)}, {}},
-                {"TPCARD", {chr("tpcno", 10), chr("salesno", 10)}, {}}};
+                {"TPCARD", {chr("tpcno", 10), chr("salesno", 10)}, {}},
+                {"SETTIME", {chr("tradeno", 10)}, {}}};
     return c;
 }
 
@@ -87,7 +88,7 @@ protected:
     db::Result<QString> number(const char* field, QChar prefix, QChar mode, const char* docTable = "",
                                const char* docKey = "", const char* table = "seqno1")
     {
-        return getbotno(*db, messages, false, {table, field, prefix, mode, docTable, docKey});
+        return getbotno(*db, messages, false, {table, field, prefix, mode, docTable, docKey, "", ""});
     }
     QString take(const char* field, QChar prefix, const char* docTable = "", const char* docKey = "")
     {
@@ -101,6 +102,8 @@ protected:
         exec(*db, QString("UPDATE VK.SEQNO1 SET %1 = '%2'").arg(field, value));
     }
     QStringList counter(const char* field) { return column(*db, QString("SELECT %1 FROM VK.SEQNO1").arg(field)); }
+    // Two processes take 200 numbers each (with the lift also saving each as a document).
+    void twoProcessesNeverShareANumber(bool lift);
 };
 
 TEST_P(DocumentNumberTest, FirstTakeOnAnEmptyCounterTableMakesItsOneRow)
@@ -221,10 +224,36 @@ TEST_P(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessag
     std::optional<db::Transaction> held;
     held.emplace(other->begin().value());
     ReleasingMessages released(3, held);
-    auto r = getbotno(*db, released, true, {"seqno1", "dayseqno", u'A', u'1', "", ""});
+    auto r = getbotno(*db, released, true, {"seqno1", "dayseqno", u'A', u'1', "", "", "", ""});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(*r, "A00002");
     EXPECT_EQ(released.boxTexts(), QStringList(3, "The current file is locked, please try again"));
+}
+
+TEST_P(DocumentNumberTest, StoredNumbersOfTheSerialFormLiftTheCounter)
+{
+    const auto lifted = [&](QChar mode) {
+        CounterRequest r{"seqno1", "setseqno", u'S', mode, "", "", "SETTIME", "tradeno"};
+        return getbotno(*db, messages, false, r);
+    };
+    setCounter("setseqno", "S00042");
+    // Other lengths, another prefix and a non-digit play no part; blanks around a number do not count.
+    for (const char* n : {"S0012", "S001200", "T00500", "S00A99", "S 0300", "s00400", " S00120 "})
+        exec(*db, QString("INSERT INTO VK.SETTIME (tradeno) VALUES ('%1')").arg(n));
+    EXPECT_EQ(*lifted(u'0'), "S00121");
+    EXPECT_EQ(counter("setseqno"), QStringList{"S00042"}); // a peek stores nothing
+    EXPECT_EQ(*lifted(u'1'), "S00121");
+    EXPECT_EQ(counter("setseqno"), QStringList{"S00121"});
+    EXPECT_EQ(*lifted(u'1'), "S00122"); // a counter above every stored number goes on from itself
+    // Without the lift the same counter knows nothing of the stored numbers.
+    exec(*db, "UPDATE VK.SEQNO1 SET setseqno = 'S00001'");
+    EXPECT_EQ(take("setseqno", u'S'), "S00002");
+
+    exec(*db, "INSERT INTO VK.SETTIME (tradeno) VALUES ('S99999')");
+    const auto refused = lifted(u'1');
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().text(false).contains("99999"));
+    EXPECT_EQ(counter("setseqno"), QStringList{"S00002"});
 }
 
 // A second process: takes 200 numbers and writes them to the file it is given.
@@ -234,23 +263,37 @@ TEST(DocumentNumberWorker, Takes200Numbers)
     const QString out = qEnvironmentVariable("DERURIRO_COUNTER_OUT");
     if (folder.isEmpty() || out.isEmpty())
         GTEST_SKIP() << "runs only as the second process of the two-process test";
+    // With DERURIRO_COUNTER_LIFT each number is lifted above the stored documents and then saved
+    // as a document, as two stations saving new schedules would.
+    const bool lift = qEnvironmentVariableIsSet("DERURIRO_COUNTER_LIFT");
     auto db = connect(folder, false, 5000);
     ScriptedMessages messages;
     QStringList numbers;
     for (int i = 0; i < 200; ++i) {
-        auto r = getbotno(*db, messages, false, {"seqno1", "dayseqno", u'D', u'1', "", ""});
+        const CounterRequest request{"seqno1", lift ? "setseqno" : "dayseqno", u'D', u'1', "", "", lift ? "SETTIME" : "",
+                                     lift ? "tradeno" : ""};
+        auto r = getbotno(*db, messages, false, request);
         ASSERT_TRUE(r.ok()) << r.error().english.toStdString() << " " << r.error().detail.toStdString();
         numbers << *r;
+        if (lift) {
+            auto tx = db->begin();
+            ASSERT_TRUE(tx.ok());
+            exec(*db, QString("INSERT INTO VK.SETTIME (tradeno) VALUES ('%1')").arg(*r));
+            ASSERT_TRUE(tx->commit().ok());
+        }
     }
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(numbers.join('\n').toUtf8());
 }
 
-TEST_P(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
+void DocumentNumberTest::twoProcessesNeverShareANumber(bool lift)
 {
-    take("dayseqno", u'D');
-    exec(*db, "UPDATE VK.SEQNO1 SET dayseqno = ''");
+    const char* field = lift ? "setseqno" : "dayseqno";
+    take(field, u'D');
+    exec(*db, QString("UPDATE VK.SEQNO1 SET %1 = ''").arg(field));
+    if (lift) // a number typed by hand above the counter
+        exec(*db, "INSERT INTO VK.SETTIME (tradeno) VALUES ('D00100')");
     db.reset();
 
     std::vector<std::unique_ptr<QProcess>> workers;
@@ -259,6 +302,8 @@ TEST_P(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DERURIRO_COUNTER_FOLDER", data.folder());
         env.insert("DERURIRO_COUNTER_OUT", folder.file(QString("numbers%1.txt").arg(i)));
+        if (lift)
+            env.insert("DERURIRO_COUNTER_LIFT", "1");
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DocumentNumberWorker.Takes200Numbers"});
@@ -277,10 +322,21 @@ TEST_P(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
             distinct.insert(n);
     }
     EXPECT_EQ(distinct.size(), 400);
-    EXPECT_TRUE(distinct.contains("D00001"));
-    EXPECT_TRUE(distinct.contains("D00400"));
+    const int base = lift ? 100 : 0;
+    EXPECT_TRUE(distinct.contains(documentNumber(u'D', base + 1)));
+    EXPECT_TRUE(distinct.contains(documentNumber(u'D', base + 400)));
     db = connect(data.folder(), false);
-    EXPECT_EQ(counter("dayseqno"), QStringList{"D00400"});
+    EXPECT_EQ(counter(field), QStringList{documentNumber(u'D', base + 400)});
+}
+
+TEST_P(DocumentNumberTest, TwoProcessesTakingFromOneCounterNeverShareANumber)
+{
+    twoProcessesNeverShareANumber(false);
+}
+
+TEST_P(DocumentNumberTest, TwoProcessesTakingLiftedNumbersNeverShareANumber)
+{
+    twoProcessesNeverShareANumber(true);
 }
 
 DERURIRO_ON_EVERY_ENGINE(DocumentNumberTest);
