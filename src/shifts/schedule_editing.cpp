@@ -1,0 +1,298 @@
+#include "shifts/schedule_editing.h"
+
+#include "core/document_number.h"
+#include "platform/text/big5_width.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace deruriro::shifts {
+namespace {
+
+QString key(const QString& code)
+{
+    return text::trimRight(code);
+}
+
+db::Result<bool> step(db::Statement& stmt)
+{
+    return stmt.next();
+}
+
+} // namespace
+
+db::Result<QString> scheduleNumber(db::Database& db, core::MessageService& messages, bool english, QChar prefix,
+                                   QChar mode)
+{
+    core::CounterRequest request;
+    request.table = QStringLiteral("seqno1");
+    request.field = QStringLiteral("setseqno");
+    request.prefix = prefix;
+    request.mode = mode;
+    request.liftTable = QStringLiteral("SETTIME");
+    request.liftKey = QStringLiteral("tradeno");
+    return core::getbotno(db, messages, english, request);
+}
+
+void ScheduleDraft::renumber()
+{
+    double n = 0;
+    for (ScheduleRow& r : rows)
+        r.line_no = ++n;
+}
+
+qsizetype insertRow(ScheduleDraft& draft, qsizetype current)
+{
+    const qsizetype at = current >= 0 && current < qsizetype(draft.rows.size()) ? current + 1 : qsizetype(draft.rows.size());
+    ScheduleRow blank;
+    blank.pkno = draft.nextId();
+    draft.rows.insert(draft.rows.begin() + at, blank);
+    draft.renumber();
+    return at;
+}
+
+qsizetype copyRow(ScheduleDraft& draft, qsizetype current)
+{
+    if (current < 0 || current >= qsizetype(draft.rows.size()))
+        return -1;
+    ScheduleRow copy = draft.rows[size_t(current)];
+    copy.pkno = draft.nextId();
+    copy.line_no = draft.rows.back().line_no + 1;
+    draft.rows.push_back(copy);
+    return qsizetype(draft.rows.size()) - 1;
+}
+
+void deleteRow(ScheduleDraft& draft, qsizetype current, bool renumber)
+{
+    if (current < 0 || current >= qsizetype(draft.rows.size()))
+        return;
+    draft.rows.erase(draft.rows.begin() + current);
+    if (renumber)
+        draft.renumber();
+}
+
+void enterLineNumber(ScheduleDraft& draft, qsizetype row)
+{
+    if (row < 0 || row >= qsizetype(draft.rows.size()))
+        return;
+    ScheduleRow& r = draft.rows[size_t(row)];
+    if (r.line_no == 0)
+        r.line_no = double(row + 1);
+    if (r.pkno == 0)
+        r.pkno = draft.nextId();
+}
+
+bool ScheduleReferences::hasEmployee(const QString& salesno) const
+{
+    return departmentOf.contains(key(salesno));
+}
+
+bool ScheduleReferences::hasShift(const QString& worktype) const
+{
+    return shiftTimes.contains(key(worktype));
+}
+
+QString ScheduleReferences::department(const QString& salesno) const
+{
+    return departmentOf.value(key(salesno));
+}
+
+DayTimes ScheduleReferences::times(const QString& worktype) const
+{
+    return shiftTimes.value(key(worktype));
+}
+
+db::Result<ScheduleReferences> loadScheduleReferences(db::Database& db)
+{
+    ScheduleReferences refs;
+    const QString rowId = db.quoteName(QLatin1String(db::kRowIdColumn));
+    // In storage order, so that the first stored row of a code answers, as a lookup would.
+    auto employees = db.prepare(QStringLiteral("SELECT salesno, deptno FROM %1 ORDER BY %2")
+                                    .arg(db.qualifiedTable(QStringLiteral("RZ"), QStringLiteral("SALES")), rowId));
+    if (!employees)
+        return employees.error();
+    for (;;) {
+        auto row = step(*employees);
+        if (!row)
+            return row.error();
+        if (!*row)
+            break;
+        const QString code = key(employees->text(0));
+        if (!refs.departmentOf.contains(code))
+            refs.departmentOf.insert(code, key(employees->text(1)));
+    }
+    auto shifts = db.prepare(QStringLiteral("SELECT worktype, sttime, endtime, addtime, outtime FROM %1 ORDER BY %2")
+                                 .arg(db.qualifiedTable(QStringLiteral("RZ"), QStringLiteral("WITEM")), rowId));
+    if (!shifts)
+        return shifts.error();
+    for (;;) {
+        auto row = step(*shifts);
+        if (!row)
+            return row.error();
+        if (!*row)
+            break;
+        const QString code = key(shifts->text(0));
+        if (!refs.shiftTimes.contains(code))
+            refs.shiftTimes.insert(code, DayTimes{key(shifts->text(1)), key(shifts->text(2)), key(shifts->text(3)),
+                                                  key(shifts->text(4))});
+    }
+    return refs;
+}
+
+void employeeLeft(ScheduleRow& row, const ScheduleReferences& refs)
+{
+    if (key(row.deptno).isEmpty())
+        row.deptno = refs.department(row.salesno);
+}
+
+void fillBlankTimes(ScheduleRow& row, const ScheduleReferences& refs)
+{
+    const DayTimes shift = refs.times(row.worktype);
+    for (auto [own, from] : {std::pair{&row.sttime2, &shift.start}, std::pair{&row.endtime2, &shift.end},
+                             std::pair{&row.addtime2, &shift.overtimeIn}, std::pair{&row.outtime2, &shift.overtimeOut}})
+        if (key(*own).isEmpty())
+            *own = *from;
+}
+
+db::Result<ScheduleCheck> checkScheduleRows(db::Database& db, const ScheduleReferences& refs,
+                                            const std::vector<ScheduleRow>& rows, const QString& tradeno)
+{
+    ScheduleCheck check;
+    if (rows.empty())
+        return check;
+    QSet<QString> employeesSeen, shiftsSeen;
+    qint64 first = std::numeric_limits<qint64>::max(), last = std::numeric_limits<qint64>::min();
+    bool blankDate = false;
+    for (const ScheduleRow& r : rows) {
+        const QString employee = key(r.salesno);
+        if (!refs.hasEmployee(employee) && !employeesSeen.contains(employee)) {
+            employeesSeen.insert(employee);
+            check.missingEmployees << text::trimBlanks(employee);
+        }
+        const QString shift = key(r.worktype);
+        if (!refs.hasShift(shift) && !shiftsSeen.contains(shift)) {
+            shiftsSeen.insert(shift);
+            check.missingShifts << text::trimBlanks(shift);
+        }
+        if (r.datadate.isValid()) {
+            first = std::min(first, r.datadate.toJulianDay());
+            last = std::max(last, r.datadate.toJulianDay());
+        } else {
+            blankDate = true;
+        }
+    }
+
+    // The other documents' rows of the dates the document holds, in one read.
+    QString where = QStringLiteral("tradeno <> ? AND (");
+    if (first <= last)
+        where += QStringLiteral("(datadate >= ? AND datadate <= ?)");
+    if (blankDate)
+        where += QString(first <= last ? QStringLiteral(" OR ") : QString()) + QStringLiteral("datadate = ? OR datadate IS NULL");
+    where += u')';
+    auto stored = db.prepare(QStringLiteral("SELECT salesno, datadate FROM %1 WHERE %2")
+                                 .arg(db.qualifiedTable(QStringLiteral("VK"), QStringLiteral("STITEM")), where));
+    if (!stored)
+        return stored.error();
+    int p = 1;
+    stored->bind(p++, db::Value::character(text::trimRight(tradeno)));
+    if (first <= last) {
+        stored->bind(p++, db::Value::date(QDate::fromJulianDay(first)));
+        stored->bind(p++, db::Value::date(QDate::fromJulianDay(last)));
+    }
+    if (blankDate)
+        stored->bind(p++, db::Value::date(QDate()));
+    QSet<std::pair<QString, qint64>> elsewhere;
+    for (;;) {
+        auto row = step(*stored);
+        if (!row)
+            return row.error();
+        if (!*row)
+            break;
+        const QDate date = stored->value(1, db::FieldType::Date).toDate();
+        elsewhere.insert({key(stored->text(0)), date.isValid() ? date.toJulianDay() : 0});
+    }
+    QSet<std::pair<QString, qint64>> named;
+    for (const ScheduleRow& r : rows) {
+        const std::pair<QString, qint64> k{key(r.salesno), r.datadate.isValid() ? r.datadate.toJulianDay() : 0};
+        if (elsewhere.contains(k) && !named.contains(k)) {
+            named.insert(k);
+            check.elsewhere.push_back({k.first, r.datadate});
+        }
+    }
+    return check;
+}
+
+QStringList checkMessages(const ScheduleCheck& check, CheckReport report, core::DateFormat dateFormat)
+{
+    const auto listed = [](const QStringList& codes) {
+        QString list;
+        for (const QString& c : codes)
+            list += c + u',';
+        return list;
+    };
+    QStringList out;
+    if (!check.missingEmployees.isEmpty())
+        out << QStringLiteral("S 員工編號") + listed(check.missingEmployees) + QStringLiteral("不存在請檢查");
+    if (!check.missingShifts.isEmpty())
+        out << QStringLiteral("S 班別代號") + listed(check.missingShifts) + QStringLiteral("不存在請檢查");
+    if (!check.elsewhere.empty()) {
+        if (report == CheckReport::DayImport) {
+            QString pairs;
+            for (const auto& [employee, date] : check.elsewhere)
+                pairs += u'(' + text::trimBlanks(employee) + u',' + core::formatDate(date, dateFormat) + QStringLiteral("),");
+            out << QStringLiteral("S 已重覆排班") + pairs + QStringLiteral("請檢查");
+        } else {
+            out << QStringLiteral("S 當月份已匯入過，請確認");
+        }
+    }
+    return out;
+}
+
+void prepareForSave(ScheduleDraft& draft, const QString& tradeno, const QDate& documentDate, bool oneDay)
+{
+    std::erase_if(draft.rows, [](const ScheduleRow& r) { return r.line_no == 0 || key(r.salesno).isEmpty(); });
+    double line = 0;
+    for (ScheduleRow& r : draft.rows) {
+        r.tradeno = tradeno;
+        if (oneDay)
+            r.datadate = documentDate;
+        if (r.pkno == 0)
+            r.pkno = draft.nextId();
+        r.line_no = ++line;
+    }
+}
+
+db::Result<std::vector<ScheduleRow>> rowsToCopy(db::Database& db, const QString& tradeno)
+{
+    auto stmt = db.prepare(QStringLiteral("SELECT line_no, salesno, deptno, worktype FROM %1 WHERE tradeno = ? "
+                                          "ORDER BY line_no, %2")
+                               .arg(db.qualifiedTable(QStringLiteral("VK"), QStringLiteral("STITEM")),
+                                    db.quoteName(QLatin1String(db::kRowIdColumn))));
+    if (!stmt)
+        return stmt.error();
+    stmt->bind(1, db::Value::character(text::trimRight(tradeno)));
+    std::vector<ScheduleRow> rows;
+    for (;;) {
+        auto row = step(*stmt);
+        if (!row)
+            return row.error();
+        if (!*row)
+            break;
+        ScheduleRow r;
+        r.line_no = stmt->number(0);
+        r.salesno = stmt->text(1);
+        r.deptno = stmt->text(2);
+        r.worktype = stmt->text(3);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+void replaceByCopy(ScheduleDraft& draft, std::vector<ScheduleRow> copied)
+{
+    draft.rows = std::move(copied);
+}
+
+} // namespace deruriro::shifts
