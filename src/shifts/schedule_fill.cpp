@@ -1,0 +1,211 @@
+#include "shifts/schedule_fill.h"
+
+#include "platform/text/big5_width.h"
+#include "platform/text/csv_records.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace deruriro::shifts {
+namespace {
+
+QString box(const QString& s)
+{
+    return text::padToWidth(s, 10);
+}
+
+// The rows of a file in file order take the draft's place: ids, departments, line numbers.
+void takeRows(ScheduleDraft& draft, std::vector<ScheduleRow> rows, const ScheduleReferences& refs, bool rowTimes)
+{
+    draft.rows = std::move(rows);
+    double line = 0;
+    for (ScheduleRow& r : draft.rows) {
+        if (rowTimes) {
+            const DayTimes t = refs.times(r.worktype);
+            r.sttime2 = t.start;
+            r.endtime2 = t.end;
+            r.addtime2 = t.overtimeIn;
+            r.outtime2 = t.overtimeOut;
+        }
+        r.pkno = draft.nextId();
+        r.deptno = refs.department(r.salesno);
+        r.line_no = ++line;
+    }
+}
+
+// The file's records, or the refusal that leaves everything as it was.
+std::optional<text::CsvRecords> readFile(const QString& path, const std::vector<int>& widths, ImportOutcome& refused)
+{
+    QFile file(path);
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        refused.messages << kNoFileMessage;
+        return std::nullopt;
+    }
+    text::CsvRecords read = text::readCsvRecords(file.readAll(), widths);
+    if (read.badLine) {
+        refused.messages << unreadableLineMessage(*read.badLine);
+        return std::nullopt;
+    }
+    return read;
+}
+
+db::Result<ImportOutcome> finish(db::Database& db, ScheduleDraft& draft, const QString& tradeno,
+                                 std::vector<ScheduleRow> rows, const ImportOptions& options, CheckReport report)
+{
+    auto refs = loadScheduleReferences(db);
+    if (!refs)
+        return refs.error();
+    takeRows(draft, std::move(rows), *refs, options.rowTimes);
+    auto check = checkScheduleRows(db, *refs, draft.rows, tradeno);
+    if (!check)
+        return check.error();
+    return ImportOutcome{true, checkMessages(*check, report, options.dateFormat)};
+}
+
+} // namespace
+
+QString BulkFillChoice::toText() const
+{
+    return u'Y' + box(firstEmployee) + box(lastEmployee) + box(firstGrade) + box(lastGrade) + payType + box(deptno)
+           + (punchingOnly ? u'1' : u'0');
+}
+
+std::optional<BulkFillChoice> BulkFillChoice::fromText(const QString& text)
+{
+    if (!text.startsWith(u'Y'))
+        return std::nullopt;
+    const auto part = [&](int position, int width) { return text::trimRight(text::midByWidth(text, position, width)); };
+    BulkFillChoice c;
+    c.firstEmployee = part(2, 10);
+    c.lastEmployee = part(12, 10);
+    c.firstGrade = part(22, 10);
+    c.lastGrade = part(32, 10);
+    const QString pay = part(42, 1);
+    c.payType = pay.isEmpty() ? u' ' : pay.at(0);
+    c.deptno = part(43, 10);
+    c.punchingOnly = part(53, 1) == u"1";
+    return c;
+}
+
+db::Result<std::vector<ScheduleRow>> bulkFillRows(db::Database& db, const BulkFillChoice& choice,
+                                                  const QDate& documentDate)
+{
+    QString where = QStringLiteral("salesno >= ? AND salesno <= ? AND jobno >= ? AND jobno <= ?");
+    std::vector<db::Value> values{db::Value::character(choice.firstEmployee), db::Value::character(choice.lastEmployee),
+                                  db::Value::character(choice.firstGrade), db::Value::character(choice.lastGrade)};
+    if (documentDate.isValid()) {
+        where += QStringLiteral(" AND (leftdate IS NULL OR leftdate = ? OR leftdate > ?)");
+        values.push_back(db::Value::date(QDate()));
+        values.push_back(db::Value::date(documentDate));
+    }
+    if (!text::trimRight(choice.deptno).isEmpty()) {
+        where += QStringLiteral(" AND deptno = ?");
+        values.push_back(db::Value::character(text::trimRight(choice.deptno)));
+    }
+    if (choice.payType >= u'1' && choice.payType <= u'4') {
+        where += QStringLiteral(" AND salarytype = ?");
+        values.push_back(db::Value::numeric(choice.payType.unicode() - u'0'));
+    }
+    if (choice.punchingOnly) {
+        where += QStringLiteral(" AND kclock = ?");
+        values.push_back(db::Value::logical(true));
+    }
+    auto stmt = db.prepare(QStringLiteral("SELECT salesno, deptno, worktype FROM %1 WHERE %2 ORDER BY salesno, %3")
+                               .arg(db.qualifiedTable(QStringLiteral("RZ"), QStringLiteral("SALES")), where,
+                                    db.quoteName(QLatin1String(db::kRowIdColumn))));
+    if (!stmt)
+        return stmt.error();
+    for (size_t i = 0; i < values.size(); ++i)
+        stmt->bind(int(i + 1), values[i]);
+    std::vector<ScheduleRow> rows;
+    for (;;) {
+        auto more = stmt->next();
+        if (!more)
+            return more.error();
+        if (!*more)
+            break;
+        ScheduleRow r;
+        r.salesno = text::trimRight(stmt->text(0));
+        r.deptno = text::trimRight(stmt->text(1));
+        r.worktype = text::trimRight(stmt->text(2));
+        r.line_no = double(rows.size() + 1);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+db::Result<ImportOutcome> importDayFile(db::Database& db, ScheduleDraft& draft, const QString& tradeno,
+                                        const QString& path, const ImportOptions& options)
+{
+    ImportOutcome refused;
+    const std::optional<text::CsvRecords> read = readFile(path, {10, 60, 10, 10}, refused);
+    if (!read)
+        return refused;
+    std::vector<ScheduleRow> rows;
+    for (const QStringList& record : read->records) {
+        ScheduleRow r;
+        r.salesno = text::trimBlanks(record[0]);
+        if (r.salesno.isEmpty())
+            continue;
+        // Text that is no date gives an empty date.
+        r.datadate = core::parseDate(text::trimBlanks(record[2]), options.dateFormat).value_or(QDate());
+        r.worktype = text::cutToWidth(text::trimBlanks(record[3]), 4);
+        rows.push_back(std::move(r));
+    }
+    return finish(db, draft, tradeno, std::move(rows), options, CheckReport::DayImport);
+}
+
+db::Result<ImportOutcome> importMonthFile(db::Database& db, ScheduleDraft& draft, const QString& tradeno,
+                                          const QString& path, const QString& monthKey, const ImportOptions& options)
+{
+    const std::optional<QDate> month = monthOfKey(monthKey, options.taiwanMonthKey);
+    if (!month)
+        return ImportOutcome{false, {kBadMonthMessage}};
+    ImportOutcome refused;
+    std::vector<int> widths{10, 60};
+    widths.insert(widths.end(), 31, 10);
+    const std::optional<text::CsvRecords> read = readFile(path, widths, refused);
+    if (!read)
+        return refused;
+    std::vector<ScheduleRow> rows;
+    const int days = month->daysInMonth();
+    for (const QStringList& record : read->records) {
+        const QString salesno = text::trimBlanks(record[0]);
+        if (salesno.isEmpty())
+            continue;
+        for (int day = 1; day <= days; ++day) {
+            // The shift codes are taken as read, blanks and all.
+            const QString& code = record[1 + day];
+            if (text::trimBlanks(code).isEmpty())
+                continue;
+            ScheduleRow r;
+            r.salesno = salesno;
+            r.datadate = QDate(month->year(), month->month(), day);
+            r.worktype = text::cutToWidth(code, 4);
+            rows.push_back(std::move(r));
+        }
+    }
+    return finish(db, draft, tradeno, std::move(rows), options, CheckReport::MonthImport);
+}
+
+std::optional<QDate> monthOfKey(const QString& monthKey, bool taiwanYear)
+{
+    bool yearOk = false, monthOk = false;
+    int year = monthKey.left(4).trimmed().toInt(&yearOk);
+    const int month = monthKey.mid(4, 2).trimmed().toInt(&monthOk);
+    if (!yearOk || !monthOk || month < 1 || month > 12)
+        return std::nullopt;
+    if (taiwanYear)
+        year += 1911;
+    const QDate first(year, month, 1);
+    if (!first.isValid() || year < 1)
+        return std::nullopt;
+    return first;
+}
+
+QString unreadableLineMessage(int line)
+{
+    return QStringLiteral("S匯入檔第%1行含有無法辨識的字元,請確認!!").arg(line);
+}
+
+} // namespace deruriro::shifts

@@ -1,0 +1,64 @@
+// The three ways that fill the open schedule document at once: the bulk fill from the employee
+// file and the day and month CSV imports. Each replaces every row of the draft; nothing is stored
+// until the document is saved, whose checks run again then.
+#pragma once
+#include "core/date_format.h"
+#include "shifts/schedule_editing.h"
+
+#include <optional>
+
+namespace deruriro::shifts {
+
+// The bulk fill's filter, passed to and from its dialog as one 53-character text: "Y", the employee
+// range, the job-grade range (10 each), the pay type ('1' .. '4', '5' all), the department (10,
+// blank all) and '1' for punching staff only.
+struct BulkFillChoice {
+    QString firstEmployee, lastEmployee;
+    QString firstGrade, lastGrade;
+    QChar payType = u'1';
+    QString deptno;
+    bool punchingOnly = false;
+
+    QString toText() const;
+    // nullopt for a text that does not begin with "Y" (the dialog was cancelled).
+    static std::optional<BulkFillChoice> fromText(const QString& text);
+};
+
+// The employees the filter chooses, one row each in employee order: their department and default
+// shift, no date, no id, line numbers 1 to n. Those who left on or before the document date are
+// left out; with an empty document date nobody is left out for leaving.
+db::Result<std::vector<ScheduleRow>> bulkFillRows(db::Database& db, const BulkFillChoice& choice,
+                                                  const QDate& documentDate);
+inline const QString kNobodyMessage = QStringLiteral("S 查無資料");
+
+struct ImportOptions {
+    core::DateFormat dateFormat = core::DateFormat::TaiwanYear; // 1:31, the day file's dates
+    bool taiwanMonthKey = true; // 1:31 '0': the month key's year is the Taiwan year
+    bool rowTimes = false;      // 2:42 '1' with 1:257 '0': rows take their shift's four times
+};
+
+// What an import did: refused (the window stays open, nothing changed) or done, with the messages
+// of its checks in order.
+struct ImportOutcome {
+    bool done = false;
+    QStringList messages;
+};
+
+// The day file: employee, name, date, shift. `tradeno` is the open document's number (its own
+// stored rows are no duplicates).
+db::Result<ImportOutcome> importDayFile(db::Database& db, ScheduleDraft& draft, const QString& tradeno,
+                                        const QString& path, const ImportOptions& options);
+// The month file: employee, name, the shifts of days 1 to 31 of the month the key names.
+db::Result<ImportOutcome> importMonthFile(db::Database& db, ScheduleDraft& draft, const QString& tradeno,
+                                          const QString& path, const QString& monthKey, const ImportOptions& options);
+
+// The first day of the month a month key names (year in its first four characters, month in the
+// fifth and sixth), or nullopt for a month outside 1 to 12 or a year that is no number.
+std::optional<QDate> monthOfKey(const QString& monthKey, bool taiwanYear);
+
+inline const QString kNoFileMessage = QStringLiteral("S 檔案不存在,請檢查");
+inline const QString kBadMonthMessage = QStringLiteral("S匯入月份不正確,請確認!!");
+inline const QString kHasRowsQuestion = QStringLiteral("Y 明細中已有資料,是否匯入?");
+QString unreadableLineMessage(int line);
+
+} // namespace deruriro::shifts
