@@ -23,11 +23,8 @@ db::Status setIfChanged(db::RowSet& v, int field, const db::Value& value)
     return v.setValue(field, value);
 }
 
-} // namespace
-
-ScheduleRow rowAt(const db::RowSet& lines, int position)
+ScheduleRow rowAt(const db::RowSet& lines, const Fields& f, int position)
 {
-    const Fields f(lines);
     const auto text = [&](int field) { return field < 0 ? QString() : lines.valueAt(position, field).toText(); };
     ScheduleRow r;
     r.tradeno = text(f.tradeno);
@@ -45,21 +42,10 @@ ScheduleRow rowAt(const db::RowSet& lines, int position)
     return r;
 }
 
-ScheduleDraft readDraft(const db::RowSet& header, const db::RowSet& lines)
-{
-    ScheduleDraft draft;
-    draft.imaxno = int(header.value("imaxno").toNumber());
-    draft.rows.reserve(size_t(lines.rowCount()));
-    for (int p = 0; p < lines.rowCount(); ++p)
-        draft.rows.push_back(rowAt(lines, p));
-    return draft;
-}
-
-db::Status setRowAt(db::RowSet& lines, int position, const ScheduleRow& r)
+db::Status setRowAt(db::RowSet& lines, const Fields& f, int position, const ScheduleRow& r)
 {
     if (!lines.goTo(position))
         return {};
-    const Fields f(lines);
     using db::Value;
     for (const auto& [field, value] :
          {std::pair{f.tradeno, Value::character(r.tradeno)}, std::pair{f.line_no, Value::numeric(r.line_no)},
@@ -71,6 +57,29 @@ db::Status setRowAt(db::RowSet& lines, int position, const ScheduleRow& r)
         if (db::Status s = setIfChanged(lines, field, value); !s)
             return s;
     return {};
+}
+
+} // namespace
+
+ScheduleRow rowAt(const db::RowSet& lines, int position)
+{
+    return rowAt(lines, Fields(lines), position);
+}
+
+ScheduleDraft readDraft(const db::RowSet& header, const db::RowSet& lines)
+{
+    ScheduleDraft draft;
+    draft.imaxno = int(header.value("imaxno").toNumber());
+    draft.rows.reserve(size_t(lines.rowCount()));
+    const Fields f(lines);
+    for (int p = 0; p < lines.rowCount(); ++p)
+        draft.rows.push_back(rowAt(lines, f, p));
+    return draft;
+}
+
+db::Status setRowAt(db::RowSet& lines, int position, const ScheduleRow& r)
+{
+    return setRowAt(lines, Fields(lines), position, r);
 }
 
 db::Status applyDraft(db::RowSet& header, db::RowSet& lines, const ScheduleDraft& draft)
@@ -97,10 +106,11 @@ db::Status applyDraft(db::RowSet& header, db::RowSet& lines, const ScheduleDraft
             return s;
     }
     // Kept rows are in the buffer's order; new rows go in at their place in the draft.
+    const Fields f(lines);
     for (size_t i = 0; i < draft.rows.size(); ++i) {
         if (!kept[i])
             lines.insertRow(int(i));
-        if (db::Status s = setRowAt(lines, int(i), draft.rows[i]); !s)
+        if (db::Status s = setRowAt(lines, f, int(i), draft.rows[i]); !s)
             return s;
     }
     if (lines.rowCount() > 0)
