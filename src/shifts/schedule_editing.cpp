@@ -36,6 +36,27 @@ db::Result<QString> scheduleNumber(db::Database& db, core::MessageService& messa
     return core::getbotno(db, messages, english, request);
 }
 
+db::Result<SaveNumber> numberForSave(db::Database& db, core::MessageService& messages, bool english, bool serial,
+                                     QChar prefix, bool adding, const QString& shown)
+{
+    if (!adding)
+        return SaveNumber{shown, SaveNumberVerdict::Ready};
+    if (serial) {
+        auto taken = scheduleNumber(db, messages, english, prefix, u'1');
+        if (!taken)
+            return taken.error();
+        return SaveNumber{*taken, SaveNumberVerdict::Ready};
+    }
+    auto check = core::checkNewDocumentNumber(db, QStringLiteral("VK"), QStringLiteral("SETTIME"),
+                                              QStringLiteral("tradeno"), shown);
+    if (!check)
+        return check.error();
+    const SaveNumberVerdict verdict = *check == core::NewNumberCheck::Blank ? SaveNumberVerdict::Blank
+                                      : *check == core::NewNumberCheck::InUse ? SaveNumberVerdict::InUse
+                                                                              : SaveNumberVerdict::Ready;
+    return SaveNumber{shown, verdict};
+}
+
 void ScheduleDraft::renumber()
 {
     double n = 0;

@@ -210,6 +210,27 @@ TEST_P(ScheduleStoreTest, NewAndTheSaveTakeTheScheduleCounterLiftedAboveTypedNum
     EXPECT_EQ(rows("SELECT setseqno FROM VK.SEQNO1").at(0).at(0), "S00121");
 }
 
+TEST_P(ScheduleStoreTest, TheSavesNumberIsTakenAnewOrTheTypedOneWhichMustBeNewAndNotBlank)
+{
+    core::ScriptedMessages boxes;
+    put("VK", "SETTIME", {"tradeno"}, {{C("S00120")}});
+    const auto saveNumber = [&](bool serial, bool adding, const QString& shown) {
+        auto r = numberForSave(*db, boxes, false, serial, u'S', adding, shown);
+        EXPECT_TRUE(r.ok());
+        return r.ok() ? *r : SaveNumber{};
+    };
+    // New showed S00121; another station saved it meanwhile: the save takes the next one.
+    put("VK", "SETTIME", {"tradeno"}, {{C("S00121")}});
+    EXPECT_EQ(saveNumber(true, true, "S00121").number, "S00122");
+    EXPECT_EQ(saveNumber(true, false, "S00003").number, "S00003"); // editing keeps its number
+
+    EXPECT_EQ(saveNumber(false, true, "   ").verdict, SaveNumberVerdict::Blank);
+    EXPECT_EQ(saveNumber(false, true, "S00120").verdict, SaveNumberVerdict::InUse);
+    const SaveNumber typed = saveNumber(false, true, "T1");
+    EXPECT_EQ(typed.verdict, SaveNumberVerdict::Ready);
+    EXPECT_EQ(typed.number, "T1");
+}
+
 DERURIRO_ON_EVERY_ENGINE(ScheduleStoreTest);
 
 } // namespace
