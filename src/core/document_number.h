@@ -23,8 +23,8 @@ struct CounterRequest {
     // already bears (trimmed exactly six characters, the prefix, then five digits), so numbers typed
     // by hand above the counter are never issued again. A take reads it under the counter's lock
     // and stores the lifted number in the counter, so two workstations never reach one number.
-    QString liftTable;
-    QString liftKey;
+    QString liftTable = {};
+    QString liftKey = {};
 };
 
 // The counters whose numbers are checked against their documents.
