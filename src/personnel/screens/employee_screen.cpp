@@ -16,8 +16,12 @@
 #include "framework/screens/sorted_browse_list.h"
 #include "framework/screens/text_inputs.h"
 #include "output/screens/photo_input.h"
+#include "personnel/attendance_totals.h"
 #include "personnel/employee_lists.h"
 #include "personnel/employee_windows.h"
+#include "personnel/screens/applicant_take.h"
+#include "personnel/screens/attendance_totals_dialog.h"
+#include "personnel/screens/data_sheet_print_screen.h"
 #include "personnel/screens/employee_browse_list.h"
 #include "personnel/screens/employee_help_windows.h"
 #include "personnel/screens/employee_search_screen.h"
@@ -269,10 +273,6 @@ const char16_t* const kTodayOnEntry[] = {u"startdate", u"labordate", u"npbdate",
 // The fields typed with the day-count mask.
 const char16_t* const kDayFields[] = {u"spday", u"workday", u"sday",   u"eday",   u"dday",    u"hday",
                                       u"fday",  u"spdayt",  u"maday",  u"pday",   u"dother1", u"dother2"};
-// The attendance totals that "重新計算" sets.
-const char16_t* const kTotals[] = {u"workday", u"latert", u"earlyt", u"ot1h", u"ot2h", u"ot3h",
-                                   u"ot4h",    u"sday",   u"eday",   u"dday", u"hday", u"fday",
-                                   u"spdayt",  u"maday",  u"pday",   u"dother1", u"dother2"};
 
 } // namespace
 
@@ -423,11 +423,7 @@ void EmployeeScreen::buildForm()
     applicant->setObjectName(u"cmdint"_qs);
     applicant->setText(u"帶人才"_qs);
     applicant->setToolTip(u"按此鍵可參考人才資料"_qs);
-    connect(applicant, &QPushButton::clicked, this, [this] {
-        // The applicants' copy comes with its own work.
-        if (editable())
-            showMessage(u"S「帶人才」功能尚未建立"_qs);
-    });
+    connect(applicant, &QPushButton::clicked, this, &EmployeeScreen::takeApplicantAction);
     top->addWidget(applicant);
     top->addStretch();
     auto* help = new framework::HelpBar(form());
@@ -1001,11 +997,7 @@ QWidget* EmployeeScreen::buildRemarkPage()
     recalc->setObjectName(u"cmdrecalc"_qs);
     recalc->setText(u"重新計算"_qs);
     recalc->setToolTip(u"按此鍵可將[出勤累計]重新計算或歸零"_qs);
-    connect(recalc, &QPushButton::clicked, this, [this] {
-        // The recalculation dialog comes with its own work.
-        if (editable())
-            showMessage(u"S「出勤累計重新計算」功能尚未建立"_qs);
-    });
+    connect(recalc, &QPushButton::clicked, this, &EmployeeScreen::recalculateTotals);
     recalc_ = recalc;
     g.place(nullptr, recalc);
     g.finish();
@@ -1407,9 +1399,56 @@ void EmployeeScreen::browseAction()
 
 void EmployeeScreen::printAction()
 {
-    cSalesno = header_ && header_->hasCurrentRow() ? header_->value("salesno").toText() : QString();
-    // The employee data sheet comes with its own work.
-    showMessage(u"S「員工資料表列印」功能尚未建立"_qs);
+    if (!header_ || !header_->hasCurrentRow())
+        return;
+    cSalesno = header_->value("salesno").toText();
+    openDataSheetPrint(host(), *header_, this);
+    refresh();
+}
+
+void EmployeeScreen::takeApplicantAction()
+{
+    if (!editable() || !header_ || !lines_.employment || !lines_.family || !lines_.training || !leaveGrids())
+        return;
+    if (!takeApplicant(*this, {*header_, *lines_.employment, *lines_.family, *lines_.training}))
+        return;
+    refresh();
+    focusField(u"salesname"_qs);
+}
+
+void EmployeeScreen::recalculateTotals()
+{
+    if (!editable() || !header_ || !header_->hasCurrentRow())
+        return;
+    const std::optional<TotalsRequest> asked = askAttendanceTotals(host(), this);
+    if (!asked)
+        return;
+    const db::Result<std::vector<double>> totals
+        = attendanceTotals(services().database, header_->value("salesno").toText(), *asked);
+    if (!totals) {
+        showMessage(u"W"_qs + totals.error().text(english()));
+        return;
+    }
+    for (size_t i = 0; i < totals->size(); ++i)
+        if (const db::Status set = header_->setValue(QLatin1String(attendanceTotalFields()[i].employeeField),
+                                                     db::Value::numeric((*totals)[i]));
+            !set) {
+            showMessage(u"W"_qs + set.error().text(english()));
+            break;
+        }
+    refresh();
+    focusField(u"workday"_qs);
+}
+
+void EmployeeScreen::focusField(const QString& field)
+{
+    QWidget* input = inputOf(field);
+    if (!input)
+        return;
+    for (int page = 0; page < pages_->count(); ++page)
+        if (pages_->widget(page)->isAncestorOf(input))
+            pages_->setCurrentIndex(page);
+    input->setFocus(Qt::OtherFocusReason);
 }
 
 void EmployeeScreen::deleteAction()

@@ -62,6 +62,10 @@ public:
     void browseAction() override;
     void printAction() override;
     void deleteAction() override;
+    // "帶人才": an applicant copied into the employee being added or edited.
+    void takeApplicantAction();
+    // "重新計算": the attendance totals reset or summed from the payroll day rows of a period.
+    void recalculateTotals();
 
     // The "身份證號" box left holding a value.
     void checkIdNumber();
@@ -110,6 +114,8 @@ private:
     // Writes what the screen computes into the edited record (the save's step).
     void writeComputed();
     bool leaveGrids();
+    // The focus into a field's input, on its page.
+    void focusField(const QString& field);
 
     db::RowSet* header_ = nullptr;
     EmployeeLines lines_;

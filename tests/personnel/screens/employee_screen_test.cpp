@@ -9,7 +9,11 @@
 #include "personnel/employee_windows.h"
 #include "framework/screens/sorted_browse_list.h"
 #include "personnel/screens/employee_help_windows.h"
+#include "personnel/screens/data_sheet_print_screen.h"
 #include "personnel/screens/employee_search_screen.h"
+#include "personnel/screens/applicant_take.h"
+#include "personnel/screens/attendance_totals_dialog.h"
+#include "framework/screens/choice_inputs.h"
 #include "personnel/screens/employee_screen.h"
 #include "personnel/screens/screens_fixture.h"
 #include "core/messages.h"
@@ -564,13 +568,21 @@ TEST_F(EmployeeScreenTest, TheAddressButtonsAndTheEnlargedPhoto)
     EXPECT_EQ(s->header().value("photopath").toText().trimmed(), "jpg/e001.jpg");
 }
 
-TEST_F(EmployeeScreenTest, PrintSaysItIsNotBuiltAndAdjustOpensTheScreensWindow)
+TEST_F(EmployeeScreenTest, PrintOpensTheSheetOfTheEmployeeShownAndAdjustOpensTheScreensWindow)
 {
     host.catalogue = &catalogue;
     EmployeeScreen* s = openScreen();
+    ASSERT_TRUE(s->header().goTo(1)); // E002
+    QString printed;
+    whenShown<DataSheetPrintScreen>([&](DataSheetPrintScreen& p) {
+        printed = p.form()->findChild<framework::GetKey*>(u"getkey1"_qs)->textBox()->text();
+        p.release();
+    });
     press(s, ToolbarButton::Print);
-    EXPECT_EQ(messages.boxTexts().value(0), "「員工資料表列印」功能尚未建立");
-    EXPECT_EQ(s->cSalesno.trimmed(), "E001");
+    EXPECT_EQ(printed, "E002");
+    EXPECT_EQ(s->cSalesno.trimmed(), "E002");
+    EXPECT_EQ(s->header().value("salesno").toText(), "E002"); // still the printed employee
+    EXPECT_TRUE(messages.boxTexts().isEmpty());
     QString opened;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget());
@@ -581,6 +593,57 @@ TEST_F(EmployeeScreenTest, PrintSaysItIsNotBuiltAndAdjustOpensTheScreensWindow)
     });
     press(s, ToolbarButton::Adjust);
     EXPECT_EQ(opened.toLower(), "scr_sales");
+}
+
+TEST_F(EmployeeScreenTest, RecalculationFillsTheTotalsOnlyWhileEditingAndUndoTakesThemBack)
+{
+    put("WKDITEM", {{{"salesno", C("E001")}, {"tradedate", D(2024, 1, 2)}, {"workday", N(1)}, {"spday", N(0.5)}},
+                    {{"salesno", C("E001")}, {"tradedate", D(2024, 1, 3)}, {"workday", N(1)}, {"latert", N(7)}},
+                    {{"salesno", C("E002")}, {"tradedate", D(2024, 1, 3)}, {"workday", N(1)}}});
+    EmployeeScreen* s = openScreen();
+    const auto accumulate = [](AttendanceTotalsDialog& d) {
+        d.choice()->setValue(2);
+        QTest::mouseClick(d.form()->findChild<QToolButton*>(u"Command1"_qs), Qt::LeftButton);
+    };
+    whenShown<AttendanceTotalsDialog>(accumulate, false);
+    QTest::mouseClick(s->recalcButton(), Qt::LeftButton); // browsing: no dialog, nothing changes
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->header().value("workday").toNumber(), 0);
+
+    press(s, ToolbarButton::Edit);
+    whenShown<AttendanceTotalsDialog>(accumulate);
+    QTest::mouseClick(s->recalcButton(), Qt::LeftButton);
+    EXPECT_EQ(s->header().value("workday").toNumber(), 2);
+    EXPECT_EQ(s->header().value("latert").toNumber(), 7);
+    EXPECT_EQ(s->header().value("spdayt").toNumber(), 0.5);
+    EXPECT_EQ(s->header().value("spday").toNumber(), 0); // the entitlement stays
+    EXPECT_EQ(s->window()->focusWidget(), s->inputOf(u"workday"_qs));
+    press(s, ToolbarButton::Undo);
+    EXPECT_EQ(s->header().value("workday").toNumber(), 0);
+}
+
+TEST_F(EmployeeScreenTest, TheApplicantCopyFillsTheGridsAndTheSaveStampsTheEmployeeNumber)
+{
+    put("INTVIEW", {{{"tradeno", C("P001")}, {"salesname", C("陳美玲")}}});
+    put("INTFAM", {{{"tradeno", C("P001")}, {"line_no", N(1)}, {"famname", C("陳大同")}}});
+    EmployeeScreen* s = openScreen(); // E001: family lines, no previous employment
+    press(s, ToolbarButton::Edit);
+    whenShown<ApplicantNumberDialog>([](ApplicantNumberDialog& d) {
+        d.numberBox()->setFocus();
+        d.numberBox()->setText(u"P001"_qs);
+        QTest::mouseClick(d.form()->findChild<QToolButton*>(u"Command1"_qs), Qt::LeftButton);
+    });
+    QTest::mouseClick(s->form()->findChild<QPushButton*>(u"cmdint"_qs), Qt::LeftButton);
+    EXPECT_TRUE(messages.boxTexts().isEmpty()) << messages.boxTexts().join(u'|').toStdString(); // no question
+    EXPECT_EQ(s->header().value("salesname").toText(), "陳美玲");
+    EXPECT_EQ(columnOf(*s->lines().family, "famname"), QStringList{"陳大同"});
+    EXPECT_EQ(s->window()->focusWidget(), s->inputOf(u"salesname"_qs));
+    press(s, ToolbarButton::Save);
+    QCoreApplication::processEvents();
+    db::DataSession check(*db);
+    db::RowSet* family = check.openTable(u"RZ"_qs, u"SAFAM"_qs, db::Buffering::Row).value();
+    EXPECT_EQ(columnOf(*family, "salesno"), QStringList{"E001"});
+    EXPECT_EQ(columnOf(*family, "famname"), QStringList{"陳大同"});
 }
 
 } // namespace
