@@ -13,6 +13,7 @@
 #include "framework/screens/char_units.h"
 #include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
+#include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/widget_script_node.h"
 #include "platform/db/key_probe.h"
@@ -152,7 +153,7 @@ void DayinScreen::setUpGrid()
     g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(kGridMinimumWidth));
     names_ = new EmployeeNameDelegate(services().database, grid);
     g->setItemDelegateForColumn(kNameColumn - 1, names_);
-    g->setItemDelegateForColumn(kRestColumn - 1, new FlagCellDelegate(grid));
+    g->setItemDelegateForColumn(kRestColumn - 1, new framework::NumberTickDelegate(grid));
     const auto widenName = [g] {
         const framework::CharUnits units(g->font());
         g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);

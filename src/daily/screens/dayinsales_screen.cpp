@@ -9,6 +9,7 @@
 #include "framework/record_states.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/icons.h"
+#include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/text_editor.h"
 #include "platform/text/big5_width.h"
@@ -192,7 +193,7 @@ void DayinsalesScreen::setUpGrid()
     g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(kGridMinimumWidth));
     names_ = new EmployeeNameDelegate(services().database, grid);
     g->setItemDelegateForColumn(kNameColumn - 1, names_);
-    g->setItemDelegateForColumn(kRestColumn - 1, new FlagCellDelegate(grid));
+    g->setItemDelegateForColumn(kRestColumn - 1, new framework::NumberTickDelegate(grid));
     const auto widen = [g] {
         const framework::CharUnits units(g->font());
         g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);

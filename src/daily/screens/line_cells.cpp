@@ -148,28 +148,4 @@ EmployeeNameDelegate::EmployeeNameDelegate(db::Database& db, QObject* parent)
 {
 }
 
-// -- the rest-day flag
-
-void FlagCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
-    cell.text.clear();
-    framework::paintCentredCheck(painter, cell, index.data(Qt::EditRole).toDouble() != 0,
-                                 index.flags() & Qt::ItemIsEditable);
-}
-
-bool FlagCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index)
-{
-    if (!(index.flags() & Qt::ItemIsEditable))
-        return false;
-    switch (framework::checkCellEvent(event, option.rect)) {
-    case framework::CheckCellEvent::Swallow: return true;
-    case framework::CheckCellEvent::Ignore: return false;
-    case framework::CheckCellEvent::Toggle: break;
-    }
-    return model->setData(index, QVariant(index.data(Qt::EditRole).toDouble() != 0 ? 0.0 : 1.0), Qt::EditRole);
-}
-
 } // namespace deruriro::daily

@@ -6,12 +6,15 @@
 #include "core/messages.h"
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
+#include "framework/screens/cell_leave_keys.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/choice_inputs.h"
+#include "framework/screens/date_picker.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/help_bar.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/lookup_inputs.h"
+#include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/sorted_browse_list.h"
 #include "framework/screens/text_inputs.h"
@@ -29,9 +32,7 @@
 #include "platform/text/big5_width.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -110,21 +111,10 @@ private:
         explicit Guard(CodeCellBox* box) : box_(box) {}
         bool eventFilter(QObject*, QEvent* event) override
         {
-            if (event->type() == QEvent::FocusOut) {
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                return telling_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-            }
-            if (event->type() != QEvent::KeyPress)
+            if (event->type() == QEvent::FocusOut)
+                return telling_ || framework::focusOnlyLent(static_cast<QFocusEvent*>(event)->reason());
+            if (event->type() != QEvent::KeyPress || !framework::keyLeavesCell(*static_cast<QKeyEvent*>(event)))
                 return false;
-            switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Up:
-            case Qt::Key_Down: break;
-            default: return false;
-            }
             framework::InputGate* gate = framework::InputGate::of(box_);
             if (!gate || !gate->mayEnter(box_))
                 return false;
@@ -187,54 +177,6 @@ public:
     QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
 };
 
-// A 0/1 number shown as a check box ("眷"), ticked or cleared by a click or Space where the
-// column takes typing.
-class TickCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        cell.text.clear();
-        const QWidget* view = cell.widget;
-        QStyle* style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-        QStyleOptionViewItem box = cell;
-        box.rect = QStyle::alignedRect(cell.direction, Qt::AlignCenter,
-                                       QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &cell, view),
-                                             style->pixelMetric(QStyle::PM_IndicatorHeight, &cell, view)),
-                                       cell.rect);
-        box.state &= ~(QStyle::State_On | QStyle::State_Off);
-        box.state |= index.data(Qt::EditRole).toDouble() != 0 ? QStyle::State_On : QStyle::State_Off;
-        if (!(index.flags() & Qt::ItemIsEditable))
-            box.state &= ~QStyle::State_Enabled;
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, view);
-    }
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
-
-protected:
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override
-    {
-        if (!(index.flags() & Qt::ItemIsEditable))
-            return false;
-        bool toggle = false;
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease: {
-            const auto* click = static_cast<QMouseEvent*>(event);
-            toggle = click->button() == Qt::LeftButton && option.rect.contains(click->position().toPoint());
-            break;
-        }
-        case QEvent::MouseButtonDblClick: return true;
-        case QEvent::KeyPress: toggle = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space; break;
-        default: break;
-        }
-        if (!toggle)
-            return false;
-        return model->setData(index, QVariant(index.data(Qt::EditRole).toDouble() != 0 ? 0.0 : 1.0), Qt::EditRole);
-    }
-};
 constexpr int kFamilyLivingColumn = 3;
 constexpr int kFamilyInsuredColumn = 7;
 constexpr int kFamilyIdColumn = 8;
@@ -1063,7 +1005,7 @@ void EmployeeScreen::setUpGrids()
     };
     plain(5, lines_.employment, u"SACOM_V"_qs, columnLists(kEmploymentColumns));
     framework::LineGrid* family = plain(6, lines_.family, u"SAFAM_V"_qs, columnLists(kFamilyColumns));
-    family->grid()->setItemDelegateForColumn(kFamilyInsuredColumn, new TickCellDelegate(family));
+    family->grid()->setItemDelegateForColumn(kFamilyInsuredColumn, new framework::NumberTickDelegate(family));
     family->setCellEditor(kFamilyLivingColumn, [](QWidget* parent) {
         auto* list = new QComboBox(parent);
         list->addItems({u"存"_qs, u"歿"_qs});
@@ -1494,22 +1436,9 @@ void EmployeeScreen::chooseDate(const QString& f)
 {
     if (!editable() || !header_ || !header_->hasCurrentRow())
         return;
-    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window.setObjectName(u"calendarWindow"_qs);
-    window.setWindowTitle(framework::calendarTitle(english()));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* calendar = new QCalendarWidget(&window);
-    calendar->setObjectName(u"calendar"_qs);
-    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    const QDate stored = header_->value(f).toDate();
-    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
-    layout->addWidget(calendar);
-    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
-    if (window.exec() == QDialog::Accepted)
-        (void)header_->setValue(f, db::Value::date(calendar->selectedDate()));
+    if (const std::optional<QDate> chosen = framework::pickDate(window(), header_->value(f).toDate(),
+                                                                 services().settings.date(u"_xtoday"), english()))
+        (void)header_->setValue(f, db::Value::date(*chosen));
     refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/lookup_rules.h"
 #include "framework/record_states.h"
 #include "framework/screens/adjust_window.h"
+#include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/name_column_delegate.h"
@@ -16,8 +17,6 @@
 #include "shifts/screens/key_search_dialog.h"
 #include "shifts/task_groups.h"
 
-#include <QCalendarWidget>
-#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -258,23 +257,11 @@ void JobgpScreen::chooseDate()
 {
     if (!editing() || !header_ || !header_->hasCurrentRow())
         return;
-    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window.setObjectName(u"calendarWindow"_qs);
-    window.setWindowTitle(framework::calendarTitle(english()));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* calendar = new QCalendarWidget(&window);
-    calendar->setObjectName(u"calendar"_qs);
-    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    const QDate stored = header_->value("datadate").toDate();
-    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
-    layout->addWidget(calendar);
-    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
-    if (window.exec() != QDialog::Accepted)
+    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value("datadate").toDate(),
+                                                             services().settings.date(u"_xtoday"), english());
+    if (!chosen)
         return;
-    (void)header_->setValue("datadate", db::Value::date(calendar->selectedDate()));
+    (void)header_->setValue("datadate", db::Value::date(*chosen));
     refresh();
 }
 
