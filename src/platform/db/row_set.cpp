@@ -315,6 +315,7 @@ Status RowSet::requery()
         return stmt.error();
     StatementImpl& q = **stmt;
     int index = 1;
+    bool unstoredHeader = false;
     for (const Param& p : params_) {
         if (p.kind == Param::KeyValue) {
             q.bindText(index++, session_.pKeyvalue);
@@ -328,9 +329,11 @@ Status RowSet::requery()
         const int field = other ? other->fieldIndex(p.field) : -1;
         if (field < 0)
             return errors::definition(QStringLiteral("view %1 reads %2.%3, which is not open").arg(name_, p.view, p.field));
-        // A new header, a deleted one or none has no stored key: its lines are none.
+        // A new header, a deleted one or none has no stored key: its lines are none, even beside
+        // lines stored under a blank key.
         const Row* row = other->current();
         const bool stored = row && !row->appended && !row->deleted;
+        unstoredHeader = unstoredHeader || !stored;
         bindValue(q, index++, stored ? row->values[size_t(field)] : other->blank_[size_t(field)]);
     }
 
@@ -341,7 +344,7 @@ Status RowSet::requery()
     size_t filled = 0;
     rowsChanged();
     for (;;) {
-        Result<bool> more = q.step();
+        Result<bool> more = unstoredHeader ? Result<bool>(false) : q.step();
         if (!more) {
             rows_.clear();
             pos_ = firstShown();

@@ -1,0 +1,179 @@
+#include "punches/punch_document.h"
+
+#include "core/messages.h"
+#include "core/settings.h"
+#include "punches/options_from_settings.h"
+#include "platform/text/big5_width.h"
+#include "punches/card_resolution.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace deruriro::punches {
+namespace {
+
+const QString kReplaceQuestion = QStringLiteral("Y明細有資料是否代入資料?");
+const QString kNoLines = QStringLiteral("S匯入無資料!!!");
+const QString kPathMissing = QStringLiteral("S匯入路徑錯誤!!!請確認!!");
+const QString kNoDownload = QStringLiteral("S無下載資料!!!!");
+const QString kDownloadFailed = QStringLiteral("S卡鐘匯入程式無法執行完畢,請確認!!");
+
+QString unreadableLine(int line)
+{
+    return QStringLiteral("S刷卡資料第%1行含有無法辨識的字元,請確認!!").arg(line);
+}
+
+const QString kUnreadableFile = QStringLiteral("S刷卡資料檔案無法讀取,請確認!!");
+
+} // namespace
+
+PunchDocumentOptions punchDocumentOptionsFrom(const core::Settings& settings)
+{
+    PunchDocumentOptions o;
+    o.serialNumbers = settings.markChar(u"1", 243) == u'0';
+    o.prefix = settings.markChar(u"1", 244);
+    o.hourDecimals = std::clamp(settingNumber(settings.getmark(274, 1)), 0, 2);
+    o.import.layout = clockLayoutFrom(settings);
+    o.import.useDownloadProgram = settings.markChar(u"1", 335) != u'0';
+    o.import.download = downloadOptionsFrom(settings);
+    o.import.english = settings.isEnglish();
+    return o;
+}
+
+QString hoursMask(int decimals)
+{
+    if (decimals <= 0)
+        return QStringLiteral("99999");
+    return QString(4 - decimals, u'9') + u'.' + QString(decimals, u'9');
+}
+
+const QStringList& punchLeaveNames()
+{
+    static const QStringList names = QStringLiteral("病假,事假,特休,補休,喪假,公傷假,公假,婚假,產假").split(u',');
+    return names;
+}
+
+PunchImportResult importPunchLines(const PunchImportRequest& request, const PunchImportOptions& options,
+                                   PunchImportServices& services)
+{
+    PunchImportResult result;
+    const auto stop = [&](PunchImportOutcome outcome, const QString& message) {
+        result.outcome = outcome;
+        result.message = message;
+        result.lines.clear();
+        if (!message.isEmpty())
+            core::msgbox(services.messages, options.english, message);
+        return std::move(result);
+    };
+
+    if (request.documentHasLines && core::msgbox(services.messages, options.english, kReplaceQuestion) != core::kYes)
+        return stop(PunchImportOutcome::Declined, {});
+
+    QByteArray bytes;
+    if (!options.useDownloadProgram) {
+        const std::optional<QString> chosen = request.choosePath ? request.choosePath() : std::nullopt;
+        if (!chosen || chosen->trimmed().isEmpty())
+            return stop(PunchImportOutcome::Declined, {});
+        const QString path = chosen->trimmed();
+        if (!QFileInfo(path).isFile())
+            return stop(PunchImportOutcome::PathMissing, kPathMissing);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return stop(PunchImportOutcome::UnreadableFile, kUnreadableFile);
+        bytes = file.readAll();
+    } else {
+        const DownloadResult download = runDownloadProgram(options.download, services.programFolder,
+                                                           services.launcher, services.messages, services.pause);
+        switch (download.status) {
+        case DownloadStatus::Read: break;
+        case DownloadStatus::NoDownload: return stop(PunchImportOutcome::NoDownload, kNoDownload);
+        case DownloadStatus::ProgramFailed: return stop(PunchImportOutcome::DownloadFailed, kDownloadFailed);
+        case DownloadStatus::Unreadable: return stop(PunchImportOutcome::UnreadableFile, kUnreadableFile);
+        }
+        bytes = download.bytes;
+        result.downloadFile = download.path;
+    }
+
+    ClockFileText file = splitClockFile(bytes);
+    if (file.badLine)
+        return stop(PunchImportOutcome::UnreadableFile, unreadableLine(*file.badLine));
+
+    ClockLayout layout = options.layout;
+    layout.custom = true; // the fixed layout's day lines are no punches
+    const CardIndex cards(services.employees, services.temporaryCards);
+    QHash<QString, QString> names;
+    names.reserve(qsizetype(services.employees.size()));
+    for (const personnel::EmployeeRecord& e : services.employees) {
+        const QString number = text::trimRight(e.salesno);
+        if (!names.contains(number))
+            names.insert(number, text::trimRight(e.salesname));
+    }
+
+    result.lines.reserve(file.lines.size());
+    for (RawLine& raw : file.lines) {
+        std::optional<ClockPunch> punch = parseCustomLine(raw.text, layout);
+        raw.text = QString();
+        const QString employee =
+            punch ? text::trimRight(cards.resolve(punch->card, punch->date, CardRule::CustomLayout)) : QString();
+        if (employee.isEmpty()) {
+            ++result.skippedLines;
+            continue;
+        }
+        PunchDocumentLine line;
+        line.line_no = double(result.lines.size() + 1);
+        line.incardno = std::move(punch->card);
+        line.salesno = employee;
+        line.salesname = names.value(employee);
+        line.brdate = request.headerDate;
+        line.brtime = std::move(punch->time);
+        line.datadate = punch->date;
+        line.brushad = std::move(punch->position);
+        result.lines.push_back(std::move(line));
+    }
+    if (result.lines.empty()) {
+        const int skipped = result.skippedLines;
+        PunchImportResult none = stop(PunchImportOutcome::NoLines, kNoLines);
+        none.skippedLines = skipped;
+        return none;
+    }
+    result.outcome = PunchImportOutcome::Imported;
+    return result;
+}
+
+void replacePunchLines(db::RowSet& lines, const std::vector<PunchDocumentLine>& imported)
+{
+    const auto C = [](const QString& s) { return db::Value::character(s); };
+    const auto N = [](double v) { return db::Value::numeric(v); };
+    const auto D = [](const QDate& d) { return db::Value::date(d); };
+    const int fields[] = {lines.fieldIndex("line_no"), lines.fieldIndex("incardno"), lines.fieldIndex("salesno"),
+                          lines.fieldIndex("salesname"), lines.fieldIndex("brdate"), lines.fieldIndex("brtime"),
+                          lines.fieldIndex("datadate"), lines.fieldIndex("brushad")};
+    lines.deleteAllRows();
+    for (const PunchDocumentLine& l : imported) {
+        lines.appendRow();
+        const db::Value values[] = {N(l.line_no), C(l.incardno), C(l.salesno), C(l.salesname),
+                                    D(l.brdate),  C(l.brtime),   D(l.datadate), C(l.brushad)};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            (void)lines.setValue(fields[i], values[i]);
+    }
+    lines.top();
+}
+
+void preparePunchLines(db::RowSet& lines, const QString& brcno)
+{
+    const int lineField = lines.fieldIndex("line_no");
+    const int salesField = lines.fieldIndex("salesno");
+    const int numberField = lines.fieldIndex("brcno");
+    const QString stored = text::trimRight(brcno);
+    for (int p = lines.rowCount() - 1; p >= 0; --p) {
+        lines.goTo(p);
+        if (lines.valueAt(p, lineField).toNumber() == 0 || text::trimBlanks(lines.valueAt(p, salesField).toText()).isEmpty())
+            (void)lines.deleteRow();
+        else if (text::trimRight(lines.valueAt(p, numberField).toText()) != stored)
+            (void)lines.setValue(numberField, db::Value::character(brcno));
+    }
+    lines.top();
+}
+
+} // namespace deruriro::punches
