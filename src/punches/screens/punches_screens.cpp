@@ -1,6 +1,7 @@
 #include "punches/screens/punches_screens.h"
 
 #include "framework/screens/screen_windows.h"
+#include "punches/screens/brcard_screen.h"
 #include "punches/screens/clock_import_screen.h"
 #include "punches/screens/import_screen.h"
 
@@ -8,6 +9,7 @@ namespace deruriro::punches {
 
 void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalogue)
 {
+    catalogue.add(u"brcard"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new BrcardScreen(h); });
     catalogue.add(u"impfile"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new ImportScreen(h); });
     catalogue.add(u"impfile2"_qs,
                   [](framework::ScreenHost& h, const std::vector<int>&) { return new ClockImportScreen(h); });

@@ -1,0 +1,488 @@
+#include "punches/screens/brcard_screen.h"
+
+#include "core/date_format.h"
+#include "core/document_number.h"
+#include "core/field_text.h"
+#include "core/messages.h"
+#include "framework/help_rules.h"
+#include "framework/lookup_rules.h"
+#include "framework/screens/char_units.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/lookup_inputs.h"
+#include "platform/db/document.h"
+#include "platform/text/big5_width.h"
+#include "punches/attendance_store.h"
+#include "punches/batch_store.h"
+#include "punches/screens/key_pause.h"
+
+#include "ui_brcard.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace deruriro::punches {
+namespace {
+
+const QString kHeaderView = u"BRCARD_V"_qs;
+const QString kLineView = u"BRCITEM_V"_qs;
+constexpr int kBoxWidth = 22;
+constexpr int kNameWidth = 20;
+constexpr int kDateWidth = 12;
+
+const QStringList& columnFields()
+{
+    static const QStringList fields{u"line_no"_qs, u"incardno"_qs, u"salesno"_qs, u"salesname"_qs, u"datadate"_qs,
+                                    u"brtime"_qs,  u"srtype"_qs,   u"srhour"_qs,  u"oshour"_qs,    u"outtime"_qs,
+                                    u"srno"_qs,    u"outsno"_qs,   u"brushad"_qs};
+    return fields;
+}
+
+const QStringList& columnCaptions()
+{
+    static const QStringList captions{u"項次"_qs,     u"卡號"_qs,     u"員工代號"_qs, u"員工名稱"_qs, u"日期"_qs,
+                                      u"時間"_qs,     u"假別"_qs,     u"請假(小時)"_qs, u"外出(小時)"_qs, u"結束時間"_qs,
+                                      u"請假單號"_qs, u"外出單號"_qs, u"卡鐘位置"_qs};
+    return captions;
+}
+
+// The columns a clerk types into: the name, the end time and the document links are filled.
+const QString kColumnMask = u"1110111110001"_qs;
+
+bool blankDateText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != u' ' && c != u'/' && c != u'.' && c != u'-')
+            return false;
+    return true;
+}
+
+// The employee cell: the framework's lookup box over SALES with `seeksales`.
+class EmployeeCell : public framework::BGetKey {
+public:
+    explicit EmployeeCell(QWidget* parent) : BGetKey(parent)
+    {
+        setFrame(false);
+        pshowform = u"seeksales"_qs;
+        pshowselect = u"sales"_qs;
+        pshowkey = u"salesno"_qs;
+        pshoworder = u"salesno"_qs;
+    }
+};
+
+} // namespace
+
+void PunchDateKey::entered()
+{
+    if (framework::StdScreen* s = screen(); s && blankDateText(textBox()->text()))
+        textBox()->setText(core::formatDate(s->services().settings.date(u"_xtoday"), s->services().environment.dateFormat()));
+    GetKey::entered();
+}
+
+// The lines read again (a move to another document, a save, an undo) make the cell in hand stale.
+class BrcardScreen::LineWatch : public db::RowSetListener {
+public:
+    explicit LineWatch(BrcardScreen& screen) : screen_(screen) {}
+    void reset(const db::RowSet&) override { screen_.entered_ = {}; }
+
+private:
+    BrcardScreen& screen_;
+};
+
+BrcardScreen::BrcardScreen(framework::ScreenHost& host, QWidget* parent)
+    : RecordScreen(host, u"brcard"_qs, parent), ui_(std::make_unique<Ui::Brcard>()),
+      options_(punchDocumentOptionsFrom(host.services.settings))
+{
+    pause = [](std::chrono::milliseconds time) { (void)pauseUnlessKey(time); };
+    chooseFile = [this] { return askForFile(); };
+    ui_->setupUi(form());
+    db::Result<db::RowSet*> header = session().open(kHeaderView, db::Buffering::Row);
+    db::Result<db::RowSet*> lines = header ? session().open(kLineView, db::Buffering::Table)
+                                           : db::Result<db::RowSet*>(header.error());
+    if (!header || !lines) {
+        openFailure_ = header ? lines.error() : header.error();
+        return;
+    }
+    header_ = *header;
+    lineRows_ = *lines;
+    setUpGrid();
+    attachRecordControls();
+    if (navigatorBar())
+        framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
+
+    const framework::CharUnits units(form()->font());
+    ui_->fgetkey1->setMaximumWidth(units.columnsToPixels(kBoxWidth));
+    ui_->getkey1->setMaximumWidth(units.columnsToPixels(kBoxWidth));
+    ui_->cmdcalendar->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
+    ui_->cmdcalendar->setIconSize(QSize(24, 24));
+    connect(ui_->cmdcalendar, &QToolButton::clicked, this, &BrcardScreen::chooseDate);
+    connect(ui_->Scmdbtn1, &QPushButton::clicked, this, &BrcardScreen::importPunches);
+}
+
+BrcardScreen::~BrcardScreen()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+framework::LineGrid* BrcardScreen::lineGrid() const { return ui_->xbrowse1; }
+QWidget* BrcardScreen::importButton() const { return ui_->Scmdbtn1; }
+
+void BrcardScreen::setUpGrid()
+{
+    framework::LineGrid* grid = lineGrid();
+    grid->setColumnSources(columnFields());
+    grid->setCaptions(columnCaptions());
+    grid->pbrowmark = kColumnMask;
+    grid->attach(session(), services());
+
+    const core::DateFormat format = services().environment.dateFormat();
+    const int decimals = options_.hourDecimals;
+    grid->gridModel()->rowSetModel().setDisplayText([format, decimals](const db::Value& v, const db::FieldDef& f) {
+        if (f.name.compare(u"srhour", Qt::CaseInsensitive) == 0 || f.name.compare(u"oshour", Qt::CaseInsensitive) == 0)
+            return QString::number(v.toNumber(), 'f', decimals);
+        return core::displayText(f, v, format);
+    });
+
+    framework::RowSetGrid* g = grid->grid();
+    const auto widen = [g] {
+        const framework::CharUnits units(g->font());
+        g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);
+        g->setColumnWidth(kDateColumn - 1, units.columnsToPixels(kDateWidth) + 12);
+    };
+    connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, widen);
+    connect(grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, widen);
+    widen();
+
+    db::RowSet* rows = lineRows_;
+    grid->setCellEditor(kEmployeeColumn - 1, [rows](QWidget* parent) {
+        auto* box = new EmployeeCell(parent);
+        box->setGridRows(rows);
+        return box;
+    });
+    grid->setCellEditor(kLeaveTypeColumn - 1, [](QWidget* parent) {
+        auto* box = new QComboBox(parent);
+        box->addItem(QString());
+        box->addItems(punchLeaveNames());
+        return box;
+    });
+    const QString mask = hoursMask(options_.hourDecimals);
+    for (const int column : {kLeaveHoursColumn, kOutsideHoursColumn})
+        grid->setCellEditor(column - 1, [mask](QWidget* parent) {
+            auto* box = new QLineEdit(parent);
+            box->setFrame(false);
+            box->setInputMask(mask);
+            return box;
+        });
+
+    connect(g, &framework::RowSetGrid::cellChanged, this, [this](int, int) { queueFollow(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        framework::RowSetGrid* g = lineGrid()->grid();
+        const auto inGrid = [g](const QWidget* w) { return w && (w == g || g->isAncestorOf(w)); };
+        if (inGrid(old) != inGrid(now))
+            queueFollow();
+    });
+    lineWatch_ = std::make_unique<LineWatch>(*this);
+    lineRows_->addListener(lineWatch_.get());
+}
+
+void BrcardScreen::init(std::optional<framework::MenuPosition> position)
+{
+    RecordScreen::init(position);
+    if (!openFailure_)
+        return;
+    showMessage(u"W"_qs + openFailure_->text(english()));
+    QTimer::singleShot(0, this, [this] { StdScreen::release(); });
+}
+
+void BrcardScreen::showMessage(const QString& text)
+{
+    if (!text.isEmpty())
+        core::msgbox(services().messages, english(), text);
+}
+
+QString BrcardScreen::numberInBox() const { return ui_->fgetkey1->textBox()->text(); }
+
+void BrcardScreen::setNumber(const QString& number)
+{
+    if (header_->hasCurrentRow())
+        (void)header_->setValue("brcno", db::Value::character(number));
+    ui_->fgetkey1->textBox()->setText(number);
+}
+
+void BrcardScreen::refresh()
+{
+    RecordScreen::refresh();
+    lineGrid()->refresh();
+}
+
+std::optional<QString> BrcardScreen::askForFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), u"TXT (*.txt);;* (*)"_qs);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+// -- the cells of the grid
+
+BrcardScreen::Cell BrcardScreen::cellInHand() const
+{
+    framework::RowSetGrid* g = lineGrid()->grid();
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !(focus == g || g->isAncestorOf(focus)))
+        return {};
+    const QModelIndex current = g->currentIndex();
+    if (!current.isValid())
+        return {};
+    return {current.row(), current.column() + 1};
+}
+
+void BrcardScreen::queueFollow()
+{
+    if (followQueued_)
+        return;
+    followQueued_ = true;
+    QTimer::singleShot(0, this, [this] { followCell(); });
+}
+
+void BrcardScreen::followCell()
+{
+    followQueued_ = false;
+    if (!lineRows_ || releasing())
+        return;
+    // A message box or a pick window has the focus for a while: the cell is still in hand.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() != window())
+        return;
+    const Cell now = cellInHand();
+    if (now == entered_)
+        return;
+    const Cell before = entered_;
+    entered_ = now;
+    leaveCell(before);
+    enterCell(now);
+}
+
+void BrcardScreen::leaveCell(const Cell& cell)
+{
+    if (cell.row < 0 || cell.row >= lineRows_->rowCount() || !framework::inputsEditable(machine().state()))
+        return;
+    if (cell.column != kEmployeeColumn)
+        return;
+    const QString number = text::trimRight(lineRows_->valueAt(cell.row, lineRows_->fieldIndex("salesno")).toText());
+    if (text::trimBlanks(number).isEmpty())
+        return;
+    AttendanceStore store(services().database);
+    const std::vector<personnel::EmployeeRecord> found = store.employeesNumbered(number);
+    lineRows_->goTo(cell.row);
+    if (found.empty()) {
+        // Not on file: refused, as the lookup input refuses it.
+        (void)lineRows_->setValue("salesno", db::Value::character(QString()));
+        services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::NotInFile, english()));
+        return;
+    }
+    (void)lineRows_->setValue("salesname", db::Value::character(found.front().salesname));
+    (void)lineRows_->setValue("incardno", db::Value::character(found.front().incardno));
+}
+
+void BrcardScreen::enterCell(const Cell& cell)
+{
+    if (cell.row < 0 || cell.row >= lineRows_->rowCount() || !framework::inputsEditable(machine().state()))
+        return;
+    if (cell.column == kLineNoColumn) {
+        if (lineRows_->valueAt(cell.row, lineRows_->fieldIndex("line_no")).toNumber() == 0) {
+            lineRows_->goTo(cell.row);
+            (void)lineRows_->setValue("line_no", db::Value::numeric(cell.row + 1));
+        }
+    } else if (cell.column == kDateColumn) {
+        if (!lineRows_->valueAt(cell.row, lineRows_->fieldIndex("datadate")).toDate().isValid()) {
+            lineRows_->goTo(cell.row);
+            (void)lineRows_->setValue("datadate", db::Value::date(services().settings.date(u"_xtoday")));
+        }
+    }
+}
+
+bool BrcardScreen::leaveGrid()
+{
+    if (!lineRows_)
+        return false;
+    framework::LineGrid* grid = lineGrid();
+    if (QWidget* editor = grid->grid()->openEditor()) {
+        if (framework::FrameworkInput* input = framework::InputGate::inputOf(editor);
+            input && framework::inputsEditable(machine().state())) {
+            if (std::optional<framework::Refusal> refusal = input->leaveCheck()) {
+                (*refusal)();
+                editor->setFocus();
+                return false;
+            }
+        }
+        if (!grid->commitEdit())
+            return false;
+    }
+    const Cell before = entered_;
+    entered_ = {};
+    leaveCell(before);
+    return true;
+}
+
+void BrcardScreen::closeCellEditor()
+{
+    framework::RowSetGrid* g = lineGrid()->grid();
+    if (QWidget* editor = g->openEditor())
+        QMetaObject::invokeMethod(g, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+    entered_ = {};
+}
+
+// -- the toolbar
+
+void BrcardScreen::newAction()
+{
+    if (!machine().allows(framework::RecordEvent::New) || !lineRows_)
+        return;
+    closeCellEditor();
+    RecordScreen::newAction();
+    if (machine().state() != framework::ScreenState::Adding)
+        return;
+    pendingDownload_.clear();
+    if (options_.serialNumbers) {
+        core::CounterRequest peek;
+        peek.table = u"seqno1"_qs;
+        peek.field = u"bcrseqno"_qs;
+        peek.prefix = options_.prefix;
+        peek.mode = u'0';
+        const db::Result<QString> next = core::getbotno(services().database, services().messages, english(), peek);
+        if (next)
+            setNumber(*next);
+        else
+            showMessage(u"W"_qs + next.error().text(english()));
+        ui_->fgetkey1->setEnabled(false);
+    }
+    if (header_->hasCurrentRow())
+        (void)header_->setValue("brdate", db::Value::date(services().settings.date(u"_xtoday")));
+    refresh();
+}
+
+void BrcardScreen::saveAction()
+{
+    if (!machine().allows(framework::RecordEvent::SaveCommitted) || !lineRows_)
+        return;
+    if (!leaveGrid() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
+        return;
+    const bool adding = machine().state() == framework::ScreenState::Adding;
+    QString number = header_->value("brcno").toText();
+    if (adding && options_.serialNumbers) {
+        core::CounterRequest take;
+        take.table = u"seqno1"_qs;
+        take.field = u"bcrseqno"_qs;
+        take.prefix = options_.prefix;
+        take.mode = u'1';
+        const db::Result<QString> taken = core::getbotno(services().database, services().messages, english(), take);
+        if (!taken)
+            return showMessage(u"W"_qs + taken.error().text(english()));
+        number = *taken;
+        setNumber(number);
+    }
+    if (adding) {
+        // A blank number is refused even with typed numbering: lines stored under it would be
+        // taken into every new document.
+        const db::Result<core::NewNumberCheck> check =
+            core::checkNewDocumentNumber(services().database, kAttendanceContainer, u"BRCARD"_qs, u"brcno"_qs, number);
+        if (!check)
+            return showMessage(u"W"_qs + check.error().text(english()));
+        if (*check != core::NewNumberCheck::Free) {
+            if (*check == core::NewNumberCheck::Blank)
+                showMessage(core::kBlankNumberMessage);
+            else
+                services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
+            focusKeyInput();
+            return;
+        }
+    }
+    preparePunchLines(*lineRows_, number);
+    // The framework's save less its question whether to go on: saved or not, the screen browses.
+    const db::SaveOutcome out = db::Document::withLines(*header_, {lineRows_}).save();
+    if (!out.committed())
+        showMessage((english() ? u"SSave unsuccessful,please check and re-input!!("_qs : u"S存檔不成功!請檢查及重新輸入!("_qs)
+                    + out.failureCode + u')');
+    (void)machine().apply(out.committed() ? framework::RecordEvent::SaveCommitted : framework::RecordEvent::SaveFailed);
+    machine().setState(framework::ScreenState::Browsing);
+    machine().setToolbar(framework::ToolbarButtons::browseSet());
+    machine().setNavigator(framework::NavigatorButtons::allEnabled());
+    showButtons(machine().toolbar(), machine().navigator());
+    if (out.committed() && !pendingDownload_.isEmpty())
+        (void)QFile::remove(pendingDownload_);
+    pendingDownload_.clear();
+    lineRows_->top();
+    refresh();
+}
+
+void BrcardScreen::undoAction()
+{
+    if (!machine().allows(framework::RecordEvent::UndoStarted))
+        return;
+    closeCellEditor();
+    pendingDownload_.clear(); // the punches stay in the download file for the next import
+    RecordScreen::undoAction();
+}
+
+void BrcardScreen::importPunches()
+{
+    if (!lineRows_ || !framework::inputsEditable(machine().state()) || !header_->hasCurrentRow())
+        return;
+    if (!leaveGrid())
+        return;
+    options_ = punchDocumentOptionsFrom(services().settings);
+    AttendanceStore store(services().database);
+    const std::vector<personnel::EmployeeRecord> employees = store.employees();
+    const std::vector<TemporaryCard> cards = store.temporaryCards();
+    if (const QString failure = store.readFailure(); !failure.isEmpty())
+        return showMessage(u"S資料讀取失敗,請確認!!\n"_qs + failure);
+
+    PunchImportRequest request;
+    request.documentHasLines = lineRows_->rowCount() > 0;
+    request.headerDate = header_->value("brdate").toDate();
+    request.choosePath = chooseFile;
+    PunchImportServices run{employees, cards, services().messages, services().launcher, pause,
+                            services().environment.programFolder()};
+    const PunchImportResult result = importPunchLines(request, options_.import, run);
+    if (result.outcome != PunchImportOutcome::Imported)
+        return;
+    closeCellEditor();
+    replacePunchLines(*lineRows_, result.lines);
+    if (options_.import.download.eraseAfter)
+        pendingDownload_ = result.downloadFile;
+    refresh();
+}
+
+void BrcardScreen::chooseDate()
+{
+    if (!framework::inputsEditable(machine().state()) || !header_ || !header_->hasCurrentRow())
+        return;
+    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setObjectName(u"calendarWindow"_qs);
+    window.setWindowTitle(framework::calendarTitle(english()));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* calendar = new QCalendarWidget(&window);
+    calendar->setObjectName(u"calendar"_qs);
+    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    const QDate stored = header_->value("brdate").toDate();
+    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
+    layout->addWidget(calendar);
+    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    (void)header_->setValue("brdate", db::Value::date(calendar->selectedDate()));
+    refresh();
+}
+
+} // namespace deruriro::punches

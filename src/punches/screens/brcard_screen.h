@@ -1,0 +1,111 @@
+// `brcard`, the punch record documents "刷卡記錄管理系統": a document screen over the headers
+// (`BRCARD_V`, one row at a time) and their punch lines (`BRCITEM_V`, as a whole). It numbers new
+// documents from the counter `bcrseqno` or takes typed numbers, fills a document's lines from a
+// clock file or the download program (punches/punch_document.h) and keeps lines typed by hand.
+//
+// The grid's cells are entered and left as the current cell moves or the grid takes or loses the
+// focus; the rules of the cell left and of the cell entered run once the grid has settled.
+#pragma once
+#include "framework/screens/get_key.h"
+#include "framework/screens/line_grid.h"
+#include "framework/screens/record_screen.h"
+#include "punches/punch_document.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Brcard;
+}
+
+namespace deruriro::punches {
+
+// The header date: the working date when it is entered while empty.
+class PunchDateKey : public framework::GetKey {
+    Q_OBJECT
+public:
+    explicit PunchDateKey(QWidget* parent = nullptr) : GetKey(parent) {}
+    void entered() override;
+};
+
+class BrcardScreen : public framework::RecordScreen {
+    Q_OBJECT
+    Q_PROPERTY(QString cBrcno MEMBER cBrcno)
+public:
+    // The grid's columns, numbered from 1.
+    enum Column {
+        kLineNoColumn = 1,
+        kCardColumn,
+        kEmployeeColumn,
+        kNameColumn,
+        kDateColumn,
+        kTimeColumn,
+        kLeaveTypeColumn,
+        kLeaveHoursColumn,
+        kOutsideHoursColumn,
+        kEndColumn,
+        kLeaveNumberColumn,
+        kOutsideNumberColumn,
+        kPositionColumn,
+    };
+
+    explicit BrcardScreen(framework::ScreenHost& host, QWidget* parent = nullptr);
+    ~BrcardScreen() override;
+
+    framework::LineGrid* lineGrid() const;
+    db::RowSet& header() const { return *header_; }
+    db::RowSet& lineRows() const { return *lineRows_; }
+    QWidget* importButton() const;
+
+    void newAction() override;
+    void saveAction() override;
+    void undoAction() override;
+    // "資料匯入": the punch import, in the adding and editing states only.
+    void importPunches();
+    // The calendar button: the document date chosen in the month calendar.
+    void chooseDate();
+
+    // The clock file of an import (nullopt: cancelled); tests put their own.
+    std::function<std::optional<QString>()> chooseFile;
+    // The one second of the download wait; tests put one that returns at once.
+    Pause pause;
+
+    QString cBrcno; // the answer of the search dialog
+
+protected:
+    void init(std::optional<framework::MenuPosition> position) override;
+    void refresh() override;
+
+private:
+    struct Cell {
+        int row = -1;
+        int column = -1;
+        bool operator==(const Cell&) const = default;
+    };
+    void setUpGrid();
+    Cell cellInHand() const;
+    void queueFollow();
+    void followCell();
+    void leaveCell(const Cell& cell);
+    void enterCell(const Cell& cell);
+    bool leaveGrid();
+    void closeCellEditor();
+    void showMessage(const QString& text);
+    void setNumber(const QString& number);
+    QString numberInBox() const;
+    std::optional<QString> askForFile();
+
+    std::unique_ptr<Ui::Brcard> ui_;
+    PunchDocumentOptions options_;
+    db::RowSet* header_ = nullptr;
+    db::RowSet* lineRows_ = nullptr;
+    std::optional<db::Error> openFailure_;
+    Cell entered_;
+    bool followQueued_ = false;
+    QString pendingDownload_; // read by an import, erased (1:288) once the document is saved
+    class LineWatch;
+    std::unique_ptr<LineWatch> lineWatch_;
+};
+
+} // namespace deruriro::punches
