@@ -15,6 +15,8 @@
 #include "punches/attendance_store.h"
 #include "punches/batch_store.h"
 #include "punches/screens/key_pause.h"
+#include "punches/screens/punch_windows.h"
+#include "framework/screens/screen_windows.h"
 
 #include "ui_brcard.h"
 
@@ -23,7 +25,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -223,10 +224,25 @@ void BrcardScreen::refresh()
 
 std::optional<QString> BrcardScreen::askForFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), u"TXT (*.txt);;* (*)"_qs);
-    if (path.isEmpty())
+    const QString path = text::trimBlanks(execModalScreen(new BrcardFile(host()), this));
+    if (path.isEmpty() || path.startsWith(u"NOSHOW"))
         return std::nullopt;
     return path;
+}
+
+void BrcardScreen::queryAction()
+{
+    if (!machine().allows(framework::RecordEvent::QueryStarted) || !lineRows_)
+        return;
+    actions().query([this] {
+        cBrcno.clear();
+        cBrcno = execModalScreen(new BrcSearch(host()), this);
+        const QString chosen = text::trimBlanks(cBrcno);
+        if (!chosen.isEmpty() && !chosen.startsWith(u"NOSHOW"))
+            navigator().showKey(chosen);
+    });
+    lineRows_->top();
+    refresh();
 }
 
 // -- the cells of the grid

@@ -59,6 +59,7 @@ public:
     QWidget* importButton() const;
 
     void newAction() override;
+    void queryAction() override;
     void saveAction() override;
     void undoAction() override;
     // "資料匯入": the punch import, in the adding and editing states only.

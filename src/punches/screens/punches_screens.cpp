@@ -4,11 +4,17 @@
 #include "punches/screens/brcard_screen.h"
 #include "punches/screens/clock_import_screen.h"
 #include "punches/screens/import_screen.h"
+#include "punches/screens/punch_windows.h"
 
 namespace deruriro::punches {
 
-void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalogue)
+void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
+    if (host.pickWindows)
+        host.pickWindows->add(u"seekbrc"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(new SeekBrc(host), qobject_cast<QWidget*>(request.caller),
+                                             request.value, request.row, request.column);
+        });
     catalogue.add(u"brcard"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new BrcardScreen(h); });
     catalogue.add(u"impfile"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new ImportScreen(h); });
     catalogue.add(u"impfile2"_qs,
