@@ -15,6 +15,7 @@
 #include "punches/attendance_store.h"
 #include "punches/batch_store.h"
 #include "punches/screens/key_pause.h"
+#include "punches/screens/punch_print_screen.h"
 #include "punches/screens/punch_windows.h"
 #include "framework/screens/screen_windows.h"
 
@@ -436,6 +437,14 @@ void BrcardScreen::saveAction()
         (void)QFile::remove(pendingDownload_);
     pendingDownload_.clear();
     lineRows_->top();
+    refresh();
+}
+
+void BrcardScreen::printAction()
+{
+    if (!machine().allows(framework::RecordEvent::PrintStarted) || !lineRows_)
+        return;
+    actions().print([this] { execPunchPrint(*this, numberInBox()); });
     refresh();
 }
 

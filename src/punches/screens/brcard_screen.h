@@ -62,6 +62,8 @@ public:
     void queryAction() override;
     void saveAction() override;
     void undoAction() override;
+    // Opens `pbrcard` over the document shown.
+    void printAction() override;
     // "資料匯入": the punch import, in the adding and editing states only.
     void importPunches();
     // The calendar button: the document date chosen in the month calendar.

@@ -1,0 +1,104 @@
+#include "punches/punch_print.h"
+
+#include "output/output_routine.h"
+#include "platform/text/big5_width.h"
+#include "punches/batch_store.h"
+
+namespace deruriro::punches {
+namespace {
+
+db::Error missing(const QString& what)
+{
+    return {db::ErrorKind::Definition, u"找不到資料表(%1)"_qs.arg(what), u"No table(%1)"_qs.arg(what), what};
+}
+
+db::Result<int> rowCount(db::Database& db, const QString& table)
+{
+    auto stmt = db.prepare(u"SELECT count(*) FROM %1"_qs.arg(db.qualifiedTable(db.workContainer(), table)));
+    if (!stmt)
+        return stmt.error();
+    auto more = stmt->next();
+    if (!more)
+        return more.error();
+    return int(stmt->integer(0));
+}
+
+} // namespace
+
+db::Status buildPunchPrint(db::Database& db, const QString& table, const QString& brcno)
+{
+    const db::TableDef* lines = db.table(kAttendanceContainer, u"BRCITEM"_qs);
+    const db::TableDef* headers = db.table(kAttendanceContainer, u"BRCARD"_qs);
+    if (!lines || !headers)
+        return missing(lines ? u"BRCARD"_qs : u"BRCITEM"_qs);
+    db::TableDef work;
+    work.name = table;
+    work.fields = lines->fields;
+    if (db::Status s = db.createTable(db.workContainer(), work); !s)
+        return s;
+
+    QStringList into, picked;
+    for (const db::FieldDef& f : lines->fields) {
+        into << db.quoteName(f.name);
+        picked << u"i."_qs + db.quoteName(f.name);
+    }
+    const QString rid = db.quoteName(QLatin1String(db::kRowIdColumn));
+    const QString sql =
+        u"INSERT INTO %1 (%2) SELECT %3 FROM %4 i WHERE i.brcno = ? AND EXISTS (SELECT 1 FROM %5 h WHERE h.brcno = i.brcno) "
+        "ORDER BY i.brcno, i.%6"_qs.arg(db.qualifiedTable(db.workContainer(), table), into.join(u", "),
+                                        picked.join(u", "), db.qualifiedTable(kAttendanceContainer, lines->name),
+                                        db.qualifiedTable(kAttendanceContainer, headers->name), rid);
+    auto fill = db.prepare(sql);
+    if (!fill)
+        return fill.error();
+    fill->bind(1, db::Value::character(text::trimRight(text::cutToWidth(brcno, 10))));
+    if (db::Status s = fill->run(); !s)
+        return s;
+
+    const db::Result<int> count = rowCount(db, table);
+    if (!count)
+        return count.error();
+    const int rest = *count % kPunchPrintPageLines;
+    if (rest == 0)
+        return {};
+    auto insert = db.prepareInsert(db.workContainer(), table);
+    if (!insert)
+        return insert.error();
+    std::vector<db::Value> blank;
+    int card = -1;
+    for (const db::FieldDef& f : insert->fields()) {
+        if (f.name.compare(u"incardno", Qt::CaseInsensitive) == 0)
+            card = int(blank.size());
+        blank.push_back(db::Value::empty(f.type));
+    }
+    std::vector<db::Value> marker = blank;
+    if (card >= 0)
+        marker[size_t(card)] = db::Value::character(kPunchPrintFiller);
+    auto tx = db.begin();
+    if (!tx)
+        return tx.error();
+    for (int i = rest; i < kPunchPrintPageLines; ++i)
+        if (auto r = insert->insert(*tx, i == rest ? marker : blank); !r)
+            return r.error();
+    return tx->commit();
+}
+
+db::Status printPunchDocument(const output::OutputContext& context, const QString& brcno, int mode, int first,
+                              int last, const QString& exportProgram)
+{
+    db::Database& db = context.services.database;
+    const QString table = context.services.tempNames.tempfile(u'C');
+    db::Status built = buildPunchPrint(db, table, brcno);
+    if (built) {
+        report::Variables variables;
+        variables.set(u"cBrcno"_qs, db::Value::character(text::trimRight(brcno)));
+        variables.set(u"nTotpage"_qs, db::Value::numeric(-1));
+        output::xReport2(context, {db.workContainer(), table}, variables, mode, QString::fromLatin1(kPunchPrintLayout),
+                         first, last, exportProgram);
+    }
+    if (const db::Result<bool> exists = db.tableExists(db.workContainer(), table); exists && *exists)
+        (void)db.dropTable(db.workContainer(), table);
+    return built;
+}
+
+} // namespace deruriro::punches
