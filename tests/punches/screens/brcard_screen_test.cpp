@@ -3,6 +3,7 @@
 #include "import_fixture.h"
 
 #include "framework/screens/line_grid.h"
+#include "framework/screens/show_grid.h"
 #include "framework/screens/record_toolbar.h"
 #include "punches/attendance_store.h"
 #include "punches/screens/brcard_screen.h"
@@ -108,6 +109,51 @@ TEST_F(BrcardScreenTest, TypedNumberingKeepsTheTypedNumberAndRefusesABlankOne)
     press(s, ToolbarButton::Save);
     EXPECT_EQ(rows("SELECT brcno || '/' || salesno FROM VK.BRCITEM"), QStringList{"X00009/E001"});
     EXPECT_EQ(rows("SELECT count(*) FROM VK.SEQNO1 WHERE bcrseqno <> ''"), QStringList{"0"});
+}
+
+TEST_F(BrcardScreenTest, TheMenuReachesTheScreenAndItsCellsFillTheLineTypedByHand)
+{
+    EXPECT_TRUE(catalogue.has("brcard"));
+    EXPECT_TRUE(pickWindows.has(u"seekbrc"));
+    framework::StdScreen* opened = catalogue.openMain(host, "brcard", {3, 1});
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->caption(), "刷卡記錄管理系統");
+    auto* s = qobject_cast<BrcardScreen*>(opened);
+    ASSERT_NE(s, nullptr);
+    QApplication::setActiveWindow(&area);
+    EXPECT_FALSE(s->navigatorBar()->button(framework::NavigatorButton::Browse)->isVisibleTo(s));
+    const QAbstractItemModel* model = s->lineGrid()->gridModel();
+    ASSERT_EQ(model->columnCount(), 13);
+    EXPECT_EQ(model->headerData(6, Qt::Horizontal).toString(), "假別");
+
+    press(s, ToolbarButton::New);
+    s->lineRows().appendRow();
+    framework::RowSetGrid* g = s->lineGrid()->grid();
+    const auto goToCell = [g](int column) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, column - 1));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto field = [s](const char* name) {
+        const db::Value& v = s->lineRows().valueAt(0, s->lineRows().fieldIndex(name));
+        return v.type() == db::FieldType::Date ? v.toDate().toString(Qt::ISODate) : v.type() == db::FieldType::Character
+                                                                                         ? v.toText()
+                                                                                         : QString::number(v.toNumber());
+    };
+    goToCell(BrcardScreen::kLineNoColumn);
+    EXPECT_EQ(field("line_no"), "1");
+    goToCell(BrcardScreen::kEmployeeColumn);
+    require(s->lineRows().setValue("salesno", C("E002")));
+    goToCell(BrcardScreen::kDateColumn); // the employee cell left, the date cell entered
+    EXPECT_EQ(field("salesname"), "李大同");
+    EXPECT_EQ(field("incardno"), "10002");
+    EXPECT_EQ(field("datadate"), "2026-11-30");
+    goToCell(BrcardScreen::kEmployeeColumn);
+    require(s->lineRows().setValue("salesno", C("E999")));
+    goToCell(BrcardScreen::kTimeColumn);
+    EXPECT_EQ(field("salesno"), ""); // not on file: refused
+    EXPECT_EQ(texts().size(), 1);
 }
 
 TEST_F(BrcardScreenTest, Screenshots)
