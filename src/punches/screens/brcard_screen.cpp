@@ -37,6 +37,7 @@ const QString kLineView = u"BRCITEM_V"_qs;
 constexpr int kBoxWidth = 22;
 constexpr int kNameWidth = 20;
 constexpr int kDateWidth = 12;
+constexpr int kGridMinimumWidth = 90;
 
 const QStringList& columnFields()
 {
@@ -152,6 +153,10 @@ void BrcardScreen::setUpGrid()
     });
 
     framework::RowSetGrid* g = grid->grid();
+    // Thirteen columns are wider than a small workspace: the grid scrolls, and the screen takes
+    // the width its boxes and buttons need.
+    g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
+    g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(kGridMinimumWidth));
     const auto widen = [g] {
         const framework::CharUnits units(g->font());
         g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);
