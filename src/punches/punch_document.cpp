@@ -41,11 +41,11 @@ PunchDocumentOptions punchDocumentOptionsFrom(const core::Settings& settings)
     return o;
 }
 
-QString hoursMask(int decimals)
+QString hoursPattern(int decimals)
 {
     if (decimals <= 0)
-        return QStringLiteral("99999");
-    return QString(4 - decimals, u'9') + u'.' + QString(decimals, u'9');
+        return QStringLiteral("[0-9]{0,5}");
+    return QStringLiteral("[0-9]{0,%1}(\\.[0-9]{0,%2})?").arg(4 - decimals).arg(decimals);
 }
 
 const QStringList& punchLeaveNames()

@@ -61,8 +61,10 @@ struct PunchDocumentOptions {
 
 PunchDocumentOptions punchDocumentOptionsFrom(const core::Settings& settings);
 
-// The input mask of the hours columns: five positions, (4 - d) digits, a point and d digits.
-QString hoursMask(int decimals);
+// What the hours columns take: (4 - d) digits, a point and d digits for d decimals, five digits
+// for none, as the picture "99.99" says for 2; a cleared cell is no hours rather than a refused
+// lone point.
+QString hoursPattern(int decimals);
 
 // The leave names of the line's drop-down, in their order.
 const QStringList& punchLeaveNames();

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace deruriro::punches {
@@ -187,6 +188,20 @@ TEST(PunchDocumentImport, TheDownloadProgramReplacesThePromptAndItsFileIsLeftFor
     missing.options.download.outputFile = "never.txt";
     EXPECT_EQ(missing.run().outcome, PunchImportOutcome::NoDownload);
     EXPECT_EQ(missing.messages.boxTexts(), QStringList{"無下載資料!!!!"});
+}
+
+TEST(PunchDocumentHours, TheHoursColumnsTakeWhatTheirPictureAllows)
+{
+    const struct {
+        int decimals;
+        const char* text;
+        bool taken;
+    } cases[] = {{2, "12.25", true}, {2, "", true}, {2, "3", true}, {2, "123.5", false}, {2, "1.255", false},
+                 {0, "12345", true}, {0, "1.5", false}, {1, "123.5", true}, {1, "1234", false}};
+    for (const auto& c : cases) {
+        const QRegularExpression pattern(u"^(?:"_qs + hoursPattern(c.decimals) + u")$"_qs);
+        EXPECT_EQ(pattern.match(QString::fromLatin1(c.text)).hasMatch(), c.taken) << c.decimals << " " << c.text;
+    }
 }
 
 } // namespace

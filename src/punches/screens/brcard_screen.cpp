@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -178,12 +179,12 @@ void BrcardScreen::setUpGrid()
         box->addItems(punchLeaveNames());
         return box;
     });
-    const QString mask = hoursMask(options_.hourDecimals);
+    const QRegularExpression hours(hoursPattern(options_.hourDecimals));
     for (const int column : {kLeaveHoursColumn, kOutsideHoursColumn})
-        grid->setCellEditor(column - 1, [mask](QWidget* parent) {
+        grid->setCellEditor(column - 1, [hours](QWidget* parent) {
             auto* box = new QLineEdit(parent);
             box->setFrame(false);
-            box->setInputMask(mask);
+            box->setValidator(new QRegularExpressionValidator(hours, box));
             return box;
         });
 
