@@ -30,16 +30,6 @@ Status renameInto(const QString& part, const QString& file, const QString& from)
     return {};
 }
 
-// The file copied beside its destination first, so an earlier copy is replaced only by a whole one.
-Status copyFile(const QString& from, const QString& to)
-{
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(from, part))
-        return copyFailure(from, to);
-    return renameInto(part, to, from);
-}
-
 // A description of a stored table that can hold its columns as they are: texts as M, reals as
 // wide N, so nothing is cut or rounded on the way.
 TableDef storedLayout(const QString& name, const std::vector<StoredColumn>& columns)
@@ -230,9 +220,10 @@ Result<bool> saveCopy(Database& db, const QString& folder, const QString& contai
     if (!QDir().mkpath(fileFolder))
         return Error{ErrorKind::Engine, QStringLiteral("無法建立備份資料夾 %1").arg(fileFolder),
                      QStringLiteral("cannot create the backup folder %1").arg(fileFolder), {}};
-    if (db.engineKind() == EngineKind::Sqlite) {
-        if (Status s = copyFile(location, file); !s)
-            return s.error();
+    // A file copy through the engine's backup, a consistent snapshot however others write.
+    if (db.copiesFiles()) {
+        if (Status s = db.container(container) ? db.copyToFile(container, file) : db.copyStorageToFile(location, file); !s)
+            return copyFailure(location, file, s.error().detail);
         return true;
     }
     // Storage that is no file is read through the connection, attached for the time of the copy.

@@ -98,6 +98,32 @@ Status Database::replaceStorage(const QString& from, const QString& to)
     return engine_->replaceStorage(from, to);
 }
 
+Status Database::copyToFile(const QString& container, const QString& file)
+{
+    if (inTransaction_)
+        throw std::logic_error("Database::copyToFile inside a transaction");
+    if (!this->container(container))
+        throw std::logic_error("Database::copyToFile: the container is not attached");
+    return engine_->copyToFile(container, file);
+}
+
+Status Database::copyFromFile(const QString& file, const QString& container)
+{
+    if (inTransaction_)
+        throw std::logic_error("Database::copyFromFile inside a transaction");
+    if (!this->container(container))
+        throw std::logic_error("Database::copyFromFile: the container is not attached");
+    return engine_->copyFromFile(file, container);
+}
+
+Status Database::copyStorageToFile(const QString& location, const QString& file)
+{
+    for (const auto& [name, attached] : locations_)
+        if (attached == location)
+            return engine_->copyToFile(name, file);
+    return engine_->copyStorageToFile(location, file);
+}
+
 Status Database::detach(const QString& container)
 {
     if (inTransaction_)

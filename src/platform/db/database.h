@@ -81,6 +81,12 @@ public:
     Status removeStorage(const QString& location);
     Status replaceStorage(const QString& from, const QString& to);
 
+    // Whole copies of a container as a file, where the engine keeps containers in files (engine.h).
+    bool copiesFiles() const { return engine_->copiesFiles(); }
+    Status copyToFile(const QString& container, const QString& file);
+    Status copyFromFile(const QString& file, const QString& container);
+    Status copyStorageToFile(const QString& location, const QString& file);
+
     // The container of this run's work tables (always attached, starts empty).
     QString workContainer() const;
     const ContainerDef* container(const QString& name) const;

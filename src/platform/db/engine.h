@@ -109,6 +109,17 @@ public:
     virtual Status removeStorage(const QString& location) = 0;
     virtual Status replaceStorage(const QString& from, const QString& to) = 0;
 
+    // -- whole copies of a container as a file (engines whose storage is no file have none)
+    virtual bool copiesFiles() const = 0;
+    // A snapshot of the attached container as one commit left it, however others write meanwhile,
+    // into `file`, which is replaced only by a whole copy. No transaction may be open.
+    virtual Status copyToFile(const QString& container, const QString& file) = 0;
+    // The attached container's content replaced by that of the container file `file`, as one
+    // commit the other connections see whole or not at all. No transaction may be open.
+    virtual Status copyFromFile(const QString& file, const QString& container) = 0;
+    // The same snapshot of a container that is not attached, from its storage to `file`.
+    virtual Status copyStorageToFile(const QString& location, const QString& file) = 0;
+
     // -- dialect
     // The container that holds this run's work tables; it lives until the engine closes.
     virtual QString workContainer() const = 0;

@@ -481,6 +481,12 @@ public:
         return std::atoll(PQgetvalue(r->get(), 0, 0)) > 0;
     }
 
+    // A schema of the server is no file: its copies go row by row through the connection.
+    bool copiesFiles() const override { return false; }
+    Status copyToFile(const QString& container, const QString&) override { return noFileCopy(container); }
+    Status copyFromFile(const QString&, const QString& container) override { return noFileCopy(container); }
+    Status copyStorageToFile(const QString& location, const QString&) override { return noFileCopy(location); }
+
     Status removeStorage(const QString& location) override
     {
         return command(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(quoteName(location)));
@@ -605,6 +611,11 @@ public:
     }
 
 private:
+    static Status noFileCopy(const QString& container)
+    {
+        return errors::engine(QStringLiteral("%1 is kept on the server, not in a file").arg(container));
+    }
+
     QString schemaOf(const QString& container) const
     {
         if (container.compare(QLatin1String(kWorkSchema), Qt::CaseInsensitive) == 0)

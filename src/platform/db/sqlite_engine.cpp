@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -163,6 +164,7 @@ public:
 
     Status setUp(int busyTimeoutMs)
     {
+        busyTimeoutMs_ = busyTimeoutMs;
         sqlite3_busy_timeout(db_, busyTimeoutMs);
         sqlite3_extended_result_codes(db_, 1);
         if (sqlite3_create_collation_v2(db_, text::kBig5CollationName, SQLITE_UTF8, nullptr, big5Collation,
@@ -388,6 +390,52 @@ public:
         return {};
     }
 
+    bool copiesFiles() const override { return true; }
+
+    Status copyToFile(const QString& container, const QString& file) override
+    {
+        if (inTransaction())
+            throw std::logic_error("copyToFile inside a transaction");
+        return backupInto(file, db_, container);
+    }
+
+    Status copyFromFile(const QString& file, const QString& container) override
+    {
+        if (inTransaction())
+            throw std::logic_error("copyFromFile inside a transaction");
+        if (!QFileInfo(file).isFile())
+            return errors::engine(QStringLiteral("no container file %1").arg(file));
+        sqlite3* source = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK) {
+            Error e = errorFrom(source, rc);
+            sqlite3_close_v2(source);
+            return e;
+        }
+        sqlite3_busy_timeout(source, busyTimeoutMs_);
+        // The whole copy in one step: the destination's journal makes it one commit.
+        Status s = runBackup(db_, container, source);
+        sqlite3_close_v2(source);
+        return s;
+    }
+
+    Status copyStorageToFile(const QString& location, const QString& file) override
+    {
+        if (!QFileInfo(location).isFile())
+            return errors::engine(QStringLiteral("no container file %1").arg(location));
+        sqlite3* source = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(location).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK) {
+            Error e = errorFrom(source, rc);
+            sqlite3_close_v2(source);
+            return e;
+        }
+        sqlite3_busy_timeout(source, busyTimeoutMs_);
+        Status s = backupInto(file, source, QStringLiteral("main"));
+        sqlite3_close_v2(source);
+        return s;
+    }
+
     QString workContainer() const override { return QStringLiteral("main"); }
 
     QString quoteName(const QString& name) const override
@@ -483,6 +531,60 @@ public:
     }
 
 private:
+    // SQLite's backup of one database of `source` into one of `target`, all pages in one step, so
+    // the source is read under one read lock and the copy is one commit's state. A writer holding
+    // the source or the target is waited for up to the busy timeout.
+    Status runBackup(sqlite3* target, const QString& targetName, sqlite3* source, const QString& sourceName = QStringLiteral("main"))
+    {
+        const QByteArray to = targetName.toUtf8();
+        const QByteArray from = sourceName.toUtf8();
+        sqlite3_backup* backup = sqlite3_backup_init(target, to.constData(), source, from.constData());
+        if (!backup)
+            return errorFrom(target, sqlite3_errcode(target));
+        int rc = SQLITE_OK;
+        for (int waited = 0;; waited += kBackupWaitMs) {
+            rc = sqlite3_backup_step(backup, -1);
+            if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || waited >= busyTimeoutMs_)
+                break;
+            sqlite3_sleep(kBackupWaitMs);
+        }
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            return errorFrom(target, rc);
+        return {};
+    }
+
+    // The copy is written beside `file` and renamed into place only when whole.
+    Status backupInto(const QString& file, sqlite3* source, const QString& sourceName)
+    {
+        const QString part = file + QStringLiteral(".part");
+        QFile::remove(part);
+        QFile::remove(part + QStringLiteral("-journal"));
+        sqlite3* target = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(part).constData(), &target,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        Status s;
+        if (rc != SQLITE_OK)
+            s = errorFrom(target, rc);
+        else
+            s = runBackup(target, QStringLiteral("main"), source, sourceName);
+        sqlite3_close_v2(target);
+        QFile::remove(part + QStringLiteral("-journal"));
+        if (!s) {
+            QFile::remove(part);
+            return s;
+        }
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(file).toStdString(), ec);
+        if (ec) {
+            QFile::remove(part);
+            return errors::engine(QStringLiteral("cannot replace %1: %2").arg(file, QString::fromStdString(ec.message())));
+        }
+        return {};
+    }
+
+    static constexpr int kBackupWaitMs = 20;
+
     Status setJournalMode(const QString& container)
     {
         auto stmt = prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoteName(container)));
@@ -499,6 +601,7 @@ private:
 
     sqlite3* db_;
     SqliteWorkFile workFile_;
+    int busyTimeoutMs_ = 0;
 };
 
 } // namespace

@@ -165,6 +165,10 @@ public:
     Result<bool> storageExists(const QString& l) override { return inner_->storageExists(l); }
     Status removeStorage(const QString& l) override { return inner_->removeStorage(l); }
     Status replaceStorage(const QString& f, const QString& t) override { return inner_->replaceStorage(f, t); }
+    bool copiesFiles() const override { return inner_->copiesFiles(); }
+    Status copyToFile(const QString& c, const QString& f) override { return inner_->copyToFile(c, f); }
+    Status copyFromFile(const QString& f, const QString& c) override { return inner_->copyFromFile(f, c); }
+    Status copyStorageToFile(const QString& l, const QString& f) override { return inner_->copyStorageToFile(l, f); }
     QString workContainer() const override { return inner_->workContainer(); }
     QString quoteName(const QString& n) const override { return inner_->quoteName(n); }
     QString qualifiedTable(const QString& c, const QString& t) const override { return inner_->qualifiedTable(c, t); }
