@@ -168,6 +168,10 @@ StartOutcome StartSequence::run()
         endSequence();
         return StartOutcome::LoginGivenUp;
     }
+    // The registry only warns other workstations' maintenance; a file that cannot be written is
+    // told and the run goes on.
+    if (QString failure; parts_.presence && !parts_.presence->enter(settings_.text(u"_xnowuser"), &failure))
+        say(u'W' + failure);
     parts_.startForm.open();
     parts_.startForm.runEventLoop();
     endSequence();
@@ -202,6 +206,8 @@ bool StartSequence::reindexAfterVersionChange()
 
 void StartSequence::endSequence()
 {
+    if (parts_.presence)
+        parts_.presence->leave();
     environment_.init(0, settings_);
     parts_.window.clear();
 }

@@ -10,6 +10,7 @@
 #include "core/environment.h"
 #include "core/message_service.h"
 #include "core/settings.h"
+#include "core/workstation_registry.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,6 +96,8 @@ struct StartParts {
     StartForm& startForm;
     ReindexScreen& reindex;
     const OperatingSystem& system;
+    // The run enters the workstation registry after the login and leaves it in the end sequence.
+    RunPresence* presence = nullptr;
 };
 
 enum class StartOutcome {

@@ -30,7 +30,7 @@ const QString kVersion = QString::fromLatin1(kProgramVersion);
 using Marks = std::vector<std::pair<int, QChar>>;
 
 // Every screen the start calls, writing what it was asked into one journal.
-struct Fakes : StartWindow, MenuBar, LoginScreen, StartForm, ReindexScreen, OperatingSystem {
+struct Fakes : StartWindow, MenuBar, LoginScreen, StartForm, ReindexScreen, OperatingSystem, RunPresence {
     void present(const QString& t, const QString& icon, const QString& background) override
     {
         journal << u"window"_qs;
@@ -64,8 +64,14 @@ struct Fakes : StartWindow, MenuBar, LoginScreen, StartForm, ReindexScreen, Oper
             inReindex();
     }
     QString versionText() const override { return osText; }
+    bool enter(const QString& user, QString*) override
+    {
+        journal << u"enter "_qs + user;
+        return true;
+    }
+    void leave() override { journal << u"leave"_qs; }
 
-    StartParts parts() { return {*this, *this, *this, *this, *this, *this}; }
+    StartParts parts() { return {*this, *this, *this, *this, *this, *this, this}; }
 
     QStringList journal;
     QString title, iconPath, backgroundPath;
@@ -157,7 +163,7 @@ TEST(StartSequence, EveryWayTheProgramEnds)
         QStringList boxes;
         QStringList journal;
     };
-    const QStringList ran = {u"window"_qs, u"menu"_qs, u"start form"_qs, u"loop"_qs, u"clear"_qs};
+    const QStringList ran = {u"window"_qs, u"menu"_qs, u"enter "_qs, u"start form"_qs, u"loop"_qs, u"leave"_qs, u"clear"_qs};
     const QString identity = u"版本不符,無法使用"_qs;
     const QString question = u"請確認已先作備份及所有使用者已離線,是否繼續"_qs;
     const Case cases[] = {
@@ -203,10 +209,10 @@ TEST(StartSequence, EveryWayTheProgramEnds)
              t.store({{40, u'1'}});
              t.fakes.loginAnswer = false;
          },
-         {}, StartOutcome::LoginGivenUp, {}, {u"window"_qs, u"menu"_qs, u"login"_qs, u"clear"_qs}},
+         {}, StartOutcome::LoginGivenUp, {}, {u"window"_qs, u"menu"_qs, u"login"_qs, u"leave"_qs, u"clear"_qs}},
         {"a login opens the start form",
          [](auto& t) { t.store({{40, u'1'}}); }, {}, StartOutcome::Ended, {},
-         {u"window"_qs, u"menu"_qs, u"login"_qs, u"start form"_qs, u"loop"_qs, u"clear"_qs}},
+         {u"window"_qs, u"menu"_qs, u"login"_qs, u"enter "_qs, u"start form"_qs, u"loop"_qs, u"leave"_qs, u"clear"_qs}},
         {"without password control there is no login",
          [](auto& t) {
              t.store({{40, u'0'}});
@@ -267,8 +273,8 @@ TEST_F(StartSequenceTest, AVersionChangeAnsweredYesReindexesThenSavesTheVersion)
     EXPECT_EQ(run(), StartOutcome::Ended);
     EXPECT_EQ(messages.boxTexts(),
               (QStringList{u"請確認已先作備份及所有使用者已離線,是否繼續"_qs, u"版本已更新為"_qs + kVersion}));
-    EXPECT_EQ(fakes.journal, (QStringList{u"window"_qs, u"reindex"_qs, u"menu"_qs, u"start form"_qs, u"loop"_qs,
-                                          u"clear"_qs}));
+    EXPECT_EQ(fakes.journal, (QStringList{u"window"_qs, u"reindex"_qs, u"menu"_qs, u"enter "_qs, u"start form"_qs,
+                                          u"loop"_qs, u"leave"_qs, u"clear"_qs}));
     // The screen runs on the old mark; whatever the user did on it, the version is done afterwards.
     EXPECT_EQ(storedWhileReindexing, u"06.00.0118"_qs);
     EXPECT_EQ(inLoop.text(u"_xoldverno"), kVersion);
@@ -443,7 +449,7 @@ TEST_F(StartSequenceTest, ALogThatCannotBeOpenedIsToldAndTheStartCarriesOn)
     ASSERT_TRUE(QDir().mkdir(dir.file(QLatin1String(kChangeLogFileName))));
     EXPECT_EQ(run(), StartOutcome::Ended);
     EXPECT_FALSE(messages.boxTexts().isEmpty());
-    EXPECT_EQ(fakes.journal.value(fakes.journal.size() - 2), u"loop"_qs);
+    EXPECT_TRUE(fakes.journal.contains(u"loop"_qs));
 }
 
 } // namespace

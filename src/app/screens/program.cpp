@@ -55,8 +55,9 @@ int Program::run()
         return outcome.ok() ? std::nullopt : std::optional(outcome.describe());
     };
     const QString tools = QDir(QCoreApplication::applicationDirPath()).filePath(u"zvtools"_qs);
+    registry_.emplace(QDir(programFolder_).filePath(u"data"_qs), clock_);
     core::StartSequence start(settings_, environment_, messages_, log_, clock_,
-                              {window_, *this, *this, *this, reindex_, system_}, tools);
+                              {window_, *this, *this, *this, reindex_, system_, &*registry_}, tools);
     const core::StartOutcome outcome = start.run();
     window_.allowClose();
     window_.close();

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/start_sequence.h"
 #include "core/temp_names.h"
+#include "core/workstation_registry.h"
 #include "framework/open_screens.h"
 #include "framework/pick_windows.h"
 #include "framework/screens/screen_catalogue.h"
@@ -84,6 +85,7 @@ private:
     core::RunningSystem system_;
     ReindexDialog reindex_;
     std::unique_ptr<db::Database> database_;
+    std::optional<core::WorkstationRegistry> registry_;
     std::optional<core::Services> services_;
     std::unique_ptr<admin::ConsoleState> startConsole_; // the parameter console's commands and tables
     framework::OpenScreens openScreens_;
