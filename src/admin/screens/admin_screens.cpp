@@ -2,6 +2,7 @@
 
 #include "admin/screens/about_screen.h"
 #include "admin/screens/command_console_screen.h"
+#include "admin/screens/folder_copy_screen.h"
 #include "admin/screens/parameter_screen.h"
 #include "admin/screens/title_screen.h"
 
@@ -23,6 +24,7 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
     catalogue.addModal(u"settitle"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new TitleScreen(host);
     });
+    registerFolderCopyScreens(catalogue);
     catalogue.addModal(u"versview"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new AboutScreen(host, programToolsFolder());
     });
