@@ -138,6 +138,10 @@ protected:
 TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
 {
     const QByteArray vkBefore = hashOf(data() + QStringLiteral("/VK.db"));
+    const QString before = folder_.file(QStringLiteral("before"));
+    ASSERT_TRUE(QDir().mkpath(before));
+    for (const char* file : {"/VK.db", "/RZ.db"})
+        ASSERT_TRUE(QFile::copy(data() + QLatin1String(file), before + QLatin1String(file)));
     const db::ServerSetting s = server_->server();
     QString said;
     ASSERT_EQ(moveData({u"--to-server"_qs, program(), u"--host"_qs, s.host, u"--port"_qs, s.port, u"--database"_qs,
@@ -178,6 +182,13 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
     EXPECT_EQ(column(*local, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E04'"_qs), rid(5));
     // What the files held before the server's rows came back is in the backup folder.
     EXPECT_EQ(hashOf(program() + QStringLiteral("/bak/VK.db")), vkBefore);
+        {{Value::character(u"S00001"_qs), Value::numeric(4), Value::character(u"E04"_qs)}});
+    EXPECT_EQ(column(*local, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E04'"_qs), QStringList{u"5"_qs});
+    // What the files held before the server's rows came back is in the backup folder, row for row
+    // (a snapshot of the live file, not its bytes).
+    const QString bak = program() + QStringLiteral("/bak");
+    expectSameRows(*attached(Database::openSqlite({before}).value(), before),
+                   *attached(Database::openSqlite({bak}).value(), bak));
 }
 
 TEST_F(DataMove, AMoveGoesOnlyFromWhereTheDataAre)
