@@ -254,6 +254,39 @@ private:
 
 } // namespace
 
+bool copyFolderFiles(db::Database& database, const QString& from, const QString& to,
+                     const std::function<bool(const QString& name)>& beforeFile)
+{
+    for (const QString& name : filesOf(from)) {
+        if (beforeFile && !beforeFile(name))
+            return false;
+        const QString source = QDir(from).filePath(name);
+        const QString target = QDir(to).filePath(name);
+        bool copied = false;
+        if (!isContainerFile(name))
+            copied = plainCopy(source, target);
+        else if (const QString live = attachedAt(database, source); !live.isEmpty())
+            copied = database.copyToFile(live, target).ok();
+        else
+            copied = database.copiesFiles() ? database.copyStorageToFile(source, target).ok() : plainCopy(source, target);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+bool replaceFolderFiles(const QString& staged, const QString& folder)
+{
+    const QStringList incoming = QDir(staged).entryList(QDir::Files);
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        if (!incoming.contains(name) && !passedOver(name))
+            QFile::remove(QDir(folder).filePath(name));
+    for (const QString& name : incoming)
+        if (!moveInto(QDir(staged).filePath(name), QDir(folder).filePath(name)))
+            return false;
+    return true;
+}
+
 QString defaultDataFolder(const QString& programFolder) { return QDir(programFolder).filePath(u"data"_qs) + u'/'; }
 QString defaultBackupFolder(const QString& programFolder) { return QDir(programFolder).filePath(u"bak"_qs) + u'/'; }
 

@@ -39,6 +39,16 @@ QString defaultBackupFolder(const QString& programFolder);
 // at the end.
 QString folderOfBox(const QString& box);
 
+// The files of `from` (no subfolders) copied into the folder `to`, which must exist: containers
+// through `database` (a snapshot even while others write), other files as files, journals, the
+// registry and unfinished copies passed over. False at the first failure or when `beforeFile`
+// refuses a file.
+bool copyFolderFiles(db::Database& database, const QString& from, const QString& to,
+                     const std::function<bool(const QString& name)>& beforeFile = {});
+// The own files of `folder` (never its subfolders, nor the registry) replaced by those of `staged`,
+// which are moved in.
+bool replaceFolderFiles(const QString& staged, const QString& folder);
+
 // The confirm button: every step, question and message of the screen. True when the copy was made.
 bool runFolderCopy(FolderCopyKind kind, const FolderCopyParts& parts, const QString& firstBox, const QString& secondBox);
 

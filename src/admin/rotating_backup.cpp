@@ -1,0 +1,138 @@
+#include "admin/rotating_backup.h"
+
+#include "admin/folder_backup.h"
+#include "core/messages.h"
+#include "core/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace deruriro::admin {
+namespace {
+
+const QStringList kFolders = {u"rpt"_qs, u"data"_qs, u"prg"_qs};
+
+QString backupFolderSetting(const core::Settings& settings)
+{
+    QString dir = settings.text(u"_xbkdir").trimmed();
+    dir.replace(u'\\', u'/');
+    if (dir.endsWith(u'/'))
+        dir.chop(1);
+    return dir;
+}
+
+QString programId(const core::Settings& settings) { return settings.text(u"_xprogram").mid(2).trimmed(); }
+
+// The stand-ins of the day folder's targets, beside them; gone again when the run ends.
+struct StagedDay {
+    explicit StagedDay(const QString& day) : root(QDir(day).filePath(u".staging"_qs)) { QDir(root).removeRecursively(); }
+    ~StagedDay() { QDir(root).removeRecursively(); }
+    QString root;
+};
+
+bool run(const RotatingBackupParts& parts, bool bracketed)
+{
+    const bool english = parts.settings.isEnglish();
+    const auto say = [&](const QString& chinese, const QString& inEnglish) {
+        return core::msgbox(parts.messages, english, english ? inEnglish : chinese);
+    };
+    say(u"C備份執行中請稍候......"_qs, u"CPlease wait while the backup execution......"_qs);
+    const QString drive = backupDrive(parts.settings, parts.programFolder);
+    const QString dir = backupFolderSetting(parts.settings);
+    const QString p = programIdFolder(parts.settings, parts.programFolder);
+    const QString shown = bracketed ? u'[' + QDir::toNativeSeparators(p) + u']' : QDir::toNativeSeparators(p);
+    const int weekday = parts.clock.today().dayOfWeek();
+    if (!QFileInfo(drive).isDir()) {
+        say(u"S 設定備份磁碟不存在,請檢查設定"_qs, u"S Setting the backup disk does not exist, check the settings"_qs);
+        return false;
+    }
+    const auto cannotMake = [&] {
+        say(u"W備份目錄無法產生,請確認權限或磁碟空間是否足夠"_qs,
+            u"WBackup directory can not generate,please check authority or disk space is sufficient"_qs);
+        return false;
+    };
+    if (!QFileInfo(p).isDir()) {
+        if (say(u"Y備份目錄不存,產生備份目錄"_qs + shown, u"YBackup directory not exist, generate backup directory"_qs + shown)
+            != core::kYes)
+            return false;
+        for (int n = 1; n <= 7; ++n)
+            if (!QDir().mkpath(QDir(p).filePath(QString::number(n))))
+                return cannotMake();
+    }
+    const QString day = dir.isEmpty() ? QDir(drive).filePath(QString::number(weekday))
+                                      : QDir(p).filePath(QString::number(weekday));
+    for (const QString& f : kFolders)
+        if (!QDir().mkpath(QDir(day).filePath(f)))
+            return cannotMake();
+
+    const auto status = [&](int done) {
+        QString steps;
+        for (int n = 1; n <= 7; ++n)
+            steps += QString::number(n) + (n <= done ? u">>"_qs : u"--"_qs);
+        say(u"C資料整理中>"_qs + steps + u"OK"_qs, u"CData compilation>"_qs + steps + u"OK"_qs);
+    };
+    // Steps 1 to 4 make the empty stand-ins of the three folders and of the day folder's own
+    // files; 5 to 7 fill them. Only then does each take its target's place.
+    StagedDay staged(day);
+    const QString ownFiles = QDir(staged.root).filePath(u".own"_qs);
+    bool ok = true;
+    for (int step = 1; step <= 4 && ok; ++step) {
+        status(step - 1);
+        ok = QDir().mkpath(step <= 3 ? QDir(staged.root).filePath(kFolders[step - 1]) : ownFiles);
+    }
+    for (int step = 5; step <= 7 && ok; ++step) {
+        status(step - 1);
+        const QString folder = kFolders[step - 5];
+        ok = copyFolderFiles(parts.database, QDir(parts.programFolder).filePath(folder),
+                             QDir(staged.root).filePath(folder), parts.beforeFile);
+    }
+    const QString settings = QDir(parts.programFolder).filePath(QLatin1String(core::kSettingsFileName));
+    if (ok) {
+        status(7);
+        if (QFileInfo::exists(settings))
+            ok = (!parts.beforeFile || parts.beforeFile(QLatin1String(core::kSettingsFileName)))
+                 && QFile::copy(settings, QDir(ownFiles).filePath(QLatin1String(core::kSettingsFileName)));
+    }
+    if (ok) {
+        for (const QString& folder : kFolders)
+            ok = ok && replaceFolderFiles(QDir(staged.root).filePath(folder), QDir(day).filePath(folder));
+        // The day folder's own files: the settings file alone, or nothing when the program has none.
+        for (const QString& name : QDir(day).entryList(QDir::Files))
+            QFile::remove(QDir(day).filePath(name));
+        ok = ok && replaceFolderFiles(ownFiles, day);
+    }
+    if (ok)
+        say(u"S備份完成,請離開系統,重新進入!"_qs, u"SBackup is complete,please leave the system,re-enter!"_qs);
+    else
+        say(u"S "_qs + shown + u"資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄"_qs,
+            u"S "_qs + shown + u"Data temporary file not exist, make sure that other people have to exit the system or check the directory"_qs);
+    parts.end.endProgram();
+    return true;
+}
+
+} // namespace
+
+QString backupDrive(const core::Settings& settings, const QString& programFolder)
+{
+    QString disk = settings.text(u"_xbkdisk").trimmed();
+    disk.replace(u'\\', u'/');
+    if (!disk.isEmpty())
+        return QDir::cleanPath(disk);
+    QDir above(programFolder);
+    above.cdUp();
+    return above.absolutePath();
+}
+
+QString programIdFolder(const core::Settings& settings, const QString& programFolder)
+{
+    const QString dir = backupFolderSetting(settings);
+    const QDir drive(backupDrive(settings, programFolder));
+    return QDir::cleanPath(dir.isEmpty() ? drive.filePath(programId(settings))
+                                         : drive.filePath(dir + u'/' + programId(settings)));
+}
+
+bool backup7(const RotatingBackupParts& parts) { return run(parts, false); }
+bool backupcld(const RotatingBackupParts& parts) { return run(parts, true); }
+
+} // namespace deruriro::admin
