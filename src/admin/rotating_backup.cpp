@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/settings_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +132,8 @@ QString programIdFolder(const core::Settings& settings, const QString& programFo
     return QDir::cleanPath(dir.isEmpty() ? drive.filePath(programId(settings))
                                          : drive.filePath(dir + u'/' + programId(settings)));
 }
+
+void ApplicationEnd::endProgram() { QCoreApplication::exit(0); }
 
 bool backup7(const RotatingBackupParts& parts) { return run(parts, false); }
 bool backupcld(const RotatingBackupParts& parts) { return run(parts, true); }

@@ -23,6 +23,12 @@ public:
     virtual void endProgram() = 0;
 };
 
+// The running program's end: its event loop stops and the end sequence runs.
+class ApplicationEnd final : public EndService {
+public:
+    void endProgram() override;
+};
+
 struct RotatingBackupParts {
     core::Settings& settings;
     core::MessageService& messages;

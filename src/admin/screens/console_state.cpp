@@ -26,12 +26,20 @@ private:
 } // namespace
 
 ConsoleState::ConsoleState(core::Services& services, std::unique_ptr<core::SqlDriver> driver, bool serverConfigured,
-                           std::chrono::milliseconds timeLimit)
+                           std::chrono::milliseconds timeLimit, EndService* end)
     : services_(services), messages_(services.messages), driver_(std::move(driver)),
       serverConfigured_(serverConfigured), server_(services.settings, messages_, driver_.get()),
       workspace_(services.database, services.environment.programFolder()), scriptServices_(services),
-      host_(scriptServices_, timeLimit, &workspace_)
+      host_(scriptServices_, timeLimit, &workspace_), end_(end ? *end : applicationEnd_)
 {
+    const auto backup = [this](bool (*run)(const RotatingBackupParts&)) {
+        return [this, run](const QVariantList&) -> QVariant {
+            return run({services_.settings, services_.messages, services_.clock, services_.database,
+                        services_.environment.programFolder(), end_, {}});
+        };
+    };
+    host_.addFunction(u"backup7"_qs, backup(&backup7));
+    host_.addFunction(u"backupcld"_qs, backup(&backupcld));
 }
 
 ConsoleState::~ConsoleState() = default;

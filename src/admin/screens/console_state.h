@@ -3,6 +3,7 @@
 // the workspace of open tables and cursors, and the script host that runs the typed commands on it.
 #pragma once
 #include "admin/command_console.h"
+#include "admin/rotating_backup.h"
 #include "core/services.h"
 #include "framework/screens/screen_scripts.h"
 
@@ -14,8 +15,10 @@ class ConsoleState {
 public:
     // `driver` reaches the server (null: the installation has none); `serverConfigured` says whether
     // the installation names one.
+    // The host's maintenance functions (the weekday backups) end the program through `end` (null:
+    // the application's own end).
     ConsoleState(core::Services& services, std::unique_ptr<core::SqlDriver> driver, bool serverConfigured,
-                 std::chrono::milliseconds timeLimit = script::ScriptHost::kDefaultTimeLimit);
+                 std::chrono::milliseconds timeLimit = script::ScriptHost::kDefaultTimeLimit, EndService* end = nullptr);
     ~ConsoleState();
 
     // Over the data folder's server setting: its server, user and database, the password from the
@@ -53,6 +56,8 @@ private:
     script::DataWorkspace workspace_;
     framework::SettingsScriptServices scriptServices_;
     script::ScriptHost host_;
+    ApplicationEnd applicationEnd_;
+    EndService& end_;
 };
 
 } // namespace deruriro::admin

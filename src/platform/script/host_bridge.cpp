@@ -159,4 +159,22 @@ QJSValue ServiceBridge::setting(const QJSValue& name)
     return engine.toScriptValue(*value);
 }
 
+// The clock stands still while the function runs: it may ask the person, or copy files for long.
+QJSValue FunctionBridge::call(const QString& name, const QJSValue& arguments)
+{
+    const auto found = functions_.find(name);
+    if (found == functions_.end()) {
+        owner_.engine().throwError(QJSValue::ReferenceError, QStringLiteral("%1 is not defined").arg(name));
+        return {};
+    }
+    QVariantList values;
+    const int count = arguments.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < count; ++i)
+        values << arguments.property(quint32(i)).toVariant();
+    owner_.holdClock(true);
+    const QVariant answer = found->second(values);
+    owner_.holdClock(false);
+    return owner_.engine().toScriptValue(answer);
+}
+
 } // namespace deruriro::script

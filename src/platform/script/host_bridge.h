@@ -1,6 +1,8 @@
 // The host's objects that the engine calls into: one bridge per node of a run, behind the JS Proxy
 // that makes its names case-insensitive, and one for the services. Internal to the script host.
 #pragma once
+#include <functional>
+#include <map>
 #include "platform/script/script_node.h"
 #include "platform/script/script_services.h"
 
@@ -57,6 +59,21 @@ private:
 
     BridgeOwner& owner_;
     ScriptServices& services_;
+};
+
+// The functions a host adds of its own (the command console's maintenance functions).
+class FunctionBridge : public QObject {
+    Q_OBJECT
+public:
+    using Function = std::function<QVariant(const QVariantList& arguments)>;
+    explicit FunctionBridge(BridgeOwner& owner) : owner_(owner) {}
+    void add(const QString& name, Function function) { functions_[name] = std::move(function); }
+
+    Q_INVOKABLE QJSValue call(const QString& name, const QJSValue& arguments);
+
+private:
+    BridgeOwner& owner_;
+    std::map<QString, Function> functions_;
 };
 
 } // namespace deruriro::script

@@ -96,6 +96,14 @@ const char* const kServiceInstaller = R"JS(
 )JS";
 
 // The data functions of a host with a workspace, installed as the services are.
+const char* const kFunctionInstaller = R"JS(
+(function (bridge, global, name) {
+    'use strict';
+    Object.defineProperty(global, name, { value: function () { return bridge.call(name, Array.from(arguments)); },
+                                          writable: false, enumerable: false, configurable: false });
+})
+)JS";
+
 const char* const kDataInstaller = R"JS(
 (function (data, global) {
     'use strict';
@@ -203,6 +211,17 @@ public:
 
     ~Impl() override { bridges_.clear(); }
 
+    void addFunction(const QString& name, FunctionBridge::Function function)
+    {
+        if (!functions_) {
+            functions_ = std::make_unique<FunctionBridge>(*this);
+            QJSEngine::setObjectOwnership(functions_.get(), QJSEngine::CppOwnership);
+        }
+        functions_->add(name, std::move(function));
+        engine_.evaluate(QString::fromUtf8(kFunctionInstaller), kHostFile)
+            .call({engine_.newQObject(functions_.get()), engine_.globalObject(), name});
+    }
+
     QJSEngine& engine() override { return engine_; }
 
     QJSValue proxyFor(ScriptNode* node, const QString& path) override
@@ -305,6 +324,7 @@ private:
     std::chrono::milliseconds timeLimit_;
     ServiceBridge services_;
     std::unique_ptr<DataBridge> data_;
+    std::unique_ptr<FunctionBridge> functions_;
     QString hostUrl_;
     QJSValue proxyFactory_;
     QJSValue runner_;
@@ -319,6 +339,11 @@ ScriptHost::ScriptHost(ScriptServices& services, std::chrono::milliseconds timeL
 }
 
 ScriptHost::~ScriptHost() = default;
+
+void ScriptHost::addFunction(const QString& name, std::function<QVariant(const QVariantList& arguments)> function)
+{
+    impl_->addFunction(name, std::move(function));
+}
 
 ScriptOutcome ScriptHost::check(const QString& source, const QString& fileName)
 {

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     ~ScriptHost();
     ScriptHost(const ScriptHost&) = delete;
     ScriptHost& operator=(const ScriptHost&) = delete;
+
+    // A function of the host's own under a global name, called with the program's arguments; its
+    // answer goes back to the program. The time limit stands still while it runs.
+    void addFunction(const QString& name, std::function<QVariant(const QVariantList& arguments)> function);
 
     // The editors' "compile": parses the program as run() would and runs none of it.
     ScriptOutcome check(const QString& source, const QString& fileName);

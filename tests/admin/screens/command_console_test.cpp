@@ -327,3 +327,32 @@ TEST_F(CommandConsoleTest, Screenshots)
 
 } // namespace
 } // namespace deruriro::admin
+
+namespace deruriro::admin {
+namespace {
+
+// The weekday backups are functions of the console's host: declined, the program runs on; run,
+// the program ends through the end service.
+TEST_F(CommandConsoleTest, TheWeekdayBackupsAreFunctionsOfTheConsolesHost)
+{
+    struct Ends final : EndService {
+        void endProgram() override { ++ended; }
+        int ended = 0;
+    } ends;
+    settings.set(u"_xprogram", u"ZVKAVRO_V60"_qs);
+    settings.set(u"_xbkdisk", folder.path());
+    settings.set(u"_xbkdir", u"BK"_qs);
+    ConsoleState on(services, nullptr, false, 5000ms, &ends);
+    messages.script(core::kNo);
+    auto declined = on.host().run(u"if (backup7() !== false) throw new Error('ran');"_qs, u"command"_qs);
+    EXPECT_TRUE(declined.ok()) << declined.describe().toStdString();
+    EXPECT_EQ(ends.ended, 0);
+    messages.script(core::kYes);
+    auto ran = on.host().run(u"backupcld();"_qs, u"command"_qs);
+    EXPECT_TRUE(ran.ok()) << ran.describe().toStdString();
+    EXPECT_EQ(ends.ended, 1);
+    EXPECT_TRUE(QFileInfo(folder.file(u"BK/KAVRO_V60/5/data"_qs)).isDir()); // the fixture's Friday
+}
+
+} // namespace
+} // namespace deruriro::admin
