@@ -566,6 +566,11 @@ private:
         Status s;
         if (rc != SQLITE_OK)
             s = errorFrom(target, rc);
+        // The part file is nobody's until it is renamed into place, so it needs neither a journal
+        // nor a sync after each page: a copy cut short is never renamed.
+        else if (int prc = sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+                 prc != SQLITE_OK)
+            s = errorFrom(target, prc);
         else
             s = runBackup(target, QStringLiteral("main"), source, sourceName);
         sqlite3_close_v2(target);
