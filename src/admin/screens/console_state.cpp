@@ -1,6 +1,9 @@
 #include "admin/screens/console_state.h"
 
+#include "admin/table_repair.h"
 #include "platform/db/server_setting.h"
+
+#include <QFileDialog>
 
 #include <QDir>
 
@@ -40,6 +43,38 @@ ConsoleState::ConsoleState(core::Services& services, std::unique_ptr<core::SqlDr
     };
     host_.addFunction(u"backup7"_qs, backup(&backup7));
     host_.addFunction(u"backupcld"_qs, backup(&backupcld));
+
+    // The table repairs; bytes travel as texts of characters 0 to 255, as the helpers' callers use them.
+    const auto text = [](const QVariantList& a, int i) { return a.value(i).toString(); };
+    const auto bytes = [](const QVariantList& a, int i) { return a.value(i).toString().toLatin1(); };
+    const auto number = [](const QVariantList& a, int i, int otherwise) {
+        bool ok = false;
+        const int n = a.value(i).toInt(&ok);
+        return ok ? n : otherwise;
+    };
+    host_.addFunction(u"UFIXDBF"_qs, [text](const QVariantList& a) -> QVariant { return UFIXDBF(text(a, 0)); });
+    host_.addFunction(u"UFIXFPT"_qs, [text](const QVariantList& a) -> QVariant { return UFIXFPT(text(a, 0)); });
+    host_.addFunction(u"FixTable"_qs, [this, text, number](const QVariantList& a) -> QVariant {
+        FixTableParts parts{services_.messages, services_.settings.isEnglish(),
+                            [](const QString& title, const QString&, const QString&) {
+                                return QFileDialog::getOpenFileName(nullptr, title);
+                            }};
+        return FixTable(parts, text(a, 0), number(a, 1, 0), number(a, 2, 0));
+    });
+    host_.addFunction(u"Dec2Word"_qs, [number](const QVariantList& a) -> QVariant {
+        return QString::fromLatin1(Dec2Word(number(a, 0, 0)));
+    });
+    host_.addFunction(u"Word2Dec"_qs, [bytes](const QVariantList& a) -> QVariant { return Word2Dec(bytes(a, 0)); });
+    host_.addFunction(u"UnMSBLSB"_qs, [bytes](const QVariantList& a) -> QVariant {
+        return double(UnMSBLSB(bytes(a, 0)));
+    });
+    host_.addFunction(u"ToMSBLSB"_qs, [number](const QVariantList& a) -> QVariant {
+        return QString::fromLatin1(ToMSBLSB(quint64(a.value(0).toLongLong()), number(a, 1, 1)));
+    });
+    host_.addFunction(u"errHandler"_qs, [this, text](const QVariantList& a) -> QVariant {
+        errHandler(services_.messages, text(a, 0), text(a, 1), text(a, 2), text(a, 3), text(a, 4));
+        return {};
+    });
 }
 
 ConsoleState::~ConsoleState() = default;

@@ -356,3 +356,31 @@ TEST_F(CommandConsoleTest, TheWeekdayBackupsAreFunctionsOfTheConsolesHost)
 
 } // namespace
 } // namespace deruriro::admin
+
+namespace deruriro::admin {
+namespace {
+
+TEST_F(CommandConsoleTest, TheTableRepairsAreFunctionsOfTheConsolesHost)
+{
+    ConsoleState on(services, nullptr, false);
+    QByteArray table(392 + 300, ' ');
+    table[0] = char(0x30);
+    table[8] = char(392 % 256);
+    table[9] = char(392 / 256);
+    table[10] = char(100);
+    table[11] = 0;
+    for (int i = 4; i < 8; ++i)
+        table[i] = '\0';
+    const QString file = folder.write(u"T.DBF"_qs, table);
+    auto ran = on.host().run(QString(R"(
+        if (UFIXDBF("%1") !== 48) throw new Error("count");
+        if (UFIXDBF("%1") !== 0) throw new Error("again");
+        if (Word2Dec(Dec2Word(258)) !== 258) throw new Error("word");
+        if (UnMSBLSB(ToMSBLSB(70000, 4)) !== 70000) throw new Error("msb");
+        if (UFIXFPT("%2") !== -2) throw new Error("missing");
+    )").arg(file, folder.file(u"NONE.FPT"_qs)), u"command"_qs);
+    EXPECT_TRUE(ran.ok()) << ran.describe().toStdString();
+}
+
+} // namespace
+} // namespace deruriro::admin
