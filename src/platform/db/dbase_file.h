@@ -1,0 +1,34 @@
+// dBASE table files of outside programs (address import, employee transfer): read and written
+// through shapelib's DBF support, texts in code page 950 cut at a character boundary to their width.
+// Memo fields live in a FoxPro memo file beside the table (same stem, .fpt), which shapelib does not
+// read: that part is our own, over the memo header (next free block, block size). Reading skips rows
+// marked deleted and trusts a stored record count only as far as the file really reaches.
+#pragma once
+#include "platform/db/result.h"
+#include "platform/db/value.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace deruriro::db {
+
+struct DbfField {
+    QString name;
+    char type = 'C'; // C, N, F, D, L, I or M
+    int width = 10;
+    int decimals = 0;
+};
+
+struct DbfTable {
+    std::vector<DbfField> fields;
+    std::vector<std::vector<Value>> rows;
+    // The field of that name in any case; -1 when there is none.
+    int field(const QString& name) const;
+};
+
+Result<DbfTable> readDbf(const QString& path);
+// Writes a new table (and its memo file when a field is M), replacing files of those names.
+Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const std::vector<std::vector<Value>>& rows);
+
+} // namespace deruriro::db
