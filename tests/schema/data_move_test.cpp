@@ -180,10 +180,6 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
     put(*local, "VK", "STITEM", {"tradeno", "line_no", "salesno"},
         {{Value::character(u"S09001"_qs), Value::numeric(4), Value::character(u"E04"_qs)}});
     EXPECT_EQ(column(*local, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E04'"_qs), rid(5));
-    // What the files held before the server's rows came back is in the backup folder.
-    EXPECT_EQ(hashOf(program() + QStringLiteral("/bak/VK.db")), vkBefore);
-        {{Value::character(u"S00001"_qs), Value::numeric(4), Value::character(u"E04"_qs)}});
-    EXPECT_EQ(column(*local, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E04'"_qs), QStringList{u"5"_qs});
     // What the files held before the server's rows came back is in the backup folder, row for row
     // (a snapshot of the live file, not its bytes).
     const QString bak = program() + QStringLiteral("/bak");
