@@ -49,7 +49,8 @@ public:
     explicit LineWatch(DayinScreen& screen) : screen_(screen) {}
     void reset(const db::RowSet&) override
     {
-        screen_.entered_ = {};
+        if (screen_.follower_)
+            screen_.follower_->forget();
         if (screen_.names_)
             screen_.names_->forget();
     }
@@ -182,13 +183,9 @@ void DayinScreen::setUpGrid()
     for (const int column : {kInColumn, kOutColumn, kOvertimeInColumn, kOvertimeOutColumn, kNoonReturnColumn})
         grid->setCellEditor(column - 1, [](QWidget* parent) { return new TimeCellEditor(parent); });
 
-    connect(g, &framework::RowSetGrid::cellChanged, this, [this](int, int) { queueFollow(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        framework::RowSetGrid* g = lineGrid()->grid();
-        const auto inGrid = [g](const QWidget* w) { return w && (w == g || g->isAncestorOf(w)); };
-        if (inGrid(old) != inGrid(now))
-            queueFollow();
-    });
+    follower_ = new framework::GridCellFollower(
+        g, [this] { return lines_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
+        [this](const Cell& cell) { enterCell(cell); });
     lineWatch_ = std::make_unique<LineWatch>(*this);
     lineRows_->addListener(lineWatch_.get());
 }
@@ -244,44 +241,6 @@ void DayinScreen::showNoAutoCalc()
 
 // -- the cells of the grid
 
-DayinScreen::Cell DayinScreen::cellInHand() const
-{
-    framework::RowSetGrid* g = lineGrid()->grid();
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus || !(focus == g || g->isAncestorOf(focus)))
-        return {};
-    const QModelIndex current = g->currentIndex();
-    if (!current.isValid())
-        return {};
-    return {current.row(), current.column() + 1};
-}
-
-void DayinScreen::queueFollow()
-{
-    if (followQueued_)
-        return;
-    followQueued_ = true;
-    QTimer::singleShot(0, this, [this] { followCell(); });
-}
-
-void DayinScreen::followCell()
-{
-    followQueued_ = false;
-    if (!lines_ || releasing())
-        return;
-    // A message box or a pick window has the focus for a while: the cell is still in hand.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() != window())
-        return;
-    const Cell now = cellInHand();
-    if (now == entered_)
-        return;
-    const Cell before = entered_;
-    entered_ = now;
-    leaveCell(before);
-    enterCell(now);
-}
-
 void DayinScreen::leaveCell(const Cell& cell)
 {
     if (cell.row < 0 || cell.row >= lineRows_->rowCount())
@@ -326,9 +285,8 @@ bool DayinScreen::leaveGrid()
         if (!grid->commitEdit())
             return false;
     }
-    const Cell before = entered_;
-    entered_ = {};
-    leaveCell(before);
+    if (follower_)
+        follower_->leaveNow();
     return true;
 }
 
@@ -338,7 +296,8 @@ void DayinScreen::closeCellEditor()
     if (QWidget* editor = g->openEditor())
         QMetaObject::invokeMethod(g, "closeEditor", Q_ARG(QWidget*, editor),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
-    entered_ = {};
+    if (follower_)
+        follower_->forget();
 }
 
 // -- the toolbar

@@ -10,6 +10,7 @@
 // on the line as it stands. They run once the grid has settled, never inside its own move.
 #pragma once
 #include "daily/batch_lines.h"
+#include "framework/screens/grid_cell_follower.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/record_screen.h"
 #include "framework/screens/screen_scripts.h"
@@ -69,18 +70,9 @@ protected:
     void refresh() override;
 
 private:
-    struct Cell {
-        int row = -1;
-        int column = -1; // from 1, as the columns are numbered
-        bool operator==(const Cell&) const = default;
-    };
+    using Cell = framework::GridCell;
     void log(const QString& button, const QString& word = {}, const QString& note = {});
     void setUpGrid();
-    // The cell the person is in now: the grid's current cell while the grid has the focus.
-    Cell cellInHand() const;
-    // Compares the cell in hand with the one last entered; leaves that and enters this.
-    void followCell();
-    void queueFollow();
     void leaveCell(const Cell& cell);
     void enterCell(const Cell& cell);
     // Writes an open cell editor into its row (false when its value is refused) and leaves the
@@ -99,8 +91,7 @@ private:
     std::optional<db::Error> openFailure_;
     std::unique_ptr<BatchLines> lines_;
     EmployeeNameDelegate* names_ = nullptr;
-    Cell entered_;
-    bool followQueued_ = false;
+    framework::GridCellFollower* follower_ = nullptr;
     bool showingNoAutoCalc_ = false;
     std::unique_ptr<framework::SettingsScriptServices> scriptServices_;
     std::unique_ptr<script::ScriptHost> programs_;

@@ -67,7 +67,8 @@ public:
     explicit LineWatch(DayinsalesScreen& screen) : screen_(screen) {}
     void reset(const db::RowSet&) override
     {
-        screen_.entered_ = {};
+        if (screen_.follower_)
+            screen_.follower_->forget();
         if (screen_.names_)
             screen_.names_->forget();
     }
@@ -217,13 +218,9 @@ void DayinsalesScreen::setUpGrid()
     for (const int column : {kInColumn, kOutColumn, kOvertimeInColumn, kOvertimeOutColumn, kNoonReturnColumn})
         grid->setCellEditor(column - 1, [](QWidget* parent) { return new TimeCellEditor(parent); });
 
-    connect(g, &framework::RowSetGrid::cellChanged, this, [this](int, int) { queueFollow(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        framework::RowSetGrid* g = lineGrid()->grid();
-        const auto inGrid = [g](const QWidget* w) { return w && (w == g || g->isAncestorOf(w)); };
-        if (inGrid(old) != inGrid(now))
-            queueFollow();
-    });
+    follower_ = new framework::GridCellFollower(
+        g, [this] { return rules_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
+        [this](const Cell& cell) { enterCell(cell); });
     lineWatch_ = std::make_unique<LineWatch>(*this);
     lines_->addListener(lineWatch_.get());
 }
@@ -247,44 +244,6 @@ void DayinsalesScreen::showState()
 }
 
 // -- the cells of the grid, followed as the batch editor follows them
-
-DayinsalesScreen::Cell DayinsalesScreen::cellInHand() const
-{
-    framework::RowSetGrid* g = lineGrid()->grid();
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus || !(focus == g || g->isAncestorOf(focus)))
-        return {};
-    const QModelIndex current = g->currentIndex();
-    if (!current.isValid())
-        return {};
-    return {current.row(), current.column() + 1};
-}
-
-void DayinsalesScreen::queueFollow()
-{
-    if (followQueued_)
-        return;
-    followQueued_ = true;
-    QTimer::singleShot(0, this, [this] { followCell(); });
-}
-
-void DayinsalesScreen::followCell()
-{
-    followQueued_ = false;
-    if (!rules_ || releasing())
-        return;
-    // A message box or a pick window has the focus for a while: the cell is still in hand.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() != window())
-        return;
-    const Cell now = cellInHand();
-    if (now == entered_)
-        return;
-    const Cell before = entered_;
-    entered_ = now;
-    leaveCell(before);
-    enterCell(now);
-}
 
 void DayinsalesScreen::leaveCell(const Cell& cell)
 {
@@ -333,9 +292,8 @@ bool DayinsalesScreen::leaveGrid()
         if (!grid->commitEdit())
             return false;
     }
-    const Cell before = entered_;
-    entered_ = {};
-    leaveCell(before);
+    if (follower_)
+        follower_->leaveNow();
     return true;
 }
 
@@ -389,7 +347,8 @@ void DayinsalesScreen::abandon()
     if (QWidget* editor = g->openEditor())
         QMetaObject::invokeMethod(g, "closeEditor", Q_ARG(QWidget*, editor),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
-    entered_ = {};
+    if (follower_)
+        follower_->forget();
     lines_->revertAll();
     backToChoosing();
 }

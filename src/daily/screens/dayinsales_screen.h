@@ -10,6 +10,7 @@
 #pragma once
 #include "daily/batch_lines.h"
 #include "daily/employee_lines.h"
+#include "framework/screens/grid_cell_follower.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/screen_scripts.h"
 #include "framework/screens/std_screen.h"
@@ -69,18 +70,11 @@ protected:
     void init(std::optional<framework::MenuPosition> position) override;
 
 private:
-    struct Cell {
-        int row = -1;
-        int column = -1; // from 1
-        bool operator==(const Cell&) const = default;
-    };
+    using Cell = framework::GridCell;
     void setUpGrid();
     void showState();
     void backToChoosing();
     void showMessage(const QString& text);
-    Cell cellInHand() const;
-    void queueFollow();
-    void followCell();
     void leaveCell(const Cell& cell);
     void enterCell(const Cell& cell);
     bool leaveGrid();
@@ -94,8 +88,7 @@ private:
     EmployeeNameDelegate* names_ = nullptr;
     bool loaded_ = false;
     bool noAutoCalc_ = false;
-    Cell entered_;
-    bool followQueued_ = false;
+    framework::GridCellFollower* follower_ = nullptr;
     ProgramEditor editProgram_;
     std::unique_ptr<framework::SettingsScriptServices> scriptServices_;
     std::unique_ptr<script::ScriptHost> programs_;

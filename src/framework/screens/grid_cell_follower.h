@@ -1,0 +1,46 @@
+// Follows the cell a person is in on a line grid, so a screen can run its rules as a cell is left
+// and entered: the grid's current cell while the grid has the focus, told once the event that moved
+// it is over. A message box or a pick window that takes the focus for a while leaves the cell in
+// hand.
+#pragma once
+#include <QObject>
+
+#include <functional>
+
+namespace deruriro::framework {
+
+class RowSetGrid;
+
+struct GridCell {
+    int row = -1;
+    int column = -1; // from 1, as the columns are numbered
+    bool operator==(const GridCell&) const = default;
+};
+
+class GridCellFollower : public QObject {
+public:
+    using CellAction = std::function<void(const GridCell&)>;
+
+    // `active` says whether the screen follows its cells now; `leave` and `enter` are told, in that
+    // order, each time the cell in hand changes (with an empty cell for none).
+    GridCellFollower(RowSetGrid* grid, std::function<bool()> active, CellAction leave, CellAction enter);
+
+    // The cell in hand is forgotten without being left (the lines were read again).
+    void forget() { entered_ = {}; }
+    // The cell in hand is left now (a save or a move away), and forgotten.
+    void leaveNow();
+
+private:
+    GridCell cellInHand() const;
+    void queue();
+    void follow();
+
+    RowSetGrid* grid_;
+    std::function<bool()> active_;
+    CellAction leave_;
+    CellAction enter_;
+    GridCell entered_;
+    bool queued_ = false;
+};
+
+} // namespace deruriro::framework
