@@ -1,5 +1,6 @@
 #include "framework/screens/record_screen.h"
 
+#include "core/messages.h"
 #include "framework/object_path.h"
 #include "framework/screens/adjust_window.h"
 #include "framework/screens/input_gate.h"
@@ -11,6 +12,16 @@ namespace deruriro::framework {
 RecordScreen::RecordScreen(ScreenHost& host, const QString& name, QWidget* parent)
     : StdScreen(host, name, parent), session_(host.services.database), binder_(session_, host.services, this)
 {
+}
+
+db::RowSet* RecordScreen::openView(const QString& view, db::Buffering buffering)
+{
+    db::Result<db::RowSet*> opened = session_.open(view, buffering);
+    if (!opened) {
+        core::msgbox(services().messages, english(), u"W"_qs + opened.error().text(english()));
+        return nullptr;
+    }
+    return *opened;
 }
 
 RecordScreen::~RecordScreen() = default;

@@ -20,6 +20,8 @@ public:
     ~RecordScreen() override;
 
     db::DataSession& session() { return session_; }
+    // A view opened in the screen's session; null once a message box has said why it could not be.
+    db::RowSet* openView(const QString& view, db::Buffering buffering);
     RecordActions& actions() { return *actions_; }
     RecordNavigator& navigator() { return *navigator_; }
     RecordToolbar* toolbar() const { return toolbar_; }

@@ -130,16 +130,8 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
     password->setEchoMode(QLineEdit::Password);
     password->setMaxLength(kPasswordLength);
 
-    const auto opened = [this](const QString& view, db::Buffering buffering) -> db::RowSet* {
-        db::Result<db::RowSet*> r = session().open(view, buffering);
-        if (!r) {
-            say(u"W"_qs + r.error().chinese, u"W"_qs + r.error().english);
-            return nullptr;
-        }
-        return *r;
-    };
-    user_ = opened(u"USERMARK_V"_qs, db::Buffering::Row);
-    lines_ = user_ ? opened(u"USERITEM_V"_qs, db::Buffering::Table) : nullptr;
+    user_ = openView(u"USERMARK_V"_qs, db::Buffering::Row);
+    lines_ = user_ ? openView(u"USERITEM_V"_qs, db::Buffering::Table) : nullptr;
     framework::LineGrid* grid = ui_->xbrowse1;
     grid->setCaptions(english() ? kEnglishGridCaptions : kGridCaptions);
     if (lines_) {

@@ -62,16 +62,8 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
 {
     const bool en = english();
     form()->setWindowTitle(en ? u"Task group data setup"_qs : u"任務編組資料建立系統"_qs);
-    const auto opened = [this, en](const QString& view, db::Buffering buffering) -> db::RowSet* {
-        db::Result<db::RowSet*> r = session().open(view, buffering);
-        if (!r) {
-            core::msgbox(services().messages, en, u"W"_qs + r.error().text(en));
-            return nullptr;
-        }
-        return *r;
-    };
-    header_ = opened(u"JOBGP_V"_qs, db::Buffering::Row);
-    lines_ = header_ ? opened(u"JOBGITEM_V"_qs, db::Buffering::Table) : nullptr;
+    header_ = openView(u"JOBGP_V"_qs, db::Buffering::Row);
+    lines_ = header_ ? openView(u"JOBGITEM_V"_qs, db::Buffering::Table) : nullptr;
 
     auto* layout = new QVBoxLayout(form());
     auto* bars = new QHBoxLayout;

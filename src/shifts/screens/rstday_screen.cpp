@@ -39,16 +39,8 @@ RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"r
 {
     const bool en = english();
     form()->setWindowTitle(en ? u"Shift rest-day setting"_qs : u"班別公休設定管理系統"_qs);
-    const auto opened = [this, en](const QString& view, db::Buffering buffering) -> db::RowSet* {
-        db::Result<db::RowSet*> r = session().open(view, buffering);
-        if (!r) {
-            core::msgbox(services().messages, en, u"W"_qs + r.error().text(en));
-            return nullptr;
-        }
-        return *r;
-    };
-    header_ = opened(u"RSTDAY_V"_qs, db::Buffering::Row);
-    lines_ = header_ ? opened(u"RSTITEM_V"_qs, db::Buffering::Table) : nullptr;
+    header_ = openView(u"RSTDAY_V"_qs, db::Buffering::Row);
+    lines_ = header_ ? openView(u"RSTITEM_V"_qs, db::Buffering::Table) : nullptr;
 
     auto* layout = new QVBoxLayout(form());
     auto* bars = new QHBoxLayout;
