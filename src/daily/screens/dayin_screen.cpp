@@ -171,12 +171,12 @@ void DayinScreen::setUpGrid()
         return box;
     });
     grid->setCellEditor(kDeptColumn - 1, [rows](QWidget* parent) {
-        auto* box = new LookupCellBox(parent, u"seekdept"_qs, u"dept"_qs, u"deptno"_qs);
+        auto* box = new framework::LookupCellBox(parent, u"seekdept"_qs, u"dept"_qs, u"deptno"_qs);
         box->setGridRows(rows);
         return box;
     });
     grid->setCellEditor(kShiftColumn - 1, [rows](QWidget* parent) {
-        auto* box = new LookupCellBox(parent, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
+        auto* box = new framework::LookupCellBox(parent, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
         box->setGridRows(rows);
         return box;
     });

@@ -1,6 +1,6 @@
 // The cells of the attendance line grid that need more than a line edit: the one time-cell editor
-// of every time cell of the attendance and leave grids, the lookup cells (employee, department,
-// shift), the employee-name column and the rest-day flag shown as a check box.
+// of every time cell of the attendance and leave grids, the employee cell and the employee-name
+// column (the department and shift cells and the rest-day flag are framework/screens/lookup_cell.h's).
 //
 // A grid closes its cell editor on Tab, Enter and the arrows before the input gate sees the focus
 // go, and writes the editor's text into the row on every way out; the cell editors here therefore
@@ -9,18 +9,14 @@
 // value its test accepts, so a refused text never reaches the row whichever way the cell closes.
 #pragma once
 #include "framework/screens/input_gate.h"
-#include "framework/screens/lookup_inputs.h"
+#include "framework/screens/lookup_cell.h"
 #include "framework/screens/name_column_delegate.h"
 #include "platform/db/database.h"
 
 #include <QHash>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 
 namespace deruriro::daily {
-
-// Runs the cell editor's own leave check on the keys that leave a cell, before the grid acts on them.
-void guardCellEditor(QWidget* editor, framework::FrameworkInput* input);
 
 class TimeCellEditor : public QLineEdit, public framework::FrameworkInput {
     Q_OBJECT
@@ -45,18 +41,8 @@ private:
     QString opened_;
 };
 
-// A lookup text box in a grid cell: the framework's `bgetkey` with the cell's key guard.
-class LookupCellBox : public framework::BGetKey {
-    Q_OBJECT
-public:
-    LookupCellBox(QWidget* parent, const QString& pickWindow, const QString& table, const QString& key);
-
-protected:
-    bool event(QEvent* event) override;
-};
-
 // The employee cell: an employee number that is not on file is said and stays all the same.
-class EmployeeCellBox : public LookupCellBox {
+class EmployeeCellBox : public framework::LookupCellBox {
     Q_OBJECT
 public:
     explicit EmployeeCellBox(QWidget* parent);

@@ -2,11 +2,13 @@
 
 #include "schedules/screens/schedule_print_screens.h"
 #include "schedules/screens/schedule_windows.h"
+#include "schedules/screens/settime_screen.h"
 
 namespace deruriro::schedules {
 
 void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
+    catalogue.add(u"settime"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SettimeScreen(h); });
     catalogue.addModal(u"pdsettim"_qs,
                        [](framework::ScreenHost& h, const std::vector<int>&) { return new PeriodReportScreen(h); });
     if (host.pickWindows)

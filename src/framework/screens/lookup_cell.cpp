@@ -1,0 +1,102 @@
+#include "framework/screens/lookup_cell.h"
+
+#include "framework/screens/cell_leave_keys.h"
+#include "framework/screens/check_cell_event.h"
+#include "framework/screens/check_cell_paint.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace deruriro::framework {
+namespace {
+
+class CellEditorGuard : public QObject {
+public:
+    CellEditorGuard(QWidget* editor, FrameworkInput* input) : QObject(editor), input_(input) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (!editor)
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            return telling_ || focusOnlyLent(static_cast<QFocusEvent*>(event)->reason());
+        }
+        if (event->type() != QEvent::KeyPress || !keyLeavesCell(*static_cast<QKeyEvent*>(event)))
+            return false;
+        InputGate* gate = InputGate::of(editor);
+        if (!gate || !gate->mayEnter(input_))
+            return false;
+        std::optional<Refusal> refusal = input_->leaveCheck();
+        if (!refusal)
+            return false;
+        telling_ = true;
+        (*refusal)();
+        telling_ = false;
+        editor->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    FrameworkInput* input_;
+    bool telling_ = false;
+};
+
+} // namespace
+
+void guardCellEditor(QWidget* editor, FrameworkInput* input)
+{
+    // Installed again on every show, so it acts before the grid's own filter.
+    static const char* const kGuard = "deruriroCellGuard";
+    auto* guard = editor->property(kGuard).value<QObject*>();
+    if (!guard) {
+        guard = new CellEditorGuard(editor, input);
+        editor->setProperty(kGuard, QVariant::fromValue(guard));
+    }
+    editor->installEventFilter(guard);
+}
+
+// -- lookup cells
+
+LookupCellBox::LookupCellBox(QWidget* parent, const QString& pickWindow, const QString& table, const QString& key)
+    : BGetKey(parent)
+{
+    setFrame(false);
+    pshowform = pickWindow;
+    pshowselect = table;
+    pshowkey = key;
+}
+
+bool LookupCellBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        guardCellEditor(this, this);
+    return BGetKey::event(event);
+}
+
+// -- a flag column
+
+void FlagCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text.clear();
+    paintCentredCheck(painter, cell, index.data(Qt::EditRole).toDouble() != 0,
+                                 index.flags() & Qt::ItemIsEditable);
+}
+
+bool FlagCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index)
+{
+    if (!(index.flags() & Qt::ItemIsEditable))
+        return false;
+    switch (checkCellEvent(event, option.rect)) {
+    case CheckCellEvent::Swallow: return true;
+    case CheckCellEvent::Ignore: return false;
+    case CheckCellEvent::Toggle: break;
+    }
+    return model->setData(index, QVariant(index.data(Qt::EditRole).toDouble() != 0 ? 0.0 : 1.0), Qt::EditRole);
+}
+
+} // namespace deruriro::framework

@@ -1,0 +1,666 @@
+#include "schedules/screens/settime_screen.h"
+
+#include "core/date_format.h"
+#include "core/document_number.h"
+#include "core/messages.h"
+#include "framework/help_rules.h"
+#include "framework/lookup_rules.h"
+#include "framework/record_states.h"
+#include "framework/screens/choice_inputs.h"
+#include "framework/screens/date_picker.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/lookup_cell.h"
+#include "framework/screens/record_toolbar.h"
+#include "framework/screens/text_inputs.h"
+#include "personnel/employee_name.h"
+#include "platform/text/big5_width.h"
+#include "schedules/schedule_tables.h"
+#include "schedules/screens/schedule_fill_windows.h"
+#include "schedules/screens/schedule_print_screens.h"
+#include "schedules/screens/schedule_windows.h"
+#include "shifts/first_row.h"
+#include "shifts/schedule_buffers.h"
+#include "shifts/schedule_document.h"
+#include "shifts/schedule_fill.h"
+#include "shifts/task_groups.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace deruriro::schedules {
+namespace {
+
+const QString kHeaderView = u"SETTIME_V"_qs;
+const QString kLineView = u"STITEM_V"_qs;
+
+// The shift's own times shown beside a row outside row-times mode, and the employee's name and
+// card: read-only columns over the row's code.
+framework::NameColumnDelegate* firstTextColumn(db::Database& db, const char* table, const char* key, const char* field,
+                                               QObject* parent)
+{
+    const QString t = QString::fromLatin1(table), k = QString::fromLatin1(key), f = QString::fromLatin1(field);
+    return new framework::NameColumnDelegate(
+        [&db, t, k, f](const QString& code) {
+            if (text::trimBlanks(code).isEmpty())
+                return QString();
+            const db::Result<QString> found = shifts::firstText(db, u"RZ"_qs, t, k, code, f);
+            return found ? text::trimRight(*found) : QString();
+        },
+        parent);
+}
+
+// Setting 1:254, the prefix of serial numbers.
+QChar serialPrefix(const core::Settings& settings)
+{
+    const QString mark = settings.getmark(254, 1);
+    return mark.isEmpty() ? QChar(u' ') : mark.front();
+}
+
+framework::GetKey* labelled(QWidget* form, const char* name, const QString& caption, const QString& source, int chars)
+{
+    auto* input = new framework::GetKey(form);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setCaption(caption);
+    input->setControlSource(source);
+    input->textBox()->setMinimumWidth(input->textBox()->fontMetrics().averageCharWidth() * (chars + 2));
+    return input;
+}
+
+framework::FGetKey* lookup(QWidget* form, const char* name, const QString& caption, const QString& source,
+                           const char* pick, const char* table, const char* key)
+{
+    auto* input = new framework::FGetKey(form);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setCaption(caption);
+    input->setControlSource(source);
+    input->pshowform = QString::fromLatin1(pick);
+    input->pshowselect = QString::fromLatin1(table);
+    input->pshowkey = QString::fromLatin1(key);
+    input->textBox()->setMinimumWidth(input->textBox()->fontMetrics().averageCharWidth() * 12);
+    return input;
+}
+
+// The grid's own buttons do the document's row operations, which keep the row ids.
+class ScheduleLineGrid : public framework::LineGrid {
+public:
+    using LineGrid::LineGrid;
+    std::function<void()> insert, copy, remove;
+    void insertAction() override { insert(); }
+    void copyAction() override { copy(); }
+    void deleteAction() override { remove(); }
+};
+
+} // namespace
+
+SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u"settime"_qs)
+{
+    const bool en = english();
+    const core::Settings& settings = services().settings;
+    rowTimes_ = rowTimesMode(settings);
+    fillTimes_ = settings.get2mark(42, 1) == u"1";
+    oneDay_ = shifts::oneDayScheduleDocument(settings);
+    form()->setWindowTitle(en ? u"Schedule data management"_qs : u"排班資料管理系統"_qs);
+    const auto opened = [this, en](const QString& view, db::Buffering buffering) -> db::RowSet* {
+        db::Result<db::RowSet*> r = session().open(view, buffering);
+        if (!r) {
+            core::msgbox(services().messages, en, u"W"_qs + r.error().text(en));
+            return nullptr;
+        }
+        return *r;
+    };
+    header_ = opened(kHeaderView, db::Buffering::Row);
+    lines_ = header_ ? opened(kLineView, db::Buffering::Table) : nullptr;
+
+    auto* layout = new QVBoxLayout(form());
+    auto* bars = new QHBoxLayout;
+    auto* toolbar = new framework::RecordToolbar(form());
+    toolbar->setObjectName(u"cmdmenu1"_qs);
+    toolbar->ptablename = kHeaderView;
+    toolbar->pitemtable = kLineView;
+    toolbar->pmainfield = u"tradeno"_qs;
+    toolbar->pdelask = true;
+    toolbar->potom = true;
+    toolbar->pviewdbf = true;
+    bars->addWidget(toolbar);
+    const auto own = [this, bars](const QString& caption, const QString& tip, const char* name) {
+        auto* b = new QPushButton(caption, form());
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        bars->addWidget(b);
+        return b;
+    };
+    copy_ = own(en ? u"Copy"_qs : u"複製"_qs, en ? u"Copy data"_qs : u"複製資料"_qs, "cmdcopy");
+    fill_ = own(en ? u"Employees"_qs : u"代員工"_qs, en ? u"Fill in employees at once"_qs : u"員工資料整批代入"_qs,
+                "cmdfill");
+    month_ = own(en ? u"Month import"_qs : u"月匯入"_qs, QString(), "cmdmonth");
+    day_ = own(en ? u"Day import"_qs : u"日匯入"_qs, QString(), "cmdday");
+    bars->addStretch();
+    auto* navigator = new framework::NavigatorBar(form());
+    navigator->setObjectName(u"fpointer1"_qs);
+    navigator->ptablename = kHeaderView;
+    navigator->pmainkey = u"tradeno"_qs;
+    navigator->potom = true;
+    navigator->pviewdbf = true;
+    bars->addWidget(navigator);
+    layout->addLayout(bars);
+
+    const auto calendarButton = [this, en](const char* name) {
+        auto* b = new QToolButton(form());
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(framework::calendarTitle(en));
+        b->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
+        b->setIconSize(QSize(20, 20));
+        return b;
+    };
+    auto* head = new QGridLayout;
+    number_ = lookup(form(), "fgetkey1", en ? u"Schedule No."_qs : u"排班單號"_qs, u"SETTIME_V.tradeno"_qs, "seekset",
+                     "SETTIME", "tradeno");
+    number_->pmainkey = true;
+    head->addWidget(number_, 0, 0);
+    datadate_ = labelled(form(), "getkey1", en ? u"Date"_qs : u"處理日期"_qs, u"SETTIME_V.datadate"_qs, 10);
+    head->addWidget(datadate_, 0, 1);
+    dateCalendar_ = calendarButton("cmdcalendar1");
+    head->addWidget(dateCalendar_, 0, 2);
+    checker_ = lookup(form(), "fgetkey2", en ? u"Approver"_qs : u"核准人員"_qs, u"SETTIME_V.checker"_qs, "seeksales",
+                      "SALES", "salesno");
+    head->addWidget(checker_, 1, 0);
+    chkmark_ = new framework::ChkBox(form());
+    chkmark_->setObjectName(u"chkbox1"_qs);
+    chkmark_->setText(en ? u"Approved"_qs : u"核准"_qs);
+    head->addWidget(chkmark_, 1, 3);
+    chkdate_ = labelled(form(), "getkey2", en ? u"Approved on"_qs : u"核准日期"_qs, u"SETTIME_V.chkdate"_qs, 10);
+    head->addWidget(chkdate_, 1, 1);
+    chkCalendar_ = calendarButton("cmdcalendar2");
+    head->addWidget(chkCalendar_, 1, 2);
+    head->setColumnStretch(4, 1);
+    layout->addLayout(head);
+    auto* remark = new QHBoxLayout;
+    remark->addWidget(new QLabel(en ? u"Remark"_qs : u"說      明"_qs, form()));
+    auto* rem = new framework::TextGet(form());
+    rem->setObjectName(u"textget1"_qs);
+    rem->controlSource = u"SETTIME_V.rem"_qs;
+    rem->penablephrase = true;
+    rem->setMaximumHeight(54);
+    remark->addWidget(rem);
+    layout->addLayout(remark);
+
+    auto* grid = new ScheduleLineGrid(form());
+    grid->setObjectName(u"xbrowse1"_qs);
+    grid->insert = [this] { insertRow(); };
+    grid->copy = [this] { copyRow(); };
+    grid->remove = [this] { deleteRow(); };
+    grid_ = grid;
+    layout->addWidget(grid_, 1);
+    setUpGrid();
+    for (framework::GetKey* box : {datadate_, chkdate_})
+        box->textBox()->installEventFilter(this);
+
+    attachRecordControls();
+    if (navigatorBar())
+        framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
+    // The approval flag is a number 0/1, which the binder's tick boxes do not take.
+    connect(chkmark_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!showingTick_ && editing() && header_ && header_->hasCurrentRow())
+            (void)header_->setValue("chkmark", db::Value::numeric(on ? 1 : 0));
+    });
+    connect(dateCalendar_, &QToolButton::clicked, this, [this] { chooseDate(0); });
+    connect(chkCalendar_, &QToolButton::clicked, this, [this] { chooseDate(1); });
+    connect(copy_, &QPushButton::clicked, this, &SettimeScreen::copyDocument);
+    connect(fill_, &QPushButton::clicked, this, &SettimeScreen::bulkFill);
+    connect(month_, &QPushButton::clicked, this, [this] { importFile(true); });
+    connect(day_, &QPushButton::clicked, this, [this] { importFile(false); });
+    form()->resize(1000, 640);
+    if (!lines_)
+        QTimer::singleShot(0, this, [this] { release(); });
+    refresh();
+}
+
+SettimeScreen::~SettimeScreen()
+{
+    // The views go before the grid that shows them, and their last reset must not reach this screen.
+    if (grid_ && grid_->gridModel())
+        disconnect(grid_->gridModel(), nullptr, this, nullptr);
+}
+
+void SettimeScreen::setUpGrid()
+{
+    const bool en = english();
+    grid_->pbrowselect = kLineView;
+    const QString times = rowTimes_ ? u"1111"_qs : u"0000"_qs;
+    grid_->pbrowmark = u"11011"_qs + times + u"101"_qs;
+    QStringList sources{u"line_no"_qs, u"salesno"_qs, u"salesno"_qs, u"datadate"_qs, u"worktype"_qs};
+    if (rowTimes_)
+        sources << u"sttime2"_qs << u"endtime2"_qs << u"addtime2"_qs << u"outtime2"_qs;
+    else
+        sources << u"worktype"_qs << u"worktype"_qs << u"worktype"_qs << u"worktype"_qs;
+    sources << u"deptno"_qs << u"salesno"_qs << u"restmark"_qs;
+    grid_->setColumnSources(sources);
+    grid_->setCaptions(en ? QStringList{u"No."_qs, u"Employee"_qs, u"Name"_qs, u"Date"_qs, u"Shift"_qs, u"Start"_qs,
+                                        u"End"_qs, u"OT in"_qs, u"OT out"_qs, u"Department"_qs, u"Card"_qs, u"Rest"_qs}
+                          : QStringList{u"項 次"_qs, u"員工代號"_qs, u"員工名稱"_qs, u"排班日期"_qs, u"班  別"_qs,
+                                        u"起始時間"_qs, u"終止時間"_qs, u"加 班 進"_qs, u"加 班 出"_qs,
+                                        u"部門代號"_qs, u"出勤卡號"_qs, u"休假"_qs});
+    if (!lines_)
+        return;
+    grid_->attach(session(), services());
+    db::Database& db = services().database;
+    framework::RowSetGrid* g = grid_->grid();
+    const auto column = [&](int c, framework::NameColumnDelegate* d) {
+        g->setItemDelegateForColumn(c, d);
+        lookups_.push_back(d);
+    };
+    column(kNameColumn, firstTextColumn(db, "SALES", "salesno", "salesname", grid_));
+    column(kCardColumn, firstTextColumn(db, "SALES", "salesno", "incardno", grid_));
+    if (!rowTimes_) {
+        column(kStartColumn, firstTextColumn(db, "WITEM", "worktype", "sttime", grid_));
+        column(kEndColumn, firstTextColumn(db, "WITEM", "worktype", "endtime", grid_));
+        column(kOvertimeInColumn, firstTextColumn(db, "WITEM", "worktype", "addtime", grid_));
+        column(kOvertimeOutColumn, firstTextColumn(db, "WITEM", "worktype", "outtime", grid_));
+    }
+    g->setItemDelegateForColumn(kRestColumn, new framework::FlagCellDelegate(grid_));
+    db::RowSet* rows = lines_;
+    const auto cell = [this, rows](int c, const char* pick, const char* table, const char* key) {
+        const QString p = QString::fromLatin1(pick), t = QString::fromLatin1(table), k = QString::fromLatin1(key);
+        grid_->setCellEditor(c, [rows, p, t, k](QWidget* parent) {
+            auto* box = new framework::LookupCellBox(parent, p, t, k);
+            box->setGridRows(rows);
+            return box;
+        });
+    };
+    cell(kEmployeeColumn, "seeksales", "SALES", "salesno");
+    cell(kShiftColumn, "seekwt", "WITEM", "worktype");
+    cell(kDeptColumn, "seekdept", "DEPT", "deptno");
+    const bool hideDate = oneDay_;
+    const bool showRest = services().settings.get2mark(43, 1) == u"1";
+    const auto shape = [this, g, hideDate, showRest] {
+        forgetLookups();
+        g->setColumnHidden(kDateColumn, hideDate);
+        g->setColumnHidden(kRestColumn, !showRest);
+        const int c = g->fontMetrics().averageCharWidth();
+        g->setColumnWidth(kNameColumn, c * 14);
+        g->setColumnWidth(kDateColumn, c * 12);
+    };
+    connect(grid_->gridModel(), &QAbstractItemModel::modelReset, this, shape);
+    shape();
+    connect(g, &framework::RowSetGrid::cellChanged, this, &SettimeScreen::cellChanged);
+}
+
+void SettimeScreen::forgetLookups()
+{
+    for (framework::NameColumnDelegate* d : lookups_)
+        d->forget();
+    grid_->grid()->viewport()->update();
+}
+
+bool SettimeScreen::editing() { return framework::inputsEditable(machine().state()); }
+
+void SettimeScreen::say(const QString& message)
+{
+    if (!message.isEmpty())
+        core::msgbox(services().messages, english(), message);
+}
+
+void SettimeScreen::sayError(const db::Error& error) { say(u"W"_qs + error.text(english())); }
+
+void SettimeScreen::refresh()
+{
+    RecordScreen::refresh();
+    const bool open = editing();
+    showingTick_ = true;
+    chkmark_->setChecked(header_ && header_->hasCurrentRow() && header_->value("chkmark").toNumber() != 0);
+    showingTick_ = false;
+    chkmark_->setEnabled(open);
+    for (QWidget* w : std::initializer_list<QWidget*>{copy_, fill_, month_, day_, dateCalendar_, chkCalendar_})
+        w->setEnabled(open);
+    if (grid_)
+        grid_->refresh();
+}
+
+bool SettimeScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // An empty date takes the working date as its box gets the focus.
+    if (event->type() == QEvent::FocusIn && editing()
+        && (watched == datadate_->textBox() || watched == chkdate_->textBox())) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (box->text().trimmed().remove(u'.').remove(u'/').isEmpty()) {
+            box->setText(core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat()));
+            box->selectAll();
+        }
+    }
+    return RecordScreen::eventFilter(watched, event);
+}
+
+// -- the cells
+
+void SettimeScreen::cellChanged(int row, int column)
+{
+    const int leftRow = lastRow_, leftColumn = lastColumn_;
+    lastRow_ = row;
+    lastColumn_ = column;
+    // The row set may not change while it notifies.
+    QTimer::singleShot(0, this, [this, row, column, leftRow, leftColumn] {
+        leaveCell(leftRow, leftColumn);
+        enterCell(row, column);
+    });
+}
+
+void SettimeScreen::leaveCell(int row, int column)
+{
+    if (!editing() || !lines_ || row < 0 || row >= lines_->rowCount())
+        return;
+    if (column != kEmployeeColumn && column != kShiftColumn)
+        return;
+    shifts::ScheduleRow r = shifts::rowAt(*lines_, row);
+    // Only the one employee or shift is read.
+    shifts::ScheduleReferences refs;
+    db::Database& db = services().database;
+    if (column == kEmployeeColumn) {
+        if (text::trimBlanks(r.salesno).isEmpty())
+            return;
+        const db::Result<QString> dept = shifts::employeeDepartment(db, r.salesno);
+        if (!dept)
+            return sayError(dept.error());
+        refs.departmentOf.insert(text::trimRight(r.salesno), text::trimRight(*dept));
+        shifts::employeeLeft(r, refs);
+    } else {
+        forgetLookups();
+        if (!fillTimes_ || text::trimBlanks(r.worktype).isEmpty())
+            return;
+        shifts::DayTimes times;
+        for (const auto& [field, into] : {std::pair{"sttime", &times.start}, std::pair{"endtime", &times.end},
+                                          std::pair{"addtime", &times.overtimeIn}, std::pair{"outtime", &times.overtimeOut}}) {
+            const db::Result<QString> t =
+                shifts::firstText(db, u"RZ"_qs, u"WITEM"_qs, u"worktype"_qs, r.worktype, QString::fromLatin1(field));
+            if (!t)
+                return sayError(t.error());
+            *into = *t;
+        }
+        refs.shiftTimes.insert(text::trimRight(r.worktype), times);
+        shifts::fillBlankTimes(r, refs);
+    }
+    const int current = lines_->position();
+    if (const db::Status s = shifts::setRowAt(*lines_, row, r); !s)
+        sayError(s.error());
+    if (current >= 0)
+        lines_->goTo(current);
+    grid_->grid()->viewport()->update();
+}
+
+void SettimeScreen::enterCell(int row, int column)
+{
+    if (!editing() || !lines_ || column != kLineColumn || row < 0 || row >= lines_->rowCount())
+        return;
+    shifts::ScheduleDraft draft = shifts::readDraft(*header_, *lines_);
+    const int before = draft.imaxno;
+    shifts::enterLineNumber(draft, row);
+    if (draft.imaxno != before)
+        (void)header_->setValue("imaxno", db::Value::integer(draft.imaxno));
+    if (const db::Status s = shifts::setRowAt(*lines_, row, draft.rows[size_t(row)]); !s)
+        sayError(s.error());
+}
+
+bool SettimeScreen::leaveGrid()
+{
+    if (!grid_->commitEdit())
+        return false;
+    framework::RowSetGrid* g = grid_->grid();
+    const QModelIndex current = g->currentIndex();
+    if (current.isValid() && current.row() == lastRow_ && current.column() == lastColumn_)
+        leaveCell(lastRow_, lastColumn_);
+    return true;
+}
+
+// -- the rows
+
+void SettimeScreen::changeRows(const std::function<qsizetype(shifts::ScheduleDraft&)>& change)
+{
+    shifts::ScheduleDraft draft = shifts::readDraft(*header_, *lines_);
+    const qsizetype row = change(draft);
+    if (const db::Status s = shifts::applyDraft(*header_, *lines_, draft); !s)
+        sayError(s.error());
+    lastRow_ = lastColumn_ = -1;
+    goToRow(row, kLineColumn);
+}
+
+void SettimeScreen::goToRow(qsizetype row, int column)
+{
+    if (lines_->rowCount() == 0)
+        return refresh();
+    const int at = int(std::clamp<qsizetype>(row, 0, lines_->rowCount() - 1));
+    lines_->goTo(at);
+    refresh();
+    framework::RowSetGrid* g = grid_->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(at, column));
+}
+
+void SettimeScreen::insertRow()
+{
+    if (!editing() || !lines_ || !grid_->commitEdit())
+        return;
+    const qsizetype current = lines_->rowCount() > 0 ? lines_->position() : -1;
+    changeRows([current](shifts::ScheduleDraft& d) { return shifts::insertRow(d, current); });
+}
+
+void SettimeScreen::copyRow()
+{
+    if (!editing() || !lines_ || lines_->rowCount() == 0 || !leaveGrid())
+        return;
+    const qsizetype current = lines_->position();
+    changeRows([current](shifts::ScheduleDraft& d) { return shifts::copyRow(d, current); });
+    grid_->grid()->scrollToBottom();
+}
+
+void SettimeScreen::deleteRow()
+{
+    if (!editing() || !lines_ || lines_->rowCount() == 0 || !grid_->commitEdit())
+        return;
+    const qsizetype current = lines_->position();
+    const bool renumber = services().settings.getmark(26, 1) == u"0";
+    changeRows([current, renumber](shifts::ScheduleDraft& d) {
+        shifts::deleteRow(d, current, renumber);
+        return current;
+    });
+}
+
+bool SettimeScreen::firstRowNamesEmployee() const
+{
+    return lines_->rowCount() > 0
+        && !text::trimBlanks(lines_->valueAt(0, lines_->fieldIndex("salesno")).toText()).isEmpty();
+}
+
+void SettimeScreen::copyDocument()
+{
+    if (!editing() || !lines_ || !leaveGrid())
+        return;
+    const ScheduleSearchAnswer answer = openScheduleSearch(host(), this);
+    if (answer.kind != ScheduleSearchAnswer::Kind::Number || text::trimBlanks(answer.tradeno).isEmpty())
+        return;
+    if (firstRowNamesEmployee() && core::msgbox(services().messages, english(), shifts::kReplaceRowsQuestion) != core::kYes)
+        return;
+    db::Result<std::vector<shifts::ScheduleRow>> copied = shifts::rowsToCopy(services().database, answer.tradeno);
+    if (!copied)
+        return sayError(copied.error());
+    if (copied->empty())
+        return say(shifts::kEmptyScheduleMessage);
+    changeRows([&copied](shifts::ScheduleDraft& d) {
+        shifts::replaceByCopy(d, std::move(*copied));
+        return qsizetype(0);
+    });
+}
+
+void SettimeScreen::bulkFill()
+{
+    if (!editing() || !lines_ || !leaveGrid() || !binder().commitInputs())
+        return;
+    const QDate documentDate = header_->value("datadate").toDate();
+    const std::optional<shifts::BulkFillChoice> choice = openBulkFill(host(), this);
+    if (!choice)
+        return;
+    if (firstRowNamesEmployee() && core::msgbox(services().messages, english(), shifts::kReplaceRowsQuestion) != core::kYes)
+        return;
+    db::Result<std::vector<shifts::ScheduleRow>> rows = shifts::bulkFillRows(services().database, *choice, documentDate);
+    if (!rows)
+        return sayError(rows.error());
+    if (rows->empty())
+        return say(shifts::kNobodyMessage);
+    changeRows([&rows](shifts::ScheduleDraft& d) {
+        shifts::replaceByCopy(d, std::move(*rows));
+        return qsizetype(0);
+    });
+}
+
+void SettimeScreen::importFile(bool month)
+{
+    if (!editing() || !lines_ || !leaveGrid() || !binder().commitInputs())
+        return;
+    if (lines_->rowCount() > 0 && core::msgbox(services().messages, english(), shifts::kHasRowsQuestion) != core::kYes)
+        return;
+    shifts::ScheduleDraft draft = shifts::readDraft(*header_, *lines_);
+    const QString tradeno = header_->value("tradeno").toText();
+    if (!openScheduleImport(host(), this, month, draft, tradeno, chooseImportFile))
+        return;
+    if (const db::Status s = shifts::applyDraft(*header_, *lines_, draft); !s)
+        sayError(s.error());
+    lastRow_ = lastColumn_ = -1;
+    lines_->top();
+    refresh();
+}
+
+// -- the toolbar
+
+void SettimeScreen::newAction()
+{
+    if (!machine().allows(framework::RecordEvent::New))
+        return;
+    RecordScreen::newAction();
+    if (machine().state() != framework::ScreenState::Adding)
+        return;
+    const core::Settings& settings = services().settings;
+    if (settings.getmark(253, 1) == u"0") {
+        const db::Result<QString> next = shifts::scheduleNumber(services().database, services().messages, english(),
+                                                                serialPrefix(settings), u'0');
+        if (next) {
+            (void)header_->setValue("tradeno", db::Value::character(*next));
+            number_->textBox()->setText(*next);
+        } else {
+            sayError(next.error());
+        }
+        number_->setEnabled(false);
+        refresh();
+        checker_->textBox()->setFocus();
+    }
+}
+
+void SettimeScreen::queryAction()
+{
+    actions().query([this] {
+        if (!lines_)
+            return;
+        const ScheduleSearchAnswer answer = openScheduleSearch(host(), this);
+        if (answer.kind != ScheduleSearchAnswer::Kind::Cancelled)
+            showDocument(answer.tradeno);
+        lines_->top();
+    });
+    refresh();
+}
+
+void SettimeScreen::showDocument(const QString& number)
+{
+    (void)header_->requery();
+    const QString wanted = text::trimBlanks(number);
+    const int field = header_->fieldIndex("tradeno");
+    bool found = false;
+    for (int r = 0; r < header_->rowCount() && !found && !wanted.isEmpty(); ++r)
+        found = text::trimBlanks(header_->valueAt(r, field).toText()) == wanted && header_->goTo(r);
+    if (!found)
+        header_->top();
+    (void)lines_->requery();
+    lines_->top();
+    const int last = header_->rowCount() - 1;
+    if (last > 0)
+        navigator().onoffbtn(header_->position() == 0 ? 1 : header_->position() == last ? 2 : 3);
+    refresh();
+}
+
+void SettimeScreen::printAction()
+{
+    actions().print([this] {
+        const QString number = header_ && header_->hasCurrentRow() ? header_->value("tradeno").toText() : QString();
+        execSchedulePrint(*this, number);
+    });
+}
+
+void SettimeScreen::undoAction()
+{
+    lastRow_ = lastColumn_ = -1;
+    RecordScreen::undoAction();
+    number_->setEnabled(true);
+}
+
+void SettimeScreen::saveAction()
+{
+    if (!editing() || !lines_) {
+        RecordScreen::saveAction();
+        return;
+    }
+    if (!leaveGrid() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
+        return;
+    const core::Settings& settings = services().settings;
+    const bool adding = machine().state() == framework::ScreenState::Adding;
+    const db::Result<shifts::SaveNumber> number = shifts::numberForSave(
+        services().database, services().messages, english(), settings.getmark(253, 1) == u"0",
+        serialPrefix(settings), adding, header_->value("tradeno").toText());
+    if (!number)
+        return sayError(number.error());
+    if (number->verdict == shifts::SaveNumberVerdict::Blank) {
+        say(core::kBlankNumberMessage);
+        number_->textBox()->setFocus();
+        return;
+    }
+    if (number->verdict == shifts::SaveNumberVerdict::InUse) {
+        services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
+        number_->textBox()->setFocus();
+        return;
+    }
+    (void)header_->setValue("tradeno", db::Value::character(number->number));
+    const db::Result<shifts::PreparedSave> prepared =
+        shifts::prepareScheduleSave(services().database, *header_, *lines_, number->number,
+                                    header_->value("datadate").toDate(), oneDay_, services().environment.dateFormat());
+    lastRow_ = lastColumn_ = -1;
+    if (!prepared)
+        return sayError(prepared.error());
+    for (const QString& message : prepared->messages)
+        say(message);
+    // The boxes show what the save prepared, as the framework's save reads them once more.
+    binder().refresh();
+    if (prepared->stopsSave) {
+        refresh();
+        return;
+    }
+    RecordScreen::saveAction();
+    if (!editing())
+        number_->setEnabled(true);
+    lines_->top();
+    refresh();
+}
+
+void SettimeScreen::chooseDate(int which)
+{
+    if (!editing() || !header_ || !header_->hasCurrentRow())
+        return;
+    const char* field = which == 0 ? "datadate" : "chkdate";
+    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value(field).toDate(),
+                                                             services().settings.date(u"_xtoday"), english());
+    if (!chosen)
+        return;
+    (void)header_->setValue(field, db::Value::date(*chosen));
+    refresh();
+}
+
+} // namespace deruriro::schedules

@@ -1,0 +1,121 @@
+// `settime`, the schedule documents "排班資料管理系統": one document (SETTIME_V) as the header and
+// its rows (STITEM_V) in a twelve-column grid, under the record toolbar and the navigator (its
+// browse button hidden), saved in one transaction. The rules are shifts/schedule_editing.h's,
+// schedule_buffers.h's and schedule_fill.h's; the screen moves values between its views and them.
+// The grid, its buttons, the calendar buttons and the screen's own buttons act only while adding
+// or editing.
+#pragma once
+#include "framework/screens/get_key.h"
+#include "framework/screens/line_grid.h"
+#include "framework/screens/lookup_inputs.h"
+#include "framework/screens/name_column_delegate.h"
+#include "framework/screens/record_screen.h"
+#include "shifts/schedule_editing.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <functional>
+
+namespace deruriro::schedules {
+
+// The grid's columns (0-based) as the screen shows them.
+enum ScheduleColumn {
+    kLineColumn = 0,
+    kEmployeeColumn,
+    kNameColumn,
+    kDateColumn,
+    kShiftColumn,
+    kStartColumn,
+    kEndColumn,
+    kOvertimeInColumn,
+    kOvertimeOutColumn,
+    kDeptColumn,
+    kCardColumn,
+    kRestColumn,
+};
+
+class SettimeScreen : public framework::RecordScreen {
+    Q_OBJECT
+public:
+    explicit SettimeScreen(framework::ScreenHost& host);
+    ~SettimeScreen() override;
+
+    db::RowSet* header() const { return header_; }
+    db::RowSet* rows() const { return lines_; }
+    framework::FGetKey* numberInput() const { return number_; }
+    framework::FGetKey* approverInput() const { return checker_; }
+    framework::GetKey* dateInput() const { return datadate_; }
+    framework::LineGrid* lineGrid() const { return grid_; }
+    QToolButton* calendarButton(int which) const { return which == 0 ? dateCalendar_ : chkCalendar_; }
+    QPushButton* copyButton() const { return copy_; }
+    QPushButton* bulkFillButton() const { return fill_; }
+    QPushButton* monthImportButton() const { return month_; }
+    QPushButton* dayImportButton() const { return day_; }
+
+    void newAction() override;
+    void queryAction() override;
+    void saveAction() override;
+    void printAction() override;
+    void undoAction() override;
+
+    // The screen's own buttons and the grid's, each only while adding or editing.
+    void copyDocument();
+    void bulkFill();
+    void importFile(bool month);
+    void insertRow();
+    void copyRow();
+    void deleteRow();
+    // "萬年曆" over the document date (0) or the approval date (1).
+    void chooseDate(int which);
+    // Moves to the document with the number (the first when none has it) and reads its rows.
+    void showDocument(const QString& number);
+
+    // Stand-ins a test may set for the file dialog of the import windows.
+    std::function<std::optional<QString>(QWidget*)> chooseImportFile;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void refresh() override;
+
+private:
+    bool editing();
+    void say(const QString& message);
+    void sayError(const db::Error& error);
+    void setUpGrid();
+    void cellChanged(int row, int column);
+    void leaveCell(int row, int column);
+    void enterCell(int row, int column);
+    // Writes an open cell editor into its row and runs the leave of the cell in hand.
+    bool leaveGrid();
+    // The draft of the buffers, changed by `change` and written back; the cursor then on `row`.
+    void changeRows(const std::function<qsizetype(shifts::ScheduleDraft&)>& change);
+    void goToRow(qsizetype row, int column);
+    bool firstRowNamesEmployee() const;
+    void forgetLookups();
+
+    db::RowSet* header_ = nullptr;
+    db::RowSet* lines_ = nullptr;
+    framework::FGetKey* number_ = nullptr;
+    framework::GetKey* datadate_ = nullptr;
+    framework::FGetKey* checker_ = nullptr;
+    framework::GetKey* chkdate_ = nullptr;
+    QCheckBox* chkmark_ = nullptr;
+    framework::LineGrid* grid_ = nullptr;
+    QToolButton* dateCalendar_ = nullptr;
+    QToolButton* chkCalendar_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* fill_ = nullptr;
+    QPushButton* month_ = nullptr;
+    QPushButton* day_ = nullptr;
+    std::vector<framework::NameColumnDelegate*> lookups_;
+    bool rowTimes_ = false;
+    bool fillTimes_ = false;
+    bool oneDay_ = false;
+    bool showingTick_ = false;
+    int lastRow_ = -1;
+    int lastColumn_ = -1;
+};
+
+} // namespace deruriro::schedules
