@@ -156,9 +156,11 @@ ScheduleImportWindow::ScheduleImportWindow(framework::ScreenHost& host, bool mon
     browse_ = new QPushButton(en ? u"Browse"_qs : u"瀏覽"_qs, form());
     browse_->setObjectName(u"cmdbrowse"_qs);
     layout->addWidget(browse_, 0, 2);
-    auto* format = new QLabel(month ? u"格式:員工編號,員工姓名,1,2,~31(以CSV格式匯入)"_qs
-                                    : u"格式:員工編號,員工姓名,日期,班別(以CSV格式匯入)"_qs,
-                              form());
+    const QString layoutText =
+        en ? (month ? u"Layout: employee no.,name,1,2,~31 (imported as CSV)"_qs
+                    : u"Layout: employee no.,name,date,shift (imported as CSV)"_qs)
+           : (month ? u"格式:員工編號,員工姓名,1,2,~31(以CSV格式匯入)"_qs : u"格式:員工編號,員工姓名,日期,班別(以CSV格式匯入)"_qs);
+    auto* format = new QLabel(layoutText, form());
     format->setObjectName(u"labelformat"_qs);
     layout->addWidget(format, 1, 1, 1, 2);
     int row = 2;

@@ -127,11 +127,13 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     toolbar->potom = true;
     toolbar->pviewdbf = true;
     bars->addWidget(toolbar);
-    const auto own = [this, bars](const QString& caption, const QString& tip, const char* name) {
+    // The screen's own buttons stand beside the header, so the bar fits a narrow workspace.
+    auto* ownRow = new QHBoxLayout;
+    const auto own = [this, ownRow](const QString& caption, const QString& tip, const char* name) {
         auto* b = new QPushButton(caption, form());
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(tip);
-        bars->addWidget(b);
+        ownRow->addWidget(b);
         return b;
     };
     copy_ = own(en ? u"Copy"_qs : u"複製"_qs, en ? u"Copy data"_qs : u"複製資料"_qs, "cmdcopy");
@@ -177,6 +179,7 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     head->addWidget(chkdate_, 1, 1);
     chkCalendar_ = calendarButton("cmdcalendar2");
     head->addWidget(chkCalendar_, 1, 2);
+    head->addLayout(ownRow, 0, 5, Qt::AlignRight);
     head->setColumnStretch(4, 1);
     layout->addLayout(head);
     auto* remark = new QHBoxLayout;
@@ -284,6 +287,8 @@ void SettimeScreen::setUpGrid()
         const int c = g->fontMetrics().averageCharWidth();
         g->setColumnWidth(kNameColumn, c * 14);
         g->setColumnWidth(kDateColumn, c * 12);
+        for (int t = kStartColumn; t <= kOvertimeOutColumn; ++t)
+            g->setColumnWidth(t, std::max(g->columnWidth(t), c * 8));
     };
     connect(grid_->gridModel(), &QAbstractItemModel::modelReset, this, shape);
     shape();

@@ -29,8 +29,10 @@ protected:
     }
     SettimeScreen* openScreen()
     {
-        auto* s = new SettimeScreen(host);
-        framework::showMainScreen(s, framework::MenuPosition{1, 3});
+        // As the menu opens it.
+        auto* s = qobject_cast<SettimeScreen*>(catalogue.openMain(host, u"settime"_qs, {1, 3}));
+        if (!s)
+            throw std::runtime_error("the menu does not open settime");
         QApplication::setActiveWindow(s->window());
         settle();
         return s;
@@ -328,7 +330,6 @@ TEST_F(SettimeScreenTest, Screenshots)
         setEnglish(english);
         const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
         SettimeScreen* s = openScreen();
-        s->window()->resize(1100, 620);
         shoot(s, u"settime"_qs + suffix);
         press(s, ToolbarButton::Edit);
         whenShown<BulkFillWindow>([suffix](BulkFillWindow& w) {
