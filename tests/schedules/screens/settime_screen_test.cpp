@@ -317,6 +317,43 @@ TEST_F(SettimeScreenTest, AWalkFromANewDocumentThroughTheFillsToThePrint)
     close(s);
 }
 
+// The month window starts at the working month as a Taiwan-year key; a month outside 1 to 12 keeps
+// it open with the rows as they were, and February of a leap year gives day 29 and no later day.
+TEST_F(SettimeScreenTest, TheMonthImportRefusesABadMonthAndFillsTheDaysOfTheMonthTyped)
+{
+    settings.setMark(u"1", 31, 1, u"0"); // Taiwan year
+    (void)environment.init(2, settings);
+    QFile csv(folder.file(u"month.csv"_qs));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    QByteArray line = "E1,x";
+    for (int day = 1; day <= 31; ++day)
+        line += day == 2 ? "," : ",A";
+    csv.write("header\r\n" + line + "\r\n");
+    csv.close();
+    SettimeScreen* s = openScreen();
+    press(s, ToolbarButton::New);
+    QString started;
+    whenShown<ScheduleImportWindow>([&](ScheduleImportWindow& w) {
+        EXPECT_EQ(w.window()->windowTitle(), u" 月匯入"_qs);
+        started = w.monthBox()->text();
+        w.pathBox()->setText(folder.file(u"month.csv"_qs));
+        w.monthBox()->setText(u"011313"_qs);
+        w.runImport();
+        EXPECT_FALSE(w.releasing());
+        w.monthBox()->setText(u"011302"_qs); // February 2024
+        w.runImport();
+    });
+    click(s->monthImportButton());
+    EXPECT_EQ(started, u"011401"_qs);
+    EXPECT_EQ(messages.boxTexts().value(0), u"匯入月份不正確,請確認!!"_qs);
+    ASSERT_EQ(s->rows()->rowCount(), 28); // days 1 and 3 to 29
+    EXPECT_EQ(cell(s, 0, "datadate"), u"20240201"_qs);
+    EXPECT_EQ(cell(s, 27, "datadate"), u"20240229"_qs);
+    EXPECT_EQ(cell(s, 27, "deptno"), u"D20"_qs);
+    EXPECT_EQ(cell(s, 27, "line_no"), u"28"_qs);
+    close(s);
+}
+
 // Not a check: with DERURIRO_SCREENSHOTS naming a folder, the screen and its three windows are
 // drawn there in both languages.
 TEST_F(SettimeScreenTest, Screenshots)
