@@ -57,10 +57,15 @@ BulkFillWindow::BulkFillWindow(framework::ScreenHost& host)
     setCondflag(int(framework::ScreenState::Editing)); // every input takes typing at once
     form()->setWindowTitle(en ? u"Fill in employees at once"_qs : u"員工資料整批代入"_qs);
     auto* layout = new QVBoxLayout(form());
-    employees_ = range(form(), "pchoice_w1", u"員工代號 從"_qs, "sales", "salesn", "salesno", "seeksales");
+    employees_ = range(form(), "pchoice_w1", en ? u"Employee from"_qs : u"員工代號 從"_qs, "sales", "salesn", "salesno",
+                       "seeksales");
     layout->addWidget(employees_);
-    grades_ = range(form(), "pchoice_w2", u"職等代號 從"_qs, "jobgrade", "jobgdn", "jobno", "seekjobg");
+    grades_ = range(form(), "pchoice_w2", en ? u"Job grade from"_qs : u"職等代號 從"_qs, "jobgrade", "jobgdn", "jobno",
+                    "seekjobg");
     layout->addWidget(grades_);
+    if (en)
+        for (output::RangeSelector* r : {employees_, grades_})
+            r->endLabel()->setText(u"to"_qs);
     auto* pay = new QGroupBox(en ? u"Pay type"_qs : u"計薪方式"_qs, form());
     auto* payRow = new QHBoxLayout(pay);
     const QStringList kinds = en ? QStringList{u"Monthly"_qs, u"Daily"_qs, u"Hourly"_qs, u"Piece rate"_qs, u"All"_qs}

@@ -152,6 +152,9 @@ TEST_F(SettimeScreenTest, TheRowButtonsKeepIdsUniqueAndTheCellsFillDepartmentAnd
     settings.setMark(u"1", 26, 1, u"0"); // renumber after a delete
     SettimeScreen* s = openScreen();
     press(s, ToolbarButton::New);
+    s->dateInput()->textBox()->setFocus(); // an empty date takes the working date
+    settle();
+    EXPECT_EQ(s->dateInput()->textBox()->text(), u"2025/01/06"_qs);
     addRow(s, "E1", "A");
     goToCell(s, 0, kEmployeeColumn);
     goToCell(s, 0, kShiftColumn);
@@ -259,6 +262,7 @@ TEST_F(SettimeScreenTest, AWalkFromANewDocumentThroughTheFillsToThePrint)
         EXPECT_EQ(w.window()->windowTitle(), u"員工資料整批代入"_qs);
         w.payType()->button(5)->setChecked(true); // every pay type
         w.ok();
+        EXPECT_EQ(w.answer().size(), 53); // as a site's program reads it
     });
     click(s->bulkFillButton());
     ASSERT_EQ(s->rows()->rowCount(), 2) << messagesSaid().toStdString();
