@@ -103,7 +103,12 @@ ScheduleSearch::ScheduleSearch(framework::ScreenHost& host)
     });
 }
 
-ScheduleSearch::~ScheduleSearch() = default;
+ScheduleSearch::~ScheduleSearch()
+{
+    // The box that holds the focus loses it as the widgets go, after the form's description.
+    disconnect(employeeBox(), nullptr, this, nullptr);
+    disconnect(numberBox(), nullptr, this, nullptr);
+}
 
 QLineEdit* ScheduleSearch::numberBox() const { return ui_->fgetkey1->textBox(); }
 QLineEdit* ScheduleSearch::employeeBox() const { return ui_->fgetkey2->textBox(); }

@@ -251,6 +251,42 @@ TEST_F(SettimeScreenTest, ACopyAsksOverNamedRowsAndTakesLineEmployeeDepartmentAn
     close(s);
 }
 
+// The search moves to the number chosen, to the first document when nothing was found, and stays
+// where it was when cancelled.
+TEST_F(SettimeScreenTest, TheSearchGoesToItsAnswerAndACancelStaysOnTheDocument)
+{
+    storeDocument(u"S00001"_qs, QDate(2025, 1, 2), {{"E1", QDate(2025, 1, 2), "A", "D10"}});
+    storeDocument(u"S00002"_qs, QDate(2025, 1, 3), {{"E1", QDate(2025, 1, 3), "B", "D10"}});
+    storeDocument(u"S00003"_qs, QDate(2025, 1, 4), {});
+    SettimeScreen* s = openScreen();
+    const struct {
+        const char* number;   // typed in the number box, or
+        const char* employee; // the employee searched for
+        bool cancel;
+        const char* shown;
+        int rows;
+    } cases[] = {
+        {"S00002", "", false, "S00002", 1},
+        {"", "E1", true, "S00002", 1},   // cancelled: stays
+        {"", "E2", false, "S00001", 1},  // nothing found: the first document
+        {"S00003", "", false, "S00003", 0},
+    };
+    for (const auto& c : cases) {
+        whenShown<ScheduleSearch>([&c](ScheduleSearch& d) {
+            d.numberBox()->setText(QString::fromLatin1(c.number));
+            d.employeeBox()->setText(QString::fromLatin1(c.employee));
+            if (c.cancel)
+                d.cancel();
+            else
+                d.ok();
+        });
+        press(s, ToolbarButton::Query);
+        EXPECT_EQ(s->header()->value("tradeno").toText().trimmed(), QString::fromLatin1(c.shown)) << c.number << c.employee;
+        EXPECT_EQ(s->rows()->rowCount(), c.rows) << c.shown;
+    }
+    close(s);
+}
+
 // New, the bulk fill, a save, the document read again, a day import over it and the print.
 TEST_F(SettimeScreenTest, AWalkFromANewDocumentThroughTheFillsToThePrint)
 {
