@@ -354,6 +354,12 @@ TEST_F(SettimeScreenTest, AWalkFromANewDocumentThroughTheFillsToThePrint)
     press(s, ToolbarButton::Print);
     EXPECT_EQ(shown, u"S00001"_qs);
     EXPECT_EQ(output::testing::pdfPages(printed()), 1);
+
+    // The delete, once confirmed, takes the header and all its rows.
+    messages.script(core::kYes);
+    press(s, ToolbarButton::Delete);
+    EXPECT_EQ(query(u"SELECT tradeno FROM VK.SETTIME"_qs).size(), 0u) << messagesSaid().toStdString();
+    EXPECT_EQ(query(u"SELECT tradeno FROM VK.STITEM"_qs).size(), 0u);
     close(s);
 }
 
