@@ -1,11 +1,8 @@
 #include "framework/screens/lookup_cell.h"
 
 #include "framework/screens/cell_leave_keys.h"
-#include "framework/screens/check_cell_event.h"
-#include "framework/screens/check_cell_paint.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace deruriro::framework {
 namespace {
@@ -73,30 +70,6 @@ bool LookupCellBox::event(QEvent* event)
     if (event->type() == QEvent::Show)
         guardCellEditor(this, this);
     return BGetKey::event(event);
-}
-
-// -- a flag column
-
-void FlagCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
-    cell.text.clear();
-    paintCentredCheck(painter, cell, index.data(Qt::EditRole).toDouble() != 0,
-                                 index.flags() & Qt::ItemIsEditable);
-}
-
-bool FlagCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index)
-{
-    if (!(index.flags() & Qt::ItemIsEditable))
-        return false;
-    switch (checkCellEvent(event, option.rect)) {
-    case CheckCellEvent::Swallow: return true;
-    case CheckCellEvent::Ignore: return false;
-    case CheckCellEvent::Toggle: break;
-    }
-    return model->setData(index, QVariant(index.data(Qt::EditRole).toDouble() != 0 ? 0.0 : 1.0), Qt::EditRole);
 }
 
 } // namespace deruriro::framework

@@ -11,6 +11,7 @@
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/lookup_cell.h"
+#include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/text_inputs.h"
 #include "personnel/employee_name.h"
@@ -265,7 +266,7 @@ void SettimeScreen::setUpGrid()
         column(kOvertimeInColumn, firstTextColumn(db, "WITEM", "worktype", "addtime", grid_));
         column(kOvertimeOutColumn, firstTextColumn(db, "WITEM", "worktype", "outtime", grid_));
     }
-    g->setItemDelegateForColumn(kRestColumn, new framework::FlagCellDelegate(grid_));
+    g->setItemDelegateForColumn(kRestColumn, new framework::NumberTickDelegate(grid_));
     db::RowSet* rows = lines_;
     const auto cell = [this, rows](int c, const char* pick, const char* table, const char* key) {
         const QString p = QString::fromLatin1(pick), t = QString::fromLatin1(table), k = QString::fromLatin1(key);
