@@ -6,13 +6,13 @@
 #include "core/messages.h"
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
-#include "framework/screens/cell_leave_keys.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/date_picker.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/help_bar.h"
 #include "framework/screens/icons.h"
+#include "framework/screens/lookup_cell.h"
 #include "framework/screens/lookup_inputs.h"
 #include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/screen_windows.h"
@@ -92,46 +92,6 @@ void typeUpperCase(QLineEdit* box)
     });
 }
 
-// A lookup text box in a grid cell: the framework's `bgetkey`, its check run on the keys that
-// leave the cell before the grid acts on them.
-class CodeCellBox : public framework::BGetKey {
-public:
-    CodeCellBox(QWidget* parent, db::RowSet* rows) : BGetKey(parent)
-    {
-        setFrame(false);
-        pshowform = u"seeksitem"_qs;
-        pshowselect = u"sitem"_qs;
-        pshowkey = u"sitemno"_qs;
-        setGridRows(rows);
-        installEventFilter(&guard_);
-    }
-
-private:
-    struct Guard : QObject {
-        explicit Guard(CodeCellBox* box) : box_(box) {}
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::FocusOut)
-                return telling_ || framework::focusOnlyLent(static_cast<QFocusEvent*>(event)->reason());
-            if (event->type() != QEvent::KeyPress || !framework::keyLeavesCell(*static_cast<QKeyEvent*>(event)))
-                return false;
-            framework::InputGate* gate = framework::InputGate::of(box_);
-            if (!gate || !gate->mayEnter(box_))
-                return false;
-            std::optional<framework::Refusal> refusal = box_->leaveCheck();
-            if (!refusal)
-                return false;
-            telling_ = true;
-            (*refusal)();
-            telling_ = false;
-            box_->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        CodeCellBox* box_;
-        bool telling_ = false;
-    };
-    Guard guard_{this};
-};
 
 // A read-only column that shows a field of the pay item the line's code names.
 class PayItemDelegate : public QStyledItemDelegate {
@@ -982,7 +942,11 @@ void EmployeeScreen::setUpGrids()
         g->setItemDelegateForColumn(1, new PayItemDelegate(sitem_, u"itemtype"_qs, grid));
         g->setItemDelegateForColumn(2, new PayItemDelegate(sitem_, u"itemname"_qs, grid));
         db::RowSet* rows = lines_.items;
-        grid->setCellEditor(0, [rows](QWidget* parent) { return new CodeCellBox(parent, rows); });
+        grid->setCellEditor(0, [rows](QWidget* parent) {
+            auto* box = new framework::LookupCellBox(parent, u"seeksitem"_qs, u"sitem"_qs, u"sitemno"_qs);
+            box->setGridRows(rows);
+            return box;
+        });
         auto* page = pages_->widget(2);
         auto* h = new QHBoxLayout(page);
         h->addWidget(grid, 1);
