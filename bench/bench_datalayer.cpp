@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include "bench_checks.h"
 #include "iteration_times.h"
 #include "raw_connection.h"
 
@@ -64,11 +65,7 @@ const std::vector<Line>& lines()
     return all;
 }
 
-void check(const Status& s)
-{
-    if (!s)
-        throw std::runtime_error(s.error().english.toStdString());
-}
+using deruriro::bench::check;
 
 ContainerDef container()
 {

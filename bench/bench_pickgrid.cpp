@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "bench_checks.h"
 #include "iteration_times.h"
 
 #include <benchmark/benchmark.h>
@@ -37,11 +38,7 @@ namespace {
 
 constexpr int kEmployees = 50000;
 
-void check(const db::Status& s)
-{
-    if (!s)
-        throw std::runtime_error(s.error().english.toStdString());
-}
+using deruriro::bench::check;
 
 QString employeeNumber(int i) { return QString::asprintf("E%06d", i); }
 QString employeeName(int i) { return QString::fromUtf8("員工%1").arg(i, 5, 10, QLatin1Char('0')); }

@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "bench_checks.h"
 #include "iteration_times.h"
 
 #include <benchmark/benchmark.h>
@@ -33,11 +34,7 @@ namespace {
 constexpr int kRows = 20000;
 constexpr int kDepartments = 40;
 
-void check(const db::Status& s)
-{
-    if (!s)
-        throw std::runtime_error(s.error().english.toStdString());
-}
+using deruriro::bench::check;
 
 const char* kLayout = R"J({
   "page": {"size": "A4", "margins": {"left": 15, "top": 10, "right": 15, "bottom": 10}},

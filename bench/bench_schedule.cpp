@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_checks.h"
 #include "iteration_times.h"
 #include "raw_connection.h"
 
@@ -34,19 +35,9 @@ constexpr int kEmployees = 2000;
 constexpr int kDays = 31;
 constexpr int kRows = kEmployees * kDays;
 
-void check(const db::Status& s)
-{
-    if (!s)
-        throw std::runtime_error((s.error().english + u' ' + s.error().detail).toStdString());
-}
+using deruriro::bench::check;
 
-template <typename T>
-T take(db::Result<T> r)
-{
-    if (!r)
-        throw std::runtime_error((r.error().english + u' ' + r.error().detail).toStdString());
-    return std::move(r).value();
-}
+using deruriro::bench::take;
 
 QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
 
