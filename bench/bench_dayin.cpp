@@ -40,7 +40,6 @@ const QDate kFirstDay(2024, 3, 1);
 const QString kBatch = QStringLiteral("D00001");
 
 using deruriro::bench::check;
-
 using deruriro::bench::take;
 
 QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }

@@ -44,7 +44,6 @@ constexpr int kPunchesPerDay = 4;
 const QDate kFirstDay(2024, 3, 1);
 
 using deruriro::bench::check;
-
 using deruriro::bench::take;
 
 QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }

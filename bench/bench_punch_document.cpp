@@ -37,7 +37,6 @@ constexpr int kLines = kEmployees * kDays * 2;
 const QDate kFirstDay(2024, 3, 1);
 
 using deruriro::bench::check;
-
 using deruriro::bench::take;
 
 QString card(int e) { return QString::asprintf("%06d", e); }

@@ -36,7 +36,6 @@ constexpr int kDays = 31;
 constexpr int kRows = kEmployees * kDays;
 
 using deruriro::bench::check;
-
 using deruriro::bench::take;
 
 QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
