@@ -127,19 +127,6 @@ void DayinSearch::followNumberBox(QWidget* old, QWidget* now)
         w->setEnabled(enable);
 }
 
-std::optional<QDate> DayinSearch::dateOf(QWidget* box)
-{
-    auto* line = qobject_cast<QLineEdit*>(box);
-    const db::FieldDef date{u"datadate"_qs, db::FieldType::Date, 0, 0};
-    const db::Result<db::Value> value = core::typedValue(date, line->text(), services().environment.dateFormat());
-    if (!value) {
-        core::msgbox(services().messages, english(), u"W"_qs + value.error().text(english()));
-        line->setFocus();
-        return std::nullopt;
-    }
-    return value->toDate();
-}
-
 void DayinSearch::ok()
 {
     // The OK button takes no focus: the input being typed in is checked as if it were left.
@@ -147,8 +134,8 @@ void DayinSearch::ok()
         return;
     answer_ = text::padToWidth(ui_->fgetkey1->textBox()->text(), kNumberWidth);
     if (text::trimBlanks(answer_).isEmpty()) {
-        const std::optional<QDate> from = dateOf(ui_->xbeginno);
-        const std::optional<QDate> to = from ? dateOf(ui_->xendno) : std::nullopt;
+        const std::optional<QDate> from = typedDate(ui_->xbeginno);
+        const std::optional<QDate> to = from ? typedDate(ui_->xendno) : std::nullopt;
         if (!from || !to)
             return;
         db::Database& db = services().database;

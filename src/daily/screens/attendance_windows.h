@@ -55,7 +55,6 @@ public:
 private:
     void showEmployeeName(const QString& typed);
     void followNumberBox(QWidget* old, QWidget* now);
-    std::optional<QDate> dateOf(QWidget* box);
 
     std::unique_ptr<Ui::DayinSearch> ui_;
     db::DataSession session_;

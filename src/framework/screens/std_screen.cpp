@@ -1,5 +1,6 @@
 #include "framework/screens/std_screen.h"
 
+#include "core/field_text.h"
 #include "core/messages.h"
 #include "core/screens/edit_menu.h"
 #include "framework/form_menu.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QMdiArea>
@@ -209,6 +211,18 @@ void StdScreen::release()
         hide();
         deleteLater();
     }
+}
+
+std::optional<QDate> StdScreen::typedDate(QLineEdit* box)
+{
+    const db::FieldDef date{u"datadate"_qs, db::FieldType::Date, 0, 0};
+    const db::Result<db::Value> value = core::typedValue(date, box->text(), services().environment.dateFormat());
+    if (!value) {
+        core::msgbox(services().messages, english(), u"W"_qs + value.error().text(english()));
+        box->setFocus();
+        return std::nullopt;
+    }
+    return value->toDate();
 }
 
 } // namespace deruriro::framework

@@ -17,6 +17,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QMdiArea;
 
 namespace deruriro::framework {
@@ -95,6 +96,9 @@ public:
     // The caption of Form1, which names the screen in the change log.
     QString caption() const;
     bool english() const { return services().settings.isEnglish(); }
+    // The date typed in a box, in the date format in force (the blank date for an empty box);
+    // nothing once a message box has said why it is no date and the focus is back in the box.
+    std::optional<QDate> typedDate(QLineEdit* box);
     CharUnits units() const { return CharUnits(form_->font()); }
 
     RecordStateMachine& machine() { return machine_; }

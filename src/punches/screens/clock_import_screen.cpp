@@ -79,18 +79,6 @@ QLineEdit* ClockImportScreen::cutoffBox() const { return ui_->getkey1->textBox()
 QAbstractButton* ClockImportScreen::confirmButton() const { return ui_->cmdok; }
 QAbstractButton* ClockImportScreen::quitButton() const { return ui_->cmdexit; }
 
-std::optional<QDate> ClockImportScreen::dateOf(QLineEdit* box)
-{
-    const db::FieldDef date{u"datadate"_qs, db::FieldType::Date, 0, 0};
-    const db::Result<db::Value> value = core::typedValue(date, box->text(), services().environment.dateFormat());
-    if (!value) {
-        core::msgbox(services().messages, english(), u"W"_qs + value.error().text(english()));
-        box->setFocus();
-        return std::nullopt;
-    }
-    return value->toDate();
-}
-
 std::optional<ClockImportResult> ClockImportScreen::confirm()
 {
     if (!inputGate()->leaveFocusedInput())
@@ -99,8 +87,8 @@ std::optional<ClockImportResult> ClockImportScreen::confirm()
     ClockImportRequest request;
     request.employeeFrom = rangeEnd(ui_->pchoice_w1->beginInput());
     request.employeeTo = rangeEnd(ui_->pchoice_w1->endInput());
-    const std::optional<QDate> from = dateOf(ui_->pchoice_x1->beginInput());
-    const std::optional<QDate> to = from ? dateOf(ui_->pchoice_x1->endInput()) : std::nullopt;
+    const std::optional<QDate> from = typedDate(ui_->pchoice_x1->beginInput());
+    const std::optional<QDate> to = from ? typedDate(ui_->pchoice_x1->endInput()) : std::nullopt;
     if (!from || !to)
         return std::nullopt;
     request.dateFrom = *from;

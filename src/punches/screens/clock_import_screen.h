@@ -44,7 +44,6 @@ public:
     std::optional<ClockImportResult> confirm();
 
 private:
-    std::optional<QDate> dateOf(QLineEdit* box);
 
     std::unique_ptr<Ui::ClockImportScreen> ui_;
     int hourDecimals_ = 0; // 1:274 as the screen opened

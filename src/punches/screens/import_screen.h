@@ -64,7 +64,6 @@ public:
 
 private:
     void showRanges(bool shown);
-    std::optional<QDate> dateOf(QLineEdit* box);
 
     std::unique_ptr<Ui::ImportScreen> ui_;
     HeldDecimals decimals_;

@@ -110,18 +110,6 @@ QLineEdit* BrcSearch::employeeTo() const { return ui_->pchoice_w1->endInput(); }
 QLineEdit* BrcSearch::cardBox() const { return ui_->getkey1->textBox(); }
 QString BrcSearch::periodCaption() const { return ui_->pchoice_x1->caption(); }
 
-std::optional<QDate> BrcSearch::dateOf(QLineEdit* box)
-{
-    const db::FieldDef date{u"datadate"_qs, db::FieldType::Date, 0, 0};
-    const db::Result<db::Value> value = core::typedValue(date, box->text(), services().environment.dateFormat());
-    if (!value) {
-        core::msgbox(services().messages, english(), u"W"_qs + value.error().text(english()));
-        box->setFocus();
-        return std::nullopt;
-    }
-    return value->toDate();
-}
-
 void BrcSearch::ok()
 {
     if (!inputGate()->leaveFocusedInput())
@@ -132,8 +120,8 @@ void BrcSearch::ok()
         release();
         return;
     }
-    const std::optional<QDate> from = dateOf(periodFrom());
-    const std::optional<QDate> to = from ? dateOf(periodTo()) : std::nullopt;
+    const std::optional<QDate> from = typedDate(periodFrom());
+    const std::optional<QDate> to = from ? typedDate(periodTo()) : std::nullopt;
     if (!from || !to)
         return;
     PunchSearch search;

@@ -65,7 +65,6 @@ public:
     QString periodCaption() const;
 
 private:
-    std::optional<QDate> dateOf(QLineEdit* box);
 
     std::unique_ptr<Ui::BrcSearch> ui_;
     db::DataSession session_;

@@ -75,23 +75,11 @@ QLineEdit* PeriodReportScreen::employeeTo() const { return ui_->pchoice_w1->endI
 QLineEdit* PeriodReportScreen::departmentBox() const { return ui_->fgetkey1->textBox(); }
 QLineEdit* PeriodReportScreen::shiftBox() const { return ui_->fgetkey2->textBox(); }
 
-std::optional<QDate> PeriodReportScreen::dateOf(QLineEdit* box)
-{
-    const db::FieldDef date{u"datadate"_qs, db::FieldType::Date, 0, 0};
-    const db::Result<db::Value> value = core::typedValue(date, box->text(), services().environment.dateFormat());
-    if (!value) {
-        core::msgbox(services().messages, english(), u"W"_qs + value.error().text(english()));
-        box->setFocus();
-        return std::nullopt;
-    }
-    return value->toDate();
-}
-
 std::optional<PeriodSelection> PeriodReportScreen::selection()
 {
     PeriodSelection s;
-    const std::optional<QDate> from = dateOf(dateFrom());
-    const std::optional<QDate> to = from ? dateOf(dateTo()) : std::nullopt;
+    const std::optional<QDate> from = typedDate(dateFrom());
+    const std::optional<QDate> to = from ? typedDate(dateTo()) : std::nullopt;
     if (!from || !to)
         return std::nullopt;
     s.from = *from;

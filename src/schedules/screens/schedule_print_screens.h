@@ -55,7 +55,6 @@ public:
     QButtonGroup* orderChoice() const { return order_; }
 
 private:
-    std::optional<QDate> dateOf(QLineEdit* box);
 
     std::unique_ptr<Ui::PdSetTim> ui_;
     QButtonGroup* order_;
