@@ -1,6 +1,7 @@
 #include "punches/punch_print.h"
 
 #include "output/output_routine.h"
+#include "output/whole_pages.h"
 #include "platform/text/big5_width.h"
 #include "punches/batch_store.h"
 
@@ -10,17 +11,6 @@ namespace {
 db::Error missing(const QString& what)
 {
     return {db::ErrorKind::Definition, u"找不到資料表(%1)"_qs.arg(what), u"No table(%1)"_qs.arg(what), what};
-}
-
-db::Result<int> rowCount(db::Database& db, const QString& table)
-{
-    auto stmt = db.prepare(u"SELECT count(*) FROM %1"_qs.arg(db.qualifiedTable(db.workContainer(), table)));
-    if (!stmt)
-        return stmt.error();
-    auto more = stmt->next();
-    if (!more)
-        return more.error();
-    return int(stmt->integer(0));
 }
 
 } // namespace
@@ -55,32 +45,8 @@ db::Status buildPunchPrint(db::Database& db, const QString& table, const QString
     if (db::Status s = fill->run(); !s)
         return s;
 
-    const db::Result<int> count = rowCount(db, table);
-    if (!count)
-        return count.error();
-    const int rest = *count % kPunchPrintPageLines;
-    if (rest == 0)
-        return {};
-    auto insert = db.prepareInsert(db.workContainer(), table);
-    if (!insert)
-        return insert.error();
-    std::vector<db::Value> blank;
-    int card = -1;
-    for (const db::FieldDef& f : insert->fields()) {
-        if (f.name.compare(u"incardno", Qt::CaseInsensitive) == 0)
-            card = int(blank.size());
-        blank.push_back(db::Value::empty(f.type));
-    }
-    std::vector<db::Value> marker = blank;
-    if (card >= 0)
-        marker[size_t(card)] = db::Value::character(kPunchPrintFiller);
-    auto tx = db.begin();
-    if (!tx)
-        return tx.error();
-    for (int i = rest; i < kPunchPrintPageLines; ++i)
-        if (auto r = insert->insert(*tx, i == rest ? marker : blank); !r)
-            return r.error();
-    return tx->commit();
+    return output::padToWholePages(db, table, kPunchPrintPageLines,
+                                   std::pair{u"incardno"_qs, db::Value::character(kPunchPrintFiller)});
 }
 
 db::Status printPunchDocument(const output::OutputContext& context, const QString& brcno, int mode, int first,

@@ -1,6 +1,7 @@
 #include "schedules/schedule_tables.h"
 
 #include "core/settings.h"
+#include "output/whole_pages.h"
 #include "platform/text/big5_width.h"
 
 #include <functional>
@@ -141,41 +142,7 @@ db::Status buildDocumentPrint(db::Database& db, const QString& table, const QStr
                               [&](db::Statement& st) { st.bind(1, code(tradeno)); });
         !s)
         return s;
-    return padToMultiple(db, table, kPrintPageRows);
-}
-
-db::Result<int> rowCount(db::Database& db, const QString& table)
-{
-    auto stmt = db.prepare(u"SELECT count(*) FROM %1"_qs.arg(db.qualifiedTable(db.workContainer(), table)));
-    if (!stmt)
-        return stmt.error();
-    auto more = stmt->next();
-    if (!more)
-        return more.error();
-    return int(stmt->integer(0));
-}
-
-db::Status padToMultiple(db::Database& db, const QString& table, int multiple)
-{
-    const db::Result<int> count = rowCount(db, table);
-    if (!count)
-        return count.error();
-    const int blanks = (multiple - *count % multiple) % multiple;
-    if (blanks == 0)
-        return {};
-    auto insert = db.prepareInsert(db.workContainer(), table);
-    if (!insert)
-        return insert.error();
-    std::vector<db::Value> values;
-    for (const db::FieldDef& f : insert->fields())
-        values.push_back(db::Value::empty(f.type));
-    auto tx = db.begin();
-    if (!tx)
-        return tx.error();
-    for (int i = 0; i < blanks; ++i)
-        if (auto r = insert->insert(*tx, values); !r)
-            return r.error();
-    return tx->commit();
+    return output::padToWholePages(db, table, kPrintPageRows);
 }
 
 bool rowTimesMode(const core::Settings& settings)
@@ -229,7 +196,7 @@ db::Result<int> buildPeriodReport(db::Database& db, const QString& table, const 
                               });
         !s)
         return s.error();
-    return rowCount(db, table);
+    return output::workTableRows(db, table);
 }
 
 } // namespace deruriro::schedules

@@ -32,9 +32,6 @@ db::Status searchScheduleRows(db::Database& db, const QString& table, const QStr
 // multiple of the page's 30 (none added to an empty table).
 db::Status buildDocumentPrint(db::Database& db, const QString& table, const QString& tradeno);
 
-// Blank rows added to the work table until its row count is a multiple of `multiple`.
-db::Status padToMultiple(db::Database& db, const QString& table, int multiple);
-
 // The four orders of the period report. Dates compare as calendar dates in every order, whatever
 // the display format: by their text, January of the next year would come before February in the
 // month-first formats.
@@ -54,8 +51,5 @@ bool rowTimesMode(const core::Settings& settings);
 
 // The period report's rows: every row field, `salesname` and the four times; gives how many.
 db::Result<int> buildPeriodReport(db::Database& db, const QString& table, const PeriodSelection& selection);
-
-// How many rows a work table holds.
-db::Result<int> rowCount(db::Database& db, const QString& table);
 
 } // namespace deruriro::schedules

@@ -2,6 +2,7 @@
 // with its padding to whole pages, and the period report's selection, filters, times and orders.
 #include "schedules/schedule_tables.h"
 #include "schedules/schedule_fixture.h"
+#include "output/whole_pages.h"
 #include "personnel/employee_name.h"
 
 #include "core/settings.h"
@@ -42,7 +43,7 @@ TEST_P(ScheduleTablesTest, ThePrintFillsWholePagesOfThirtyRows)
         storeDocument(number, d, std::vector<Row>(size_t(c.rows), Row{"E1", d, "A"}));
         const QString table = u"print"_qs + QString::number(c.rows);
         require(buildDocumentPrint(*db, table, number));
-        EXPECT_EQ(rowCount(*db, table).value(), c.printed) << c.rows;
+        EXPECT_EQ(output::workTableRows(*db, table).value(), c.printed) << c.rows;
     }
 }
 
