@@ -14,6 +14,7 @@
 #include "platform/text/big5_width.h"
 #include "punches/attendance_store.h"
 #include "punches/batch_store.h"
+#include "punches/leave_conversion.h"
 #include "punches/screens/key_pause.h"
 #include "punches/screens/punch_print_screen.h"
 #include "punches/screens/punch_windows.h"
@@ -29,6 +30,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
 
 namespace deruriro::punches {
 namespace {
@@ -296,6 +298,8 @@ void BrcardScreen::leaveCell(const Cell& cell)
 {
     if (cell.row < 0 || cell.row >= lineRows_->rowCount() || !framework::inputsEditable(machine().state()))
         return;
+    if (cell.column == kLeaveHoursColumn || cell.column == kOutsideHoursColumn)
+        return leaveHoursCell(cell);
     if (cell.column != kEmployeeColumn)
         return;
     const QString number = text::trimRight(lineRows_->valueAt(cell.row, lineRows_->fieldIndex("salesno")).toText());
@@ -312,6 +316,31 @@ void BrcardScreen::leaveCell(const Cell& cell)
     }
     (void)lineRows_->setValue("salesname", db::Value::character(found.front().salesname));
     (void)lineRows_->setValue("incardno", db::Value::character(found.front().incardno));
+}
+
+void BrcardScreen::leaveHoursCell(const Cell& cell)
+{
+    const PunchDocumentLine line = punchLinesOf(*lineRows_)[size_t(cell.row)];
+    const HoursCell which = cell.column == kLeaveHoursColumn ? HoursCell::Leave : HoursCell::Outside;
+    const double hours = which == HoursCell::Leave ? line.srhour : line.oshour;
+    // Only that employee's schedule rows are read; the shifts are few.
+    AttendanceStore store(services().database);
+    shifts::ShiftCalendar calendar;
+    if (!text::trimBlanks(line.salesno).isEmpty() && hours > 0)
+        calendar = shifts::ShiftCalendar(store.shifts(), store.scheduleRowsOf(line.salesno), {},
+                                         conversionSettingsFrom(services().settings).schedule);
+    const EndTimeVerdict verdict = punchEndTime(line, which, hours, calendar);
+    lineRows_->goTo(cell.row);
+    switch (verdict.kind) {
+    case EndTimeVerdict::Keep:
+        return;
+    case EndTimeVerdict::BadTime:
+        return showMessage(kBadPunchTimeMessage);
+    case EndTimeVerdict::Clear:
+    case EndTimeVerdict::Set:
+        (void)lineRows_->setValue("outtime", db::Value::character(verdict.outtime));
+        return;
+    }
 }
 
 void BrcardScreen::enterCell(const Cell& cell)
@@ -429,11 +458,11 @@ void BrcardScreen::saveAction()
         }
     }
     preparePunchLines(*lineRows_, number);
-    // The framework's save less its question whether to go on: saved or not, the screen browses.
-    const db::SaveOutcome out = db::Document::withLines(*header_, {lineRows_}).save();
-    if (!out.committed())
-        showMessage((english() ? u"SSave unsuccessful,please check and re-input!!("_qs : u"S存檔不成功!請檢查及重新輸入!("_qs)
-                    + out.failureCode + u')');
+    const std::optional<db::SaveOutcome> saved = saveWithConversion();
+    if (!saved)
+        return; // no number for a document: nothing written, the clerk may save again
+    const db::SaveOutcome& out = *saved;
+    showMessage(out.committed() ? u"S資料已存檔"_qs : u"S 存檔不成功,請重存"_qs + out.failureCode.left(6));
     (void)machine().apply(out.committed() ? framework::RecordEvent::SaveCommitted : framework::RecordEvent::SaveFailed);
     machine().setState(framework::ScreenState::Browsing);
     machine().setToolbar(framework::ToolbarButtons::browseSet());
@@ -444,6 +473,86 @@ void BrcardScreen::saveAction()
     pendingDownload_.clear();
     lineRows_->top();
     refresh();
+}
+
+std::optional<db::SaveOutcome> BrcardScreen::saveWithConversion()
+{
+    const ConversionSettings settings = conversionSettingsFrom(services().settings);
+    AttendanceStore store(services().database);
+    const std::vector<PunchDocumentLine> lines = punchLinesOf(*lineRows_);
+    std::map<QString, shifts::ShiftCalendar> calendars; // one employee's rows each
+    std::vector<shifts::ShiftRecord> shiftRows;
+    bool shiftsRead = false;
+
+    ConversionServices conversion;
+    conversion.dayDecimals = settings.dayDecimals;
+    conversion.outsideHeaderEmployee = settings.outsideHeaderEmployee;
+    conversion.shiftOf = [&](const QString& salesno, const QDate& date) -> std::optional<GroupShift> {
+        if (!shiftsRead) {
+            shiftRows = store.shifts();
+            shiftsRead = true;
+        }
+        const QString key = text::trimRight(salesno);
+        auto it = calendars.find(key);
+        if (it == calendars.end())
+            it = calendars.emplace(key, shifts::ShiftCalendar(shiftRows, store.scheduleRowsOf(salesno), {},
+                                                               settings.schedule)).first;
+        const shifts::ScheduleRow* row = it->second.scheduledRow(salesno, date);
+        if (!row)
+            return std::nullopt;
+        const shifts::ShiftRecord* shift = it->second.shift(row->worktype);
+        return GroupShift{row->worktype, shift ? shift->worktime : 0.0};
+    };
+    conversion.departmentOf = [&](const QString& salesno) {
+        const std::vector<personnel::EmployeeRecord> found = store.employeesNumbered(text::trimRight(salesno));
+        return found.empty() ? QString() : found.front().deptno;
+    };
+    conversion.takeNumber = [&](DocumentKind kind) {
+        core::CounterRequest take;
+        take.table = u"seqno1"_qs;
+        take.mode = u'1';
+        if (kind == DocumentKind::Leave) {
+            take.field = u"srnoseqno"_qs;
+            take.prefix = settings.leavePrefix;
+            take.documentTable = u"SREST"_qs;
+            take.documentKey = u"srno"_qs;
+        } else {
+            take.field = u"outseqno"_qs;
+            take.prefix = settings.outsidePrefix;
+        }
+        return core::getbotno(services().database, services().messages, english(), take);
+    };
+    const ConversionPlan plan = planConversion(lines, conversion);
+
+    // The four document tables are buffered for this save only.
+    const QStringList tables{u"SREST"_qs, u"SRITEM"_qs, u"OUTSIDE"_qs, u"OUTSITEM"_qs};
+    std::vector<db::RowSet*> views{lineRows_};
+    std::optional<db::Error> failure = plan.failure;
+    if (!failure && (!plan.leave.empty() || !plan.outside.empty())) {
+        for (const QString& table : tables) {
+            db::Result<db::RowSet*> opened = session().openTable(kAttendanceContainer, table, db::Buffering::Table);
+            if (!opened) {
+                failure = opened.error();
+                break;
+            }
+            views.push_back(*opened);
+        }
+    }
+    const auto closeTables = [&] {
+        for (const QString& table : tables)
+            if (session().find(table))
+                session().close(table);
+    };
+    if (failure) {
+        closeTables();
+        showMessage(u"W"_qs + failure->text(english()));
+        return std::nullopt;
+    }
+    if (views.size() > 1)
+        applyConversion(plan, *lineRows_, *views[1], *views[2], *views[3], *views[4]);
+    db::SaveOutcome out = db::Document::withLines(*header_, views).save();
+    closeTables();
+    return out;
 }
 
 void BrcardScreen::printAction()

@@ -9,6 +9,7 @@
 #include "framework/screens/get_key.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/record_screen.h"
+#include "platform/db/document.h"
 #include "punches/punch_document.h"
 
 #include <functional>
@@ -91,6 +92,11 @@ private:
     void queueFollow();
     void followCell();
     void leaveCell(const Cell& cell);
+    // The end time of the line's leave or outside stretch, worked out on leaving either hours cell.
+    void leaveHoursCell(const Cell& cell);
+    // The punch document saved with the leave and outside-work documents its lines make, in one
+    // transaction; nullopt when a number could not be taken (said, nothing written).
+    std::optional<db::SaveOutcome> saveWithConversion();
     void enterCell(const Cell& cell);
     bool leaveGrid();
     void closeCellEditor();
