@@ -103,10 +103,15 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
     // Leave groups: employee, date, type ascending; the first candidate in stored order leads.
     using LeaveKey = std::tuple<QString, qint64, QString>;
     std::map<LeaveKey, std::vector<int>> leaveGroups;
+    std::map<LeaveKey, std::vector<int>> unlinked; // every line without a leave link, hours or not
     for (int i = 0; i < count; ++i) {
         const PunchDocumentLine& l = lines[size_t(i)];
-        if (l.srhour > 0 && blank(l.srno))
-            leaveGroups[{key(l.salesno), l.datadate.toJulianDay(), key(l.srtype)}].push_back(i);
+        if (!blank(l.srno))
+            continue;
+        const LeaveKey k{key(l.salesno), l.datadate.toJulianDay(), key(l.srtype)};
+        unlinked[k].push_back(i);
+        if (l.srhour > 0)
+            leaveGroups[k].push_back(i);
     }
     for (const auto& [group, members] : leaveGroups) {
         const PunchDocumentLine& first = lines[size_t(members.front())];
@@ -143,11 +148,8 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
         // The document's days are the total of its lines, as the leave screens show them.
         doc.srtday = total;
         // Lines converted at an earlier save keep their links: their leave stays in that document.
-        for (int i = 0; i < count; ++i) {
-            const PunchDocumentLine& l = lines[size_t(i)];
-            if (blank(l.srno) && LeaveKey{key(l.salesno), l.datadate.toJulianDay(), key(l.srtype)} == group)
-                plan.links.push_back({i, DocumentKind::Leave, doc.srno});
-        }
+        for (const int i : unlinked[group])
+            plan.links.push_back({i, DocumentKind::Leave, doc.srno});
         plan.leave.push_back(std::move(doc));
     }
 
@@ -204,29 +206,32 @@ ConversionSettings conversionSettingsFrom(const core::Settings& settings)
     return s;
 }
 
+PunchDocumentLine punchLineAt(const db::RowSet& lines, int position)
+{
+    const auto text = [&](const char* name) { return lines.valueAt(position, lines.fieldIndex(name)).toText(); };
+    const auto number = [&](const char* name) { return lines.valueAt(position, lines.fieldIndex(name)).toNumber(); };
+    const auto date = [&](const char* name) { return lines.valueAt(position, lines.fieldIndex(name)).toDate(); };
+    PunchDocumentLine l;
+    l.line_no = number("line_no");
+    l.salesno = text("salesno");
+    l.datadate = date("datadate");
+    l.brdate = date("brdate");
+    l.brtime = text("brtime");
+    l.srtype = text("srtype");
+    l.srhour = number("srhour");
+    l.oshour = number("oshour");
+    l.srno = text("srno");
+    l.outsno = text("outsno");
+    l.outtime = text("outtime");
+    return l;
+}
+
 std::vector<PunchDocumentLine> punchLinesOf(const db::RowSet& lines)
 {
-    const auto field = [&](const char* name) { return lines.fieldIndex(name); };
-    const int salesno = field("salesno"), datadate = field("datadate"), brdate = field("brdate"),
-              brtime = field("brtime"), srtype = field("srtype"), srhour = field("srhour"), oshour = field("oshour"),
-              srno = field("srno"), outsno = field("outsno"), outtime = field("outtime"), lineNo = field("line_no");
     std::vector<PunchDocumentLine> out;
     out.reserve(size_t(lines.rowCount()));
-    for (int p = 0; p < lines.rowCount(); ++p) {
-        PunchDocumentLine l;
-        l.line_no = lines.valueAt(p, lineNo).toNumber();
-        l.salesno = lines.valueAt(p, salesno).toText();
-        l.datadate = lines.valueAt(p, datadate).toDate();
-        l.brdate = lines.valueAt(p, brdate).toDate();
-        l.brtime = lines.valueAt(p, brtime).toText();
-        l.srtype = lines.valueAt(p, srtype).toText();
-        l.srhour = lines.valueAt(p, srhour).toNumber();
-        l.oshour = lines.valueAt(p, oshour).toNumber();
-        l.srno = lines.valueAt(p, srno).toText();
-        l.outsno = lines.valueAt(p, outsno).toText();
-        l.outtime = lines.valueAt(p, outtime).toText();
-        out.push_back(std::move(l));
-    }
+    for (int p = 0; p < lines.rowCount(); ++p)
+        out.push_back(punchLineAt(lines, p));
     return out;
 }
 

@@ -104,8 +104,9 @@ struct ConversionSettings {
 };
 ConversionSettings conversionSettingsFrom(const core::Settings& settings);
 
-// The document's lines as the line view holds them, in stored order.
+// The document's lines as the line view holds them, in stored order; one line at its position.
 std::vector<PunchDocumentLine> punchLinesOf(const db::RowSet& lines);
+PunchDocumentLine punchLineAt(const db::RowSet& lines, int position);
 
 // The plan's rows appended to the four document tables and its links written on the punch lines.
 void applyConversion(const ConversionPlan& plan, db::RowSet& lines, db::RowSet& srest, db::RowSet& sritem,

@@ -320,7 +320,7 @@ void BrcardScreen::leaveCell(const Cell& cell)
 
 void BrcardScreen::leaveHoursCell(const Cell& cell)
 {
-    const PunchDocumentLine line = punchLinesOf(*lineRows_)[size_t(cell.row)];
+    const PunchDocumentLine line = punchLineAt(*lineRows_, cell.row);
     const HoursCell which = cell.column == kLeaveHoursColumn ? HoursCell::Leave : HoursCell::Outside;
     const double hours = which == HoursCell::Leave ? line.srhour : line.oshour;
     // Only that employee's schedule rows are read; the shifts are few.
