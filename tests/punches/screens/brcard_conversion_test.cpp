@@ -7,6 +7,8 @@
 #include "framework/screens/show_grid.h"
 #include "punches/screens/brcard_screen.h"
 
+#include <QScrollBar>
+
 namespace deruriro::punches::testing {
 namespace {
 
@@ -180,6 +182,27 @@ TEST_F(BrcardConversionTest, LeavingTheHoursCellShowsTheEndAndTheSavedNumbersSho
     EXPECT_EQ(again->lineRows().valueAt(1, again->lineRows().fieldIndex("srno")).toText().trimmed(), "L00001");
     EXPECT_EQ(rows("SELECT srno, sttime, endtime FROM VK.SRITEM"), QStringList{"L00001|0830|1030"});
     closeScreen(again);
+}
+
+TEST_F(BrcardConversionTest, Screenshots)
+{
+    const QString folderName = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
+    if (folderName.isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    area.resize(1200, 600);
+    for (const bool english : {false, true}) {
+        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        BrcardScreen* s = openBrcard();
+        s->window()->resize(1150, 540);
+        press(s, ToolbarButton::New);
+        addLine(s, 1, "E001", nov(3), "0830", kLeave, 4, 0, "1330");
+        addLine(s, 2, "E003", nov(3), "0900", {}, 1, 2, "1100");
+        press(s, ToolbarButton::Save);
+        s->lineGrid()->grid()->horizontalScrollBar()->setValue(s->lineGrid()->grid()->horizontalScrollBar()->maximum());
+        QTest::qWait(100);
+        area.grab().save(QDir(folderName).filePath(u"brcard_converted_%1.png"_qs.arg(english ? u"en"_qs : u"zh"_qs)));
+        closeScreen(s);
+    }
 }
 
 } // namespace
