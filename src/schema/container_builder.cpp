@@ -410,6 +410,19 @@ db::Status buildContainer(db::Database& db, const db::ContainerDef& container, c
     return {};
 }
 
+namespace {
+
+db::Status remakeTags(db::Database& db, const db::ContainerDef& def, const db::TableDef& table,
+                      core::DateFormat dateFormat)
+{
+    for (const db::TagDef& tag : table.tags)
+        if (db::Status s = db.remakeTagIndex(def.name, table, tag, displayOf(dateFormat)); !s)
+            return s;
+    return {};
+}
+
+} // namespace
+
 db::Status rebuildTags(db::Database& db, const QString& containerName, core::DateFormat dateFormat)
 {
     const db::ContainerDef* def = db.container(containerName);
@@ -420,9 +433,27 @@ db::Status rebuildTags(db::Database& db, const QString& containerName, core::Dat
     if (!tx)
         return tx.error();
     for (const db::TableDef& table : def->tables)
-        for (const db::TagDef& tag : table.tags)
-            if (db::Status s = db.remakeTagIndex(def->name, table, tag, displayOf(dateFormat)); !s)
-                return s;
+        if (db::Status s = remakeTags(db, *def, table, dateFormat); !s)
+            return s;
+    return tx->commit();
+}
+
+db::Status rebuildTableTags(db::Database& db, const QString& containerName, const QString& tableName,
+                            core::DateFormat dateFormat)
+{
+    const db::ContainerDef* def = db.container(containerName);
+    if (!def)
+        return failure(QStringLiteral("資料庫 %1 未開啟").arg(containerName),
+                       QStringLiteral("the database %1 is not open").arg(containerName));
+    const db::TableDef* table = def->table(tableName);
+    if (!table)
+        return failure(QStringLiteral("資料庫 %1 沒有資料表 %2").arg(containerName, tableName),
+                       QStringLiteral("the database %1 has no table %2").arg(containerName, tableName));
+    auto tx = db.begin();
+    if (!tx)
+        return tx.error();
+    if (db::Status s = remakeTags(db, *def, *table, dateFormat); !s)
+        return s;
     return tx->commit();
 }
 

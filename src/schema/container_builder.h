@@ -54,6 +54,9 @@ db::Status buildContainer(db::Database& db, const db::ContainerDef& container, c
 // Drops and creates again every tag of an attached container, date-display parts in `dateFormat`.
 // One transaction; none may be open.
 db::Status rebuildTags(db::Database& db, const QString& container, core::DateFormat dateFormat);
+// The same for one table of it (found in any letter case), in a transaction of its own.
+db::Status rebuildTableTags(db::Database& db, const QString& container, const QString& table,
+                            core::DateFormat dateFormat);
 
 // A container being built aside: attached under its name at storage beside the container's own,
 // with the container previously attached under that name detached. Destroyed without place(), it

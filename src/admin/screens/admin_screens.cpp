@@ -4,6 +4,7 @@
 #include "admin/screens/command_console_screen.h"
 #include "admin/screens/folder_copy_screen.h"
 #include "admin/screens/parameter_screen.h"
+#include "admin/screens/reindex_screen.h"
 #include "admin/screens/title_screen.h"
 
 namespace deruriro::admin {
@@ -25,6 +26,9 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
         return new TitleScreen(host);
     });
     registerFolderCopyScreens(catalogue);
+    catalogue.addModal(u"autondx"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new ReindexScreen(host);
+    });
     catalogue.addModal(u"versview"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new AboutScreen(host, programToolsFolder());
     });

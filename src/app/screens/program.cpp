@@ -37,7 +37,7 @@ void ProgramHooks::runParameterConsole(core::Settings& settings)
 Program::Program(const QString& programFolder)
     : programFolder_(programFolder), messages_(&window_, settings_),
       log_(programFolder, settings_, clock_, messages_), hooks_(log_, messages_, window_, programFolder, clock_),
-      environment_(programFolder, clock_, &hooks_), reindex_(&window_)
+      environment_(programFolder, clock_, &hooks_)
 {
 }
 
@@ -57,7 +57,7 @@ int Program::run()
     const QString tools = QDir(QCoreApplication::applicationDirPath()).filePath(u"zvtools"_qs);
     registry_.emplace(QDir(programFolder_).filePath(u"data"_qs), clock_);
     core::StartSequence start(settings_, environment_, messages_, log_, clock_,
-                              {window_, *this, *this, *this, reindex_, system_, &*registry_}, tools);
+                              {window_, *this, *this, *this, *this, system_, &*registry_}, tools);
     const core::StartOutcome outcome = start.run();
     window_.allowClose();
     window_.close();
@@ -94,13 +94,26 @@ bool Program::openDatabase()
     return true;
 }
 
-void Program::install()
+void Program::makeHost()
 {
+    if (host_)
+        return;
     // The temporary folder is known once the settings are read.
     tempNames_ = core::TempNames(environment_.folders().temp);
     scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
     host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea(), &pickWindows_, &catalogue_});
     registerSubsystemScreens(*host_, catalogue_);
+}
+
+void Program::runModal()
+{
+    makeHost();
+    catalogue_.execModal(*host_, u"autondx"_qs, {}, &window_);
+}
+
+void Program::install()
+{
+    makeHost();
     shell::MenuCommands commands;
     commands.endRun = [this] { endRun(); };
     commands.closeStartForm = [this] {

@@ -3,7 +3,6 @@
 #pragma once
 #include "admin/screens/console_state.h"
 #include "app/screens/main_window.h"
-#include "app/screens/reindex_dialog.h"
 #include "core/change_log.h"
 #include "core/clock.h"
 #include "core/environment.h"
@@ -52,7 +51,7 @@ private:
     const core::Clock& clock_;
 };
 
-class Program final : public core::MenuBar, public core::LoginScreen, public core::StartForm {
+class Program final : public core::MenuBar, public core::LoginScreen, public core::StartForm, public core::ReindexScreen {
 public:
     // `programFolder` is the current folder the program was started in.
     explicit Program(const QString& programFolder);
@@ -67,9 +66,13 @@ public:
     // `fmenuv5`, the start form, behind every screen in the workspace.
     void open() override;
     void runEventLoop() override;
+    // `autondx` after a version change, before the menu and the login: every right.
+    void runModal() override;
 
 private:
     bool openDatabase();
+    // The screens' host and the catalogue, made once for the re-index or the menu, whichever comes first.
+    void makeHost();
     void endRun();
 
     QString programFolder_;
@@ -83,7 +86,6 @@ private:
     core::TempNames tempNames_;
     os::ProcessLauncher launcher_;
     core::RunningSystem system_;
-    ReindexDialog reindex_;
     std::unique_ptr<db::Database> database_;
     std::optional<core::WorkstationRegistry> registry_;
     std::optional<core::Services> services_;

@@ -1,0 +1,170 @@
+#include "admin/database_maintenance.h"
+
+#include "schema/container_builder.h"
+#include "schema/index_programs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace deruriro::admin {
+namespace {
+
+db::Error failure(const QString& chinese, const QString& english, const QString& detail = {})
+{
+    return db::Error{db::ErrorKind::Engine, chinese, english, detail};
+}
+
+db::Error tableFailure(const QString& table, const db::Error& cause)
+{
+    return db::Error{cause.kind, QStringLiteral("資料表 %1 無法處理:%2").arg(table, cause.chinese),
+                     QStringLiteral("the table %1 cannot be processed: %2").arg(table, cause.english), cause.detail};
+}
+
+} // namespace
+
+const QStringList& attendanceTables()
+{
+    static const QStringList tables = {
+        u"BRCARD"_qs, u"BRCITEM"_qs, u"DAYIN"_qs,   u"DAYITEM"_qs,  u"DIITEM"_qs,   u"DITRAN"_qs,   u"OUTSIDE"_qs,
+        u"OUTSITEM"_qs, u"RSTDAY"_qs, u"RSTITEM"_qs, u"SEQNO1"_qs,  u"SETTIME"_qs,  u"SREST"_qs,    u"SRITEM"_qs,
+        u"STITEM"_qs, u"TPCARD"_qs,  u"TPCITEM"_qs, u"USERITEM"_qs, u"USERMARK"_qs, u"OVERITEM"_qs, u"OVERWORK"_qs,
+    };
+    return tables;
+}
+
+const QStringList& personnelTables()
+{
+    static const QStringList tables = {
+        u"ACHK"_qs,     u"addr"_qs,     u"autofmt"_qs,  u"BANK"_qs,     u"BITEM"_qs,    u"CHECKER"_qs,  u"CHKITEM"_qs,
+        u"DEPT"_qs,     u"DEPTORG"_qs,  u"DORGITEM"_qs, u"HEALTH"_qs,   u"hlt"_qs,      u"hltitem"_qs,  u"HOLIDAY"_qs,
+        u"HOLITEM"_qs,  u"INTCOM"_qs,   u"intdoc"_qs,   u"INTFAM"_qs,   u"INTRAN"_qs,   u"INTVIEW"_qs,  u"jobgp"_qs,
+        u"jobgitem"_qs, u"JOBGRADE"_qs, u"LABOR"_qs,    u"NCHK"_qs,     u"PAY"_qs,      u"PAYEX"_qs,    u"PAYITEMA"_qs,
+        u"PAYITEMB"_qs, u"PAYMV"_qs,    u"PHRASE"_qs,   u"QTITEM"_qs,   u"QTY"_qs,      u"RCHK"_qs,     u"SABKITEM"_qs,
+        u"SABWITEM"_qs, u"SACOM"_qs,    u"sadoc"_qs,    u"SAFAM"_qs,    u"SAITEM"_qs,   u"SALBK"_qs,    u"SALBW"_qs,
+        u"SALEFT"_qs,   u"SALES"_qs,    u"SALESMV"_qs,  u"sasig"_qs,    u"SATRAN"_qs,   u"SCHK"_qs,     u"SEQNO"_qs,
+        u"SITEM"_qs,    u"STERM"_qs,    u"TAX"_qs,      u"TAXITEM"_qs,  u"TAXLT"_qs,    u"TAXWK"_qs,    u"trck"_qs,
+        u"trckcont"_qs, u"trckitem"_qs, u"trckkind"_qs, u"TRKD"_qs,     u"TRPLAN"_qs,   u"TRPLANS"_qs,  u"TYM"_qs,
+        u"WCHK"_qs,     u"WITEM"_qs,    u"WKDAY"_qs,    u"WKDITEM"_qs,  u"WKPAY"_qs,    u"WKPITEM"_qs,  u"WORKTYPE"_qs,
+        u"JQ_PUBMSG"_qs,
+    };
+    return tables;
+}
+
+ContainerTarget::ContainerTarget(db::Database& db, QString container, QStringList tables, core::DateFormat dateFormat,
+                                 CommandRunner run)
+    : db_(db), container_(std::move(container)), tables_(std::move(tables)), dateFormat_(dateFormat),
+      run_(std::move(run))
+{
+}
+
+db::Status ContainerTarget::pack(const QString& table)
+{
+    // Nothing is marked deleted here; the table only has to be there.
+    if (!db_.table(container_, table))
+        return failure(QStringLiteral("資料庫 %1 沒有資料表 %2").arg(container_, table),
+                       QStringLiteral("the database %1 has no table %2").arg(container_, table));
+    return {};
+}
+
+db::Status ContainerTarget::empty(const QString& table)
+{
+    const db::TableDef* def = db_.table(container_, table);
+    if (!def)
+        return pack(table);
+    auto tx = db_.begin();
+    if (!tx)
+        return tx.error();
+    auto statement = db_.prepare(u"DELETE FROM "_qs + db_.qualifiedTable(container_, def->name));
+    if (!statement)
+        return statement.error();
+    if (db::Status s = statement->run(); !s)
+        return s;
+    return tx->commit();
+}
+
+db::Status ContainerTarget::reindex(const QString& table)
+{
+    return schema::rebuildTableTags(db_, container_, table, dateFormat_);
+}
+
+std::optional<QString> ContainerTarget::runCommand(const QString& command, const QString& table)
+{
+    if (!run_)
+        return std::nullopt;
+    return run_(command, table.isEmpty() ? QString() : container_ + u'.' + table);
+}
+
+db::Status compactContainer(db::Database& db, const QString& container)
+{
+    if (db.engineKind() != db::EngineKind::Sqlite)
+        return {};
+    auto statement = db.prepare(u"VACUUM "_qs + db.quoteName(container));
+    if (!statement)
+        return statement.error();
+    return statement->run();
+}
+
+db::Status reindexDatabases(const framework::MaintenanceKey& key, const ReindexParts& parts)
+{
+    struct Walk {
+        QString container;
+        const QStringList* tables;
+    };
+    const Walk walks[] = {{schema::kAttendanceDatabase, &attendanceTables()},
+                          {schema::kPersonnelDatabase, &personnelTables()}};
+    int done = 0;
+    for (const Walk& walk : walks) {
+        if (walk.container == schema::kPersonnelDatabase && parts.payrollLinked) {
+            done += int(walk.tables->size());
+            if (parts.progress)
+                parts.progress(done, kMaintenanceTotal);
+            continue;
+        }
+        ContainerTarget target(parts.db, walk.container, *walk.tables, parts.dateFormat, parts.run);
+        for (const QString& table : *walk.tables) {
+            if (db::Status s = framework::maintainTable(target, table, key, parts.hooks); !s)
+                return tableFailure(table, s.error());
+            if (parts.progress)
+                parts.progress(++done, kMaintenanceTotal);
+        }
+        if (db::Status s = compactContainer(parts.db, walk.container); !s)
+            return tableFailure(walk.container, s.error());
+    }
+    return {};
+}
+
+QString othersPresentText(const QList<core::RunEntry>& others)
+{
+    if (others.isEmpty())
+        return {};
+    return u"W本系統目前有使用使用中,請使用者離線後,再執行\n"_qs + core::describeRuns(others);
+}
+
+bool erasePersonnelData(db::Database& db, const QString& dataFolder, QString* failure)
+{
+    if (!db.location(schema::kPersonnelDatabase).isEmpty())
+        if (db::Status s = db.detach(schema::kPersonnelDatabase); !s) {
+            if (failure)
+                *failure = s.error().chinese;
+            return false;
+        }
+    const QDir folder(dataFolder);
+    const QString container = schema::containerFileName(schema::kPersonnelDatabase);
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString name = file.fileName();
+        const bool containerFile = name.startsWith(container, Qt::CaseInsensitive)
+                                   && (name.size() == container.size() || name.at(container.size()) == u'-');
+        const bool tableFile = personnelTables().contains(file.completeBaseName(), Qt::CaseInsensitive);
+        if (!containerFile && !tableFile)
+            continue;
+        if (!QFile::remove(file.filePath()) && file.exists()) {
+            if (failure)
+                *failure = file.filePath();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace deruriro::admin

@@ -1,0 +1,104 @@
+#include "admin/screens/reindex_screen.h"
+
+#include "admin/database_maintenance.h"
+#include "core/messages.h"
+#include "framework/screens/get_key.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace deruriro::admin {
+
+ReindexScreen::ReindexScreen(framework::ScreenHost& host, std::shared_ptr<ConsoleState> console)
+    : StdScreen(host, u"autondx"_qs), console_(std::move(console))
+{
+    form()->setWindowTitle(u"系統資料索引管理系統"_qs);
+    auto* layout = new QVBoxLayout(form());
+    panel_ = new framework::Gendbc(form());
+    panel_->setObjectName(u"Gendbc1"_qs);
+    panel_->setTexts(english());
+    layout->addWidget(panel_);
+    form()->resize(560, 360);
+    setCondflag(int(framework::ScreenState::Editing));
+    panel_->setMaintainHandler([this] { maintain(); });
+    panel_->setUpdateHandler([this] { updateStructure(); });
+    connect(panel_, &framework::Gendbc::finished, this, &ReindexScreen::release);
+}
+
+ReindexScreen::~ReindexScreen() = default;
+
+QString ReindexScreen::dataFolder() const { return QDir(services().environment.programFolder()).filePath(u"data"_qs); }
+
+bool ReindexScreen::payrollLinked() const { return services().settings.getmark(292, 1) == u"1"; }
+
+// The screen's own messages are Chinese in either language.
+void ReindexScreen::say(const QString& text) { core::msgbox(services().messages, false, text); }
+
+bool ReindexScreen::othersPresent()
+{
+    core::WorkstationRegistry registry(dataFolder(), services().clock);
+    const QString refusal = othersPresentText(registry.others());
+    if (refusal.isEmpty())
+        return false;
+    say(refusal);
+    return true;
+}
+
+std::optional<QString> ReindexScreen::runCommand(const QString& command, const QString& table)
+{
+    if (!console_)
+        console_ = ConsoleState::forInstallation(services());
+    script::DataWorkspace& workspace = console_->workspace();
+    QString alias;
+    if (!table.isEmpty()) {
+        alias = table.section(u'.', 1);
+        if (db::Status s = workspace.use(table, alias); !s)
+            return s.error().chinese;
+    }
+    const script::ScriptOutcome outcome = console_->host().run(command, u"command"_qs);
+    // The table goes back closed, so its re-index runs with nothing of the command's left open.
+    if (!alias.isEmpty())
+        workspace.close(alias);
+    return outcome.ok() ? std::nullopt : std::optional(outcome.describe());
+}
+
+void ReindexScreen::maintain()
+{
+    const framework::MaintenanceKey key = framework::maintenanceKey(panel_->key());
+    if (key.form == framework::MaintenanceKey::Form::Quit) {
+        say(u"S結束資料維護"_qs);
+        return;
+    }
+    if (key.form == framework::MaintenanceKey::Form::Command) {
+        if (std::optional<QString> error = runCommand(key.command, {}))
+            say(u'W' + *error);
+        else
+            say(framework::commandDoneText(key.command, false));
+        panel_->keyBox()->textBox()->setFocus();
+        return;
+    }
+    if (othersPresent())
+        return;
+    ReindexParts parts{services().database, services().environment.dateFormat(), payrollLinked(),
+                       [this](const QString& c, const QString& t) { return runCommand(c, t); }, {},
+                       [this](int done, int total) { panel_->showProgress(done, total); }};
+    parts.hooks.askSample = [this] { say(u"Y範例資料產生"_qs); };
+    parts.hooks.commandFailed = [this](const QString&, const QString& error) { say(u'W' + error); };
+    if (db::Status s = reindexDatabases(key, parts); !s) {
+        say(u'W' + s.error().chinese);
+        return;
+    }
+    panel_->showFull();
+    say(u"S資料索引完成"_qs);
+    release();
+}
+
+void ReindexScreen::updateStructure()
+{
+    if (othersPresent())
+        return;
+    say(u"S結構更新尚未完成"_qs);
+}
+
+} // namespace deruriro::admin
