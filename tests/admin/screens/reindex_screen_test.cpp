@@ -1,0 +1,206 @@
+// The re-index screen over VK and RZ as the builders make them, with rows in both: the walk over
+// 92 tables (21 while the personnel data are the payroll application's), the key commands through
+// the command console's script host, the sample question, the refusal while another workstation
+// runs the program, and the menu path that ends with the screen closed.
+#include "admin/database_maintenance.h"
+#include "admin/screens/admin_screens.h"
+#include "admin/screens/reindex_screen.h"
+#include "core/workstation_registry.h"
+#include "framework/record_fixture.h"
+#include "framework/screens/get_key.h"
+#include "framework/screens/text_inputs.h"
+#include "schema/index_programs.h"
+#include "shell/screens/main_menu.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+namespace deruriro::admin {
+namespace {
+
+using framework::testing::ServicesFixture;
+
+class NoStatus final : public schema::StatusSink {
+public:
+    void show(const QString&) override {}
+};
+
+class ReindexScreenTest : public ::testing::Test, public ServicesFixture {
+protected:
+    ReindexScreenTest()
+    {
+        registerScreens(host, catalogue);
+        data = QDir(folder.path()).filePath(u"data"_qs);
+        QDir().mkpath(data);
+        if (!db->location(u"VK"_qs).isEmpty())
+            (void)db->detach(u"VK"_qs);
+        NoStatus status;
+        const db::Status built = schema::_index(*db, data, status, core::DateFormat::TaiwanYear);
+        EXPECT_TRUE(built.ok()) << built.error().detail.toStdString();
+        exec(u"INSERT INTO VK.DAYITEM (tradeno, salesno) VALUES ('D1', 'E1'), ('D2', 'E2')"_qs);
+        exec(u"INSERT INTO RZ.SALES (salesno, salesname) VALUES ('E1', 'Amy'), ('E2', 'Bob')"_qs);
+    }
+
+    ReindexScreen* openScreen()
+    {
+        auto* s = new ReindexScreen(host);
+        s->open();
+        return s;
+    }
+    // The percentage texts of a maintenance run with `key`.
+    QStringList run(ReindexScreen* s, const QString& key)
+    {
+        QStringList shown;
+        QObject::connect(s->panel()->percentBox(), &QLineEdit::textChanged, [&](const QString& t) { shown << t; });
+        s->panel()->keyBox()->textBox()->setText(key);
+        s->maintain();
+        return shown;
+    }
+
+    QStringList stored(const QString& sql)
+    {
+        QStringList out;
+        auto stmt = db->prepare(sql);
+        EXPECT_TRUE(stmt.ok());
+        if (!stmt)
+            return out;
+        while (true) {
+            auto more = stmt->next();
+            if (!more || !*more)
+                break;
+            out << stmt->text(0).trimmed();
+        }
+        return out;
+    }
+
+    framework::OpenScreens open;
+    QMdiArea area;
+    framework::ScreenHost host{services, open, nullptr, &area, nullptr};
+    framework::ScreenCatalogue catalogue;
+    QString data;
+};
+
+TEST_F(ReindexScreenTest, TheInitialKeyWalksBothDatabasesThenClosesTheScreen)
+{
+    QPointer<ReindexScreen> s = openScreen();
+    EXPECT_EQ(s->form()->windowTitle(), u"系統資料索引管理系統"_qs);
+    EXPECT_EQ(s->condflag(), int(framework::ScreenState::Editing));
+    const QStringList shown = run(s, s->panel()->keyBox()->textBox()->text());
+    ASSERT_EQ(shown.size(), 92); // one per table
+    EXPECT_EQ(shown[0], u"   1%"_qs);
+    EXPECT_EQ(shown[20], u"  22%"_qs);
+    EXPECT_EQ(shown[91], u" 100%"_qs);
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"資料索引完成"_qs});
+    EXPECT_TRUE(!s || s->releasing());
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 2);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+}
+
+TEST_F(ReindexScreenTest, ZapEmptiesEveryProcessedTableAndTheLinkedPersonnelDataAreLeftAlone)
+{
+    settings.setMark(u"1", 292, 1, u"1");
+    ReindexScreen* s = openScreen();
+    const QStringList shown = run(s, u"ZAP"_qs);
+    ASSERT_GE(shown.size(), 22);
+    EXPECT_EQ(shown[20], u"  22%"_qs); // the last VK table
+    EXPECT_EQ(shown[21], u" 100%"_qs); // RZ counted as done
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 0);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+
+    settings.setMark(u"1", 292, 1, u"0");
+    exec(u"INSERT INTO VK.DAYITEM (tradeno) VALUES ('D3')"_qs);
+    run(openScreen(), u"zap"_qs); // a plain pack and re-index
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 1);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+}
+
+TEST_F(ReindexScreenTest, CommandKeysRunThroughTheScriptHostAndTheScreenStays)
+{
+    QPointer<ReindexScreen> s = openScreen();
+    for (const char* quit : {"@QUIT", "@quit"})
+        EXPECT_TRUE(run(s, QString::fromLatin1(quit)).isEmpty());
+    EXPECT_EQ(messages.boxTexts(), (QStringList(2, u"結束資料維護"_qs)));
+
+    messages.reset();
+    // The key box holds 64 characters.
+    const QString command = u"use('SALES'); replace('salesname', 'Cy')"_qs; // on the first row, E1
+    EXPECT_TRUE(run(s, u'@' + command).isEmpty());
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"完成"_qs + command + u"指令,請繼續<@QUIT結束>"_qs});
+    EXPECT_EQ(s->panel()->keyBox()->textBox()->text(), u'@' + command);
+    EXPECT_EQ(stored(u"SELECT salesname FROM RZ.SALES WHERE salesno = 'E1'"_qs), QStringList{u"Cy"_qs});
+
+    // A failing command is told with its line and the screen goes on.
+    messages.reset();
+    run(s, u"@var a = 1;\nnosuch();"_qs);
+    ASSERT_EQ(messages.boxTexts().size(), 1);
+    EXPECT_TRUE(messages.boxTexts()[0].contains(u"2"_qs));
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->releasing());
+    s->release();
+}
+
+TEST_F(ReindexScreenTest, AHashKeyRunsOnTheTableNamedExactlyWithItSelected)
+{
+    // Each run puts the selected alias before the first row's name, so a second run would show.
+    const QString command = u"replace('salesname',alias()+field('salesname').trim())"_qs;
+    run(openScreen(), u"#SALES@"_qs + command);
+    EXPECT_EQ(stored(u"SELECT salesname FROM RZ.SALES ORDER BY salesno"_qs), (QStringList{u"SALESAmy"_qs, u"Bob"_qs}));
+    for (const QString& key : {u"#sales@"_qs + command, u"#SALES"_qs})
+        run(openScreen(), key);
+    EXPECT_EQ(stored(u"SELECT salesname FROM RZ.SALES ORDER BY salesno"_qs), (QStringList{u"SALESAmy"_qs, u"Bob"_qs}));
+}
+
+TEST_F(ReindexScreenTest, DemoAsksOncePerProcessedTableAndChangesNothing)
+{
+    for (const auto& [linked, asked] : {std::pair{"0", 92}, std::pair{"1", 21}}) {
+        settings.setMark(u"1", 292, 1, QString::fromLatin1(linked));
+        messages.reset();
+        run(openScreen(), u"DEMO"_qs);
+        EXPECT_EQ(messages.boxTexts().count(u"範例資料產生"_qs), asked) << linked;
+    }
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 2);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+}
+
+TEST_F(ReindexScreenTest, AnotherWorkstationOnTheDataRefusesTheRunNamingIt)
+{
+    core::WorkstationRegistry other(data, clock, core::Workstation{u"PC99"_qs, u"john"_qs});
+    ASSERT_TRUE(other.enter(u"JOHN"_qs));
+    QPointer<ReindexScreen> s = openScreen();
+    EXPECT_TRUE(run(s, u"ZAP"_qs).isEmpty());
+    ASSERT_EQ(messages.boxTexts().size(), 1);
+    EXPECT_TRUE(messages.boxTexts()[0].startsWith(u"本系統目前有使用使用中,請使用者離線後,再執行"_qs));
+    EXPECT_TRUE(messages.boxTexts()[0].contains(u"PC99"_qs));
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 2);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->releasing());
+    s->release();
+}
+
+TEST_F(ReindexScreenTest, TheMenuOpensItModallyAndACompletedRunClosesIt)
+{
+    QMenuBar bar;
+    shell::MainMenu menu{&bar, host, catalogue, {}};
+    menu.refresh();
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* s = qobject_cast<ReindexScreen*>(open.find(u"autondx"_qs));
+        ASSERT_TRUE(s);
+        modal = s->window()->isModal();
+        s->panel()->maintainButton()->click();
+    });
+    QAction* item = menu.action(u"07.01"_qs);
+    ASSERT_TRUE(item);
+    item->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"資料索引完成"_qs});
+}
+
+} // namespace
+} // namespace deruriro::admin
