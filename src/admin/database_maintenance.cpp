@@ -1,11 +1,15 @@
 #include "admin/database_maintenance.h"
 
+#include "admin/folder_backup.h"
 #include "schema/container_builder.h"
+#include "schema/rebuild.h"
+#include "schema/schema_parser.h"
 #include "schema/index_programs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace deruriro::admin {
 namespace {
@@ -132,6 +136,99 @@ db::Status reindexDatabases(const framework::MaintenanceKey& key, const ReindexP
             return tableFailure(walk.container, s.error());
     }
     return {};
+}
+
+namespace {
+
+// `bak` emptied and filled with the files of `data`, staged beside it so a failed copy leaves the
+// old `bak` as it was.
+db::Status backupDataFolder(db::Database& db, const QString& data, const QString& bak)
+{
+    const QString staged = bak + u".new"_qs;
+    QDir(staged).removeRecursively();
+    if (!QDir().mkpath(staged) || !QDir().mkpath(bak))
+        return failure(QStringLiteral("無法建立目錄 %1").arg(staged), QStringLiteral("cannot make the folder %1").arg(staged));
+    const bool copied = copyFolderFiles(db, data, staged) && replaceFolderFiles(staged, bak);
+    QDir(staged).removeRecursively();
+    if (!copied)
+        return failure(QStringLiteral("資料無法複製到 %1").arg(bak), QStringLiteral("the data cannot be copied to %1").arg(bak));
+    return {};
+}
+
+QString keyFolder(const QString& dataFolder, const QString& key)
+{
+    const QString path = QDir::fromNativeSeparators(QString(key).replace(u'\\', u'/'));
+    return QDir::cleanPath(QDir(dataFolder).absoluteFilePath(path));
+}
+
+} // namespace
+
+db::Result<StructureUpdate> updateStructure(const QString& boxValue, const StructureUpdateParts& parts)
+{
+    const QString key = boxValue.trimmed();
+    std::vector<const db::ContainerDef*> containers{&schema::vkSchema()};
+    if (!parts.payrollLinked)
+        containers.push_back(&schema::rzSchema());
+
+    if (key == u"NEW") {
+        if (db::Status s = schema::_indexvk(parts.db, parts.dataFolder, parts.status, parts.dateFormat); !s)
+            return s.error();
+        if (!parts.payrollLinked)
+            if (db::Status s = schema::_indexrz(parts.db, parts.dataFolder, parts.status, parts.dateFormat); !s)
+                return s.error();
+        return StructureUpdate::Built;
+    }
+
+    const bool fromBackup = key.compare(u"BAK\\", Qt::CaseInsensitive) == 0;
+    QString source; // empty: each container from its own safety copy
+    if (fromBackup)
+        source = QDir(parts.programFolder).filePath(u"bak"_qs);
+    else if (key == u"SMP\\")
+        source = QDir(parts.programFolder).filePath(u"SMP"_qs);
+    else if (!key.isEmpty())
+        source = keyFolder(parts.dataFolder, key);
+    // A folder without any container would leave both databases empty: refused before anything changes.
+    if (!source.isEmpty() && !fromBackup) {
+        const bool holdsOne = std::any_of(containers.begin(), containers.end(), [&](const db::ContainerDef* def) {
+            return QFileInfo(schema::containerPath(source, def->name)).isFile();
+        });
+        if (!holdsOne)
+            return failure(QStringLiteral("目錄 %1 中沒有任何資料庫,未作結構更新").arg(QDir::toNativeSeparators(source)),
+                           QStringLiteral("the folder %1 holds no database; nothing was changed").arg(QDir::toNativeSeparators(source)));
+    }
+
+    if (fromBackup) {
+        parts.status.show(u"資料整理中,請稍後!"_qs);
+        if (db::Status s = backupDataFolder(parts.db, parts.dataFolder, source); !s)
+            return s.error();
+    }
+
+    QTemporaryDir scratch(QDir(parts.tempFolder).filePath(u"rebuild-XXXXXX"_qs));
+    if (!scratch.isValid())
+        return failure(QStringLiteral("無法建立暫存目錄 %1").arg(parts.tempFolder),
+                       QStringLiteral("cannot make a scratch folder in %1").arg(parts.tempFolder));
+    parts.status.show(u"資料回覆中請稍後!"_qs);
+    int offset = 0;
+    for (const db::ContainerDef* def : containers) {
+        schema::RebuildRequest request{parts.dataFolder, scratch.path(), source, {}, parts.dateFormat};
+        const auto progress = [&](int done, int) {
+            if (parts.progress)
+                parts.progress(offset + done, kMaintenanceTotal);
+        };
+        auto rebuilt = schema::rebuildContainer(parts.db, *def, request, parts.status, progress);
+        if (!rebuilt) {
+            // The safety copy stays where the message says.
+            scratch.setAutoRemove(false);
+            const db::Error& e = rebuilt.error();
+            return db::Error{e.kind, QStringLiteral("資料庫 %1 結構更新失敗(舊資料仍在,備份於 %2):%3").arg(def->name, QDir::toNativeSeparators(scratch.path()), e.chinese),
+                             QStringLiteral("the structure update of %1 failed (its old data are kept, a copy in %2): %3").arg(def->name, QDir::toNativeSeparators(scratch.path()), e.english),
+                             e.detail};
+        }
+        offset += int(def->tables.size());
+    }
+    if (parts.progress)
+        parts.progress(kMaintenanceTotal, kMaintenanceTotal);
+    return StructureUpdate::Reloaded;
 }
 
 QString othersPresentText(const QList<core::RunEntry>& others)

@@ -8,6 +8,7 @@
 #include "core/workstation_registry.h"
 #include "framework/maintenance.h"
 #include "platform/db/database.h"
+#include "schema/status_sink.h"
 
 #include <QList>
 #include <QString>
@@ -71,6 +72,27 @@ struct ReindexParts {
 // The re-index walk: VK's tables, VK compacted, then RZ's likewise. The first table that fails
 // stops the walk; the tables before it stay done. The error names the table.
 db::Status reindexDatabases(const framework::MaintenanceKey& key, const ReindexParts& parts);
+
+struct StructureUpdateParts {
+    db::Database& db;
+    QString programFolder;
+    QString dataFolder;
+    QString tempFolder; // the safety copies of the rebuild go to a scratch folder here
+    core::DateFormat dateFormat;
+    bool payrollLinked = false;
+    schema::StatusSink& status;
+    std::function<void(int done, int total)> progress; // over kMaintenanceTotal
+};
+
+enum class StructureUpdate { Reloaded, Built };
+
+// "結構更新" with the key box's value: "BAK\" in any case empties `bak` and copies `data` into it,
+// then reloads from it; "SMP\" reloads from the program folder's `SMP`; "NEW" only builds empty
+// databases; an empty key reloads every table from itself; any other key is a folder (from the
+// data folder unless absolute) holding container files. A folder holding no container is refused
+// before anything changes. Each container is rebuilt and reloaded as one step, VK first, so a
+// failure in RZ leaves VK updated and RZ as it was; the error names the database.
+db::Result<StructureUpdate> updateStructure(const QString& key, const StructureUpdateParts& parts);
 
 // The refusal while another workstation runs the program, naming the workstations; empty when
 // no other one does.

@@ -98,7 +98,20 @@ void ReindexScreen::updateStructure()
 {
     if (othersPresent())
         return;
-    say(u"S結構更新尚未完成"_qs);
+    schema::MessageStatusSink status(services().messages);
+    StructureUpdateParts parts{services().database, services().environment.programFolder(), dataFolder(),
+                               services().environment.folders().temp, services().environment.dateFormat(),
+                               payrollLinked(), status, [this](int done, int total) { panel_->showProgress(done, total); }};
+    auto updated = admin::updateStructure(panel_->key(), parts);
+    services().messages.clearStatus();
+    if (!updated) {
+        say(u'W' + updated.error().chinese);
+        return;
+    }
+    if (*updated == StructureUpdate::Reloaded)
+        panel_->showFull();
+    say(u"S資料結構更新完成"_qs);
+    release();
 }
 
 } // namespace deruriro::admin

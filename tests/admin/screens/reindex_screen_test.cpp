@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -200,6 +202,134 @@ TEST_F(ReindexScreenTest, TheMenuOpensItModallyAndACompletedRunClosesIt)
     item->trigger();
     EXPECT_TRUE(modal);
     EXPECT_EQ(messages.boxTexts(), QStringList{u"資料索引完成"_qs});
+}
+
+} // namespace
+} // namespace deruriro::admin
+
+namespace deruriro::admin {
+namespace {
+
+// The structure update works on container files; a server installation has none in its folders.
+class StructureUpdateTest : public ReindexScreenTest {
+protected:
+    void SetUp() override
+    {
+        if (!db->copiesFiles())
+            GTEST_SKIP() << "container files only";
+        bak = QDir(folder.path()).filePath(u"bak"_qs);
+        QDir().mkpath(bak);
+        marker = QDir(bak).filePath(u"earlier.txt"_qs);
+        QFile f(marker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an earlier backup");
+    }
+    void update(const QString& key)
+    {
+        QPointer<ReindexScreen> s = openScreen();
+        s->panel()->keyBox()->textBox()->setText(key);
+        s->updateStructure();
+        closed = !s || s->releasing();
+        if (s && !s->releasing())
+            s->release();
+    }
+    // A copy of VK as an older version left it: DAYITEM without `pnote4`.
+    QString olderVk(const QString& name)
+    {
+        const QString old = QDir(folder.path()).filePath(name);
+        QDir().mkpath(old);
+        const QString file = QDir(old).filePath(u"VK.db"_qs);
+        EXPECT_TRUE(db->copyToFile(u"VK"_qs, file).ok());
+        auto other = db::Database::openSqlite({old});
+        EXPECT_TRUE(other.ok());
+        db::ContainerDef bare;
+        bare.name = u"OLD"_qs;
+        EXPECT_TRUE((*other)->attach(bare, file).ok());
+        auto drop = (*other)->prepare(u"ALTER TABLE OLD.DAYITEM DROP COLUMN pnote4"_qs);
+        EXPECT_TRUE(drop.ok() && drop->run().ok());
+        return old;
+    }
+    QString bak, marker;
+    bool closed = false;
+};
+
+TEST_F(StructureUpdateTest, BakInAnyCaseKeepsEveryRowAndBakHoldsTheCopyFromBefore)
+{
+    for (const QString& key : {u"BAK\\"_qs, u"bak\\"_qs}) {
+        SCOPED_TRACE(key.toStdString());
+        messages.reset();
+        update(key);
+        EXPECT_EQ(messages.boxTexts().last(), u"資料結構更新完成"_qs);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(count(u"VK.DAYITEM"_qs), 2);
+        EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+        EXPECT_TRUE(QFileInfo(QDir(bak).filePath(u"VK.db"_qs)).isFile());
+        EXPECT_TRUE(QFileInfo(QDir(bak).filePath(u"RZ.db"_qs)).isFile());
+        EXPECT_FALSE(QFileInfo::exists(marker)); // one generation only
+    }
+}
+
+TEST_F(StructureUpdateTest, NewLeavesEmptyDatabasesAndBakAsItWas)
+{
+    update(u"NEW"_qs);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 0);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 0);
+    EXPECT_EQ(QDir(bak).entryList(QDir::Files), QStringList{u"earlier.txt"_qs});
+}
+
+TEST_F(StructureUpdateTest, AnOlderCopyComesBackWithTheNewFieldBlankAndMissingDatabasesEmpty)
+{
+    exec(u"UPDATE VK.DAYITEM SET pnote3 = 7"_qs);
+    olderVk(u"old"_qs);
+    exec(u"DELETE FROM VK.DAYITEM WHERE tradeno = 'D2'"_qs); // a change after the copy
+    update(u"..\\old\\"_qs);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(stored(u"SELECT tradeno || ':' || pnote3 || ':' || pnote4 FROM VK.DAYITEM ORDER BY tradeno"_qs),
+              (QStringList{u"D1:7.0:0.0"_qs, u"D2:7.0:0.0"_qs}));
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 0); // the folder holds no RZ
+    EXPECT_EQ(QDir(bak).entryList(QDir::Files), QStringList{u"earlier.txt"_qs});
+}
+
+TEST_F(StructureUpdateTest, AFolderWithoutAnyDatabaseIsRefusedAndNothingChanges)
+{
+    QDir().mkpath(QDir(folder.path()).filePath(u"typo"_qs));
+    for (const QString& key : {u"..\\typo\\"_qs, u"BAK"_qs, u"SMP\\"_qs}) {
+        messages.reset();
+        update(key);
+        EXPECT_FALSE(closed) << key.toStdString();
+        ASSERT_EQ(messages.boxTexts().size(), 1);
+        EXPECT_TRUE(messages.boxTexts()[0].contains(u"沒有任何資料庫"_qs));
+    }
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 2);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+    EXPECT_TRUE(QFileInfo::exists(marker));
+}
+
+TEST_F(StructureUpdateTest, SmpGivesTheSampleRowsOnlyAndAnEmptyKeyKeepsEveryRow)
+{
+    const QString smp = QDir(folder.path()).filePath(u"SMP"_qs);
+    QDir().mkpath(smp);
+    exec(u"DELETE FROM VK.DAYITEM WHERE tradeno = 'D1'"_qs);
+    ASSERT_TRUE(db->copyToFile(u"VK"_qs, QDir(smp).filePath(u"VK.db"_qs)).ok());
+    exec(u"INSERT INTO VK.DAYITEM (tradeno) VALUES ('D9')"_qs);
+
+    update(QString());
+    EXPECT_EQ(stored(u"SELECT tradeno FROM VK.DAYITEM ORDER BY tradeno"_qs), (QStringList{u"D2"_qs, u"D9"_qs}));
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+
+    update(u"SMP\\"_qs);
+    EXPECT_EQ(stored(u"SELECT tradeno FROM VK.DAYITEM ORDER BY tradeno"_qs), QStringList{u"D2"_qs});
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 0);
+    EXPECT_TRUE(QFileInfo::exists(marker));
+}
+
+TEST_F(StructureUpdateTest, TheLinkedPersonnelDataAreNeitherRebuiltNorReloaded)
+{
+    settings.setMark(u"1", 292, 1, u"1");
+    update(u"NEW"_qs);
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 0);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
 }
 
 } // namespace
