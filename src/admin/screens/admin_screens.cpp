@@ -4,6 +4,7 @@
 #include "admin/screens/command_console_screen.h"
 #include "admin/screens/folder_copy_screen.h"
 #include "admin/screens/parameter_screen.h"
+#include "admin/screens/payroll_link_screen.h"
 #include "admin/screens/reindex_screen.h"
 #include "admin/screens/title_screen.h"
 
@@ -28,6 +29,9 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
     registerFolderCopyScreens(catalogue);
     catalogue.addModal(u"autondx"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new ReindexScreen(host);
+    });
+    catalogue.addModal(u"delstck"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new PayrollLinkScreen(host);
     });
     catalogue.addModal(u"versview"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new AboutScreen(host, programToolsFolder());

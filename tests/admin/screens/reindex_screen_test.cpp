@@ -4,6 +4,7 @@
 // runs the program, and the menu path that ends with the screen closed.
 #include "admin/database_maintenance.h"
 #include "admin/screens/admin_screens.h"
+#include "admin/screens/payroll_link_screen.h"
 #include "admin/screens/reindex_screen.h"
 #include "core/workstation_registry.h"
 #include "framework/record_fixture.h"
@@ -329,6 +330,72 @@ TEST_F(StructureUpdateTest, TheLinkedPersonnelDataAreNeitherRebuiltNorReloaded)
     settings.setMark(u"1", 292, 1, u"1");
     update(u"NEW"_qs);
     EXPECT_EQ(count(u"VK.DAYITEM"_qs), 0);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+}
+
+} // namespace
+} // namespace deruriro::admin
+
+namespace deruriro::admin {
+namespace {
+
+class PayrollLinkTest : public StructureUpdateTest {
+protected:
+    bool confirm()
+    {
+        QPointer<PayrollLinkScreen> s = new PayrollLinkScreen(host);
+        s->open();
+        s->confirmButton()->click();
+        const bool closedNow = !s || s->releasing();
+        if (s && !s->releasing())
+            s->release();
+        return closedNow;
+    }
+    QStringList dataFiles() const { return QDir(data).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase); }
+    void touch(const QString& name)
+    {
+        QFile f(QDir(data).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST_F(PayrollLinkTest, WithoutTheLinkSettingNothingIsErased)
+{
+    const QStringList before = dataFiles();
+    EXPECT_TRUE(confirm());
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"參數設定不正確,無法進行連結"_qs});
+    EXPECT_EQ(dataFiles(), before);
+}
+
+TEST_F(PayrollLinkTest, EveryPersonnelFileGoesAndAttendanceStaysAlsoOnASecondUse)
+{
+    settings.setMark(u"1", 292, 1, u"1");
+    for (const char* name : {"sales.dbf", "SALES.CDX", "jq_pubmsg.fpt", "RZ.db-journal", "VK.bak", "salesx.dbf"})
+        touch(QString::fromLatin1(name));
+    EXPECT_TRUE(confirm());
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"資料連結完成"_qs});
+    const QStringList left = dataFiles();
+    EXPECT_FALSE(left.contains(u"RZ.db"_qs));
+    for (const char* gone : {"sales.dbf", "SALES.CDX", "jq_pubmsg.fpt", "RZ.db-journal"})
+        EXPECT_FALSE(left.contains(QString::fromLatin1(gone))) << gone;
+    for (const char* kept : {"VK.db", "VK.bak", "salesx.dbf"})
+        EXPECT_TRUE(left.contains(QString::fromLatin1(kept))) << kept;
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 2);
+
+    messages.reset();
+    EXPECT_TRUE(confirm()); // the files already gone are passed over
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"資料連結完成"_qs});
+}
+
+TEST_F(PayrollLinkTest, AnotherWorkstationOnTheDataRefusesTheErase)
+{
+    settings.setMark(u"1", 292, 1, u"1");
+    core::WorkstationRegistry other(data, clock, core::Workstation{u"PC99"_qs, u"john"_qs});
+    ASSERT_TRUE(other.enter(u"JOHN"_qs));
+    EXPECT_FALSE(confirm());
+    ASSERT_EQ(messages.boxTexts().size(), 1);
+    EXPECT_TRUE(messages.boxTexts()[0].contains(u"PC99"_qs));
+    EXPECT_TRUE(dataFiles().contains(u"RZ.db"_qs));
     EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
 }
 
