@@ -177,6 +177,11 @@ QString writeProgramFolder(const QString& folder, bool sample)
             return QStringLiteral("cannot create %1 in %2").arg(QLatin1String(sub), folder);
     if (QString e = writeSettings(folder, sample); !e.isEmpty())
         return e;
+    // The sample company's containers, which the structure update's key "SMP\\" reloads from.
+    if (!dir.mkpath(QStringLiteral("SMP")))
+        return QStringLiteral("cannot create SMP in ") + folder;
+    if (QString e = writeDatabases(dir.filePath(QStringLiteral("SMP")), true); !e.isEmpty())
+        return e;
     return writeDatabases(dir.filePath(QStringLiteral("data")), sample);
 }
 

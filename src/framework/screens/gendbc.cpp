@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace deruriro::framework {
@@ -57,11 +58,14 @@ Gendbc::Gendbc(QWidget* parent) : QFrame(parent)
     image1->setObjectName(u"Image1"_qs);
     auto* image2 = new QLabel(shape1);
     image2->setObjectName(u"Image2"_qs);
-    image1->setPixmap(buttonIcon("system-run", "zvwork2.gif").pixmap(48, 48));
-    image2->setPixmap(buttonIcon("process-stop", "zvstop.gif").pixmap(48, 48));
+    // The style's own warning and stop pictures where the theme has none.
+    const QIcon work = QIcon::fromTheme(u"dialog-warning"_qs, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    const QIcon stop = QIcon::fromTheme(u"process-stop"_qs, style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    image1->setPixmap(work.pixmap(48, 48));
+    image2->setPixmap(stop.pixmap(48, 48));
 
-    maintainButton_ = makeButton(shape1, "Scmdbtn1", "view-refresh", "zvindex2.bmp");
-    updateButton_ = makeButton(shape1, "Scmdbtn3", "edit-copy", "zvcopy5.bmp");
+    maintainButton_ = makeButton(shape1, "Scmdbtn1", "view-refresh", "zvbrowse.bmp");
+    updateButton_ = makeButton(shape1, "Scmdbtn3", "edit-copy", "zvcopy.bmp");
     exitButton_ = makeButton(shape1, "Scmdbtn4", "application-exit", "zvexit.bmp");
 
     key_ = new GetKey(shape1);
@@ -73,6 +77,7 @@ Gendbc::Gendbc(QWidget* parent) : QFrame(parent)
     percent_->setObjectName(u"Stextbox1"_qs);
     percent_->setEnabled(false);
     percent_->setAlignment(Qt::AlignCenter);
+    percent_->setStyleSheet(u"color: black; font-weight: bold"_qs);
     percent_->setMinimumWidth(360);
     // The bar lies over the box and grows from its left edge.
     bar_ = new QFrame(percent_);
@@ -93,6 +98,7 @@ Gendbc::Gendbc(QWidget* parent) : QFrame(parent)
     buttons->addWidget(updateButton_);
     buttons->addWidget(exitButton_);
     grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
 
     connect(maintainButton_, &QPushButton::clicked, this, [this] { maintain_ ? maintain_() : runMaintenance(); });
     connect(updateButton_, &QPushButton::clicked, this, [this] { update_ ? update_() : runStructureUpdate(); });

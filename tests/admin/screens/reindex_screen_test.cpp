@@ -22,7 +22,9 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace deruriro::admin {
 namespace {
@@ -184,6 +186,35 @@ TEST_F(ReindexScreenTest, AnotherWorkstationOnTheDataRefusesTheRunNamingIt)
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->releasing());
     s->release();
+}
+
+// Not a check: with DERURIRO_SCREENSHOTS naming a folder, both screens are drawn there in both
+// languages, the re-index screen half-way through a run, for a person to look at.
+TEST_F(ReindexScreenTest, Screenshots)
+{
+    const QString shots = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    for (const bool english : {false, true}) {
+        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const QString lang = english ? u"en"_qs : u"zh"_qs;
+        framework::StdScreen* screens[] = {new ReindexScreen(host), new PayrollLinkScreen(host)};
+        for (framework::StdScreen* s : screens) {
+            QWidget w;
+            s->setParent(&w);
+            new QVBoxLayout(&w);
+            w.layout()->addWidget(s);
+            w.resize(600, 420);
+            w.show();
+            s->open();
+            if (auto* r = qobject_cast<ReindexScreen*>(s))
+                r->panel()->showProgress(46, 92);
+            QTest::qWait(200);
+            w.grab().save(QDir(shots).filePath(s->screenName() + u'_' + lang + u".png"_qs));
+            s->release();
+            QTest::qWait(50);
+        }
+    }
 }
 
 TEST_F(ReindexScreenTest, TheMenuOpensItModallyAndACompletedRunClosesIt)
