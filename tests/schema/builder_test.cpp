@@ -345,6 +345,12 @@ TEST_P(OnEngine, ADateDisplayTagFollowsTheDateFormatOfTheLastTagBuild)
     EXPECT_EQ(count(*db, search(core::DateFormat::YearMonthDay)), 2);
     EXPECT_EQ(count(*db, search(core::DateFormat::TaiwanYear)), 2);
     EXPECT_EQ(storedTags(*db, QStringLiteral("VK")).size(), 22);
+
+    // The re-index screen's form, one table (named in any case) at a time.
+    ASSERT_TRUE(rebuildTableTags(*db, QStringLiteral("VK"), QStringLiteral("stitem"), core::DateFormat::YearMonthDay).ok());
+    EXPECT_TRUE(servedByTheDisplayTag(*db, search(core::DateFormat::YearMonthDay)));
+    EXPECT_FALSE(rebuildTableTags(*db, QStringLiteral("VK"), QStringLiteral("NOSUCH"), core::DateFormat::YearMonthDay).ok());
+    EXPECT_EQ(storedTags(*db, QStringLiteral("VK")).size(), 22);
 }
 
 // ---- failures
