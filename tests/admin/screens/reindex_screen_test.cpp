@@ -356,6 +356,20 @@ TEST_F(StructureUpdateTest, SmpGivesTheSampleRowsOnlyAndAnEmptyKeyKeepsEveryRow)
     EXPECT_TRUE(QFileInfo::exists(marker));
 }
 
+TEST_F(StructureUpdateTest, AFailureInThePersonnelReloadLeavesItAsItWasAndTheAttendanceUpdated)
+{
+    // A value no N(9) field can hold, stored past the data layer: its reload fails.
+    exec(u"UPDATE RZ.SALES SET salaryb = 12345678901 WHERE salesno = 'E2'"_qs);
+    exec(u"UPDATE VK.DAYITEM SET pnote1 = 3"_qs);
+    update(u"BAK\\"_qs);
+    EXPECT_FALSE(closed);
+    ASSERT_FALSE(messages.boxTexts().isEmpty());
+    EXPECT_TRUE(messages.boxTexts().last().contains(u"RZ"_qs)) << messages.boxTexts().last().toStdString();
+    EXPECT_EQ(stored(u"SELECT CAST(salaryb AS INTEGER) FROM RZ.SALES WHERE salesno = 'E2'"_qs), QStringList{u"12345678901"_qs});
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+    EXPECT_EQ(stored(u"SELECT count(*) FROM VK.DAYITEM WHERE pnote1 = 3"_qs), QStringList{u"2"_qs});
+}
+
 TEST_F(StructureUpdateTest, TheLinkedPersonnelDataAreNeitherRebuiltNorReloaded)
 {
     settings.setMark(u"1", 292, 1, u"1");
