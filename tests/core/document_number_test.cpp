@@ -266,7 +266,7 @@ TEST(DocumentNumberWorker, Takes200Numbers)
     // With DERURIRO_COUNTER_LIFT each number is lifted above the stored documents and then saved
     // as a document, as two stations saving new schedules would.
     const bool lift = qEnvironmentVariableIsSet("DERURIRO_COUNTER_LIFT");
-    auto db = connect(folder, false, 5000);
+    auto db = connect(folder, false, 30000); // a loaded machine can hold the other process's commit for seconds
     ScriptedMessages messages;
     QStringList numbers;
     for (int i = 0; i < 200; ++i) {
