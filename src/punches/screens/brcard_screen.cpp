@@ -95,7 +95,11 @@ void PunchDateKey::entered()
 class BrcardScreen::LineWatch : public db::RowSetListener {
 public:
     explicit LineWatch(BrcardScreen& screen) : screen_(screen) {}
-    void reset(const db::RowSet&) override { screen_.entered_ = {}; }
+    void reset(const db::RowSet&) override
+    {
+        if (screen_.follower_)
+            screen_.follower_->forget();
+    }
 
 private:
     BrcardScreen& screen_;
@@ -190,13 +194,9 @@ void BrcardScreen::setUpGrid()
             return box;
         });
 
-    connect(g, &framework::RowSetGrid::cellChanged, this, [this](int, int) { queueFollow(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        framework::RowSetGrid* g = lineGrid()->grid();
-        const auto inGrid = [g](const QWidget* w) { return w && (w == g || g->isAncestorOf(w)); };
-        if (inGrid(old) != inGrid(now))
-            queueFollow();
-    });
+    follower_ = new framework::GridCellFollower(
+        g, [this] { return lineRows_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
+        [this](const Cell& cell) { enterCell(cell); });
     lineWatch_ = std::make_unique<LineWatch>(*this);
     lineRows_->addListener(lineWatch_.get());
 }
@@ -255,44 +255,6 @@ void BrcardScreen::queryAction()
 }
 
 // -- the cells of the grid
-
-BrcardScreen::Cell BrcardScreen::cellInHand() const
-{
-    framework::RowSetGrid* g = lineGrid()->grid();
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus || !(focus == g || g->isAncestorOf(focus)))
-        return {};
-    const QModelIndex current = g->currentIndex();
-    if (!current.isValid())
-        return {};
-    return {current.row(), current.column() + 1};
-}
-
-void BrcardScreen::queueFollow()
-{
-    if (followQueued_)
-        return;
-    followQueued_ = true;
-    QTimer::singleShot(0, this, [this] { followCell(); });
-}
-
-void BrcardScreen::followCell()
-{
-    followQueued_ = false;
-    if (!lineRows_ || releasing())
-        return;
-    // A message box or a pick window has the focus for a while: the cell is still in hand.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() != window())
-        return;
-    const Cell now = cellInHand();
-    if (now == entered_)
-        return;
-    const Cell before = entered_;
-    entered_ = now;
-    leaveCell(before);
-    enterCell(now);
-}
 
 void BrcardScreen::leaveCell(const Cell& cell)
 {
@@ -377,9 +339,8 @@ bool BrcardScreen::leaveGrid()
         if (!grid->commitEdit())
             return false;
     }
-    const Cell before = entered_;
-    entered_ = {};
-    leaveCell(before);
+    if (follower_)
+        follower_->leaveNow();
     return true;
 }
 
@@ -389,7 +350,8 @@ void BrcardScreen::closeCellEditor()
     if (QWidget* editor = g->openEditor())
         QMetaObject::invokeMethod(g, "closeEditor", Q_ARG(QWidget*, editor),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
-    entered_ = {};
+    if (follower_)
+        follower_->forget();
 }
 
 // -- the toolbar

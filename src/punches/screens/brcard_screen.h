@@ -7,6 +7,7 @@
 // focus; the rules of the cell left and of the cell entered run once the grid has settled.
 #pragma once
 #include "framework/screens/get_key.h"
+#include "framework/screens/grid_cell_follower.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/record_screen.h"
 #include "platform/db/document.h"
@@ -82,15 +83,8 @@ protected:
     void refresh() override;
 
 private:
-    struct Cell {
-        int row = -1;
-        int column = -1;
-        bool operator==(const Cell&) const = default;
-    };
+    using Cell = framework::GridCell;
     void setUpGrid();
-    Cell cellInHand() const;
-    void queueFollow();
-    void followCell();
     void leaveCell(const Cell& cell);
     // The end time of the line's leave or outside stretch, worked out on leaving either hours cell.
     void leaveHoursCell(const Cell& cell);
@@ -110,8 +104,7 @@ private:
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;
     std::optional<db::Error> openFailure_;
-    Cell entered_;
-    bool followQueued_ = false;
+    framework::GridCellFollower* follower_ = nullptr;
     QString pendingDownload_; // read by an import, erased (1:288) once the document is saved
     class LineWatch;
     std::unique_ptr<LineWatch> lineWatch_;
