@@ -280,21 +280,7 @@ void DayinsalesScreen::enterCell(const Cell& cell)
 
 bool DayinsalesScreen::leaveGrid()
 {
-    framework::LineGrid* grid = lineGrid();
-    if (QWidget* editor = grid->grid()->openEditor()) {
-        if (framework::FrameworkInput* input = framework::InputGate::inputOf(editor)) {
-            if (std::optional<framework::Refusal> refusal = input->leaveCheck()) {
-                (*refusal)();
-                editor->setFocus();
-                return false;
-            }
-        }
-        if (!grid->commitEdit())
-            return false;
-    }
-    if (follower_)
-        follower_->leaveNow();
-    return true;
+    return !follower_ || follower_->leaveOpenCell(*lineGrid(), true);
 }
 
 // -- the buttons
@@ -343,12 +329,8 @@ void DayinsalesScreen::abandon()
 {
     if (!loaded_)
         return;
-    framework::RowSetGrid* g = lineGrid()->grid();
-    if (QWidget* editor = g->openEditor())
-        QMetaObject::invokeMethod(g, "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
     if (follower_)
-        follower_->forget();
+        follower_->dropOpenCell();
     lines_->revertAll();
     backToChoosing();
 }

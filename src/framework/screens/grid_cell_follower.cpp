@@ -1,5 +1,7 @@
 #include "framework/screens/grid_cell_follower.h"
 
+#include "framework/screens/input_gate.h"
+#include "framework/screens/line_grid.h"
 #include "framework/screens/show_grid.h"
 
 #include <QApplication>
@@ -23,6 +25,31 @@ void GridCellFollower::leaveNow()
     const GridCell before = entered_;
     entered_ = {};
     leave_(before);
+}
+
+bool GridCellFollower::leaveOpenCell(LineGrid& grid, bool checked)
+{
+    if (QWidget* editor = grid_->openEditor()) {
+        if (FrameworkInput* input = InputGate::inputOf(editor); input && checked) {
+            if (std::optional<Refusal> refusal = input->leaveCheck()) {
+                (*refusal)();
+                editor->setFocus();
+                return false;
+            }
+        }
+        if (!grid.commitEdit())
+            return false;
+    }
+    leaveNow();
+    return true;
+}
+
+void GridCellFollower::dropOpenCell()
+{
+    if (QWidget* editor = grid_->openEditor())
+        QMetaObject::invokeMethod(grid_, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+    forget();
 }
 
 GridCell GridCellFollower::cellInHand() const

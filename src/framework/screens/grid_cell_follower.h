@@ -9,6 +9,7 @@
 
 namespace deruriro::framework {
 
+class LineGrid;
 class RowSetGrid;
 
 struct GridCell {
@@ -29,6 +30,12 @@ public:
     void forget() { entered_ = {}; }
     // The cell in hand is left now (a save or a move away), and forgotten.
     void leaveNow();
+    // Leaves an open cell as a move away would: the editor's check first (when `checked`), its value
+    // into the row, then the cell in hand. False when the check or the value was refused; the
+    // focus is back in the cell then.
+    bool leaveOpenCell(LineGrid& grid, bool checked);
+    // Closes an open cell editor without its value and forgets the cell in hand.
+    void dropOpenCell();
 
 private:
     GridCell cellInHand() const;

@@ -326,32 +326,13 @@ bool BrcardScreen::leaveGrid()
 {
     if (!lineRows_)
         return false;
-    framework::LineGrid* grid = lineGrid();
-    if (QWidget* editor = grid->grid()->openEditor()) {
-        if (framework::FrameworkInput* input = framework::InputGate::inputOf(editor);
-            input && framework::inputsEditable(machine().state())) {
-            if (std::optional<framework::Refusal> refusal = input->leaveCheck()) {
-                (*refusal)();
-                editor->setFocus();
-                return false;
-            }
-        }
-        if (!grid->commitEdit())
-            return false;
-    }
-    if (follower_)
-        follower_->leaveNow();
-    return true;
+    return !follower_ || follower_->leaveOpenCell(*lineGrid(), framework::inputsEditable(machine().state()));
 }
 
 void BrcardScreen::closeCellEditor()
 {
-    framework::RowSetGrid* g = lineGrid()->grid();
-    if (QWidget* editor = g->openEditor())
-        QMetaObject::invokeMethod(g, "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
     if (follower_)
-        follower_->forget();
+        follower_->dropOpenCell();
 }
 
 // -- the toolbar
