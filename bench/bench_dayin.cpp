@@ -170,11 +170,6 @@ QString nextOutTime()
     return QString::asprintf("%02d%02d", 18 + (round / 60) % 4, round % 60);
 }
 
-double fastest(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 void baselineOpen(benchmark::State& state)
 {
     Company& c = company();
@@ -268,14 +263,13 @@ void screenSave(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(baselineOpen)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(screenOpen)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(baselineSave)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(screenSave)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    deruriro::bench::registerFastestOf("baselineOpen", baselineOpen, 5);
+    deruriro::bench::registerFastestOf("screenOpen", screenOpen, 5);
+    deruriro::bench::registerFastestOf("baselineSave", baselineSave, 5);
+    deruriro::bench::registerFastestOf("screenSave", screenSave, 5);
     benchmark::Initialize(&argc, argv);
     deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

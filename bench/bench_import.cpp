@@ -420,30 +420,14 @@ void fullImport(benchmark::State& state)
     state.counters["rows"] = double(c.storedLines());
 }
 
-// The fastest of the repetitions: other work on the machine only ever adds time.
-double fastest(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     engine = bench::takeEngineOption(argc, argv);
-    benchmark::RegisterBenchmark("baseline", engine == EngineChoice::Sqlite ? baseline : baselinePg)
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->ComputeStatistics("min", fastest)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("fullImport", fullImport)
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->ComputeStatistics("min", fastest)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    deruriro::bench::registerFastestOf("baseline", engine == EngineChoice::Sqlite ? baseline : baselinePg, 5);
+    deruriro::bench::registerFastestOf("fullImport", fullImport, 5);
     benchmark::Initialize(&argc, argv);
     deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

@@ -106,11 +106,6 @@ Company& company()
     return *c;
 }
 
-double fastest(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 void baseline(benchmark::State& state)
 {
     Company& c = company();
@@ -192,12 +187,11 @@ void documentImport(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(baseline)->Iterations(1)->Repetitions(3)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(documentImport)->Iterations(1)->Repetitions(3)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    deruriro::bench::registerFastestOf("baseline", baseline, 3);
+    deruriro::bench::registerFastestOf("documentImport", documentImport, 3);
     benchmark::Initialize(&argc, argv);
     deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

@@ -99,11 +99,6 @@ Company& company()
     return *c;
 }
 
-double fastest(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 void baselineImport(benchmark::State& state)
 {
     Company& c = company();
@@ -189,12 +184,11 @@ void screenImport(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(baselineImport)->Iterations(1)->Repetitions(3)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(screenImport)->Iterations(1)->Repetitions(3)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    deruriro::bench::registerFastestOf("baselineImport", baselineImport, 3);
+    deruriro::bench::registerFastestOf("screenImport", screenImport, 3);
     benchmark::Initialize(&argc, argv);
     deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

@@ -4,6 +4,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,5 +28,20 @@ public:
     std::map<std::string, double> ms;
     std::map<std::string, std::map<std::string, double>> counters;
 };
+
+// A benchmark run once per repetition whose fastest repetition is kept (the "min" aggregate the
+// reporter above reads), in milliseconds of real time: other work on the machine only ever adds
+// time.
+inline double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+inline void registerFastestOf(const char* name, void (*run)(benchmark::State&), int repetitions)
+{
+    benchmark::RegisterBenchmark(name, run)
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ComputeStatistics("min", fastest)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
 
 } // namespace deruriro::bench
