@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "bench_checks.h"
+#include "bench_company.h"
 #include "iteration_times.h"
 #include "raw_connection.h"
 
@@ -53,13 +54,10 @@ struct Company {
     Company()
     {
         db = take(db::Database::openSqlite({dir.path()}));
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            check(db->attach(*def, dir.filePath(def->name + ".db")));
+        bench::attachCompany(*db, dir.path());
         {
             db::Transaction tx = take(db->begin());
-            for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-                for (const db::TableDef& t : def->tables)
-                    check(db->createTable(def->name, t));
+            bench::createCompanyTables(*db);
             fill(tx);
             check(tx.commit());
         }

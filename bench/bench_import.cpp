@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "bench_checks.h"
+#include "bench_company.h"
 #include "iteration_times.h"
 #include "raw_connection.h"
 
@@ -65,12 +66,9 @@ struct Company {
     {
         db = take(engine == EngineChoice::Sqlite ? db::Database::openSqlite({dir.path()})
                                                  : db::Database::openPostgres({bench::Server::get().setting()}));
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            check(db->attach(*def, db->storageLocation(dir.path(), def->name)));
+        bench::attachCompany(*db, dir.path());
         db::Transaction tx = take(db->begin());
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            for (const db::TableDef& t : def->tables)
-                check(db->createTable(def->name, t));
+        bench::createCompanyTables(*db);
         fillTables(tx);
         check(tx.commit());
         writeClockFile();

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "bench_checks.h"
+#include "bench_company.h"
 #include "iteration_times.h"
 #include "raw_connection.h"
 
@@ -48,12 +49,9 @@ struct Company {
     Company()
     {
         db = take(db::Database::openSqlite({dir.path()}));
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            check(db->attach(*def, dir.filePath(def->name + ".db")));
+        bench::attachCompany(*db, dir.path());
         db::Transaction tx = take(db->begin());
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            for (const db::TableDef& t : def->tables)
-                check(db->createTable(def->name, t));
+        bench::createCompanyTables(*db);
         using db::Value;
         auto sales = take(db->prepareInsert("RZ", "SALES", {"salesno", "salesname", "deptno"}));
         for (int e = 1; e <= kEmployees; ++e)
