@@ -1,6 +1,7 @@
 #include "admin/database_maintenance.h"
 
 #include "admin/folder_backup.h"
+#include "schema/dbase_source.h"
 #include "schema/container_builder.h"
 #include "schema/rebuild.h"
 #include "schema/schema_parser.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <map>
 
 namespace deruriro::admin {
 namespace {
@@ -187,14 +190,42 @@ db::Result<StructureUpdate> updateStructure(const QString& boxValue, const Struc
         source = QDir(parts.programFolder).filePath(u"SMP"_qs);
     else if (!key.isEmpty())
         source = keyFolder(parts.dataFolder, key);
-    // A folder without any container would leave both databases empty: refused before anything changes.
+    // A folder holds a container as its file or as dBASE files of some of its tables.
+    const auto dbaseFiles = [&](const db::ContainerDef* def) {
+        return source.isEmpty() || fromBackup ? QMap<QString, QString>() : schema::dbaseFilesOf(*def, source);
+    };
+    const auto holdsContainerFile = [&](const db::ContainerDef* def) {
+        return QFileInfo(schema::containerPath(source, def->name)).isFile();
+    };
+    // A folder without any of them would leave both databases empty: refused before anything changes.
     if (!source.isEmpty() && !fromBackup) {
         const bool holdsOne = std::any_of(containers.begin(), containers.end(), [&](const db::ContainerDef* def) {
-            return QFileInfo(schema::containerPath(source, def->name)).isFile();
+            return holdsContainerFile(def) || !dbaseFiles(def).isEmpty();
         });
         if (!holdsOne)
             return failure(QStringLiteral("目錄 %1 中沒有任何資料庫,未作結構更新").arg(QDir::toNativeSeparators(source)),
                            QStringLiteral("the folder %1 holds no database; nothing was changed").arg(QDir::toNativeSeparators(source)));
+    }
+
+    QTemporaryDir scratch(QDir(parts.tempFolder).filePath(u"rebuild-XXXXXX"_qs));
+    if (!scratch.isValid())
+        return failure(QStringLiteral("無法建立暫存目錄 %1").arg(parts.tempFolder),
+                       QStringLiteral("cannot make a scratch folder in %1").arg(parts.tempFolder));
+    // dBASE tables are read into container files of their own first, so a file that cannot be read
+    // changes nothing.
+    std::map<const db::ContainerDef*, QString> sourceOf;
+    for (const db::ContainerDef* def : containers) {
+        sourceOf[def] = source;
+        const QMap<QString, QString> files = dbaseFiles(def);
+        if (holdsContainerFile(def) || files.isEmpty())
+            continue;
+        const QString converted = QDir(scratch.path()).filePath(u"dbf-"_qs + def->name);
+        if (!QDir().mkpath(converted))
+            return failure(QStringLiteral("無法建立暫存目錄 %1").arg(converted),
+                           QStringLiteral("cannot make a scratch folder in %1").arg(converted));
+        if (db::Status s = schema::writeDbaseSource(def->name, files, converted); !s)
+            return s.error();
+        sourceOf[def] = converted;
     }
 
     if (fromBackup) {
@@ -203,14 +234,10 @@ db::Result<StructureUpdate> updateStructure(const QString& boxValue, const Struc
             return s.error();
     }
 
-    QTemporaryDir scratch(QDir(parts.tempFolder).filePath(u"rebuild-XXXXXX"_qs));
-    if (!scratch.isValid())
-        return failure(QStringLiteral("無法建立暫存目錄 %1").arg(parts.tempFolder),
-                       QStringLiteral("cannot make a scratch folder in %1").arg(parts.tempFolder));
     parts.status.show(u"資料回覆中請稍後!"_qs);
     int offset = 0;
     for (const db::ContainerDef* def : containers) {
-        schema::RebuildRequest request{parts.dataFolder, scratch.path(), source, {}, parts.dateFormat};
+        schema::RebuildRequest request{parts.dataFolder, scratch.path(), sourceOf[def], {}, parts.dateFormat};
         const auto progress = [&](int done, int) {
             if (parts.progress)
                 parts.progress(offset + done, kMaintenanceTotal);

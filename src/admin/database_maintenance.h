@@ -89,8 +89,9 @@ enum class StructureUpdate { Reloaded, Built };
 // "結構更新" with the key box's value: "BAK\" in any case empties `bak` and copies `data` into it,
 // then reloads from it; "SMP\" reloads from the program folder's `SMP`; "NEW" only builds empty
 // databases; an empty key reloads every table from itself; any other key is a folder (from the
-// data folder unless absolute) holding container files. A folder holding no container is refused
-// before anything changes. Each container is rebuilt and reloaded as one step, VK first, so a
+// data folder unless absolute) holding container files, or `<table>.dbf` files of a container's
+// tables (read into a scratch container first; a container file wins over them). A folder holding
+// neither is refused before anything changes, as is one with a dBASE file that cannot be read. Each container is rebuilt and reloaded as one step, VK first, so a
 // failure in RZ leaves VK updated and RZ as it was; the error names the database.
 db::Result<StructureUpdate> updateStructure(const QString& key, const StructureUpdateParts& parts);
 

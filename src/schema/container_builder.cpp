@@ -193,6 +193,17 @@ db::TableDef catalogueDef()
             {}};
 }
 
+// The field catalogue: one row per field of every table, in table and field order.
+db::TableDef fieldCatalogueDef()
+{
+    return {QString::fromLatin1(kFieldCatalogue),
+            {{QStringLiteral("tablename"), db::FieldType::Memo, 0, 0},
+             {QStringLiteral("position"), db::FieldType::Integer, 0, 0},
+             {QStringLiteral("name"), db::FieldType::Memo, 0, 0},
+             {QStringLiteral("definition"), db::FieldType::Memo, 0, 0}},
+            {}};
+}
+
 // What a location is called in a step's text: a file's name, or the server's name for it.
 QString shortName(const QString& location) { return QFileInfo(location).fileName(); }
 
@@ -203,13 +214,21 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
     if (!tx)
         return stepFailure(def.name, step, tx.error());
     const db::TableDef catalogue = catalogueDef();
-    if (db::Status s = db.createTable(def.name, catalogue); !s)
-        return stepFailure(def.name, step, s.error());
+    const db::TableDef fieldCatalogue = fieldCatalogueDef();
+    for (const db::TableDef* internal : {&catalogue, &fieldCatalogue})
+        if (db::Status s = db.createTable(def.name, *internal); !s)
+            return stepFailure(def.name, step, s.error());
+    auto recordField = db.prepareInsert(def.name, fieldCatalogue.name);
+    if (!recordField)
+        return stepFailure(def.name, step, recordField.error());
 
     QHash<QString, std::pair<QString, QString>> taken;
     taken.insert(QString::fromLatin1(kViewCatalogue).toUpper(),
                  {QStringLiteral("檢視目錄 %1").arg(QLatin1String(kViewCatalogue)),
                   QStringLiteral("the view catalogue %1").arg(QLatin1String(kViewCatalogue))});
+    taken.insert(QString::fromLatin1(kFieldCatalogue).toUpper(),
+                 {QStringLiteral("欄位目錄 %1").arg(QLatin1String(kFieldCatalogue)),
+                  QStringLiteral("the field catalogue %1").arg(QLatin1String(kFieldCatalogue))});
     for (const db::TableDef& table : def.tables) {
         step = creatingTableText(table.name);
         status.show(step);
@@ -217,6 +236,13 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
             return stepFailure(def.name, step, s.error());
         if (db::Status s = db.createTable(def.name, table); !s)
             return stepFailure(def.name, step, s.error());
+        int position = 0;
+        for (const db::FieldDef& field : table.fields) {
+            const db::Value row[] = {db::Value::memo(table.name), db::Value::integer(++position),
+                                     db::Value::memo(field.name), db::Value::memo(fieldDefinitionText(field))};
+            if (auto r = recordField->insert(*tx, row); !r)
+                return stepFailure(def.name, step, r.error());
+        }
         // The data layer indexes a date-display part by its stored field; such a tag is made again
         // on the display text in the format in force.
         for (const db::TagDef& tag : table.tags) {
@@ -263,6 +289,32 @@ QString creatingDatabaseText() { return QStringLiteral("Creating database..."); 
 QString creatingTableText(const QString& table) { return QStringLiteral("Creating table %1...").arg(table); }
 QString creatingViewText(const QString& view) { return QStringLiteral("Creating view %1...").arg(view); }
 QString finishedText() { return QStringLiteral("Finished."); }
+
+QString fieldDefinitionText(const db::FieldDef& field) { return typeText(field); }
+
+db::Result<QHash<QString, QString>> recordedFieldDefinitions(db::Database& db, const QString& container,
+                                                             const QString& table)
+{
+    QHash<QString, QString> definitions;
+    auto catalogued = db.tableExists(container, QString::fromLatin1(kFieldCatalogue));
+    if (!catalogued)
+        return catalogued.error();
+    if (!*catalogued)
+        return definitions;
+    auto rows = db.prepare(QStringLiteral("SELECT name, definition FROM %1 WHERE upper(tablename) = upper(?)")
+                               .arg(db.qualifiedTable(container, QString::fromLatin1(kFieldCatalogue))));
+    if (!rows)
+        return rows.error();
+    rows->bindText(1, table);
+    for (;;) {
+        auto more = rows->next();
+        if (!more)
+            return more.error();
+        if (!*more)
+            return definitions;
+        definitions.insert(rows->text(0).toUpper(), rows->text(1));
+    }
+}
 
 QString dateDisplaySql(const db::Database& db, const QString& column, core::DateFormat format)
 {

@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "schema/status_sink.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -22,6 +23,18 @@ QString containerPath(const QString& folder, const QString& container);
 // (`position`, `name`, `base`, `definition`), so that two builds can be compared. It is no table of
 // the container's description and no view reads it.
 inline constexpr auto kViewCatalogue = "_VIEWS";
+
+// The internal table of a built container that records the fields of its tables as built (`tablename`,
+// `position`, `name`, `definition` as fieldDefinitionText gives it), so that a later rebuild knows
+// which fields keep their definition.
+inline constexpr auto kFieldCatalogue = "_FIELDS";
+
+// A field's type and size as the field catalogue records it: "C(10)", "N(14,4)", "D".
+QString fieldDefinitionText(const db::FieldDef& field);
+// The definitions the field catalogue of an attached container records for a table (found in any
+// letter case), by upper-case field name; none when the container has no catalogue.
+db::Result<QHash<QString, QString>> recordedFieldDefinitions(db::Database& db, const QString& container,
+                                                             const QString& table);
 
 // The status texts of a build, exactly as they are shown.
 QString creatingDatabaseText();

@@ -5,8 +5,10 @@
 #include "platform/db/container_copy.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <memory>
 
 namespace deruriro::schema {
 namespace {
@@ -70,6 +72,24 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& sour
         });
         if (!kept)
             out.droppedFields << c;
+    }
+    // Most tables come back unchanged: where the source is on the same connection and records
+    // every field it shares with the table under the same definition, its values are already what
+    // the table stores, and the rows are copied as stored in one statement (row ids kept).
+    if (&source == &db) {
+        auto recorded = recordedFieldDefinitions(source, kSource, table.name);
+        if (!recorded)
+            return recorded.error();
+        const bool unchanged = !common.empty() && std::all_of(common.begin(), common.end(), [&](const db::FieldDef& f) {
+            return recorded->value(f.name.toUpper()) == fieldDefinitionText(f);
+        });
+        if (unchanged) {
+            auto copied = db::copyRows(db, kSource, db, container, table.name, tx);
+            if (!copied)
+                return copied.error();
+            out.rows = *copied;
+            return {};
+        }
     }
     // A source that shares no field with the table still gives its rows, blank.
     if (select.isEmpty())
@@ -143,15 +163,25 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
     status.show(finishedText());
 
     if (report.sourceFound) {
-        // Its connection needs a work folder; the data folder has one for every run.
-        auto opened = db::Database::openSqlite({request.dataFolder});
-        if (!opened)
-            return opened.error(); // `staged` goes, the old container comes back
-        db::Database& sourceDb = **opened;
+        // A source file is attached to the connection itself where that is SQLite too; a server
+        // reads it through a connection of its own, which needs a work folder: the data folder
+        // has one for every run.
+        std::unique_ptr<db::Database> ownConnection;
+        if (db.engineKind() != db::EngineKind::Sqlite) {
+            auto opened = db::Database::openSqlite({request.dataFolder});
+            if (!opened)
+                return opened.error(); // `staged` goes, the old container comes back
+            ownConnection = std::move(*opened);
+        }
+        db::Database& sourceDb = ownConnection ? *ownConnection : db;
         db::ContainerDef sourceDef;
         sourceDef.name = kSource;
         if (db::Status s = sourceDb.attach(sourceDef, source); !s)
             return s.error();
+        const auto detachSource = qScopeGuard([&] {
+            if (sourceDb.container(kSource))
+                (void)sourceDb.detach(kSource);
+        });
         db::Status loaded = [&]() -> db::Status {
             auto tx = db.begin();
             if (!tx)

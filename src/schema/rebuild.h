@@ -42,8 +42,10 @@ using RebuildProgress = std::function<void(int done, int total)>;
 
 // Rows come back in the source's entry order, each field brought to its new definition by the data
 // layer's rules (text cut at a character boundary, numbers rounded). A value the new field cannot
-// hold (a number past its width) fails the run with a message naming table, row and field. No
-// transaction may be open.
+// hold (a number past its width) fails the run with a message naming table, row and field. A table
+// whose shared fields all keep the definition the source's field catalogue records is copied as
+// stored, row ids kept (the source is a file, read on the same connection where that is SQLite).
+// No transaction may be open.
 db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::ContainerDef& container,
                                            const RebuildRequest& request, StatusSink& status,
                                            const RebuildProgress& progress = {});

@@ -247,6 +247,26 @@ TEST_P(Rebuild, AFailureLosesNothing)
     EXPECT_TRUE(QFileInfo::exists(containerPath(bak(), u"FX"_qs)));
 }
 
+// NOTES keeps every field's definition: on one SQLite connection it is copied as stored, so its row
+// ids and its highest id given out stay, and a value written past the data layer stays as it was.
+TEST_P(Rebuild, AnUnchangedTableComesBackAsStored)
+{
+    if (data_.postgres())
+        GTEST_SKIP() << "a server reads the source row by row";
+    for (const char* sql : {"INSERT INTO FX.NOTES (noteno, body) VALUES ('N2', '')",
+                            "INSERT INTO FX.NOTES (noteno, body) VALUES ('N3  ', 'x')", "DELETE FROM FX.NOTES WHERE noteno = 'N2'"})
+        ASSERT_TRUE(db_->prepare(QString::fromUtf8(sql))->run().ok()) << sql;
+    auto report = rebuildContainer(*db_, newDef_, request(), status_);
+    ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
+    EXPECT_EQ(report->tables[1].rows, 2);
+    EXPECT_EQ(column(*db_, u"SELECT _rid, noteno, body FROM FX.NOTES ORDER BY _rid"_qs),
+              (QStringList{u"1|N1|備註"_qs, u"3|N3  |x"_qs}));
+    EXPECT_EQ(db_->rowIdHighWater(u"FX"_qs, u"NOTES"_qs).value(), 3);
+    // ITEMS changed: brought to its new fields row by row, ids in entry order.
+    EXPECT_EQ(column(*db_, u"SELECT _rid, name FROM FX.ITEMS ORDER BY _rid"_qs),
+              (QStringList{u"1|中文"_qs, u"2|中A"_qs, u"3|ab"_qs}));
+}
+
 TEST_P(Rebuild, RefusesATableTheContainerDoesNotHave)
 {
     RebuildRequest r = request();

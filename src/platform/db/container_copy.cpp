@@ -146,6 +146,60 @@ Result<std::vector<FieldDef>> sharedFields(Database& a, const QString& container
     return fields;
 }
 
+// Both containers on one connection: one statement. Where both store the same columns in the same
+// order SQLite copies the table and its indexes whole.
+Result<qint64> copyInOneStatement(Database& db, const QString& fromContainer, const QString& toContainer,
+                                  const QString& table, const std::vector<StoredColumn>& source,
+                                  const std::vector<StoredColumn>& target, const QStringList& read,
+                                  const QStringList& written)
+{
+    const auto same = [](const StoredColumn& a, const StoredColumn& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) == 0 && a.type == b.type;
+    };
+    const bool sameColumns =
+        source.size() == target.size() && std::equal(source.begin(), source.end(), target.begin(), same);
+    QStringList targetColumns;
+    for (const QString& name : written)
+        targetColumns << db.quoteName(name);
+    const QString into = db.qualifiedTable(toContainer, table);
+    const QString from = db.qualifiedTable(fromContainer, table);
+    auto append = db.prepare(sameColumns ? QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(into, from)
+                                         : QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                                               .arg(into, targetColumns.join(u','), read.join(u','), from));
+    if (!append)
+        return append.error();
+    if (Status s = append->run(); !s)
+        return s.error();
+    return qint64(append->changes());
+}
+
+Result<qint64> copyRowByRow(Database& from, const QString& fromContainer, Database& to, const QString& toContainer,
+                            const QString& table, const std::vector<StoredColumn>& common, const QStringList& read,
+                            const QStringList& written, bool hasRowId)
+{
+    auto rows = from.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                 .arg(read.join(u','), from.qualifiedTable(fromContainer, table),
+                                      from.dialect().entryOrderSql(hasRowId)));
+    if (!rows)
+        return rows.error();
+    auto insert = to.prepare(to.dialect().insertSql(to.qualifiedTable(toContainer, table), written));
+    if (!insert)
+        return insert.error();
+    qint64 copied = 0;
+    for (;;) {
+        auto more = rows->next();
+        if (!more)
+            return more.error();
+        if (!*more)
+            return copied;
+        for (size_t i = 0; i < common.size(); ++i)
+            insert->bind(int(i) + 1, rows->value(int(i), common[i].type));
+        if (Status s = insert->run(); !s)
+            return s.error();
+        ++copied;
+    }
+}
+
 } // namespace
 
 Result<qint64> copyRows(Database& from, const QString& fromContainer, Database& to, const QString& toContainer,
@@ -175,27 +229,11 @@ Result<qint64> copyRows(Database& from, const QString& fromContainer, Database& 
     if (common.empty())
         return qint64(0);
     const bool hasRowId = written.contains(QLatin1String(kRowIdColumn), Qt::CaseInsensitive);
-    auto rows = from.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                 .arg(read.join(u','), from.qualifiedTable(fromContainer, table),
-                                      from.dialect().entryOrderSql(hasRowId)));
-    if (!rows)
-        return rows.error();
-    auto insert = to.prepare(to.dialect().insertSql(to.qualifiedTable(toContainer, table), written));
-    if (!insert)
-        return insert.error();
-    qint64 copied = 0;
-    for (;;) {
-        auto more = rows->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
-        for (size_t i = 0; i < common.size(); ++i)
-            insert->bind(int(i) + 1, rows->value(int(i), common[i].type));
-        if (Status s = insert->run(); !s)
-            return s.error();
-        ++copied;
-    }
+    const bool oneConnection = &from == &to && to.engineKind() == EngineKind::Sqlite;
+    auto copied = oneConnection ? copyInOneStatement(to, fromContainer, toContainer, table, *source, *target, read, written)
+                                : copyRowByRow(from, fromContainer, to, toContainer, table, common, read, written, hasRowId);
+    if (!copied)
+        return copied.error();
     if (hasRowId) {
         auto high = from.rowIdHighWater(fromContainer, table);
         if (!high)

@@ -14,7 +14,8 @@ namespace deruriro::db {
 
 // Appends every row of `from`'s table to the table of that name in `to` (which must exist), inside
 // `tx` of `to`: the columns both tables hold, matched by name in any case, the row id among them;
-// then lifts the target's highest row id to the source's. Gives the number of rows copied.
+// then lifts the target's highest row id to the source's. Gives the number of rows copied. Two
+// containers of one SQLite connection are copied in one statement.
 Result<qint64> copyRows(Database& from, const QString& fromContainer, Database& to, const QString& toContainer,
                         const QString& table, Transaction& tx);
 

@@ -10,6 +10,8 @@
 #include "framework/record_fixture.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/text_inputs.h"
+#include "platform/db/dbase_file.h"
+#include "schema/container_builder.h"
 #include "schema/index_programs.h"
 #include "shell/screens/main_menu.h"
 
@@ -171,6 +173,37 @@ TEST_F(ReindexScreenTest, DemoAsksOncePerProcessedTableAndChangesNothing)
     }
     EXPECT_EQ(count(u"VK.DAYITEM"_qs), 2);
     EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+}
+
+// After a change of the date format (1:31) the re-index makes the date-display tags in the new one,
+// so a search by the date as shown goes through its index.
+TEST_F(ReindexScreenTest, AReindexMovesTheDateTagsToTheDateFormatInForce)
+{
+    exec(u"INSERT INTO VK.STITEM (tradeno, line_no, pkno, salesno, datadate) VALUES ('S1', 1, 1, 'E1', '20240105')"_qs);
+    settings.setMark(u"1", 31, 1, u"2");
+    (void)environment.init(2, settings); // the settings applied again, as after the parameter screen
+    const QString seek = QStringLiteral("SELECT salesno FROM VK.STITEM WHERE salesno = 'E1' AND %1 = '2024/01/05'")
+                             .arg(schema::dateDisplaySql(*db, u"\"datadate\""_qs, core::DateFormat::YearMonthDay));
+    const auto plan = [&] {
+        QStringList steps;
+        auto stmt = db->prepare(u"EXPLAIN QUERY PLAN "_qs + seek);
+        while (stmt) {
+            auto more = stmt->next();
+            if (!more || !*more)
+                break;
+            steps << stmt->text(3);
+        }
+        return steps.join(u' ');
+    };
+    const bool planned = db->engineKind() == db::EngineKind::Sqlite; // the server's plans are the builder test's
+    if (planned)
+        EXPECT_FALSE(plan().contains(u"<expr>=?"_qs)) << plan().toStdString();
+
+    QPointer<ReindexScreen> s = openScreen();
+    run(s, s->panel()->keyBox()->textBox()->text());
+    EXPECT_EQ(stored(seek), QStringList{u"E1"_qs});
+    if (planned)
+        EXPECT_TRUE(plan().contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"_qs)) << plan().toStdString();
 }
 
 TEST_F(ReindexScreenTest, AnotherWorkstationOnTheDataRefusesTheRunNamingIt)
@@ -356,10 +389,52 @@ TEST_F(StructureUpdateTest, SmpGivesTheSampleRowsOnlyAndAnEmptyKeyKeepsEveryRow)
     EXPECT_TRUE(QFileInfo::exists(marker));
 }
 
+// Old tables kept as dBASE files, named in any letter case: their rows come back by field name,
+// memos included; a field the table no longer has is dropped, and RZ, with no file, stays empty.
+TEST_F(StructureUpdateTest, AFolderOfDbaseTablesIsReloadedWithItsMemos)
+{
+    const QString old = QDir(folder.path()).filePath(u"dbf"_qs);
+    QDir().mkpath(old);
+    using db::Value;
+    ASSERT_TRUE(db::writeDbf(QDir(old).filePath(u"SETTIME.DBF"_qs),
+                             {{u"TRADENO"_qs, 'C', 10, 0}, {u"DATADATE"_qs, 'D', 8, 0}, {u"REM"_qs, 'M', 10, 0}},
+                             {{Value::character(u"S1"_qs), Value::date(QDate(2026, 11, 2)), Value::memo(u"十一月班表\n第二行"_qs)},
+                              {Value::character(u"S2"_qs), Value::date({}), Value::memo(QString())}})
+                    .ok());
+    ASSERT_TRUE(db::writeDbf(QDir(old).filePath(u"dayitem.dbf"_qs),
+                             {{u"TRADENO"_qs, 'C', 10, 0}, {u"PNOTE3"_qs, 'N', 14, 4}, {u"OLDMARK"_qs, 'C', 2, 0}},
+                             {{Value::character(u"D7"_qs), Value::numeric(2.5), Value::character(u"x"_qs)}})
+                    .ok());
+    update(u"..\\dbf\\"_qs);
+    EXPECT_TRUE(closed) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(stored(u"SELECT tradeno || ':' || datadate || ':' || rem FROM VK.SETTIME ORDER BY tradeno"_qs),
+              (QStringList{u"S1:20261102:十一月班表\n第二行"_qs, u"S2::"_qs}));
+    EXPECT_EQ(stored(u"SELECT tradeno || ':' || pnote3 FROM VK.DAYITEM"_qs), QStringList{u"D7:2.5"_qs});
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 0);
+    EXPECT_EQ(QDir(bak).entryList(QDir::Files), QStringList{u"earlier.txt"_qs});
+}
+
+TEST_F(StructureUpdateTest, ADbaseTableThatCannotBeReadChangesNothing)
+{
+    const QString old = QDir(folder.path()).filePath(u"broken"_qs);
+    QDir().mkpath(old);
+    QFile file(QDir(old).filePath(u"DAYITEM.dbf"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a table");
+    file.close();
+    update(u"..\\broken\\"_qs);
+    EXPECT_FALSE(closed);
+    ASSERT_FALSE(messages.boxTexts().isEmpty());
+    EXPECT_TRUE(messages.boxTexts().last().contains(u"DAYITEM.dbf"_qs)) << messages.boxTexts().last().toStdString();
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 2);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+}
+
 TEST_F(StructureUpdateTest, AFailureInThePersonnelReloadLeavesItAsItWasAndTheAttendanceUpdated)
 {
-    // A value no N(9) field can hold, stored past the data layer: its reload fails.
+    // As if an older version had kept `salaryb` wider: a value no N(9) field can hold fails its reload.
     exec(u"UPDATE RZ.SALES SET salaryb = 12345678901 WHERE salesno = 'E2'"_qs);
+    exec(u"UPDATE RZ._FIELDS SET definition = 'N(20)' WHERE tablename = 'SALES' AND name = 'salaryb'"_qs);
     exec(u"UPDATE VK.DAYITEM SET pnote1 = 3"_qs);
     update(u"BAK\\"_qs);
     EXPECT_FALSE(closed);
