@@ -290,8 +290,11 @@ void LineGrid::enterGrid()
 {
     if (!actions_)
         return;
+    // Taken first: the grid follows the rows to the top, and that moves the active cell.
+    const int row = pactiverow - 1;
+    const int column = pactivecol - 1;
     actions_->enter(state());
-    grid_->activateCell(pactiverow - 1, pactivecol - 1);
+    grid_->activateCell(row, column);
 }
 
 void LineGrid::focusFirstColumn()

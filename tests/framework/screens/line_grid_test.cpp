@@ -121,6 +121,21 @@ TEST_F(LineGridTest, TheButtonsRebuildTheRowsAndTheGridFollowsThem)
     EXPECT_FALSE(g->currentIndex().isValid());
 }
 
+// The focus coming back into the grid while editing (another input, the window activated again)
+// keeps the row the clerk was on, so a button acts on that row and not on the first.
+TEST_F(LineGridTest, ComingBackIntoTheGridKeepsTheRowTheButtonsActOn)
+{
+    LineGrid* grid = openGrid();
+    screen->machine().setState(S::Editing);
+    focusGrid(grid);
+    grid->grid()->setCurrentIndex(grid->gridModel()->index(1, 1));
+    grid->enterGrid(); // what the focus coming in from outside runs
+    EXPECT_EQ(grid->grid()->currentIndex().row(), 1);
+    EXPECT_EQ(lines->position(), 1);
+    press(grid->button(LineButton::Delete));
+    EXPECT_EQ(salesnos(), (QStringList{"S1", "S3"}));
+}
+
 TEST_F(LineGridTest, EnteringAnEmptyGridWhileAddingShowsOneBlankRow)
 {
     LineGrid* grid = openGrid({});
@@ -258,3 +273,4 @@ TEST_F(LineGridTest, ACellBeingTypedInWhenTheRowsMoveAwayIsWrittenIntoItsOwnRow)
 
 } // namespace
 } // namespace deruriro::framework::testing
+
