@@ -22,22 +22,6 @@ namespace {
 constexpr int kRowHeight = 25;
 constexpr int kMarkWidth = 14;
 
-// The characters a column needs for its field's text.
-int fieldColumns(const db::FieldDef& f)
-{
-    switch (f.type) {
-    case db::FieldType::Character: return f.width;
-    case db::FieldType::Numeric: return std::max(f.width, 4);
-    case db::FieldType::Integer: return 8;
-    case db::FieldType::Logical: return 4;
-    case db::FieldType::Date: return 10;
-    case db::FieldType::DateTime: return 19;
-    case db::FieldType::Memo: return 20;
-    case db::FieldType::General: return 8;
-    }
-    return 10;
-}
-
 // The pick list draws its current row on light cyan and every other row on white.
 class CurrentRowDelegate : public QStyledItemDelegate {
 public:
@@ -117,16 +101,32 @@ void RowSetGrid::setGridModel(GridModel* model)
     followRowSet();
 }
 
+int gridColumnWidth(const QFont& font, const db::FieldDef& field, const QString& caption)
+{
+    const auto fieldColumns = [&] {
+        switch (field.type) {
+        case db::FieldType::Character: return field.width;
+        case db::FieldType::Numeric: return std::max(field.width, 4);
+        case db::FieldType::Integer: return 8;
+        case db::FieldType::Logical: return 4;
+        case db::FieldType::Date: return 10;
+        case db::FieldType::DateTime: return 19;
+        case db::FieldType::Memo: return 20;
+        case db::FieldType::General: return 8;
+        }
+        return 10;
+    };
+    const int chars = std::max(fieldColumns(), text::big5Width(caption));
+    const double column = std::max(CharUnits(font).pixelsPerColumn(), double(QFontMetrics(font).horizontalAdvance(u'0')));
+    return int(chars * column) + 12;
+}
+
 void RowSetGrid::sizeColumns()
 {
     if (!model_ || !model_->rowSet())
         return;
-    const CharUnits units(font());
-    for (int c = 0; c < model_->columnCount(); ++c) {
-        const int chars = std::max(fieldColumns(model_->fieldDefOf(c)),
-                                   text::big5Width(model_->headerData(c, Qt::Horizontal).toString()));
-        setColumnWidth(c, units.columnsToPixels(chars) + 12);
-    }
+    for (int c = 0; c < model_->columnCount(); ++c)
+        setColumnWidth(c, gridColumnWidth(font(), model_->fieldDefOf(c), model_->headerData(c, Qt::Horizontal).toString()));
 }
 
 QSize RowSetGrid::sizeHint() const

@@ -32,6 +32,10 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
+// The pixels a grid column needs for its field's text or its caption, whichever is wider, a
+// character position taken as wide as a digit so that numbers, codes and dates are never cut.
+int gridColumnWidth(const QFont& font, const db::FieldDef& field, const QString& caption);
+
 class RowSetGrid : public QTableView {
     Q_OBJECT
 public:

@@ -25,18 +25,6 @@ const QColor kMarkedCell(128, 255, 128);
 const QColor kHeader(236, 233, 216);
 const QColor kCell(255, 255, 255);
 
-// The characters a column needs for its field's text.
-int fieldColumns(const db::FieldDef& f)
-{
-    switch (f.type) {
-    case db::FieldType::Character: return f.width;
-    case db::FieldType::Numeric: return std::max(f.width, 4);
-    case db::FieldType::Date: return 10;
-    case db::FieldType::DateTime: return 19;
-    default: return 10;
-    }
-}
-
 // The grid of the list: as wide as its columns up to about a screen's width, fifteen rows high.
 class BrowseTable : public QTableView {
 public:
@@ -182,14 +170,9 @@ SortedBrowseList::SortedBrowseList(ScreenHost& host, SortedBrowseConfig config, 
     grid_->setWordWrap(false);
     grid_->setModel(model_);
     grid_->installEventFilter(this);
-    // A character position as wide as a digit, so numbers and dates are never cut.
-    const double column
-        = std::max(CharUnits(grid_->font()).pixelsPerColumn(), double(grid_->fontMetrics().horizontalAdvance(u'0')));
-    for (int c = 0; c < gridModel_->columnCount(); ++c) {
-        const int chars = std::max(fieldColumns(gridModel_->fieldDefOf(c)),
-                                   text::big5Width(gridModel_->headerData(c, Qt::Horizontal).toString()));
-        grid_->setColumnWidth(c, int(chars * column) + 12);
-    }
+    for (int c = 0; c < gridModel_->columnCount(); ++c)
+        grid_->setColumnWidth(c, gridColumnWidth(grid_->font(), gridModel_->fieldDefOf(c),
+                                                 gridModel_->headerData(c, Qt::Horizontal).toString()));
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == 1)
             grid_->setCurrentIndex(index.siblingAtColumn(0));
