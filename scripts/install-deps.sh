@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-declarative-dev qt6-serialport-dev
+  qt6-base-dev qt6-declarative-dev qt6-serialport-dev qt6-translations-l10n
   libicu-dev libsqlite3-dev libpq-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libcurl4-openssl-dev libshp-dev
   xdg-utils
   postgresql  # the server binaries: the PostgreSQL runs of the tests start a throwaway server of their own

@@ -13,9 +13,12 @@
 #include "schema/schema_parser.h"
 
 #include <QApplication>
-#include <QMdiArea>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMdiArea>
 
 namespace deruriro::app {
 
@@ -98,8 +101,13 @@ void Program::makeHost()
 {
     if (host_)
         return;
-    // The temporary folder is known once the settings are read.
+    // The temporary folder and the language are known once the settings are read. Qt's own
+    // dialogs (files, printer, page set-up) follow the language where Qt's translations are installed.
     tempNames_ = core::TempNames(environment_.folders().temp);
+    if (!settings_.isEnglish()
+        && qtDialogTexts_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), u"qtbase"_qs, u"_"_qs,
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtDialogTexts_);
     scripts_ = std::make_unique<framework::HostedScreenScripts>(*services_);
     host_.emplace(framework::ScreenHost{*services_, openScreens_, scripts_.get(), window_.mdiArea(), &pickWindows_, &catalogue_});
     registerSubsystemScreens(*host_, catalogue_);

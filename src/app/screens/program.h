@@ -22,6 +22,7 @@
 #include "shell/screens/start_form.h"
 
 #include <QPointer>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -93,6 +94,7 @@ private:
     framework::OpenScreens openScreens_;
     std::unique_ptr<framework::HostedScreenScripts> scripts_;
     std::optional<framework::ScreenHost> host_;
+    QTranslator qtDialogTexts_; // Qt's own dialogs in the screens' language
     framework::ScreenCatalogue catalogue_;
     framework::PickWindows pickWindows_; // filled by the subsystems that own a pick window
     std::unique_ptr<shell::MainMenu> menu_;
