@@ -29,7 +29,7 @@ db::Error rowFailure(const QString& table, qint64 row, const db::Error& cause)
 }
 
 // Appends the source's rows of one table, fields matched by name without regard to case. The source
-// is read through a connection of its own.
+// is attached to `source`: the connection itself on SQLite, one of its own for a server.
 db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& source, const QString& container,
                        const db::TableDef& table, TableReload& out)
 {
