@@ -23,7 +23,6 @@
 #include "ui_dayin.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace deruriro::daily {
 namespace {
@@ -68,7 +67,7 @@ DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
     db::Result<db::RowSet*> lines = header ? session().open(kLineView, db::Buffering::Table)
                                            : db::Result<db::RowSet*>(header.error());
     if (!header || !lines) {
-        openFailure_ = header ? lines.error() : header.error();
+        refuseOpening(header ? lines.error() : header.error());
         return;
     }
     header_ = *header;
@@ -188,15 +187,6 @@ void DayinScreen::setUpGrid()
         [this](const Cell& cell) { enterCell(cell); });
     lineWatch_ = std::make_unique<LineWatch>(*this);
     lineRows_->addListener(lineWatch_.get());
-}
-
-void DayinScreen::init(std::optional<framework::MenuPosition> position)
-{
-    RecordScreen::init(position);
-    if (!openFailure_)
-        return;
-    showMessage(u"W"_qs + openFailure_->text(english()));
-    QTimer::singleShot(0, this, [this] { StdScreen::release(); });
 }
 
 void DayinScreen::log(const QString& button, const QString& word, const QString& note)

@@ -66,7 +66,6 @@ public:
     QString cDaypic() const { return options_.decimals.daypic; }
 
 protected:
-    void init(std::optional<framework::MenuPosition> position) override;
     void refresh() override;
 
 private:
@@ -88,7 +87,6 @@ private:
     EditorOptions options_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;
-    std::optional<db::Error> openFailure_;
     std::unique_ptr<BatchLines> lines_;
     EmployeeNameDelegate* names_ = nullptr;
     framework::GridCellFollower* follower_ = nullptr;

@@ -17,7 +17,6 @@
 #include "ui_dayinsales.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace deruriro::daily {
 namespace {
@@ -93,7 +92,7 @@ DayinsalesScreen::DayinsalesScreen(framework::ScreenHost& host, const QString& t
 
     db::Result<db::RowSet*> lines = session_.open(kLineView, db::Buffering::Table);
     if (!lines) {
-        openFailure_ = lines.error();
+        refuseOpening(lines.error());
         return;
     }
     lines_ = *lines;
@@ -152,15 +151,6 @@ QString DayinsalesScreen::totalText(int box) const
 {
     const auto* edit = form()->findChild<QLineEdit*>(u"total%1"_qs.arg(box));
     return edit ? edit->text() : QString();
-}
-
-void DayinsalesScreen::init(std::optional<framework::MenuPosition> position)
-{
-    StdScreen::init(position);
-    if (!openFailure_)
-        return;
-    showMessage(u"W"_qs + openFailure_->text(english()));
-    QTimer::singleShot(0, this, [this] { release(); });
 }
 
 void DayinsalesScreen::setUpGrid()

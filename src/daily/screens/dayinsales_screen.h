@@ -66,9 +66,6 @@ public:
     void runLineProgram(int index);
     void adjust();
 
-protected:
-    void init(std::optional<framework::MenuPosition> position) override;
-
 private:
     using Cell = framework::GridCell;
     void setUpGrid();
@@ -83,7 +80,6 @@ private:
     db::DataSession session_;
     EditorOptions options_;
     db::RowSet* lines_ = nullptr;
-    std::optional<db::Error> openFailure_;
     std::unique_ptr<BatchLines> rules_;
     EmployeeNameDelegate* names_ = nullptr;
     bool loaded_ = false;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -76,6 +77,10 @@ void StdScreen::open(std::optional<MenuPosition> position)
     load();
     startForm();
     init(position);
+    if (openFailure_) {
+        core::msgbox(services().messages, english(), u"W"_qs + openFailure_->text(english()));
+        QTimer::singleShot(0, this, [this] { release(); });
+    }
     setWindowTitle(caption());
     applyRights();
 }

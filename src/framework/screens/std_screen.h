@@ -11,6 +11,7 @@
 #include "framework/record_states.h"
 #include "framework/screen_rights.h"
 #include "framework/screens/char_units.h"
+#include "platform/db/result.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -170,6 +171,11 @@ protected:
     // The site's start program of the screen, reported when it fails (the screen opens all the same).
     void runStartProgram();
 
+    // For a screen whose views cannot be opened: the reason is said once its init() has run, and
+    // the screen closes again, so a half-built screen is never used.
+    void refuseOpening(const db::Error& failure) { openFailure_ = failure; }
+    bool openingRefused() const { return openFailure_.has_value(); }
+
 private:
     void startForm();
     void writeEntryLog();
@@ -182,6 +188,7 @@ private:
     RecordStateMachine machine_;
     InputGate* gate_;
     bool releasing_ = false;
+    std::optional<db::Error> openFailure_;
 };
 
 // The name of a screen's start program and adjustment window: `pscrprg`, or "Scr_" + the screen's

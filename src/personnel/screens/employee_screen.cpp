@@ -194,7 +194,7 @@ EmployeeScreen::EmployeeScreen(framework::ScreenHost& host, QWidget* parent)
     chooseFile = [this](const QString& prompt, const QString& accept) { return chooseJpgFile(window(), prompt, accept); };
     db::Result<db::RowSet*> main = session().open(kMainView, db::Buffering::Row);
     if (!main) {
-        openFailure_ = main.error();
+        refuseOpening(main.error());
         return;
     }
     header_ = *main;
@@ -203,7 +203,7 @@ EmployeeScreen::EmployeeScreen(framework::ScreenHost& host, QWidget* parent)
     for (size_t i = 0; i < kEmployeeLineViews.size(); ++i) {
         db::Result<db::RowSet*> view = session().open(QString::fromLatin1(kEmployeeLineViews[i]), db::Buffering::Table);
         if (!view) {
-            openFailure_ = view.error();
+            refuseOpening(view.error());
             return;
         }
         *lineSlots[i] = *view;
@@ -1162,11 +1162,8 @@ void EmployeeScreen::init(std::optional<framework::MenuPosition> position)
     for (const char16_t* f : {u"idno", u"idmark"})
         if (QWidget* box = inputOf(QString::fromUtf16(f)))
             box->installEventFilter(this);
-    if (openFailure_) {
-        showMessage(u"W"_qs + openFailure_->text(english()));
-        QTimer::singleShot(0, this, [this] { StdScreen::release(); });
+    if (openingRefused())
         return;
-    }
     for (const auto& c : choices_) {
         Choice* choice = c.get();
         connect(choice->box, &QComboBox::activated, this, [this, choice](int index) {

@@ -120,7 +120,6 @@ private:
     db::RowSet* header_ = nullptr;
     EmployeeLines lines_;
     db::RowSet* sitem_ = nullptr;
-    std::optional<db::Error> openFailure_;
     QTabWidget* pages_ = nullptr;
     std::map<int, framework::LineGrid*> grids_;
     std::map<QString, QWidget*> inputs_;

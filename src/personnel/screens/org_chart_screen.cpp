@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QTimer>
 
 namespace deruriro::personnel {
 namespace {
@@ -56,7 +55,7 @@ OrgChartScreen::OrgChartScreen(framework::ScreenHost& host, QWidget* parent)
     db::Result<db::RowSet*> lines
         = header ? session().open(kLineView, db::Buffering::Table) : db::Result<db::RowSet*>(header.error());
     if (!header || !lines) {
-        openFailure_ = header ? lines.error() : header.error();
+        refuseOpening(header ? lines.error() : header.error());
         return;
     }
     header_ = *header;
@@ -123,15 +122,6 @@ void OrgChartScreen::setUpGrid()
     });
     lineWatch_ = std::make_unique<LineWatch>(*this);
     lineRows_->addListener(lineWatch_.get());
-}
-
-void OrgChartScreen::init(std::optional<framework::MenuPosition> position)
-{
-    RecordScreen::init(position);
-    if (!openFailure_)
-        return;
-    showMessage(u"W"_qs + openFailure_->text(english()));
-    QTimer::singleShot(0, this, [this] { StdScreen::release(); });
 }
 
 void OrgChartScreen::showMessage(const QString& text)

@@ -52,7 +52,6 @@ public:
     QString cOrgno;
 
 protected:
-    void init(std::optional<framework::MenuPosition> position) override;
     void refresh() override;
 
 private:
@@ -63,7 +62,6 @@ private:
     std::unique_ptr<Ui::OrgChartScreen> ui_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;
-    std::optional<db::Error> openFailure_;
     DepartmentNameDelegate* names_ = nullptr;
     class LineWatch;
     std::unique_ptr<LineWatch> lineWatch_;

@@ -28,7 +28,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <map>
 
@@ -116,7 +115,7 @@ BrcardScreen::BrcardScreen(framework::ScreenHost& host, QWidget* parent)
     db::Result<db::RowSet*> lines = header ? session().open(kLineView, db::Buffering::Table)
                                            : db::Result<db::RowSet*>(header.error());
     if (!header || !lines) {
-        openFailure_ = header ? lines.error() : header.error();
+        refuseOpening(header ? lines.error() : header.error());
         return;
     }
     header_ = *header;
@@ -199,15 +198,6 @@ void BrcardScreen::setUpGrid()
         [this](const Cell& cell) { enterCell(cell); });
     lineWatch_ = std::make_unique<LineWatch>(*this);
     lineRows_->addListener(lineWatch_.get());
-}
-
-void BrcardScreen::init(std::optional<framework::MenuPosition> position)
-{
-    RecordScreen::init(position);
-    if (!openFailure_)
-        return;
-    showMessage(u"W"_qs + openFailure_->text(english()));
-    QTimer::singleShot(0, this, [this] { StdScreen::release(); });
 }
 
 void BrcardScreen::showMessage(const QString& text)

@@ -79,7 +79,6 @@ public:
     QString cBrcno; // the answer of the search dialog
 
 protected:
-    void init(std::optional<framework::MenuPosition> position) override;
     void refresh() override;
 
 private:
@@ -103,7 +102,6 @@ private:
     PunchDocumentOptions options_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;
-    std::optional<db::Error> openFailure_;
     framework::GridCellFollower* follower_ = nullptr;
     QString pendingDownload_; // read by an import, erased (1:288) once the document is saved
     class LineWatch;

@@ -196,14 +196,16 @@ TEST_F(ReindexScreenTest, AReindexMovesTheDateTagsToTheDateFormatInForce)
         return steps.join(u' ');
     };
     const bool planned = db->engineKind() == db::EngineKind::Sqlite; // the server's plans are the builder test's
-    if (planned)
+    if (planned) {
         EXPECT_FALSE(plan().contains(u"<expr>=?"_qs)) << plan().toStdString();
+    }
 
     QPointer<ReindexScreen> s = openScreen();
     run(s, s->panel()->keyBox()->textBox()->text());
     EXPECT_EQ(stored(seek), QStringList{u"E1"_qs});
-    if (planned)
+    if (planned) {
         EXPECT_TRUE(plan().contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)"_qs)) << plan().toStdString();
+    }
 }
 
 TEST_F(ReindexScreenTest, AnotherWorkstationOnTheDataRefusesTheRunNamingIt)

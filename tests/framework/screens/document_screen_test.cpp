@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -144,6 +145,29 @@ TEST_F(DocumentScreenTest, NewSaveEditUndoDeleteByTheButtons)
     press(bar->button(ToolbarButton::Close));
     EXPECT_EQ(logRows("sysname || '|' || tradeno || '|' || cmdname"),
               (QStringList{"測試單據|進入處理|Form1", "測試單據|T00001|放棄", "測試單據|A00002|closebtn"}));
+}
+
+// A screen whose view cannot be opened says why once it is opened, and closes again.
+TEST_F(DocumentScreenTest, AScreenWhoseViewCannotBeOpenedSaysWhyAndCloses)
+{
+    class Unopened : public RecordScreen {
+    public:
+        explicit Unopened(ScreenHost& host) : RecordScreen(host, u"testdoc"_qs)
+        {
+            ui.setupUi(form());
+            const db::Result<db::RowSet*> view = session().open(u"NO_SUCH_V"_qs, db::Buffering::Row);
+            EXPECT_FALSE(view.ok());
+            if (!view)
+                refuseOpening(view.error());
+        }
+        Ui::TestDocument ui;
+    };
+    QPointer<Unopened> screen = new Unopened(host);
+    showMainScreen(screen);
+    ASSERT_EQ(messages.boxTexts().size(), 1);
+    EXPECT_TRUE(messages.boxTexts()[0].contains(u"NO_SUCH_V"_qs)) << messages.boxTexts()[0].toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!screen || screen->releasing());
 }
 
 TEST_F(DocumentScreenTest, AFailedSaveShowsItsCodeAndTheLastRecord)
