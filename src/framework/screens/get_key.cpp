@@ -60,6 +60,16 @@ bool GetKey::doubleClicked()
     return true;
 }
 
+GetKey* captionedKey(QWidget* parent, const char* name, const QString& caption, const QString& source, int chars)
+{
+    auto* input = new GetKey(parent);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setCaption(caption);
+    input->setControlSource(source);
+    input->textBox()->setMinimumWidth(input->textBox()->fontMetrics().averageCharWidth() * (chars + 2));
+    return input;
+}
+
 namespace text_input {
 
 void selectIfEmpty(QLineEdit* box)

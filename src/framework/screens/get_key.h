@@ -77,6 +77,10 @@ private:
     QPointer<StdScreen> screen_;
 };
 
+// A key input made in code rather than in a form: its object name, caption and control source, its
+// box at least wide enough for `chars` characters.
+GetKey* captionedKey(QWidget* parent, const char* name, const QString& caption, const QString& source, int chars);
+
 // What the text inputs share: the whole value selected on entry when it is empty for its type, the
 // keyboard layouts switched on entry and on leaving, and the pickers of a double-click.
 namespace text_input {

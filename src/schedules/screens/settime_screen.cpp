@@ -8,6 +8,7 @@
 #include "framework/record_states.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/date_picker.h"
+#include "framework/screens/get_key.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/lookup_cell.h"
@@ -60,16 +61,6 @@ QChar serialPrefix(const core::Settings& settings)
 {
     const QString mark = settings.getmark(254, 1);
     return mark.isEmpty() ? QChar(u' ') : mark.front();
-}
-
-framework::GetKey* labelled(QWidget* form, const char* name, const QString& caption, const QString& source, int chars)
-{
-    auto* input = new framework::GetKey(form);
-    input->setObjectName(QString::fromLatin1(name));
-    input->setCaption(caption);
-    input->setControlSource(source);
-    input->textBox()->setMinimumWidth(input->textBox()->fontMetrics().averageCharWidth() * (chars + 2));
-    return input;
 }
 
 framework::FGetKey* lookup(QWidget* form, const char* name, const QString& caption, const QString& source,
@@ -165,7 +156,7 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
                      "SETTIME", "tradeno");
     number_->pmainkey = true;
     head->addWidget(number_, 0, 0);
-    datadate_ = labelled(form(), "getkey1", en ? u"Date"_qs : u"處理日期"_qs, u"SETTIME_V.datadate"_qs, 10);
+    datadate_ = framework::captionedKey(form(), "getkey1", en ? u"Date"_qs : u"處理日期"_qs, u"SETTIME_V.datadate"_qs, 10);
     head->addWidget(datadate_, 0, 1);
     dateCalendar_ = calendarButton("cmdcalendar1");
     head->addWidget(dateCalendar_, 0, 2);
@@ -176,7 +167,7 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     chkmark_->setObjectName(u"chkbox1"_qs);
     chkmark_->setText(en ? u"Approved"_qs : u"核准"_qs);
     head->addWidget(chkmark_, 1, 3);
-    chkdate_ = labelled(form(), "getkey2", en ? u"Approved on"_qs : u"核准日期"_qs, u"SETTIME_V.chkdate"_qs, 10);
+    chkdate_ = framework::captionedKey(form(), "getkey2", en ? u"Approved on"_qs : u"核准日期"_qs, u"SETTIME_V.chkdate"_qs, 10);
     head->addWidget(chkdate_, 1, 1);
     chkCalendar_ = calendarButton("cmdcalendar2");
     head->addWidget(chkCalendar_, 1, 2);

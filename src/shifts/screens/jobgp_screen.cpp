@@ -6,6 +6,7 @@
 #include "framework/record_states.h"
 #include "framework/screens/adjust_window.h"
 #include "framework/screens/date_picker.h"
+#include "framework/screens/get_key.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/name_column_delegate.h"
@@ -44,16 +45,6 @@ framework::NameColumnDelegate* employeeNames(db::Database& db, QObject* parent)
             return name && *name ? **name : QString();
         },
         parent);
-}
-
-framework::GetKey* labelled(QWidget* form, const char* name, const QString& caption, const QString& source, int chars)
-{
-    auto* input = new framework::GetKey(form);
-    input->setObjectName(QString::fromLatin1(name));
-    input->setCaption(caption);
-    input->setControlSource(source);
-    input->textBox()->setMinimumWidth(input->textBox()->fontMetrics().averageCharWidth() * (chars + 2));
-    return input;
 }
 
 } // namespace
@@ -104,14 +95,14 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
     number_->pmainkey = true;
     number_->textBox()->setMinimumWidth(number_->textBox()->fontMetrics().averageCharWidth() * 12);
     head->addWidget(number_, 0, 0);
-    datadate_ = labelled(form(), "getkey1", en ? u"Created"_qs : u"建檔日期"_qs, u"JOBGP_V.datadate"_qs, 10);
+    datadate_ = framework::captionedKey(form(), "getkey1", en ? u"Created"_qs : u"建檔日期"_qs, u"JOBGP_V.datadate"_qs, 10);
     head->addWidget(datadate_, 0, 1);
-    head->addWidget(labelled(form(), "getkey2", en ? u"Group name"_qs : u"組別名稱"_qs, u"JOBGP_V.jbgpname"_qs, 40), 1, 0, 1, 2);
-    head->addWidget(labelled(form(), "getkey3", en ? u"Project code"_qs : u"專案代號"_qs, u"JOBGP_V.caseno"_qs, 10), 2, 0);
-    head->addWidget(labelled(form(), "getkey4", en ? u"Project name"_qs : u"專案名稱"_qs, u"JOBGP_V.casename"_qs, 30), 2, 1);
-    bokdate_ = labelled(form(), "getkey5", en ? u"Valid from"_qs : u"有效期間  從"_qs, u"JOBGP_V.bokdate"_qs, 10);
+    head->addWidget(framework::captionedKey(form(), "getkey2", en ? u"Group name"_qs : u"組別名稱"_qs, u"JOBGP_V.jbgpname"_qs, 40), 1, 0, 1, 2);
+    head->addWidget(framework::captionedKey(form(), "getkey3", en ? u"Project code"_qs : u"專案代號"_qs, u"JOBGP_V.caseno"_qs, 10), 2, 0);
+    head->addWidget(framework::captionedKey(form(), "getkey4", en ? u"Project name"_qs : u"專案名稱"_qs, u"JOBGP_V.casename"_qs, 30), 2, 1);
+    bokdate_ = framework::captionedKey(form(), "getkey5", en ? u"Valid from"_qs : u"有效期間  從"_qs, u"JOBGP_V.bokdate"_qs, 10);
     head->addWidget(bokdate_, 3, 0);
-    eokdate_ = labelled(form(), "getkey6", en ? u"To"_qs : u"至"_qs, u"JOBGP_V.eokdate"_qs, 10);
+    eokdate_ = framework::captionedKey(form(), "getkey6", en ? u"To"_qs : u"至"_qs, u"JOBGP_V.eokdate"_qs, 10);
     head->addWidget(eokdate_, 3, 1);
     head->setColumnStretch(2, 1);
     layout->addLayout(head);

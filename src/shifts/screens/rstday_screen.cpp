@@ -2,6 +2,7 @@
 
 #include "core/date_format.h"
 #include "core/messages.h"
+#include "framework/screens/get_key.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/record_toolbar.h"
@@ -23,12 +24,10 @@ namespace {
 constexpr int kLineColumn = 0;
 constexpr int kDateColumn = 1;
 
+// The header's boxes keep their width as the window grows.
 framework::GetKey* labelled(QWidget* form, const char* name, const QString& caption, const QString& source, int chars)
 {
-    auto* input = new framework::GetKey(form);
-    input->setObjectName(QString::fromLatin1(name));
-    input->setCaption(caption);
-    input->setControlSource(source);
+    framework::GetKey* input = framework::captionedKey(form, name, caption, source, chars);
     input->textBox()->setFixedWidth(input->textBox()->fontMetrics().averageCharWidth() * (chars + 3));
     return input;
 }
