@@ -1,9 +1,7 @@
 #include "daily/screens/dayin_screen.h"
 
 #include "core/document_number.h"
-#include "core/field_text.h"
 #include "core/messages.h"
-#include "core/utilities.h"
 #include "daily/line_programs.h"
 #include "daily/screens/attendance_windows.h"
 #include "daily/screens/dayinsales_screen.h"
@@ -13,7 +11,6 @@
 #include "framework/screens/char_units.h"
 #include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
-#include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/widget_script_node.h"
 #include "platform/db/key_probe.h"
@@ -32,11 +29,6 @@ const QString kLineView = u"DAYITEM_V"_qs;
 // The alias a line program reaches the lines by.
 const QString kLineAlias = u"dayitem_v"_qs;
 
-// The name column is as wide as a name, whatever the number it is read from; the date column
-// takes a date with room to spare.
-constexpr int kNameWidth = 20;
-constexpr int kDateWidth = 12;
-constexpr int kGridMinimumWidth = 90;
 // The number and date boxes hold ten characters; the file name takes the rest of the row.
 constexpr int kBoxWidth = 26;
 
@@ -138,50 +130,15 @@ void DayinScreen::setUpGrid()
     grid->attach(session(), services());
 
     // Overtime hours show with the hour decimals of the picture `cMinpic`.
-    const core::DateFormat format = services().environment.dateFormat();
-    const int hourDecimals = options_.lineEdit.hourDecimals;
-    grid->gridModel()->rowSetModel().setDisplayText([format, hourDecimals](const db::Value& v, const db::FieldDef& f) {
-        if (f.name.compare(u"addno", Qt::CaseInsensitive) == 0)
-            return core::writeNumber(v.toNumber(), kHourPicture, hourDecimals).trimmed();
-        return core::displayText(f, v, format);
-    });
-
-    framework::RowSetGrid* g = grid->grid();
-    // Thirty-three columns are wider than any screen: the grid scrolls, and the screen takes the
-    // width its boxes and buttons need.
-    g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
-    g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(kGridMinimumWidth));
-    names_ = new EmployeeNameDelegate(services().database, grid);
-    g->setItemDelegateForColumn(kNameColumn - 1, names_);
-    g->setItemDelegateForColumn(kRestColumn - 1, new framework::NumberTickDelegate(grid));
-    const auto widenName = [g] {
-        const framework::CharUnits units(g->font());
-        g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);
-        g->setColumnWidth(kDateColumn - 1, units.columnsToPixels(kDateWidth) + 12);
-    };
-    connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, widenName);
-    connect(grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, widenName);
-    widenName();
-
+    names_ = dressAttendanceGrid(*grid, *lineRows_, services(), options_.lineEdit.hourDecimals);
     db::RowSet* rows = lineRows_;
     grid->setCellEditor(kEmployeeColumn - 1, [rows](QWidget* parent) {
         auto* box = new EmployeeCellBox(parent);
         box->setGridRows(rows);
         return box;
     });
-    grid->setCellEditor(kDeptColumn - 1, [rows](QWidget* parent) {
-        auto* box = new framework::LookupCellBox(parent, u"seekdept"_qs, u"dept"_qs, u"deptno"_qs);
-        box->setGridRows(rows);
-        return box;
-    });
-    grid->setCellEditor(kShiftColumn - 1, [rows](QWidget* parent) {
-        auto* box = new framework::LookupCellBox(parent, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
-        box->setGridRows(rows);
-        return box;
-    });
-    for (const int column : {kInColumn, kOutColumn, kOvertimeInColumn, kOvertimeOutColumn, kNoonReturnColumn})
-        grid->setCellEditor(column - 1, [](QWidget* parent) { return new TimeCellEditor(parent); });
 
+    framework::RowSetGrid* g = grid->grid();
     follower_ = new framework::GridCellFollower(
         g, [this] { return lines_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
         [this](const Cell& cell) { enterCell(cell); });

@@ -1,15 +1,12 @@
 #include "daily/screens/dayinsales_screen.h"
 
-#include "core/field_text.h"
 #include "core/messages.h"
-#include "core/utilities.h"
 #include "daily/line_programs.h"
 #include "daily/screens/line_cells.h"
 #include "framework/adjust_rules.h"
 #include "framework/record_states.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/icons.h"
-#include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/text_editor.h"
 #include "platform/text/big5_width.h"
@@ -27,9 +24,6 @@ const QString kLineAlias = u"dayitem_uv"_qs;
 constexpr int kKeyWidth = 10;
 // The grid shows the batch editor's columns but the punch state, the last.
 constexpr int kColumns = 32;
-constexpr int kNameWidth = 20;
-constexpr int kDateWidth = 12;
-constexpr int kGridMinimumWidth = 90;
 // The attendance screen's menu position, whose adjust right the adjust picture follows.
 constexpr framework::MenuPosition kAttendanceScreen{3, 3};
 constexpr int kAdjustRight = 7;
@@ -171,43 +165,9 @@ void DayinsalesScreen::setUpGrid()
     grid->attach(session_, services());
     framework::hideForGood(grid->button(framework::LineButton::Copy));
 
-    const core::DateFormat format = services().environment.dateFormat();
-    const int hourDecimals = options_.lineEdit.hourDecimals;
-    grid->gridModel()->rowSetModel().setDisplayText([format, hourDecimals](const db::Value& v, const db::FieldDef& f) {
-        if (f.name.compare(u"addno", Qt::CaseInsensitive) == 0)
-            return core::writeNumber(v.toNumber(), kHourPicture, hourDecimals).trimmed();
-        return core::displayText(f, v, format);
-    });
+    names_ = dressAttendanceGrid(*grid, *lines_, services(), options_.lineEdit.hourDecimals);
 
     framework::RowSetGrid* g = grid->grid();
-    g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
-    g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(kGridMinimumWidth));
-    names_ = new EmployeeNameDelegate(services().database, grid);
-    g->setItemDelegateForColumn(kNameColumn - 1, names_);
-    g->setItemDelegateForColumn(kRestColumn - 1, new framework::NumberTickDelegate(grid));
-    const auto widen = [g] {
-        const framework::CharUnits units(g->font());
-        g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);
-        g->setColumnWidth(kDateColumn - 1, units.columnsToPixels(kDateWidth) + 12);
-    };
-    connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, widen);
-    connect(grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, widen);
-    widen();
-
-    db::RowSet* rows = lines_;
-    grid->setCellEditor(kDeptColumn - 1, [rows](QWidget* parent) {
-        auto* box = new framework::LookupCellBox(parent, u"seekdept"_qs, u"dept"_qs, u"deptno"_qs);
-        box->setGridRows(rows);
-        return box;
-    });
-    grid->setCellEditor(kShiftColumn - 1, [rows](QWidget* parent) {
-        auto* box = new framework::LookupCellBox(parent, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
-        box->setGridRows(rows);
-        return box;
-    });
-    for (const int column : {kInColumn, kOutColumn, kOvertimeInColumn, kOvertimeOutColumn, kNoonReturnColumn})
-        grid->setCellEditor(column - 1, [](QWidget* parent) { return new TimeCellEditor(parent); });
-
     follower_ = new framework::GridCellFollower(
         g, [this] { return rules_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
         [this](const Cell& cell) { enterCell(cell); });

@@ -1,9 +1,14 @@
 #include "daily/screens/line_cells.h"
 
+#include "core/field_text.h"
 #include "core/messages.h"
+#include "core/utilities.h"
 #include "daily/batch_search.h"
 #include "daily/cell_rules.h"
+#include "daily/editor_options.h"
+#include "framework/screens/char_units.h"
 #include "framework/screens/lookup_cell.h"
+#include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/std_screen.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
@@ -78,6 +83,55 @@ EmployeeNameDelegate::EmployeeNameDelegate(db::Database& db, QObject* parent)
           },
           parent)
 {
+}
+
+EmployeeNameDelegate* dressAttendanceGrid(framework::LineGrid& grid, db::RowSet& rows, const core::Services& services,
+                                          int hourDecimals)
+{
+    // The name column is as wide as a name, whatever the number it is read from; the date column
+    // takes a date with room to spare.
+    constexpr int kNameWidth = 20;
+    constexpr int kDateWidth = 12;
+    constexpr int kGridMinimumWidth = 90;
+
+    const core::DateFormat format = services.environment.dateFormat();
+    grid.gridModel()->rowSetModel().setDisplayText([format, hourDecimals](const db::Value& v, const db::FieldDef& f) {
+        if (f.name.compare(u"addno", Qt::CaseInsensitive) == 0)
+            return core::writeNumber(v.toNumber(), kHourPicture, hourDecimals).trimmed();
+        return core::displayText(f, v, format);
+    });
+
+    framework::RowSetGrid* g = grid.grid();
+    // More columns than any screen is wide: the grid scrolls, and the screen takes the width its
+    // boxes and buttons need.
+    g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
+    g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(kGridMinimumWidth));
+    auto* names = new EmployeeNameDelegate(services.database, &grid);
+    g->setItemDelegateForColumn(kNameColumn - 1, names);
+    g->setItemDelegateForColumn(kRestColumn - 1, new framework::NumberTickDelegate(&grid));
+    const auto widen = [g] {
+        const framework::CharUnits units(g->font());
+        g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);
+        g->setColumnWidth(kDateColumn - 1, units.columnsToPixels(kDateWidth) + 12);
+    };
+    QObject::connect(grid.gridModel(), &QAbstractItemModel::modelReset, &grid, widen);
+    QObject::connect(grid.gridModel(), &QAbstractItemModel::headerDataChanged, &grid, widen);
+    widen();
+
+    db::RowSet* lines = &rows;
+    grid.setCellEditor(kDeptColumn - 1, [lines](QWidget* parent) {
+        auto* box = new framework::LookupCellBox(parent, u"seekdept"_qs, u"dept"_qs, u"deptno"_qs);
+        box->setGridRows(lines);
+        return box;
+    });
+    grid.setCellEditor(kShiftColumn - 1, [lines](QWidget* parent) {
+        auto* box = new framework::LookupCellBox(parent, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
+        box->setGridRows(lines);
+        return box;
+    });
+    for (const int column : {kInColumn, kOutColumn, kOvertimeInColumn, kOvertimeOutColumn, kNoonReturnColumn})
+        grid.setCellEditor(column - 1, [](QWidget* parent) { return new TimeCellEditor(parent); });
+    return names;
 }
 
 } // namespace deruriro::daily

@@ -8,7 +8,9 @@
 // open while a message box or pick window has the focus, and a time cell hands the grid only a
 // value its test accepts, so a refused text never reaches the row whichever way the cell closes.
 #pragma once
+#include "core/services.h"
 #include "framework/screens/input_gate.h"
+#include "framework/screens/line_grid.h"
 #include "framework/screens/lookup_cell.h"
 #include "framework/screens/name_column_delegate.h"
 #include "platform/db/database.h"
@@ -55,5 +57,12 @@ class EmployeeNameDelegate : public framework::NameColumnDelegate {
 public:
     EmployeeNameDelegate(db::Database& db, QObject* parent);
 };
+
+// The attendance line grid of both batch editors, dressed alike once its view is attached: overtime
+// hours in `hourDecimals`, the grid scrolling past the screen's width, the employee-name and
+// rest-day columns with the name and date columns wide, and the editors of the department, shift
+// and time cells over `rows`. Gives the name column's delegate.
+EmployeeNameDelegate* dressAttendanceGrid(framework::LineGrid& grid, db::RowSet& rows, const core::Services& services,
+                                          int hourDecimals);
 
 } // namespace deruriro::daily
