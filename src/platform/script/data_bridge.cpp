@@ -105,6 +105,19 @@ DataWorkspace::RowTest DataBridge::tester(const QJSValue& test, QJSValue& thrown
     };
 }
 
+template <class Walk> QJSValue DataBridge::walkRows(const QJSValue& test, const Walk& walk)
+{
+    QJSValue thrown;
+    auto answer = walk(tester(test, thrown));
+    if (!thrown.isUndefined()) {
+        engine_.throwError(thrown);
+        return {};
+    }
+    if (!answer)
+        return fail(answer.error());
+    return QJSValue(*answer);
+}
+
 QJSValue DataBridge::use(const QJSValue& table, const QJSValue& alias)
 {
     if (!table.isString())
@@ -228,30 +241,14 @@ QJSValue DataBridge::locate(const QJSValue& test)
 {
     if (!test.isCallable())
         return fail(u"locate: a function of the row is wanted"_qs);
-    QJSValue thrown;
-    auto found = workspace_.locate(tester(test, thrown));
-    if (!thrown.isUndefined()) {
-        engine_.throwError(thrown);
-        return {};
-    }
-    if (!found)
-        return fail(found.error());
-    return QJSValue(*found);
+    return walkRows(test, [this](const DataWorkspace::RowTest& rowTest) { return workspace_.locate(rowTest); });
 }
 
 QJSValue DataBridge::deleteWhere(const QJSValue& test)
 {
     if (!test.isCallable())
         return fail(u"deleteWhere: a function of the row is wanted"_qs);
-    QJSValue thrown;
-    auto count = workspace_.deleteWhere(tester(test, thrown));
-    if (!thrown.isUndefined()) {
-        engine_.throwError(thrown);
-        return {};
-    }
-    if (!count)
-        return fail(count.error());
-    return QJSValue(*count);
+    return walkRows(test, [this](const DataWorkspace::RowTest& rowTest) { return workspace_.deleteWhere(rowTest); });
 }
 
 QJSValue DataBridge::replaceWhere(const QJSValue& test, const QJSValue& name, const QJSValue& value)
@@ -268,15 +265,9 @@ QJSValue DataBridge::replaceWhere(const QJSValue& test, const QJSValue& name, co
     if (!v)
         return fail(db::Error{db::ErrorKind::BadValue, u"欄位 %1 資料型態不符"_qs.arg(name.toString()),
                               u"Field %1: wrong data type"_qs.arg(name.toString()), {}});
-    QJSValue thrown;
-    auto count = workspace_.replaceWhere(tester(test, thrown), name.toString(), *v);
-    if (!thrown.isUndefined()) {
-        engine_.throwError(thrown);
-        return {};
-    }
-    if (!count)
-        return fail(count.error());
-    return QJSValue(*count);
+    return walkRows(test, [&](const DataWorkspace::RowTest& rowTest) {
+        return workspace_.replaceWhere(rowTest, name.toString(), *v);
+    });
 }
 
 QJSValue DataBridge::cd(const QJSValue& folder)

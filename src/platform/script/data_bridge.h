@@ -48,6 +48,9 @@ private:
     QJSValue toScript(const db::Value& value);
     // A test function called on each row; what it throws stops the command and is kept for the caller.
     DataWorkspace::RowTest tester(const QJSValue& test, QJSValue& thrown);
+    // Runs a walk of the rows with the script's test: what the test throws goes on to the script,
+    // a failure of the walk is the script's error, else its answer.
+    template <class Walk> QJSValue walkRows(const QJSValue& test, const Walk& walk);
 
     QJSEngine& engine_;
     DataWorkspace& workspace_;
