@@ -34,21 +34,6 @@ constexpr int kBoxWidth = 26;
 
 } // namespace
 
-// The lines read again (a move to another batch, a save, an undo) make the cells in hand stale.
-class DayinScreen::LineWatch : public db::RowSetListener {
-public:
-    explicit LineWatch(DayinScreen& screen) : screen_(screen) {}
-    void reset(const db::RowSet&) override
-    {
-        if (screen_.follower_)
-            screen_.follower_->forget();
-        if (screen_.names_)
-            screen_.names_->forget();
-    }
-
-private:
-    DayinScreen& screen_;
-};
 
 DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
     : RecordScreen(host, u"dayin"_qs, parent), ui_(std::make_unique<Ui::Dayin>()),
@@ -142,7 +127,11 @@ void DayinScreen::setUpGrid()
     follower_ = new framework::GridCellFollower(
         g, [this] { return lines_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
         [this](const Cell& cell) { enterCell(cell); });
-    lineWatch_ = std::make_unique<LineWatch>(*this);
+    // The lines read again (a move to another batch, a save, an undo) make the cells in hand stale.
+    lineWatch_ = std::make_unique<db::ResetWatch>([this] {
+        follower_->forget();
+        names_->forget();
+    });
     lineRows_->addListener(lineWatch_.get());
 }
 

@@ -93,8 +93,7 @@ private:
     bool showingNoAutoCalc_ = false;
     std::unique_ptr<framework::SettingsScriptServices> scriptServices_;
     std::unique_ptr<script::ScriptHost> programs_;
-    class LineWatch;
-    std::unique_ptr<LineWatch> lineWatch_;
+    std::unique_ptr<db::ResetWatch> lineWatch_;
 };
 
 } // namespace deruriro::daily

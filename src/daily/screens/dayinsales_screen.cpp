@@ -54,21 +54,6 @@ void EmployeeLineGrid::deleteAction()
     }
 }
 
-// The lines read again (a load, a save, an abandon) make the cell in hand stale.
-class DayinsalesScreen::LineWatch : public db::RowSetListener {
-public:
-    explicit LineWatch(DayinsalesScreen& screen) : screen_(screen) {}
-    void reset(const db::RowSet&) override
-    {
-        if (screen_.follower_)
-            screen_.follower_->forget();
-        if (screen_.names_)
-            screen_.names_->forget();
-    }
-
-private:
-    DayinsalesScreen& screen_;
-};
 
 // -- the screen
 
@@ -171,7 +156,11 @@ void DayinsalesScreen::setUpGrid()
     follower_ = new framework::GridCellFollower(
         g, [this] { return rules_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
         [this](const Cell& cell) { enterCell(cell); });
-    lineWatch_ = std::make_unique<LineWatch>(*this);
+    // The lines read again (a load, a save, an abandon) make the cell in hand stale.
+    lineWatch_ = std::make_unique<db::ResetWatch>([this] {
+        follower_->forget();
+        names_->forget();
+    });
     lines_->addListener(lineWatch_.get());
 }
 

@@ -88,8 +88,7 @@ private:
     ProgramEditor editProgram_;
     std::unique_ptr<framework::SettingsScriptServices> scriptServices_;
     std::unique_ptr<script::ScriptHost> programs_;
-    class LineWatch;
-    std::unique_ptr<LineWatch> lineWatch_;
+    std::unique_ptr<db::ResetWatch> lineWatch_;
 };
 
 } // namespace deruriro::daily

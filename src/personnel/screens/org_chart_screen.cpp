@@ -33,19 +33,6 @@ const QString kNoSuchDepartment = u"S無此部門代號，請重新輸入"_qs;
 
 } // namespace
 
-// The lines read again (another node, a save, an undo) may name other departments.
-class OrgChartScreen::LineWatch : public db::RowSetListener {
-public:
-    explicit LineWatch(OrgChartScreen& screen) : screen_(screen) {}
-    void reset(const db::RowSet&) override
-    {
-        if (screen_.names_)
-            screen_.names_->forget();
-    }
-
-private:
-    OrgChartScreen& screen_;
-};
 
 OrgChartScreen::OrgChartScreen(framework::ScreenHost& host, QWidget* parent)
     : RecordScreen(host, u"deptorg"_qs, parent), ui_(std::make_unique<Ui::OrgChartScreen>())
@@ -120,7 +107,8 @@ void OrgChartScreen::setUpGrid()
         if (const db::Result<bool> took = enterLineCell(*lineRows_, row, column, machine().state()); !took)
             showMessage(u"W"_qs + took.error().text(english()));
     });
-    lineWatch_ = std::make_unique<LineWatch>(*this);
+    // The lines read again (another node, a save, an undo) may name other departments.
+    lineWatch_ = std::make_unique<db::ResetWatch>([this] { names_->forget(); });
     lineRows_->addListener(lineWatch_.get());
 }
 

@@ -63,8 +63,7 @@ private:
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;
     DepartmentNameDelegate* names_ = nullptr;
-    class LineWatch;
-    std::unique_ptr<LineWatch> lineWatch_;
+    std::unique_ptr<db::ResetWatch> lineWatch_;
 };
 
 } // namespace deruriro::personnel

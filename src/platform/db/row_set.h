@@ -10,6 +10,7 @@
 
 #include <QAnyStringView>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,17 @@ public:
 private:
     friend class RowSet;
     std::vector<RowSet*> sources_;
+};
+
+// A listener that only runs its action each time the row set is read again (what a screen holding
+// on to the cells or names of the rows shown must then forget).
+class ResetWatch final : public RowSetListener {
+public:
+    explicit ResetWatch(std::function<void()> action) : action_(std::move(action)) {}
+    void reset(const RowSet&) override { action_(); }
+
+private:
+    std::function<void()> action_;
 };
 
 class RowSet final : private TransactionParticipant {

@@ -90,19 +90,6 @@ void PunchDateKey::entered()
     GetKey::entered();
 }
 
-// The lines read again (a move to another document, a save, an undo) make the cell in hand stale.
-class BrcardScreen::LineWatch : public db::RowSetListener {
-public:
-    explicit LineWatch(BrcardScreen& screen) : screen_(screen) {}
-    void reset(const db::RowSet&) override
-    {
-        if (screen_.follower_)
-            screen_.follower_->forget();
-    }
-
-private:
-    BrcardScreen& screen_;
-};
 
 BrcardScreen::BrcardScreen(framework::ScreenHost& host, QWidget* parent)
     : RecordScreen(host, u"brcard"_qs, parent), ui_(std::make_unique<Ui::Brcard>()),
@@ -196,7 +183,8 @@ void BrcardScreen::setUpGrid()
     follower_ = new framework::GridCellFollower(
         g, [this] { return lineRows_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
         [this](const Cell& cell) { enterCell(cell); });
-    lineWatch_ = std::make_unique<LineWatch>(*this);
+    // The lines read again (a move to another document, a save, an undo) make the cell in hand stale.
+    lineWatch_ = std::make_unique<db::ResetWatch>([this] { follower_->forget(); });
     lineRows_->addListener(lineWatch_.get());
 }
 

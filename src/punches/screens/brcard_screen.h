@@ -104,8 +104,7 @@ private:
     db::RowSet* lineRows_ = nullptr;
     framework::GridCellFollower* follower_ = nullptr;
     QString pendingDownload_; // read by an import, erased (1:288) once the document is saved
-    class LineWatch;
-    std::unique_ptr<LineWatch> lineWatch_;
+    std::unique_ptr<db::ResetWatch> lineWatch_;
 };
 
 } // namespace deruriro::punches
