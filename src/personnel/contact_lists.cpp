@@ -2,14 +2,7 @@
 
 #include "platform/text/big5_width.h"
 
-#include <algorithm>
-
 namespace deruriro::personnel {
-namespace {
-
-db::Value bound(const QString& typed) { return db::Value::character(text::padToWidth(keyBound(typed), 10)); }
-
-} // namespace
 
 db::Result<EmployeeRows> selectCardList(db::Database& db, const CardListCriteria& c)
 {
@@ -33,9 +26,9 @@ db::Result<report::Variables> cardListVariables(db::Database& db, const CardList
     report::Variables v;
     v.set(u"lcPtype"_qs, db::Value::character(employeeStatusRule(c.status).title));
     v.set(u"lcDeptname"_qs, db::Value::character(deptname));
-    v.set(u"lcBsalesno"_qs, bound(c.salesFrom));
-    v.set(u"lcEsalesno"_qs, bound(c.salesTo));
-    v.set(u"lcDeptno"_qs, bound(c.deptno));
+    v.set(u"lcBsalesno"_qs, keyBoundVariable(c.salesFrom));
+    v.set(u"lcEsalesno"_qs, keyBoundVariable(c.salesTo));
+    v.set(u"lcDeptno"_qs, keyBoundVariable(c.deptno));
     return v;
 }
 
@@ -66,13 +59,9 @@ db::Result<EmployeeRows> selectPhoneList(db::Database& db, const PhoneListCriter
     query.keyRange("jobno", c.jobFrom, c.jobTo);
     query.status(c.status);
     db::Result<EmployeeRows> rows = query.run();
-    if (rows && c.order == PhoneListOrder::Department) {
-        // The rows stand in number order, which a stable sort keeps within each department.
-        const int dept = rows->field(u"deptno");
-        std::stable_sort(rows->rows.begin(), rows->rows.end(), [dept](const auto& a, const auto& b) {
-            return db::compare(a[size_t(dept)], b[size_t(dept)]) < 0;
-        });
-    }
+    // The rows stand in number order, which a stable sort keeps within each department.
+    if (rows && c.order == PhoneListOrder::Department)
+        rows->sortBy(u"deptno");
     return rows;
 }
 
@@ -82,12 +71,12 @@ report::Variables phoneListVariables(const PhoneListCriteria& c, const core::Set
     v.set(u"cDaydec"_qs, db::Value::character(QString(settings.markChar(u"1", 273))));
     v.set(u"lcPtype"_qs, db::Value::character(employeeStatusRule(c.status).title));
     v.set(u"lcStype"_qs, db::Value::character(phoneListOrderTitle(c.order)));
-    v.set(u"lcBsalesno"_qs, bound(c.salesFrom));
-    v.set(u"lcEsalesno"_qs, bound(c.salesTo));
-    v.set(u"lcBdeptno"_qs, bound(c.deptFrom));
-    v.set(u"lcEdeptno"_qs, bound(c.deptTo));
-    v.set(u"lcBjobno"_qs, bound(c.jobFrom));
-    v.set(u"lcEjobno"_qs, bound(c.jobTo));
+    v.set(u"lcBsalesno"_qs, keyBoundVariable(c.salesFrom));
+    v.set(u"lcEsalesno"_qs, keyBoundVariable(c.salesTo));
+    v.set(u"lcBdeptno"_qs, keyBoundVariable(c.deptFrom));
+    v.set(u"lcEdeptno"_qs, keyBoundVariable(c.deptTo));
+    v.set(u"lcBjobno"_qs, keyBoundVariable(c.jobFrom));
+    v.set(u"lcEjobno"_qs, keyBoundVariable(c.jobTo));
     return v;
 }
 

@@ -10,8 +10,6 @@ namespace {
 
 bool any(const auto& boxes) { return std::any_of(boxes.begin(), boxes.end(), [](bool b) { return b; }); }
 
-db::Value bound(const QString& typed) { return db::Value::character(text::padToWidth(keyBound(typed), 10)); }
-
 } // namespace
 
 std::optional<CriterionGroup> appliedCriterion(const EducationQueryCriteria& c)
@@ -73,9 +71,9 @@ db::Result<EmployeeRows> selectEducationQuery(db::Database& db, const EducationQ
 report::Variables educationQueryVariables(const EducationQueryCriteria& c)
 {
     report::Variables v;
-    v.set(u"lcBjobno"_qs, bound(c.jobFrom));
-    v.set(u"lcEjobno"_qs, bound(c.jobTo));
-    v.set(u"lcDeptno"_qs, bound(c.deptno));
+    v.set(u"lcBjobno"_qs, keyBoundVariable(c.jobFrom));
+    v.set(u"lcEjobno"_qs, keyBoundVariable(c.jobTo));
+    v.set(u"lcDeptno"_qs, keyBoundVariable(c.deptno));
     return v;
 }
 

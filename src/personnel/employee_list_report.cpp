@@ -1,7 +1,6 @@
 #include "personnel/employee_list_report.h"
 
 #include "core/calendar.h"
-#include "platform/text/big5_width.h"
 
 #include <algorithm>
 
@@ -20,8 +19,6 @@ const char* orderKey(EmployeeListOrder order)
     }
     return "deptno";
 }
-
-db::Value bound(const QString& typed) { return db::Value::character(text::padToWidth(keyBound(typed), 10)); }
 
 } // namespace
 
@@ -83,10 +80,7 @@ db::Result<EmployeeRows> selectEmployeeList(db::Database& db, const EmployeeList
         });
 
     // The rows stand in number order; a stable sort keeps it among equal keys.
-    const int key = list.field(QString::fromLatin1(orderKey(c.order)));
-    std::stable_sort(list.rows.begin(), list.rows.end(), [key](const auto& a, const auto& b) {
-        return db::compare(a[size_t(key)], b[size_t(key)]) < 0;
-    });
+    list.sortBy(QString::fromLatin1(orderKey(c.order)));
     return selected;
 }
 
@@ -96,12 +90,12 @@ report::Variables employeeListVariables(const EmployeeListCriteria& c, const cor
     v.set(u"cDaydec"_qs, db::Value::character(QString(settings.markChar(u"1", 273))));
     v.set(u"lcPtype"_qs, db::Value::character(employeeStatusRule(c.status).title));
     v.set(u"lcStype"_qs, db::Value::character(employeeListOrderTitle(c.order)));
-    v.set(u"lcBsalesno"_qs, bound(c.salesFrom));
-    v.set(u"lcEsalesno"_qs, bound(c.salesTo));
-    v.set(u"lcBdeptno"_qs, bound(c.deptFrom));
-    v.set(u"lcEdeptno"_qs, bound(c.deptTo));
-    v.set(u"lcBjobno"_qs, bound(c.jobFrom));
-    v.set(u"lcEjobno"_qs, bound(c.jobTo));
+    v.set(u"lcBsalesno"_qs, keyBoundVariable(c.salesFrom));
+    v.set(u"lcEsalesno"_qs, keyBoundVariable(c.salesTo));
+    v.set(u"lcBdeptno"_qs, keyBoundVariable(c.deptFrom));
+    v.set(u"lcEdeptno"_qs, keyBoundVariable(c.deptTo));
+    v.set(u"lcBjobno"_qs, keyBoundVariable(c.jobFrom));
+    v.set(u"lcEjobno"_qs, keyBoundVariable(c.jobTo));
     v.set(u"lnByear"_qs, db::Value::numeric(c.seniorityFrom));
     v.set(u"lnEyear"_qs, db::Value::numeric(c.seniorityTo));
     v.set(u"ldBdayno"_qs, db::Value::date(c.birthFrom));

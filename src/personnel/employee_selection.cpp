@@ -5,6 +5,8 @@
 #include "platform/db/data_session.h"
 #include "platform/text/big5_width.h"
 
+#include <algorithm>
+
 namespace deruriro::personnel {
 namespace {
 
@@ -56,7 +58,16 @@ QStringList EmployeeRows::column(QStringView name) const
     return out;
 }
 
+void EmployeeRows::sortBy(QStringView name)
+{
+    const int f = field(name);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [f](const auto& a, const auto& b) { return db::compare(a[size_t(f)], b[size_t(f)]) < 0; });
+}
+
 QString keyBound(const QString& typed) { return text::cutToWidth(typed, 10); }
+
+db::Value keyBoundVariable(const QString& typed) { return db::Value::character(text::padToWidth(keyBound(typed), 10)); }
 
 QString EmployeeQuery::column(const char* field) const { return db_.quoteName(QString::fromLatin1(field)); }
 
@@ -153,9 +164,7 @@ db::Result<EmployeeRows> EmployeeQuery::run() const
         out.rows.push_back(std::move(row));
     }
     // Read in entry order and sorted stably, so equal numbers keep it.
-    std::stable_sort(out.rows.begin(), out.rows.end(), [salesno](const auto& a, const auto& b) {
-        return db::compare(a[size_t(salesno)], b[size_t(salesno)]) < 0;
-    });
+    out.sortBy(u"salesno");
     return out;
 }
 

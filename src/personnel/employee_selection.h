@@ -24,10 +24,14 @@ struct EmployeeRows {
     int field(QStringView name) const;
     // The field down the rows, as text (numbers as written, dates as yyyyMMdd, logicals 1 or 0).
     QStringList column(QStringView name) const;
+    // The rows sorted by the field, stably: rows with equal values keep their order.
+    void sortBy(QStringView name);
 };
 
 // A key range's bound as the lists read it: its first 10 characters (Big5 bytes).
 QString keyBound(const QString& typed);
+// The same as a report variable: a text of width 10.
+db::Value keyBoundVariable(const QString& typed);
 
 // The conditions of one query over SALES, joined by AND. Texts compare as the data layer compares
 // them (Big5 order, trailing blanks not counting), so a blank start bound takes in the employees
