@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 #include "punches/card_resolution.h"
+#include "punches/clock_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,21 +12,8 @@
 namespace deruriro::punches {
 namespace {
 
-const QString kPathMissing = QStringLiteral("S匯入路徑錯誤!!!請確認!!");
-const QString kNoDownload = QStringLiteral("S無下載資料!!!!");
 const QString kNoDayRecords = QStringLiteral("S傳輸資料有誤或無資料，請再確認##2");
-const QString kDownloadFailed = QStringLiteral("S卡鐘匯入程式無法執行完畢,請確認!!");
 const QString kBadCutoff = QStringLiteral("S終止時間不正確");
-
-QString unreadableLine(int line)
-{
-    return QStringLiteral("S刷卡資料第%1行含有無法辨識的字元,請確認!!").arg(line);
-}
-
-QString unreadableFile()
-{
-    return QStringLiteral("S刷卡資料檔案無法讀取,請確認!!");
-}
 
 QString readFailedMessage(const QString& failure)
 {
@@ -87,7 +75,7 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
     const bool chosenFile = fromClock && !options.useDownloadProgram;
     const QString path = request.fileBox.trimmed();
     if (chosenFile && (path.isEmpty() || !QFileInfo(path).isFile()))
-        return stop(ImportOutcome::PathMissing, kPathMissing);
+        return stop(ImportOutcome::PathMissing, pathMissingMessage());
     if (fromClock) {
         if (const std::optional<BatchHeader> earlier = services.data.batchImportedAs(key)) {
             return stop(ImportOutcome::AlreadyImported,
@@ -105,27 +93,17 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
     std::vector<DayRecord> records;
     QString downloaded; // the download file, erased only once its batch is saved
     if (fromClock) {
-        QByteArray bytes;
-        if (chosenFile) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                return stop(ImportOutcome::UnreadableFile, unreadableFile());
-            bytes = file.readAll();
-        } else {
-            const DownloadResult download = runDownloadProgram(options.download, services.programFolder,
-                                                               services.launcher, services.messages, services.pause);
-            switch (download.status) {
-            case DownloadStatus::Read: break;
-            case DownloadStatus::NoDownload: return stop(ImportOutcome::NoDownload, kNoDownload);
-            case DownloadStatus::ProgramFailed: return stop(ImportOutcome::DownloadFailed, kDownloadFailed);
-            case DownloadStatus::Unreadable: return stop(ImportOutcome::UnreadableFile, unreadableFile());
-            }
-            bytes = download.bytes;
-            downloaded = download.path;
+        ClockText text = readClockText({!chosenFile, path, &options.download, services.programFolder},
+                                       services.launcher, services.messages, services.pause);
+        switch (text.failure) {
+        case ClockTextFailure::None: break;
+        case ClockTextFailure::PathMissing: return stop(ImportOutcome::PathMissing, text.message);
+        case ClockTextFailure::UnreadableFile: return stop(ImportOutcome::UnreadableFile, text.message);
+        case ClockTextFailure::NoDownload: return stop(ImportOutcome::NoDownload, text.message);
+        case ClockTextFailure::DownloadFailed: return stop(ImportOutcome::DownloadFailed, text.message);
         }
-        ClockFileText file = splitClockFile(bytes);
-        if (file.badLine)
-            return stop(ImportOutcome::UnreadableFile, unreadableLine(*file.badLine));
+        downloaded = text.downloadFile;
+        ClockFileText& file = text.file;
 
         ClockLayout layout = options.layout;
         layout.dateFormat = options.schedule.dateFormat;

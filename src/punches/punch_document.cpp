@@ -5,9 +5,8 @@
 #include "punches/options_from_settings.h"
 #include "platform/text/big5_width.h"
 #include "punches/card_resolution.h"
+#include "punches/clock_text.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 namespace deruriro::punches {
@@ -15,16 +14,6 @@ namespace {
 
 const QString kReplaceQuestion = QStringLiteral("Y明細有資料是否代入資料?");
 const QString kNoLines = QStringLiteral("S匯入無資料!!!");
-const QString kPathMissing = QStringLiteral("S匯入路徑錯誤!!!請確認!!");
-const QString kNoDownload = QStringLiteral("S無下載資料!!!!");
-const QString kDownloadFailed = QStringLiteral("S卡鐘匯入程式無法執行完畢,請確認!!");
-
-QString unreadableLine(int line)
-{
-    return QStringLiteral("S刷卡資料第%1行含有無法辨識的字元,請確認!!").arg(line);
-}
-
-const QString kUnreadableFile = QStringLiteral("S刷卡資料檔案無法讀取,請確認!!");
 
 } // namespace
 
@@ -70,34 +59,23 @@ PunchImportResult importPunchLines(const PunchImportRequest& request, const Punc
     if (request.documentHasLines && core::msgbox(services.messages, options.english, kReplaceQuestion) != core::kYes)
         return stop(PunchImportOutcome::Declined, {});
 
-    QByteArray bytes;
+    ClockTextSource source{options.useDownloadProgram, {}, &options.download, services.programFolder};
     if (!options.useDownloadProgram) {
         const std::optional<QString> chosen = request.choosePath ? request.choosePath() : std::nullopt;
         if (!chosen || chosen->trimmed().isEmpty())
             return stop(PunchImportOutcome::Declined, {});
-        const QString path = chosen->trimmed();
-        if (!QFileInfo(path).isFile())
-            return stop(PunchImportOutcome::PathMissing, kPathMissing);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return stop(PunchImportOutcome::UnreadableFile, kUnreadableFile);
-        bytes = file.readAll();
-    } else {
-        const DownloadResult download = runDownloadProgram(options.download, services.programFolder,
-                                                           services.launcher, services.messages, services.pause);
-        switch (download.status) {
-        case DownloadStatus::Read: break;
-        case DownloadStatus::NoDownload: return stop(PunchImportOutcome::NoDownload, kNoDownload);
-        case DownloadStatus::ProgramFailed: return stop(PunchImportOutcome::DownloadFailed, kDownloadFailed);
-        case DownloadStatus::Unreadable: return stop(PunchImportOutcome::UnreadableFile, kUnreadableFile);
-        }
-        bytes = download.bytes;
-        result.downloadFile = download.path;
+        source.path = chosen->trimmed();
     }
-
-    ClockFileText file = splitClockFile(bytes);
-    if (file.badLine)
-        return stop(PunchImportOutcome::UnreadableFile, unreadableLine(*file.badLine));
+    ClockText text = readClockText(source, services.launcher, services.messages, services.pause);
+    switch (text.failure) {
+    case ClockTextFailure::None: break;
+    case ClockTextFailure::PathMissing: return stop(PunchImportOutcome::PathMissing, text.message);
+    case ClockTextFailure::UnreadableFile: return stop(PunchImportOutcome::UnreadableFile, text.message);
+    case ClockTextFailure::NoDownload: return stop(PunchImportOutcome::NoDownload, text.message);
+    case ClockTextFailure::DownloadFailed: return stop(PunchImportOutcome::DownloadFailed, text.message);
+    }
+    result.downloadFile = text.downloadFile;
+    ClockFileText& file = text.file;
 
     ClockLayout layout = options.layout;
     layout.custom = true; // the fixed layout's day lines are no punches
