@@ -7,6 +7,7 @@
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
 #include "framework/screens/char_units.h"
+#include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/lookup_inputs.h"
@@ -23,12 +24,9 @@
 #include "ui_brcard.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 #include <map>
 
 namespace deruriro::punches {
@@ -526,23 +524,11 @@ void BrcardScreen::chooseDate()
 {
     if (!framework::inputsEditable(machine().state()) || !header_ || !header_->hasCurrentRow())
         return;
-    QDialog window(this->window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window.setObjectName(u"calendarWindow"_qs);
-    window.setWindowTitle(framework::calendarTitle(english()));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* calendar = new QCalendarWidget(&window);
-    calendar->setObjectName(u"calendar"_qs);
-    calendar->setLocale(english() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                  : QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    const QDate stored = header_->value("brdate").toDate();
-    calendar->setSelectedDate(stored.isValid() ? stored : services().settings.date(u"_xtoday"));
-    layout->addWidget(calendar);
-    connect(calendar, &QCalendarWidget::activated, &window, &QDialog::accept);
-    if (window.exec() != QDialog::Accepted)
+    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value("brdate").toDate(),
+                                                             services().settings.date(u"_xtoday"), english());
+    if (!chosen)
         return;
-    (void)header_->setValue("brdate", db::Value::date(calendar->selectedDate()));
+    (void)header_->setValue("brdate", db::Value::date(*chosen));
     refresh();
 }
 
