@@ -9,7 +9,6 @@
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
 #include "framework/screens/char_units.h"
-#include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/widget_script_node.h"
@@ -414,14 +413,8 @@ void DayinScreen::quickAdjust()
 
 void DayinScreen::chooseDate()
 {
-    if (!framework::inputsEditable(machine().state()) || !header_ || !header_->hasCurrentRow())
-        return;
-    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value("tradedate").toDate(),
-                                                             services().settings.date(u"_xtoday"), english());
-    if (!chosen)
-        return;
-    (void)header_->setValue("tradedate", db::Value::date(*chosen));
-    refresh();
+    if (pickHeaderDate(header_, "tradedate"))
+        refresh();
 }
 
 } // namespace deruriro::daily

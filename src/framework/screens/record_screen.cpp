@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "framework/object_path.h"
 #include "framework/screens/adjust_window.h"
+#include "framework/screens/date_picker.h"
 #include "framework/screens/input_gate.h"
 
 #include <QLineEdit>
@@ -22,6 +23,18 @@ db::RowSet* RecordScreen::openView(const QString& view, db::Buffering buffering)
         return nullptr;
     }
     return *opened;
+}
+
+bool RecordScreen::pickHeaderDate(db::RowSet* header, QAnyStringView field)
+{
+    if (!inputsEditable(machine().state()) || !header || !header->hasCurrentRow())
+        return false;
+    const std::optional<QDate> chosen =
+        pickDate(window(), header->value(field).toDate(), services().settings.date(u"_xtoday"), english());
+    if (!chosen)
+        return false;
+    (void)header->setValue(field, db::Value::date(*chosen));
+    return true;
 }
 
 RecordScreen::~RecordScreen() = default;

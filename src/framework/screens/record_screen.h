@@ -54,6 +54,10 @@ protected:
     // Call once the form is set up and the views are open: finds the toolbar and navigator the form
     // placed, takes their data properties, binds the inputs and starts the toolbar.
     void attachRecordControls();
+    // A header date's calendar button: while the inputs take typing, the calendar window opens on
+    // the field's date (today's when it is blank) and the date chosen goes into the current row.
+    // True when one was chosen; the caller shows it.
+    bool pickHeaderDate(db::RowSet* header, QAnyStringView field);
 
     // RecordScreenView
     void showButtons(const ToolbarButtons& toolbar, const NavigatorButtons& navigator) override;

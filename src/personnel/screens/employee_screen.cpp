@@ -8,7 +8,6 @@
 #include "framework/lookup_rules.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/choice_inputs.h"
-#include "framework/screens/date_picker.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/help_bar.h"
 #include "framework/screens/icons.h"
@@ -1397,9 +1396,7 @@ void EmployeeScreen::chooseDate(const QString& f)
 {
     if (!editable() || !header_ || !header_->hasCurrentRow())
         return;
-    if (const std::optional<QDate> chosen = framework::pickDate(window(), header_->value(f).toDate(),
-                                                                 services().settings.date(u"_xtoday"), english()))
-        (void)header_->setValue(f, db::Value::date(*chosen));
+    (void)pickHeaderDate(header_, f);
     refresh();
 }
 

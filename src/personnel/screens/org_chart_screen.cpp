@@ -2,7 +2,6 @@
 
 #include "core/messages.h"
 #include "framework/help_rules.h"
-#include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
@@ -149,14 +148,8 @@ void OrgChartScreen::takeDepartment(const QString& code)
 
 void OrgChartScreen::chooseDate()
 {
-    if (!editing() || !header_ || !header_->hasCurrentRow())
-        return;
-    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value("datadate").toDate(),
-                                                             services().settings.date(u"_xtoday"), english());
-    if (!chosen)
-        return;
-    (void)header_->setValue("datadate", db::Value::date(*chosen));
-    binder().refresh();
+    if (pickHeaderDate(header_, "datadate"))
+        binder().refresh();
 }
 
 // -- the lines' departments

@@ -7,7 +7,6 @@
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
 #include "framework/screens/char_units.h"
-#include "framework/screens/date_picker.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/lookup_inputs.h"
@@ -522,14 +521,8 @@ void BrcardScreen::importPunches()
 
 void BrcardScreen::chooseDate()
 {
-    if (!framework::inputsEditable(machine().state()) || !header_ || !header_->hasCurrentRow())
-        return;
-    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value("brdate").toDate(),
-                                                             services().settings.date(u"_xtoday"), english());
-    if (!chosen)
-        return;
-    (void)header_->setValue("brdate", db::Value::date(*chosen));
-    refresh();
+    if (pickHeaderDate(header_, "brdate"))
+        refresh();
 }
 
 } // namespace deruriro::punches

@@ -7,7 +7,6 @@
 #include "framework/lookup_rules.h"
 #include "framework/record_states.h"
 #include "framework/screens/choice_inputs.h"
-#include "framework/screens/date_picker.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
@@ -649,15 +648,8 @@ void SettimeScreen::saveAction()
 
 void SettimeScreen::chooseDate(int which)
 {
-    if (!editing() || !header_ || !header_->hasCurrentRow())
-        return;
-    const char* field = which == 0 ? "datadate" : "chkdate";
-    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value(field).toDate(),
-                                                             services().settings.date(u"_xtoday"), english());
-    if (!chosen)
-        return;
-    (void)header_->setValue(field, db::Value::date(*chosen));
-    refresh();
+    if (pickHeaderDate(header_, which == 0 ? "datadate" : "chkdate"))
+        refresh();
 }
 
 } // namespace deruriro::schedules

@@ -5,7 +5,6 @@
 #include "framework/lookup_rules.h"
 #include "framework/record_states.h"
 #include "framework/screens/adjust_window.h"
-#include "framework/screens/date_picker.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
@@ -238,14 +237,8 @@ void JobgpScreen::followEmployee(int row)
 
 void JobgpScreen::chooseDate()
 {
-    if (!editing() || !header_ || !header_->hasCurrentRow())
-        return;
-    const std::optional<QDate> chosen = framework::pickDate(window(), header_->value("datadate").toDate(),
-                                                             services().settings.date(u"_xtoday"), english());
-    if (!chosen)
-        return;
-    (void)header_->setValue("datadate", db::Value::date(*chosen));
-    refresh();
+    if (pickHeaderDate(header_, "datadate"))
+        refresh();
 }
 
 void JobgpScreen::showGroup(const QString& number)
