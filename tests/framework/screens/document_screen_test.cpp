@@ -11,12 +11,16 @@
 
 #include "ui_test_document.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace deruriro::framework::testing {
 namespace {
@@ -56,6 +60,7 @@ public:
         }
         RecordScreen::saveAction();
     }
+    bool pickDate() { return pickHeaderDate(session().find(u"HDR_V"), "datadate"); }
 
     Ui::TestDocument ui;
 };
@@ -145,6 +150,38 @@ TEST_F(DocumentScreenTest, NewSaveEditUndoDeleteByTheButtons)
     press(bar->button(ToolbarButton::Close));
     EXPECT_EQ(logRows("sysname || '|' || tradeno || '|' || cmdname"),
               (QStringList{"測試單據|進入處理|Form1", "測試單據|T00001|放棄", "測試單據|A00002|closebtn"}));
+}
+
+// The header date's calendar button: nothing while browsing; while editing the calendar opens on
+// today for a blank date, and the date chosen goes into the row.
+TEST_F(DocumentScreenTest, TheCalendarButtonPutsTheChosenDateIntoTheHeader)
+{
+    TestDocumentScreen* screen = openScreen();
+    bool opened = false;
+    QDate shown;
+    const auto choose = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!window || window->objectName() != u"calendarWindow")
+                return;
+            opened = true;
+            auto* calendar = window->findChild<QCalendarWidget*>(u"calendar"_qs);
+            shown = calendar->selectedDate();
+            calendar->setSelectedDate(QDate(2024, 2, 29));
+            window->accept();
+        });
+    };
+    choose();
+    EXPECT_FALSE(screen->pickDate());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+
+    press(screen->toolbar()->button(ToolbarButton::Edit));
+    choose();
+    EXPECT_TRUE(screen->pickDate());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown, QDate(2024, 1, 5));
+    EXPECT_EQ(screen->session().find(u"HDR_V")->value("datadate").toDate(), QDate(2024, 2, 29));
 }
 
 // A screen whose view cannot be opened says why once it is opened, and closes again.
