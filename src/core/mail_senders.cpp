@@ -1,8 +1,11 @@
 #include "core/mail_senders.h"
 
+#include "core/services.h"
 #include "core/utilities.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace deruriro::core {
 
@@ -18,6 +21,29 @@ mail::SmtpServer smtpServerFromSettings(const Settings& settings)
     server.password = settings.text(kSmtpPasswordSetting).trimmed();
     server.passwordSealed = !server.password.isEmpty();
     return server;
+}
+
+QString mailKeyFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(u"smtp-password.key"_qs);
+}
+
+namespace {
+
+class NoMailTransport final : public mail::SmtpTransport {
+public:
+    std::optional<mail::SendFailure> send(const mail::SmtpServer&, const mail::MailMessage&) override
+    {
+        return mail::SendFailure{0, u"transport"_qs, u"no mail transport in this run"_qs};
+    }
+};
+
+} // namespace
+
+mail::SmtpTransport& noMailTransport()
+{
+    static NoMailTransport none;
+    return none;
 }
 
 mail::ComposeResult zvmail(mail::ComposeWindow& window, const QString& recipient, const QString& subject,

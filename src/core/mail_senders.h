@@ -23,6 +23,11 @@ inline constexpr QStringView kSmtpPasswordSetting = u"_xsmtppwd";
 // The server of the settings with their default account and sealed password.
 mail::SmtpServer smtpServerFromSettings(const Settings& settings);
 
+// The key file that seals the SMTP password: in the user's configuration folder, outside the
+// program folder and every copy of it, so a copied settings file carries no usable password.
+// Made readable by its owner only when the first password is sealed.
+QString mailKeyFile();
+
 // Each part only when it is not blank; all blank opens an empty compose window. A failure is the
 // caller's to say (mailServiceMissing).
 mail::ComposeResult zvmail(mail::ComposeWindow& window, const QString& recipient, const QString& subject,

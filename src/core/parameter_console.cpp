@@ -1,5 +1,6 @@
 #include "core/parameter_console.h"
 
+#include "core/mail_senders.h"
 #include "core/messages.h"
 #include "core/settings_file.h"
 #include "platform/text/big5_width.h"
@@ -201,6 +202,8 @@ ParameterConsole::Next ParameterConsole::setVariable()
         msgbox(p_.messages, english(), english() ? u"WNo such variable("_qs + name + u')' : u"W沒有此變數("_qs + name + u')');
         return Next::Menu;
     }
+    if (name.compare(kSmtpPasswordSetting, Qt::CaseInsensitive) == 0)
+        return setMailPassword();
     const SettingValue old = p_.settings.value(name);
     if (old.type() == SettingType::Table || isKeptOutOfFile(name)) {
         msgbox(p_.messages, english(),
@@ -219,6 +222,35 @@ ParameterConsole::Next ParameterConsole::setVariable()
         return Next::Menu;
     }
     p_.settings.set(name, *value);
+    if (save())
+        tell(u"變數設定完成"_qs, u"Completion variable set"_qs);
+    return Next::Menu;
+}
+
+// Typed hidden and stored only sealed; nothing of the old one is offered. A blank answer clears it.
+ParameterConsole::Next ParameterConsole::setMailPassword()
+{
+    const QString name = kSmtpPasswordSetting.toString();
+    if (!p_.sealPassword) {
+        msgbox(p_.messages, english(),
+               english() ? u"WThis variable can not be set here("_qs + name + u')' : u"W此變數不能在此設定("_qs + name + u')');
+        return Next::Menu;
+    }
+    const std::optional<QString> answer =
+        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + say(u"改為:", u"Replaced:"), {}, kShownText, 30, true);
+    if (!answer)
+        return Next::Leave;
+    QString sealed;
+    if (!answer->isEmpty()) {
+        const mail::SecretResult result = p_.sealPassword(*answer);
+        if (!result.ok) {
+            msgbox(p_.messages, english(),
+                   (english() ? u"WThe password could not be sealed: "_qs : u"W密碼無法加密保存:"_qs) + result.detail);
+            return Next::Menu;
+        }
+        sealed = result.value;
+    }
+    p_.settings.set(name, SettingValue(sealed));
     if (save())
         tell(u"變數設定完成"_qs, u"Completion variable set"_qs);
     return Next::Menu;

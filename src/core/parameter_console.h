@@ -8,6 +8,7 @@
 #include "core/message_service.h"
 #include "core/settings.h"
 #include "core/sql_passthrough.h"
+#include "platform/mail/sealed_secret.h"
 
 #include <QString>
 
@@ -45,6 +46,9 @@ struct ParameterConsoleParts {
     std::function<std::optional<QString>(const QString& command)> runCommand;
     SqlDriver* driver = nullptr;  // option J; null: no connection can be made
     QString offeredDatabase;      // the name option J offers
+    // Seals the SMTP password typed for `_xsmtppwd`, which is stored only sealed; without it the
+    // password cannot be set here.
+    std::function<mail::SecretResult(const QString& clear)> sealPassword = {};
 };
 
 class ParameterConsole {
@@ -64,6 +68,7 @@ private:
     Next act(QChar key);
     Next setMarkCharacter(QChar key);
     Next setVariable();
+    Next setMailPassword();
     Next runCommands();
     Next setTempFolder();
     Next testConnection();

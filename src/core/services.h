@@ -9,9 +9,13 @@
 #include "core/settings.h"
 #include "core/temp_names.h"
 #include "platform/db/database.h"
+#include "platform/mail/mail_transport.h"
 #include "platform/os/launcher.h"
 
 namespace deruriro::core {
+
+// The door of a run that sends no mail: every send is refused, saying so.
+mail::SmtpTransport& noMailTransport();
 
 struct Services {
     Settings& settings;
@@ -22,6 +26,8 @@ struct Services {
     const Clock& clock;
     TempNames& tempNames;
     os::Launcher& launcher;
+    // The program's one SMTP transport (the approval notices); a run that gives none sends nothing.
+    mail::SmtpTransport& smtp = noMailTransport();
 };
 
 } // namespace deruriro::core

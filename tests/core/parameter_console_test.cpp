@@ -10,6 +10,8 @@
 #include "support/temp_folder.h"
 #include "support/test_engines.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -65,7 +67,7 @@ protected:
                                       return c == u"bad" ? std::optional<QString>(u"command:1: SyntaxError"_qs)
                                                          : std::nullopt;
                                   },
-                                  &server, u"hq"_qs});
+                                  &server, u"hq"_qs, seal});
         console.run();
         connected = console.connection() != nullptr;
     }
@@ -85,6 +87,7 @@ protected:
     ScriptedSqlServer server;
     QStringList commands;
     bool connected = false;
+    std::function<mail::SecretResult(const QString&)> seal;
 };
 
 TEST_F(ParameterConsoleTest, TheMenuInBothLanguagesAndZeroLeavesSavingNothing)
@@ -151,6 +154,37 @@ TEST_F(ParameterConsoleTest, ASettingByNameInItsOwnType)
     // The blank name ended the console: the menu was not asked for again.
     EXPECT_EQ(terminal.asked.back().prompt, "輸入變數名稱:");
     EXPECT_TRUE(terminal.answers.empty());
+}
+
+TEST_F(ParameterConsoleTest, TheMailPasswordIsTypedHiddenAndStoredOnlySealed)
+{
+    settings.set(u"_xsmtppwd", u"sealed:1:old"_qs);
+    run({"B", "_xsmtppwd"}); // no sealer: refused before anything is asked
+    EXPECT_EQ(messages.boxTexts(), QStringList{"此變數不能在此設定(_xsmtppwd)"});
+
+    QStringList sealedClear;
+    seal = [&](const QString& clear) {
+        sealedClear << clear;
+        return clear == u"bad"_qs ? mail::SecretResult{false, {}, u"no key"_qs}
+                                  : mail::SecretResult{true, u"sealed:1:"_qs + QString::number(clear.size()), {}};
+    };
+    messages.reset();
+    terminal = {};
+    run({"B", "_XSMTPPWD", "p@ss 密碼", "B", "_xsmtppwd", "bad", "B", ""});
+    EXPECT_EQ(sealedClear, QStringList({"p@ss 密碼", "bad"}));
+    EXPECT_EQ(stored("_xsmtppwd").toText(), "sealed:1:7"); // the failed seal changed nothing
+    QFile written(file());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("p@ss"));
+    EXPECT_EQ(messages.boxTexts(), QStringList({"變數設定完成", "密碼無法加密保存:no key"}));
+    ASSERT_GE(terminal.asked.size(), 3u);
+    EXPECT_TRUE(terminal.asked[2].masked);
+    EXPECT_TRUE(terminal.asked[2].offered.isEmpty()); // the sealed text is never offered
+
+    messages.reset();
+    terminal = {};
+    run({"B", "_xsmtppwd", "", "B", ""}); // a blank answer clears it
+    EXPECT_EQ(stored("_xsmtppwd").toText(), "");
 }
 
 TEST_F(ParameterConsoleTest, TheTempFolderThePageChoiceTheVersionAndTheCommands)

@@ -2,11 +2,13 @@
 
 #include "app/program.h"
 #include "app/screens/subsystem_screens.h"
+#include "core/mail_senders.h"
 #include "core/messages.h"
 #include "core/parameter_console.h"
 #include "core/screens/console_window.h"
 #include "core/settings_file.h"
 #include "platform/db/server_setting.h"
+#include "platform/mail/sealed_secret.h"
 #include "framework/screens/screen_windows.h"
 #include "shell/screens/login_screen.h"
 #include "schema/container_builder.h"
@@ -33,14 +35,15 @@ void ProgramHooks::runParameterConsole(core::Settings& settings)
     core::ParameterConsole console({settings, messages_, clock_, window,
                                     QDir(programFolder_).filePath(QString::fromLatin1(core::kSettingsFileName)),
                                     runCommand, driver.get(),
-                                    server && !server->database.isEmpty() ? server->database : u"deruriro"_qs});
+                                    server && !server->database.isEmpty() ? server->database : u"deruriro"_qs,
+                                    [](const QString& clear) { return mail::sealSecret(clear, core::mailKeyFile()); }});
     console.run();
 }
 
 Program::Program(const QString& programFolder)
     : programFolder_(programFolder), messages_(&window_, settings_),
       log_(programFolder, settings_, clock_, messages_), hooks_(log_, messages_, window_, programFolder, clock_),
-      environment_(programFolder, clock_, &hooks_)
+      environment_(programFolder, clock_, &hooks_), smtp_(core::mailKeyFile())
 {
 }
 
@@ -49,7 +52,7 @@ int Program::run()
     if (!openDatabase())
         return 1;
     services_.emplace(core::Services{settings_, environment_, *database_, messages_, log_, clock_, tempNames_,
-                                     launcher_});
+                                     launcher_, smtp_});
     // The parameter console's commands reach the tables as the command console's do.
     hooks_.runCommand = [this](const QString& command) -> std::optional<QString> {
         if (!startConsole_)

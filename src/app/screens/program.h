@@ -17,6 +17,7 @@
 #include "framework/screens/screen_catalogue.h"
 #include "framework/screens/screen_scripts.h"
 #include "platform/db/database.h"
+#include "platform/mail/curl_smtp.h"
 #include "platform/os/launcher.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/start_form.h"
@@ -86,6 +87,7 @@ private:
     core::Environment environment_;
     core::TempNames tempNames_;
     os::ProcessLauncher launcher_;
+    mail::CurlSmtpTransport smtp_; // the run's one SMTP door, its password sealed with the user's key
     core::RunningSystem system_;
     std::unique_ptr<db::Database> database_;
     std::optional<core::WorkstationRegistry> registry_;

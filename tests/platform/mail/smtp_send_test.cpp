@@ -5,7 +5,7 @@
 #include "core/scripted_messages.h"
 #include "platform/mail/curl_smtp.h"
 #include "platform/mail/sealed_secret.h"
-#include "platform/mail/smtp_test_server.h"
+#include "support/smtp_test_server.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
