@@ -1,0 +1,92 @@
+#include "approvals/approval_notices.h"
+
+#include "core/messages.h"
+#include "platform/text/big5_width.h"
+
+#include <QDir>
+
+namespace deruriro::approvals {
+namespace {
+
+QString rightAligned(int n) { return QString::number(n).rightJustified(5, u' '); }
+
+QString folderShown()
+{
+    QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder;
+}
+
+QString reasonOf(const mail::SendFailure& failure)
+{
+    const QString message = failure.message.trimmed();
+    return message.isEmpty() ? failure.place : message;
+}
+
+} // namespace
+
+NoticeText noticeText(const KindDescriptor& kind, const QString& number, const std::optional<QString>& employeeName)
+{
+    const QString crlf = u"\r\n"_qs;
+    NoticeText t;
+    t.subject = kind.subjectLead + text::trimBlanks(number) + kind.subjectTail;
+    t.body = u"簽核內容簡述:"_qs + crlf + kind.numberLabel + text::padToWidth(number, kNumberWidth) + crlf
+             + u"  員工名稱:"_qs + (employeeName ? text::padToWidth(*employeeName, 20) : QString());
+    return t;
+}
+
+NoticeReport sendNotices(const KindDescriptor& kind, const std::vector<NoticeRow>& rows, ApprovalStore& store,
+                         const ApprovalOptions& options, core::MessageService& messages,
+                         mail::SmtpTransport& transport)
+{
+    std::vector<const NoticeRow*> addressed;
+    for (const NoticeRow& row : rows)
+        if (!text::trimBlanks(row.email).isEmpty())
+            addressed.push_back(&row);
+    NoticeReport report;
+    report.count = int(addressed.size());
+    if (addressed.empty())
+        return report;
+
+    // Nothing of the send moves the current folder; it is read before the first notice all the same.
+    const QString folder = folderShown();
+    const bool noServer = text::trimBlanks(options.mailServer.host).isEmpty();
+    QStringList failures;
+    int n = 0;
+    for (const NoticeRow* row : addressed) {
+        ++n;
+        const QString number = text::trimBlanks(row->number);
+        const auto fail = [&](const QString& reason) {
+            report.failedNumbers.push_back(number);
+            failures << number + u':' + reason;
+        };
+        if (noServer) {
+            fail(u"未設定郵件伺服器"_qs);
+            continue;
+        }
+        core::msgbox(messages, options.english,
+                     u"C傳送郵件中,共"_qs + rightAligned(report.count) + u"筆/目前第"_qs + rightAligned(n) + u"筆"_qs);
+        const auto name = store.employeeName(row->salesno);
+        if (!name) {
+            fail(name.error().chinese);
+            continue;
+        }
+        const NoticeText text = noticeText(kind, row->number, *name);
+        mail::MailMessage message;
+        message.from = options.mailServer.account;
+        message.to = {text::trimBlanks(row->email)};
+        message.subject = text.subject;
+        message.body = text.body;
+        if (const std::optional<mail::SendFailure> failure = transport.send(options.mailServer, message))
+            fail(reasonOf(*failure));
+    }
+    messages.clearStatus();
+    if (!failures.isEmpty())
+        core::msgbox(messages, options.english, u"W下列單據的通知郵件未送出:\n"_qs + failures.join(u'\n'));
+    else
+        core::msgbox(messages, options.english, u"S通知郵件傳送完成!"_qs + folder);
+    return report;
+}
+
+} // namespace deruriro::approvals
