@@ -1,10 +1,9 @@
 #include "schema/data_move.h"
 
 #include "platform/db/container_copy.h"
+#include "platform/db/pg_connection.h"
 #include "schema/container_builder.h"
 #include "schema/schema_parser.h"
-
-
 
 namespace deruriro::schema {
 namespace {
@@ -86,6 +85,27 @@ db::Status moveContainer(db::Database& from, db::Database& to, const db::Contain
     return {};
 }
 
+// Every session of the database, a person's query tool as much as the program, finds the
+// program's own schema (the data layer's support: big5key, the Big5 text domain's comparisons), so
+// it compares and, through big5key, sorts texts as the program does. The program's connection
+// sets a path of its own; a role's own setting still overrides this one.
+db::Status setSearchPath(const db::ServerSetting& server)
+{
+    auto connection = db::ServerConnection::open(server, {}, QStringLiteral("move_data"));
+    if (!connection)
+        return connection.error();
+    auto set = (*connection)->execute(QStringLiteral("DO $$BEGIN EXECUTE format('ALTER DATABASE %I SET search_path = "
+                                                     "\"$user\", public, deruriro', current_database()); END$$"),
+                                      {});
+    if (!set)
+        return moveFailure(QStringLiteral("無法設定資料庫的搜尋路徑 (需資料庫擁有者):%1").arg(set.error().chinese),
+                           QStringLiteral("The database's search path cannot be set (the move needs the database's "
+                                          "owner): %1")
+                               .arg(set.error().english),
+                           set.error().detail);
+    return {};
+}
+
 } // namespace
 
 db::Result<MoveReport> moveToServer(const QString& dataFolder, const db::ServerSetting& server, StatusSink& status,
@@ -102,6 +122,9 @@ db::Result<MoveReport> moveToServer(const QString& dataFolder, const db::ServerS
     auto to = db::Database::openPostgres({server});
     if (!to)
         return to.error();
+    // First, so a server that refuses it has had nothing copied in vain.
+    if (db::Status s = setSearchPath(server); !s)
+        return s.error();
     MoveReport report;
     std::vector<const db::ContainerDef*> present;
     if (db::Status s = attachSource(**from, dataFolder, report, present); !s)

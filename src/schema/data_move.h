@@ -30,7 +30,9 @@ struct MoveReport {
 };
 
 // From the files of `dataFolder` to `server` (whose schemas of VK and RZ are replaced); then the data
-// folder names the server. Refused when the folder already names one.
+// folder names the server. Refused when the folder already names one. The server's database is
+// first given a search path with the program's own schema, so that any session finds big5key and
+// the comparisons of the program's texts; setting it needs the database's owner.
 db::Result<MoveReport> moveToServer(const QString& dataFolder, const db::ServerSetting& server, StatusSink& status,
                                     core::DateFormat dateFormat);
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,40 @@ TEST_F(DataMove, AMoveGoesOnlyFromWhereTheDataAre)
     auto again = moveToServer(data(), server_->server(), quiet, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(again.ok());
     EXPECT_EQ(again.error().english, u"The data are already on a database server"_qs);
+}
+
+// An administrator's plain session on the moved database sorts and compares as the program does,
+// naming none of the program's schemas: big5key and the Big5 text comparisons are on its path.
+TEST_F(DataMove, APlainSessionOfTheServerSortsAndComparesAsTheProgram)
+{
+    if (QStandardPaths::findExecutable(u"psql"_qs).isEmpty())
+        GTEST_SKIP() << "the database's command-line client (postgresql-client) is not installed";
+    const db::ServerSetting s = server_->server();
+    QString said;
+    ASSERT_EQ(moveData({u"--to-server"_qs, program(), u"--host"_qs, s.host, u"--port"_qs, s.port, u"--database"_qs,
+                        s.database, u"--user"_qs, s.user},
+                       &said),
+              0)
+        << said.toStdString();
+    // A clerk's own role, not the one that owns the program's schema (whose name "$user" would find).
+    const QString clerk = u"clerk_"_qs + s.database;
+    auto psql = [&](const QString& user, const QString& sql) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(u"psql"_qs, {u"-X"_qs, u"-q"_qs, u"-A"_qs, u"-t"_qs, u"-v"_qs, u"ON_ERROR_STOP=1"_qs, u"-h"_qs, s.host, u"-p"_qs,
+                             s.port, u"-U"_qs, user, u"-d"_qs, s.database, u"-c"_qs, sql});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return QString::fromUtf8(p.readAll()).trimmed().split(u'\n');
+    };
+    psql(s.user, u"CREATE ROLE %1 LOGIN; GRANT USAGE ON SCHEMA rz, deruriro TO %1; GRANT SELECT ON rz.sales TO %1"_qs.arg(clerk));
+    // The program's order of the names, as the files (kept as they were) give it: Big5 byte order
+    // (王 A4FD before 李 A7F5 before 張 B169 ...), which code-point order is not (張 U+5F35 first).
+    const QStringList programOrder = column(*files(), u"SELECT salesname FROM RZ.SALES ORDER BY salesname, salesno"_qs);
+    ASSERT_LT(programOrder.indexOf(u"王大明"_qs), programOrder.indexOf(u"張淑芬"_qs)) << programOrder.join(u' ').toStdString();
+    EXPECT_EQ(psql(clerk, u"SELECT salesname FROM rz.sales ORDER BY big5key(salesname), salesno"_qs), programOrder);
+    // Equality ignores trailing blanks, as the program's does.
+    EXPECT_EQ(psql(clerk, u"SELECT salesno FROM rz.sales WHERE salesname = '王大明  '"_qs), QStringList{u"E001"_qs});
+    psql(s.user, u"DROP OWNED BY %1; DROP ROLE %1"_qs.arg(clerk));
 }
 
 } // namespace

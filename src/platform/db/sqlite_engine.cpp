@@ -1,9 +1,9 @@
 #include "platform/db/sqlite_engine.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/sqlite_functions.h"
 #include "platform/db/sqlite_work_file.h"
 #include "platform/text/big5_collation.h"
-#include "platform/text/big5_width.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +14,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <string_view>
 #include <system_error>
 
 namespace deruriro::db {
@@ -30,47 +28,6 @@ Error errorFrom(sqlite3* db, int rc)
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return errors::busy(detail);
     return errors::engine(detail);
-}
-
-int big5Collation(void*, int lengthA, const void* a, int lengthB, const void* b)
-{
-    return text::compareBig5Utf8(std::string_view(static_cast<const char*>(a), size_t(lengthA)),
-                                 std::string_view(static_cast<const char*>(b), size_t(lengthB)));
-}
-
-// begins_with(text, prefix): the named prefix match; the prefix's trailing blanks do not count.
-// A UTF-8 byte prefix is always a whole-character prefix.
-void beginsWithFunction(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int sn = sqlite3_value_bytes(argv[0]);
-    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    int pn = sqlite3_value_bytes(argv[1]);
-    while (pn > 0 && p[pn - 1] == ' ')
-        --pn;
-    sqlite3_result_int(context, pn == 0 || (sn >= pn && std::memcmp(s, p, size_t(pn)) == 0));
-}
-
-// contains_text(text, part): whether the part stands in the text, character for character: no
-// wildcards, letter case counting. A UTF-8 byte match is always a whole-character match.
-void containsTextFunction(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const std::string_view text(s ? s : "", size_t(sqlite3_value_bytes(argv[0])));
-    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    const std::string_view part(p ? p : "", size_t(sqlite3_value_bytes(argv[1])));
-    sqlite3_result_int(context, text.find(part) != std::string_view::npos);
-}
-
-// cut_to_width(text, bytes): the text cut to that many Big5 bytes at a character boundary, for a
-// start key compared only as far as the field it bounds reaches.
-void cutToWidthFunction(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QString cut = text::cutToWidth(QString::fromUtf8(s, sqlite3_value_bytes(argv[0])),
-                                         sqlite3_value_int(argv[1]));
-    const QByteArray utf8 = cut.toUtf8();
-    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 class SqliteStatement final : public StatementImpl {
@@ -167,22 +124,8 @@ public:
         busyTimeoutMs_ = busyTimeoutMs;
         sqlite3_busy_timeout(db_, busyTimeoutMs);
         sqlite3_extended_result_codes(db_, 1);
-        if (sqlite3_create_collation_v2(db_, text::kBig5CollationName, SQLITE_UTF8, nullptr, big5Collation,
-                                        nullptr)
-            != SQLITE_OK)
-            return errorFrom(db_, SQLITE_ERROR);
-        if (sqlite3_create_function_v2(db_, "begins_with", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                       beginsWithFunction, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
-            return errorFrom(db_, SQLITE_ERROR);
-        if (sqlite3_create_function_v2(db_, "contains_text", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                       containsTextFunction, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
-            return errorFrom(db_, SQLITE_ERROR);
-        if (sqlite3_create_function_v2(db_, "cut_to_width", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                       cutToWidthFunction, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
-            return errorFrom(db_, SQLITE_ERROR);
+        if (const int rc = registerSqliteFunctions(db_); rc != SQLITE_OK)
+            return errorFrom(db_, rc);
         if (Status s = execute(QStringLiteral("PRAGMA foreign_keys=OFF")); !s)
             return s;
         return setJournalMode(QStringLiteral("main"));

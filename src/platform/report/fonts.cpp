@@ -55,6 +55,7 @@ QFont toQFont(const FontSpec& font, double pointSize)
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -2,7 +2,10 @@
 // often), and Chinese text must never come out as empty boxes. The first installed family of the
 // layout's list is taken, then the CJK fonts that a Debian system ships, then any installed font
 // that writes Traditional Chinese; those behind the first stay in the list, so the painter still
-// falls back per character.
+// falls back per character. Text is painted without the shaper's contextual substitutions: each
+// character takes the glyph the font's character map gives it, so a page looks the same whatever
+// the locale, and a PDF's text map can name every glyph drawn (a substituted glyph has no character
+// of its own, and text extraction would drop it: "E001" read back as "E").
 #pragma once
 #include "platform/report/display_list.h"
 

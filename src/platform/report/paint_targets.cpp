@@ -1,8 +1,11 @@
 // The painted targets: printer, PDF and pictures.
 #include "platform/report/painter.h"
+#include "platform/report/pdf_text_map.h"
 #include "platform/report/targets.h"
 #include "platform/report/tiff_writer.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -59,6 +62,16 @@ void paintPages(const Document& document, const std::vector<int>& pages, QPainte
     }
 }
 
+db::Status savePdf(const QString& path, const QByteArray& pdf)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return writeError(path, file.errorString());
+    if (file.write(pdf) != pdf.size() || !file.commit())
+        return writeError(path, file.errorString());
+    return {};
+}
+
 } // namespace
 
 db::Error noPagesError(const QString& path)
@@ -80,6 +93,17 @@ db::Status printDocument(const Document& document, QPrinter& printer, const Page
     paintPages(document, pages, painter, [&] { printer.newPage(); });
     if (!painter.end())
         return db::Error{db::ErrorKind::Engine, u"印表機無法列印"_qs, u"The printer cannot print"_qs, printer.printerName()};
+    // Printing to a PDF file writes the same text maps as the PDF target, mended the same way.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString path = printer.outputFileName();
+        QFile written(path);
+        if (!written.open(QIODevice::ReadOnly))
+            return writeError(path, written.errorString());
+        const QByteArray pdf = written.readAll();
+        written.close();
+        if (const std::optional<QByteArray> mended = mendTextMaps(pdf, UsedCharacters(document, pages)))
+            return savePdf(path, *mended);
+    }
     return {};
 }
 
@@ -88,11 +112,11 @@ db::Status writePdf(const Document& document, const QString& path, const PageRan
     const std::vector<int> pages = range.indexes(document);
     if (pages.empty())
         return noPagesError(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeError(path, file.errorString());
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(600);
         writer.setCreator(u"deruriro"_qs);
         writer.setPageLayout(pageLayout(document));
@@ -102,9 +126,7 @@ db::Status writePdf(const Document& document, const QString& path, const PageRan
         paintPages(document, pages, painter, [&] { writer.newPage(); });
         painter.end();
     }
-    if (!file.commit())
-        return writeError(path, file.errorString());
-    return {};
+    return savePdf(path, mendTextMaps(pdf, UsedCharacters(document, pages)).value_or(pdf));
 }
 
 db::Result<QStringList> writePictures(const Document& document, const QString& stem, const QString& suffix,

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <map>
 
 namespace deruriro::report {
@@ -30,8 +31,15 @@ db::Status save(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-QString pageText(const Page& page)
+// The page's texts on the grid. A text off the paper is left out, as the painted targets show
+// none of it, and the others are placed within the paper, so no place in the list can make the
+// file longer than the paper's grid and the texts themselves.
+QString pageText(const Page& page, const QSizeF& paper)
 {
+    auto onPaper = [&](const QRectF& r) {
+        return r.left() < paper.width() && r.top() < paper.height() && r.right() >= 0 && r.bottom() >= 0;
+    };
+    auto columnAt = [&](double mm) { return qRound(std::clamp(mm, 0.0, paper.width()) / kColumnMm); };
     struct Piece {
         int column;
         QString text;
@@ -47,15 +55,15 @@ QString pageText(const Page& page)
             continue;
         // A wrapped text keeps its line breaks only; the grid has no room for wrapping.
         const QString text = text::trimRight(QString(t->text).replace(u'\n', u' '));
-        if (text.trimmed().isEmpty())
+        if (text.trimmed().isEmpty() || !onPaper(t->rect))
             continue;
         const int width = text::big5Width(text);
-        int column = qRound(t->rect.left() / kColumnMm);
+        int start = columnAt(t->rect.left());
         if (t->align == HAlign::Right)
-            column = qRound(t->rect.right() / kColumnMm) - width;
+            start = columnAt(t->rect.right()) - width;
         else if (t->align == HAlign::Center)
-            column = qRound(t->rect.center().x() / kColumnMm) - width / 2;
-        all.push_back({t->rect.top(), {std::max(0, column), text}});
+            start = columnAt(t->rect.center().x()) - width / 2;
+        all.push_back({std::max(0.0, t->rect.top()), {std::max(0, start), text}});
     }
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Texts whose tops lie within a millimetre share a line.
@@ -76,8 +84,8 @@ QString pageText(const Page& page)
         QString line;
         int width = 0;
         for (const Piece& p : pieces) {
-            // A text that would overlap the one before it starts one blank after it.
-            const int column = p.column < width ? width + 1 : p.column;
+            // A text that would meet or overlap the one before it starts one blank after it.
+            const int column = width > 0 && p.column <= width ? width + 1 : p.column;
             line += QString(column - width, u' ');
             line += p.text;
             width = column + text::big5Width(p.text);
@@ -119,7 +127,7 @@ db::Status writeText(const Document& document, const QString& path, const PageRa
         if (!first)
             text += u'\f';
         first = false;
-        text += pageText(document.pages[size_t(index)]);
+        text += pageText(document.pages[size_t(index)], document.paper);
     }
     return save(path, codePage ? text::encode(text, codePage) : text.toUtf8());
 }
@@ -133,8 +141,14 @@ db::Status writeHtml(const Document& document, const QString& path, const PageRa
     h += u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"_qs;
     h += QFileInfo(path).completeBaseName().toHtmlEscaped();
     h += u"</title>\n<style>\nbody{background:#808080;margin:0;padding:8mm 0}\n"_qs;
+    // A browser prints on the report's own paper, each sheet one printed page; the margins are in
+    // the places of the items already.
+    const QString width = mm(document.paper.width());
+    const QString height = mm(document.paper.height());
+    h += u"@page{size:%1 %2;margin:0}\n"_qs.arg(width, height);
     h += u".page{position:relative;overflow:hidden;background:#fff;margin:0 auto 8mm;width:%1;height:%2;"_qs
-         "page-break-after:always;break-after:page}\n"_qs.arg(mm(document.paper.width()), mm(document.paper.height()));
+         "page-break-after:always;break-after:page}\n.page:last-child{page-break-after:auto;break-after:auto}\n"_qs.arg(
+             width, height);
     h += u".page>*{position:absolute;box-sizing:border-box;margin:0}\n.t{white-space:pre;overflow:hidden;line-height:1.2}\n"_qs
          ".w{white-space:pre-wrap}\n@media print{body{background:none;padding:0}.page{margin:0}}\n"_qs;
     for (size_t i = 0; i < document.fonts.size(); ++i) {

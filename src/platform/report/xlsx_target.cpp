@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace deruriro::report {
@@ -48,6 +49,22 @@ std::optional<int> plainNumber(const QString& text)
     return int(m.capturedLength(3));
 }
 
+// The spreadsheet's number of the paper, either way round; 0 for a paper it has no number for.
+int paperNumber(const QSizeF& paper)
+{
+    struct Named {
+        double width, height;
+        int number;
+    };
+    static constexpr Named named[] = {{210, 297, 9}, {297, 420, 8}, {148, 210, 11}, {215.9, 279.4, 1}, {215.9, 355.6, 5}};
+    const double shorter = std::min(paper.width(), paper.height());
+    const double longer = std::max(paper.width(), paper.height());
+    for (const Named& n : named)
+        if (std::abs(n.width - shorter) < 1 && std::abs(n.height - longer) < 1)
+            return n.number;
+    return 0;
+}
+
 } // namespace
 
 db::Status writeXlsx(const Document& document, const QString& path, const PageRange& range)
@@ -66,7 +83,15 @@ db::Status writeXlsx(const Document& document, const QString& path, const PageRa
     // Rows and columns of the sheet count from 1.
     int rowBase = 1;
     std::vector<double> widest(columns.starts.size(), 0);
+    // Printed, the sheet takes the report's paper and the width of a page, each report page starting
+    // a printed one.
+    sheet::PageSetup setup;
+    setup.paper = paperNumber(document.paper);
+    setup.landscape = document.paper.width() > document.paper.height();
+    setup.fitToWidth = true;
     for (int index : pages) {
+        if (rowBase > 1)
+            setup.breaksBefore << rowBase;
         const Page& page = document.pages[size_t(index)];
         std::vector<double> tops;
         for (const Item& item : page.items)
@@ -110,6 +135,7 @@ db::Status writeXlsx(const Document& document, const QString& path, const PageRa
         const double mm = c + 1 < columns.starts.size() ? columns.starts[c + 1] - columns.starts[c] : widest[c];
         book.setColumnWidth(int(c) + 1, std::max(2.0, mm / kMmPerCharacter));
     }
+    book.setPageSetup(setup);
     // The workbook is written beside the target and put in its place, so a failure leaves no half file.
     const sheet::SaveResult saved = book.save(path);
     if (!saved.ok)

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace deruriro::sheet {
 
@@ -209,6 +210,24 @@ SaveResult Workbook::save(const QString& path) const
 
     for (const auto& [column, width] : widths_)
         keep(worksheet_set_column(ws, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr));
+
+    const PageSetup& page = pageSetup_;
+    if (page.paper > 0)
+        worksheet_set_paper(ws, uint8_t(page.paper));
+    if (page.landscape)
+        worksheet_set_landscape(ws);
+    if (page.fitToWidth)
+        worksheet_fit_to_pages(ws, 1, 0);
+    // The library takes the rows (from 0) in order, ended by 0, and at most 1023 of them.
+    std::vector<lxw_row_t> breaks;
+    for (int row : page.breaksBefore)
+        if (row > 1 && row <= kMaxRows && (breaks.empty() || lxw_row_t(row - 1) > breaks.back()))
+            breaks.push_back(lxw_row_t(row - 1));
+    if (breaks.size() > 1023)
+        breaks.resize(1023);
+    breaks.push_back(0);
+    if (breaks.size() > 1)
+        keep(worksheet_set_h_pagebreaks(ws, breaks.data()));
 
     for (const MergedRange& m : merges_) {
         const Cell* first = find(m.firstRow, m.firstColumn);

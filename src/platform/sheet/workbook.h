@@ -52,6 +52,16 @@ struct MergedRange {
     int firstRow, firstColumn, lastRow, lastColumn;
 };
 
+// How the sheet prints. A paper of 0 leaves the printer's own. Fitting to the page width scales the
+// print so every column fits across one page, as many pages down as the rows need; a page break
+// stands before each row listed.
+struct PageSetup {
+    int paper = 0; // the spreadsheet's paper number: 9 A4, 8 A3, 11 A5, 1 Letter, 5 Legal
+    bool landscape = false;
+    bool fitToWidth = false;
+    QList<int> breaksBefore; // rows in order, counted from 1; the sheet takes the first 1023
+};
+
 struct SaveResult {
     bool ok = true;
     QString detail; // what went wrong, for the caller's message
@@ -77,6 +87,8 @@ public:
     void setGridlinesShown(bool shown) { gridlines_ = shown; }
     bool gridlinesShown() const { return gridlines_; }
 
+    void setPageSetup(const PageSetup& setup) { pageSetup_ = setup; }
+
     // Writes the file: first beside it under a temporary name, then renamed over the path, so a
     // failed save leaves an earlier file of that name as it was.
     SaveResult save(const QString& path) const;
@@ -84,6 +96,7 @@ public:
 private:
     std::map<std::pair<int, int>, Cell> cells_;
     std::map<int, double> widths_;
+    PageSetup pageSetup_;
     QList<MergedRange> merges_;
     bool gridlines_ = true;
 };

@@ -57,8 +57,7 @@ TEST_F(Targets, PrintingPagesTwoToThreeGivesExactlyThosePages)
         EXPECT_EQ(pages, 2);
     }
     // Which pages they are, by texts only one page of the report holds: D02's subtotal on page 2,
-    // the grand total on page 3. (Text extraction of the CJK font turns some characters into their
-    // radicals, so the test asks for digits.)
+    // the grand total on page 3.
     if (const auto first = pdfPageText(path, 1)) {
         EXPECT_TRUE(first->contains(u"209.25"_qs)) << first->toStdString();
         EXPECT_FALSE(first->contains(u"837.50"_qs));
