@@ -240,7 +240,7 @@ const std::vector<TableRow>& fixedShiftTables()
         {"A2",  "s < LT and s < ST", "any",                "0"},
         {"A3a", "LT < s <= ST",      "e >= EN",            "h(ST, EN) - R"},
         {"A3b", "LT < s <= ST",      "e < EN and e < LT",  "h(ST, EN) - R"},
-        {"A3c", "LT < s <= ST",      "e <= EN and e > LE", "h(ST, e) - R"},
+        {"A3c", "LT < s <= ST",      "e <= EN and e > LE", "h(ST, e) - R, 0 when e < ST"},
         {"A3d", "LT < s <= ST",      "LB < e <= LE",       "h(ST, LB)"},
         {"A3e", "LT < s <= ST",      "LT < e <= LB",       "h(ST, e), 0 when e < ST"},
         {"A4a", "ST <= s < LB",      "e > EN",             "h(s, EN) - R"},
@@ -258,7 +258,7 @@ const std::vector<TableRow>& fixedShiftTables()
         // B: noon rest, s < e, the cut-off takes no part.
         {"B1",  "s > EN",            "any",                "0"},
         {"B2a", "s <= ST",           "e >= EN",            "h(ST, EN) - R"},
-        {"B2b", "s <= ST",           "e < EN and e > LE",  "h(ST, e) - R"},
+        {"B2b", "s <= ST",           "e < EN and e > LE",  "h(ST, e) - R, 0 when e < ST"},
         {"B2c", "s <= ST",           "e < EN and e < LB",  "h(ST, e), 0 when e < ST"},
         {"B2d", "s <= ST",           "e < EN and e <= LE", "h(ST, LB)"},
         {"B3a", "ST < s < LB",       "e >= EN",            "h(s, EN) - R"},

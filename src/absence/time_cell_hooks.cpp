@@ -30,7 +30,7 @@ TimeCellOutcome timeCellLeft(TimeCellHook hook, std::span<LeaveLine> lines, std:
         return {};
     if (!document)
         stored(line, cell) = value;
-    if (!core::chktime(value))
+    if (!core::isTimeCellText(value))
         return {!document, kBadTime, false, std::nullopt};
 
     // The document's cell still holds the old value: the typed one stands in for it.

@@ -128,6 +128,27 @@ bool chktime(const QString& time)
     return isBlank(text::padToWidth(time, 8)) || readTime(time).has_value();
 }
 
+std::optional<int> minuteOfDay(const QString& time)
+{
+    const std::optional<ClockTime> at = readTime(time);
+    if (!at)
+        return std::nullopt;
+    return at->minuteOfDay();
+}
+
+bool isTimeCellText(QStringView text)
+{
+    const QString t = text::trimBlanks(text);
+    if (t.isEmpty())
+        return true;
+    if (t.size() != 4)
+        return false;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return chktime(t);
+}
+
 double hoursPerDayFromSetting(const QString& setting)
 {
     const double hours = leadingNumber(setting);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace deruriro::core {
 
 // Units of turntime and turndout.
@@ -16,6 +18,15 @@ enum TimeUnit : int { kUnitHours = 1, kUnitMinutes = 2, kUnitDays = 3 };
 // and 2) and the minute (3 and 4), each read as a leading number, must not be both blank, and the
 // hour must be at most 24 and the minute below 60. There is no test for digits: "08" is 0800.
 bool chktime(const QString& time);
+
+// The minute of the day of an acceptable, non-blank time (2400 is 1440); nothing for a blank time
+// or one chktime refuses.
+std::optional<int> minuteOfDay(const QString& time);
+
+// A time cell of a grid holds four digits that make a clock time ("2400" included), or nothing:
+// "8" passes chktime and yet sorts after "1700", which breaks every comparison of times. The one
+// test of every time cell, attendance and leave grids alike.
+bool isTimeCellText(QStringView text);
 
 // The hours per working day of the day unit from its setting text (setting 1:330(5)); 0, blank or
 // unreadable gives 1, so the day unit never divides by zero.

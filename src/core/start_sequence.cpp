@@ -91,6 +91,15 @@ QString normalisedSysPath(const QString& stored)
     return text::big5Width(text::trimBlanks(stored)) <= 11 ? kFullSysPath : stored;
 }
 
+QString payrollDataFolder(const Settings& settings)
+{
+    if (settings.getmark(292, 1) != u"1")
+        return {};
+    QString payroll = text::trimBlanks(settings.getmark(320, 10)) + text::trimBlanks(settings.get2mark(20, 20));
+    payroll.replace(u'\\', u'/');
+    return payroll;
+}
+
 QStringList searchPath(const Settings& settings, const QString& toolsFolder)
 {
     QStringList folders;
@@ -98,12 +107,8 @@ QStringList searchPath(const Settings& settings, const QString& toolsFolder)
     for (const char* sub : {"dll", "jpg", "prg", "tools", "vcx"})
         folders << QDir(toolsFolder).filePath(QLatin1String(sub));
     folders << folderList(settings.text(u"_xsyspath"));
-    if (settings.getmark(292, 1) == u"1") {
-        QString payroll = text::trimBlanks(settings.getmark(320, 10)) + text::trimBlanks(settings.get2mark(20, 20));
-        payroll.replace(u'\\', u'/');
-        if (!payroll.isEmpty())
-            folders << payroll;
-    }
+    if (const QString payroll = payrollDataFolder(settings); !payroll.isEmpty())
+        folders << payroll;
     return folders;
 }
 
@@ -151,6 +156,7 @@ StartOutcome StartSequence::run()
 
     settings_.set(u"_xsyspath", normalisedSysPath(settings_.text(u"_xsyspath")));
     searchPath_ = core::searchPath(settings_, toolsFolder_);
+    linkPayrollPersonnel();
 
     const QDir tools(toolsFolder_);
     parts_.window.present(mainWindowTitle(settings_), tools.filePath(u"jpg/newlogo.ico"_qs),
@@ -176,6 +182,22 @@ StartOutcome StartSequence::run()
     parts_.startForm.runEventLoop();
     endSequence();
     return StartOutcome::Ended;
+}
+
+// A link that cannot be made is told; the run goes on with the personnel data it has.
+void StartSequence::linkPayrollPersonnel()
+{
+    if (!parts_.personnel || settings_.getmark(292, 1) != u"1")
+        return;
+    const QString folder = payrollDataFolder(settings_);
+    if (folder.isEmpty()) {
+        say(english() ? u"WThe personnel data are linked to the payroll application, but its data path is blank: "
+                        "the program's own personnel data are used"_qs
+                      : u"W已設定連結人事薪資,但人事薪資路徑空白,仍使用本系統的人事資料"_qs);
+        return;
+    }
+    if (const std::optional<QString> refused = parts_.personnel->linkPayrollPersonnel(folder))
+        say(*refused);
 }
 
 // The archive never stops the start: a failure is told and the log stays as it was.

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace deruriro::core {
 
 // The program id a settings file of this program carries after its two leading characters.
@@ -89,6 +91,15 @@ private:
     MessageService& messages_;
 };
 
+// The personnel database of the payroll application attached in place of the program's own, while
+// setting 1:292 links them.
+class PersonnelLink {
+public:
+    virtual ~PersonnelLink() = default;
+    // RZ from the payroll data folder; the message to show when it could not be (kind letter first).
+    virtual std::optional<QString> linkPayrollPersonnel(const QString& folder) = 0;
+};
+
 struct StartParts {
     StartWindow& window;
     MenuBar& menuBar;
@@ -98,6 +109,8 @@ struct StartParts {
     const OperatingSystem& system;
     // The run enters the workstation registry after the login and leaves it in the end sequence.
     RunPresence* presence = nullptr;
+    // Asked for RZ from the payroll data folder as the search path is set, when 1:292 links them.
+    PersonnelLink* personnel = nullptr;
 };
 
 enum class StartOutcome {
@@ -120,6 +133,9 @@ bool identityAccepted(const QString& program);
 // `_xsyspath` as the start leaves it: a value of at most 11 bytes without its blanks around gives
 // way to the full list.
 QString normalisedSysPath(const QString& stored);
+// The payroll data folder while the personnel data are linked (1:292 '1'): 1:320(10) and 2:20(20)
+// without their blanks, backslashes read as separators; empty when not linked or not given.
+QString payrollDataFolder(const Settings& settings);
 // The search path: the tools folders, the folders of `_xsyspath`, then the payroll data folder
 // when the personnel data are linked (1:292 '1') and one is given. Commas and semicolons both
 // separate; backslashes read as separators.
@@ -144,6 +160,7 @@ public:
 private:
     bool english() const { return settings_.isEnglish(); }
     int say(const QString& text);
+    void linkPayrollPersonnel();
     void archiveLog();
     // false when the user declined the re-index.
     bool reindexAfterVersionChange();

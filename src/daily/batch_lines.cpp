@@ -1,5 +1,6 @@
 #include "daily/batch_lines.h"
 
+#include "core/clock_time.h"
 #include "platform/text/big5_width.h"
 #include "punches/attendance_store.h"
 
@@ -147,7 +148,7 @@ punches::CellCheck BatchLines::timeCellLeft(int position, punches::EditedCell ce
     if (!editing || position < 0 || position >= lines_.rowCount())
         return {};
     punches::AttendanceLine line = lineAt(lines_, position);
-    if (!isTimeCellText(text))
+    if (!core::isTimeCellText(text))
         return {false, punches::kBadTimeMessage};
     std::optional<Records> found;
     QString failure;

@@ -64,24 +64,11 @@ std::optional<double> lineNumberOnEntry(double lineNo, int position, bool editin
     return double(position + 1);
 }
 
-bool isTimeCellText(QStringView text)
-{
-    const QString t = text::trimBlanks(text);
-    if (t.isEmpty())
-        return true;
-    if (t.size() != 4)
-        return false;
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return core::chktime(t);
-}
-
 punches::CellCheck timeCellLeft(punches::AttendanceLine& line, punches::EditedCell cell, const QString& text,
                                 bool editing, bool noAutoCalc, const punches::LineEditOptions& options,
                                 const shifts::ShiftCalendar& calendar, const personnel::EmployeeDirectory& employees)
 {
-    if (editing && !isTimeCellText(text))
+    if (editing && !core::isTimeCellText(text))
         return {false, punches::kBadTimeMessage};
     return punches::reevaluateLine(line, cell, text::trimBlanks(text), editing, noAutoCalc, options, calendar,
                                    employees);
@@ -89,7 +76,7 @@ punches::CellCheck timeCellLeft(punches::AttendanceLine& line, punches::EditedCe
 
 punches::CellCheck noonReturnLeft(const QString& text, bool editing)
 {
-    if (editing && !isTimeCellText(text))
+    if (editing && !core::isTimeCellText(text))
         return {false, punches::kBadTimeMessage};
     return {};
 }

@@ -58,11 +58,7 @@ std::optional<punches::EditedCell> timeCellOf(int column);
 // entered; nothing for a numbered line.
 std::optional<double> lineNumberOnEntry(double lineNo, int position, bool editing);
 
-// A time cell holds four digits that make a clock time, or nothing: "8" would pass the clock-time
-// test and yet sort after "1700". The one test of every time cell of the attendance and leave grids.
-bool isTimeCellText(QStringView text);
-
-// Leaving a punch-time cell: the text must be a time cell's; then the line re-evaluation of the
+// Leaving a punch-time cell: the text must be a time cell's (core::isTimeCellText); then the line re-evaluation of the
 // import's engine (punches::reevaluateLine), which stores the value and recomputes the line.
 punches::CellCheck timeCellLeft(punches::AttendanceLine& line, punches::EditedCell cell, const QString& text,
                                 bool editing, bool noAutoCalc, const punches::LineEditOptions& options,

@@ -38,6 +38,16 @@ bool unnumbered(const db::RowSet& v) { return v.value("line_no").toNumber() == 0
 
 } // namespace
 
+bool recordChanged(const db::RowSet& header, const EmployeeLines& lines)
+{
+    if (header.hasChanges())
+        return true;
+    for (const db::RowSet* rows : {lines.items, lines.employment, lines.family, lines.training, lines.documents})
+        if (rows && rows->hasChanges())
+            return true;
+    return false;
+}
+
 db::Status prepareLinesForSave(const EmployeeLines& lines, const QString& salesno, const QDate& datadate)
 {
     const db::Value number = db::Value::character(salesno);

@@ -27,6 +27,11 @@ struct EmployeeLines {
     db::RowSet* documents = nullptr; // SADOC_V
 };
 
+// Whether a save has anything of the clerk's to store: the record or one of its lines changed. The
+// save's stamps and computed fields go only with such a change, so a save with nothing changed
+// changes nothing stored.
+bool recordChanged(const db::RowSet& header, const EmployeeLines& lines);
+
 // Before the save, view by view in the save's order: the pay items with a blank code are deleted,
 // the employment, family and attachment lines numbered 0, and the training lines numbered 0 without
 // a course number; every line left gets the employee number and the record's date. Each view is

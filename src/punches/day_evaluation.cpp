@@ -3,6 +3,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 #include "core/clock_time.h"
+#include "shifts/shift_timeline.h"
 
 #include <algorithm>
 
@@ -20,11 +21,6 @@ QString stored(const QString& s)
     return s.endsWith(u' ') ? text::trimRight(s) : s;
 }
 
-double minutesBetween(const QString& from, const QString& to, int dayout)
-{
-    return core::turndout(from, to, 2, 0, dayout);
-}
-
 // Grace first, then the noon rest taken off only in the case that crosses it, never below 0.
 int graceAndRest(double minutes, int grace, bool crossesRest, double eattime)
 {
@@ -35,99 +31,94 @@ int graceAndRest(double minutes, int grace, bool crossesRest, double eattime)
     return std::max(0, int(text::roundHalfAway(minutes, 0)));
 }
 
-// Overtime from `from` to `to`, or none when `to` lies before `from` on one day. Decided on the
-// times: an end a few minutes before the start rounds to 0 hours and is still no overtime.
-Overtime overtimeBetween(const QString& from, const QString& to, int dayout, int hourDecimals)
+using shifts::ShiftTimeline;
+
+bool isTime(int at)
 {
-    if (minutesBetween(from, to, dayout) < 0)
-        return {};
-    return {from, to, core::turndout(from, to, 1, hourDecimals, dayout)};
+    return at != ShiftTimeline::kNoTime;
 }
 
-} // namespace
+// Overtime from `from` to `to`, or none when `to` lies before `from`. Decided on the times: an end
+// a few minutes before the start rounds to 0 hours and is still no overtime.
+Overtime overtimeBetween(const ShiftTimeline& line, const QString& from, int fromAt, const QString& to, int toAt,
+                         int hourDecimals)
+{
+    const int minutes = line.minutes(fromAt, toAt);
+    if (minutes < 0)
+        return {};
+    return {from, to, text::roundQuotientHalfAway(minutes, 60, hourDecimals)};
+}
 
-int lateMinutes(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& in,
+int lateMinutes(const shifts::ShiftRecord& shift, const ShiftTimeline& line, const QString& start, const QString& in,
                 const FigureRules& rules)
 {
     if (rules.restDay)
         return 0;
-    const QString& start = times.start;
-    const QString& cutoff = shift.lasttime;
-    QString reference = in < start ? start : in;
-    if (rules.keepInAfterMidnight && shift.dayout == 1 && start > cutoff && in < cutoff)
-        reference = in;
+    const int S = line.start();
+    int I1 = line.punch(in);
+    // The editors read the clock: an in-time after midnight is raised to the start as any other
+    // in-time whose clock reads earlier.
+    const bool clockBefore = !rules.keepInAfterMidnight && core::minuteOfDay(in) < core::minuteOfDay(start);
+    if (I1 < S || clockBefore)
+        I1 = S;
 
-    double minutes = 0;
+    int minutes = 0;
     bool crossesRest = false;
-    if (!isBlank(shift.lbtime)) {
-        if (reference < shift.lbtime) {
-            minutes = minutesBetween(start, reference, shift.dayout);
-        } else if (reference > shift.letime) {
-            minutes = minutesBetween(start, reference, shift.dayout);
+    const int NB = line.restFrom(), NE = line.restTo();
+    if (isTime(NB)) {
+        if (I1 < NB) {
+            minutes = line.minutes(S, I1);
+        } else if (I1 > NE) {
+            minutes = line.minutes(S, I1);
             crossesRest = true;
         } else {
-            minutes = minutesBetween(start, shift.lbtime, shift.dayout);
+            minutes = line.minutes(S, NB);
         }
     } else {
-        minutes = minutesBetween(start, reference, shift.dayout);
+        minutes = line.minutes(S, I1);
     }
     const int late = graceAndRest(minutes, shift.lateno, crossesRest, shift.eattime);
     return rules.applyCheckSwitches && shift.chklate == 0 ? 0 : late;
 }
 
-int earlyMinutes(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& out,
+int earlyMinutes(const shifts::ShiftRecord& shift, const ShiftTimeline& line, const QString& out,
                  const FigureRules& rules)
 {
     if (rules.restDay)
         return 0;
-    const QString& start = times.start;
-    const QString& end = times.end;
-    const QString& cutoff = shift.lasttime;
-    QString reference;
-    if (shift.dayout != 1) {
-        reference = out < end ? out : end;
-    } else if (start < end) { // work ends before midnight
-        if (out >= end)
-            reference = end;
-        else if (out > cutoff)
-            reference = out;
-        else
-            reference = end; // a next-date punch
-    } else { // work ends after midnight
-        if (out >= end && out < cutoff)
-            reference = end;
-        else
-            reference = out; // also after the cut-off and before the end: an early departure
-    }
+    const int E = line.end();
+    const int O = line.punch(out);
+    const int O1 = O < E ? O : E;
 
-    double minutes = 0;
+    int minutes = 0;
     bool crossesRest = false;
-    if (!isBlank(shift.letime)) {
-        if (reference > shift.letime) {
-            minutes = minutesBetween(reference, end, shift.dayout);
-        } else if (reference < shift.lbtime) {
-            minutes = minutesBetween(reference, end, shift.dayout);
+    const int NB = line.restFrom(), NE = line.restTo();
+    if (isTime(NE)) {
+        if (O1 > NE) {
+            minutes = line.minutes(O1, E);
+        } else if (O1 < NB) {
+            minutes = line.minutes(O1, E);
             crossesRest = true;
         } else {
-            minutes = minutesBetween(shift.letime, end, shift.dayout);
+            minutes = line.minutes(NE, E);
         }
     } else {
-        minutes = minutesBetween(reference, end, shift.dayout);
+        minutes = line.minutes(O1, E);
     }
     const int early = graceAndRest(minutes, shift.preoutno, crossesRest, shift.eattime);
     return rules.applyCheckSwitches && shift.chkpre == 0 ? 0 : early;
 }
 
-Overtime windowOvertime(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& out,
-                        int hourDecimals)
+Overtime windowOvertime(const shifts::ShiftRecord& shift, const ShiftTimeline& line, const shifts::DayTimes& times,
+                        const QString& out, int hourDecimals)
 {
     Overtime overtime;
-    const QString& a = times.overtimeIn;
-    const QString& b = times.overtimeOut;
-    const QString& c = shift.lasttime;
-    const QString& o = out;
+    const int a = line.overtimeIn();
+    const int b = line.overtimeOut();
+    const int c = line.cutoff();
+    const int o = line.punch(out);
     // A shift without an overtime window earns none (else a blank start would carry an end).
-    if (shift.chkadd == 1 || isBlank(a))
+    if (shift.chkadd == 1 || !isTime(a))
         return overtime;
 
     bool starts = false;
@@ -137,48 +128,72 @@ Overtime windowOvertime(const shifts::ShiftRecord& shift, const shifts::DayTimes
         starts = a > c ? (o > a || (o < a && o <= c)) : (o > a && o <= c);
     if (!starts)
         return overtime;
-    overtime.in = a;
 
+    // The end as the window's table picks it: the out-time, the window's end, or none.
+    enum class End { None, Out, Window } end = End::None;
     if (shift.ovradchk != 1 && a < b) {
         if (c > b) {
             if (o <= b && o < c)
-                overtime.out = o;
+                end = End::Out;
             else if (o >= b && o < c)
-                overtime.out = b;
+                end = End::Window;
         } else {
             if (o <= b && o > c)
-                overtime.out = o;
+                end = End::Out;
             else if (o >= b && o > c)
-                overtime.out = b;
+                end = End::Window;
             else if (o <= b && o < c)
-                overtime.out = b;
+                end = End::Window;
         }
     } else {
         if (o >= b && o > c)
-            overtime.out = o;
+            end = End::Out;
         else if (o <= b && o < c)
-            overtime.out = o;
+            end = End::Out;
         else if (o >= b && o < c)
-            overtime.out = b;
+            end = End::Window;
     }
-    if (isBlank(overtime.out))
+    overtime.in = times.overtimeIn;
+    if (end == End::None)
         return overtime;
     // A window past midnight of a same-day shift can end before it starts: no negative hours.
-    return overtimeBetween(overtime.in, overtime.out, shift.dayout, hourDecimals);
+    return end == End::Out ? overtimeBetween(line, times.overtimeIn, a, out, o, hourDecimals)
+                           : overtimeBetween(line, times.overtimeIn, a, times.overtimeOut, b, hourDecimals);
+}
+
+} // namespace
+
+int lateMinutes(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& in,
+                const FigureRules& rules)
+{
+    return lateMinutes(shift, ShiftTimeline(shift, times), times.start, in, rules);
+}
+
+int earlyMinutes(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& out,
+                 const FigureRules& rules)
+{
+    return earlyMinutes(shift, ShiftTimeline(shift, times), out, rules);
+}
+
+Overtime windowOvertime(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& out,
+                        int hourDecimals)
+{
+    return windowOvertime(shift, ShiftTimeline(shift, times), times, out, hourDecimals);
 }
 
 DayFigures dayFigures(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& in,
                       const QString& out, const FigureRules& rules, int hourDecimals)
 {
+    const ShiftTimeline line(shift, times);
     DayFigures figures;
-    figures.late = lateMinutes(shift, times, in, rules);
-    figures.early = earlyMinutes(shift, times, out, rules);
+    figures.late = lateMinutes(shift, line, times.start, in, rules);
+    figures.early = earlyMinutes(shift, line, out, rules);
     if (shift.chkadd == 1)
         return figures;
     if (!rules.restDay) {
-        figures.overtime = windowOvertime(shift, times, out, hourDecimals);
+        figures.overtime = windowOvertime(shift, line, times, out, hourDecimals);
     } else if (shift.chkhold == 0) {
-        figures.overtime = overtimeBetween(in, out, shift.dayout, hourDecimals);
+        figures.overtime = overtimeBetween(line, in, line.punch(in), out, line.punch(out), hourDecimals);
     }
     return figures;
 }
@@ -206,8 +221,11 @@ std::optional<AttendanceLine> evaluateDay(std::span<const DayRecord> records, Da
     if (records.size() > 1) {
         for (const DayRecord& r : records)
             several.push_back(&r);
-        std::stable_sort(several.begin(), several.end(),
-                         [](const DayRecord* a, const DayRecord* b) { return a->sttime < b->sttime; });
+        // In the order the in-times lie in the attendance day, blank first.
+        const ShiftTimeline line(shift, times);
+        std::stable_sort(several.begin(), several.end(), [&line](const DayRecord* a, const DayRecord* b) {
+            return line.punch(a->sttime) < line.punch(b->sttime);
+        });
         ordered = several;
     }
     QString in = ordered.front()->sttime;

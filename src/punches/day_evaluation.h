@@ -1,6 +1,8 @@
 // The day evaluation: one employee-day's punches and its shift become one attendance line or none.
 // The figure rules (late, early, overtime) are shared by every caller; each caller's differences are
-// named switches, never a copy. Late and early minutes are never negative.
+// named switches, never a copy. Every time of the shift and every punch is placed on the shift's
+// timeline (shifts::ShiftTimeline) before it is compared or subtracted, so a night shift's rest and
+// windows after midnight lie after its start. Late and early minutes are never negative.
 #pragma once
 #include "personnel/employee_record.h"
 #include "punches/punch_records.h"
@@ -29,7 +31,8 @@ struct EvaluationOptions {
 struct FigureRules {
     bool restDay = false;             // no late or early; rest-day overtime instead of the window
     bool keepInAfterMidnight = true;  // an in-time after midnight before the cut-off of a shift that
-                                      // starts before midnight counts from itself (the import)
+                                      // starts before midnight counts from itself (the import); false:
+                                      // an in-time whose clock reads before the start is raised to it
     bool applyCheckSwitches = true;   // chklate / chkpre 0 clear the minutes (the import)
 };
 

@@ -89,6 +89,19 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
 {
     ConversionPlan plan;
     const int count = int(lines.size());
+    std::map<DocumentKind, ApprovalRoute> routes;
+    const auto routeOf = [&](DocumentKind kind) -> std::optional<ApprovalRoute> {
+        if (const auto known = routes.find(kind); known != routes.end())
+            return known->second;
+        if (!services.routeOf)
+            return routes[kind] = ApprovalRoute{};
+        const db::Result<ApprovalRoute> route = services.routeOf(kind);
+        if (!route) {
+            plan.failure = route.error();
+            return std::nullopt;
+        }
+        return routes[kind] = *route;
+    };
     const auto usable = [&](const QString& salesno, const QDate& date) -> std::optional<GroupShift> {
         if (blank(salesno))
             return std::nullopt;
@@ -118,6 +131,9 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
         const std::optional<GroupShift> shift = usable(first.salesno, first.datadate);
         if (!shift)
             continue;
+        const std::optional<ApprovalRoute> route = routeOf(DocumentKind::Leave);
+        if (!route)
+            return plan;
         const db::Result<QString> number = services.takeNumber(DocumentKind::Leave);
         if (!number) {
             plan.failure = number.error();
@@ -125,6 +141,7 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
         }
         LeaveDocument doc;
         doc.srno = *number;
+        doc.route = *route;
         doc.salesno = first.salesno;
         doc.deptno = services.departmentOf(first.salesno);
         doc.srtype = first.srtype;
@@ -165,6 +182,9 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
         const std::optional<GroupShift> shift = usable(first.salesno, first.datadate);
         if (!shift)
             continue;
+        const std::optional<ApprovalRoute> route = routeOf(DocumentKind::Outside);
+        if (!route)
+            return plan;
         const db::Result<QString> number = services.takeNumber(DocumentKind::Outside);
         if (!number) {
             plan.failure = number.error();
@@ -172,6 +192,7 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
         }
         OutsideDocument doc;
         doc.outsno = *number;
+        doc.route = *route;
         doc.datadate = first.brdate;
         if (services.outsideHeaderEmployee)
             doc.salesno = first.salesno;
@@ -255,6 +276,8 @@ void applyConversion(const ConversionPlan& plan, db::RowSet& lines, db::RowSet& 
                     {"srtday", N(doc.srtday)},
                     {"srbdate", D(doc.datadate)},
                     {"sredate", D(doc.datadate)}});
+        for (size_t i = 0; i < doc.route.size(); ++i)
+            (void)srest.setValue(u"rsalesno%1"_qs.arg(i + 1), C(doc.route[i]));
         for (const LeaveItem& item : doc.items)
             put(sritem, {{"srno", C(doc.srno)},
                          {"line_no", N(item.line_no)},
@@ -279,6 +302,8 @@ void applyConversion(const ConversionPlan& plan, db::RowSet& lines, db::RowSet& 
                            {"endtime", C(item.endtime)},
                            {"srday", N(item.srday)}});
         put(outside, {{"outsno", C(doc.outsno)}, {"datadate", D(doc.datadate)}, {"salesno", C(doc.salesno)}});
+        for (size_t i = 0; i < doc.route.size(); ++i)
+            (void)outside.setValue(u"osalesno%1"_qs.arg(i + 1), C(doc.route[i]));
     }
     for (const PunchLink& link : plan.links) {
         lines.goTo(link.line);

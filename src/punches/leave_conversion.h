@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -43,12 +44,18 @@ struct GroupShift {
 
 enum class DocumentKind { Leave, Outside };
 
+// The approvers 1 to 5 of a document's route (employee numbers); blank = no step.
+using ApprovalRoute = std::array<QString, 5>;
+
 struct ConversionServices {
     // The employee's shift on the date; nullopt without one.
     std::function<std::optional<GroupShift>(const QString& salesno, const QDate& date)> shiftOf;
     std::function<QString(const QString& salesno)> departmentOf;
     // A new number from the kind's counter (taken, never given back).
     std::function<db::Result<QString>(DocumentKind)> takeNumber;
+    // The route a new document of the kind takes: the one of the user who saves the punch document,
+    // as a document typed on its own screen would. Asked once per kind, when one is made.
+    std::function<db::Result<ApprovalRoute>(DocumentKind)> routeOf;
     int dayDecimals = 0;                  // 1:273
     bool outsideHeaderEmployee = false;   // 3:45 other than '0'
 };
@@ -62,6 +69,7 @@ struct LeaveDocument {
     QString srno, salesno, deptno, srtype;
     QDate datadate;
     double srtday = 0;
+    ApprovalRoute route; // rsalesno1 .. rsalesno5
     std::vector<LeaveItem> items;
 };
 struct OutsideItem {
@@ -72,6 +80,7 @@ struct OutsideItem {
 struct OutsideDocument {
     QString outsno, salesno;
     QDate datadate;
+    ApprovalRoute route; // osalesno1 .. osalesno5
     std::vector<OutsideItem> items;
 };
 // A link to write on the punch line at `line` (its index among the document's lines).
@@ -85,7 +94,7 @@ struct ConversionPlan {
     std::vector<LeaveDocument> leave;
     std::vector<OutsideDocument> outside;
     std::vector<PunchLink> links;
-    std::optional<db::Error> failure; // a number could not be taken: nothing is to be written
+    std::optional<db::Error> failure; // a number or a route could not be had: nothing is to be written
 };
 
 // The documents the save makes of `lines` (in stored order), with their numbers taken.

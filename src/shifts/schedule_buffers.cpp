@@ -1,6 +1,7 @@
 #include "shifts/schedule_buffers.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace deruriro::shifts {
 namespace {
@@ -122,10 +123,32 @@ db::Result<PreparedSave> prepareScheduleSave(db::Database& db, db::RowSet& heade
                                              const QString& tradeno, const QDate& documentDate, bool oneDay,
                                              core::DateFormat dateFormat)
 {
+    // The stored rows as they were read, by their row ids: in one-day mode they keep their dates
+    // unless the document's date itself changed.
+    QSet<qint64> untouched;
+    const bool dateChanged = !header.hasCurrentRow() || header.state() == db::RowState::Appended
+                             || documentDate != header.original(header.fieldIndex("datadate")).toDate();
+    if (oneDay && !dateChanged)
+        for (int p = 0; p < lines.rowCount(); ++p)
+            if (lines.stateAt(p) == db::RowState::Clean && lines.goTo(p))
+                untouched.insert(lines.rowId());
     ScheduleDraft draft = readDraft(header, lines);
-    prepareForSave(draft, tradeno, documentDate, oneDay);
+    prepareForSave(draft, tradeno, documentDate, false);
     if (db::Status s = applyDraft(header, lines, draft); !s)
         return s.error();
+    // After applyDraft the buffer's rows stand in the draft's order.
+    if (oneDay) {
+        const Fields f(lines);
+        for (int p = 0; p < lines.rowCount() && p < int(draft.rows.size()); ++p) {
+            if (!lines.goTo(p) || untouched.contains(lines.rowId()))
+                continue;
+            draft.rows[size_t(p)].datadate = documentDate;
+            if (db::Status s = setIfChanged(lines, f.datadate, db::Value::date(documentDate)); !s)
+                return s.error();
+        }
+        if (lines.rowCount() > 0)
+            lines.top();
+    }
     PreparedSave out;
     if (draft.rows.empty())
         return out;

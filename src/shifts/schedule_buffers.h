@@ -16,7 +16,9 @@ db::Status applyDraft(db::RowSet& header, db::RowSet& lines, const ScheduleDraft
 db::Status setRowAt(db::RowSet& lines, int position, const ScheduleRow& row);
 
 // The save's preparation and checks on the buffers: the rows dropped, stamped, dated, given ids and
-// numbered, then checked. The buffers are left as the preparation made them whatever the checks
+// numbered, then checked. In one-day mode a row takes the document's date when it is new or was
+// edited, or when the document's date differs from the one it was read with: a stored document
+// saved unchanged keeps the dates of its rows. The buffers are left as the preparation made them whatever the checks
 // found; the caller writes them (one transaction) unless `stopsSave`. Nothing is checked for a
 // document without rows.
 struct PreparedSave {

@@ -211,8 +211,13 @@ TEST(ShiftDayFraction, TheFractionIsRoundedOnItsWrittenValue)
 
 TEST(ShiftDayFraction, ALeaveEndingBeforeTheShiftStartsTakesNothing)
 {
-    // Counted literally, h(ST, e) runs on to the next day and the cap stores a whole day.
+    // Counted literally, h(ST, e) runs on to the next day and the cap stores a whole day. With the
+    // noon rest before the start, the rows that take the rest off are reached as well.
+    const shifts::ShiftRecord earlyRest = shift("R1", "0800", "1700", "0500", "0600", 1, 8, 1, "0600");
+    const shifts::ShiftRecord earlyRestSameDay = shift("R0", "0800", "1700", "0500", "0600", 1, 8, 0, "0600");
     check({
+        {"0630", "0700", 0, "A3c", earlyRest},
+        {"0630", "0700", 0, "B2b", earlyRestSameDay},
         {"0600", "0700", 0, "B2c", sameDayShift()},
         {"0630", "0730", 0, "A3e", dayShift()},
         {"0630", "0730", 0, "D3c", morningShift(1)},

@@ -95,6 +95,22 @@ TEST(BatchEntryTimeCell, WarnsAboutAnInvalidTimeKeepsItAndLeavesTheDays)
     EXPECT_FALSE(o.total);
 }
 
+TEST(TimeCellHooks, ATimeOfFewerThanFourDigitsIsNoTime)
+{
+    // "8" passes the clock-time test, yet it sorts after "1700" and would reach another row.
+    for (const char* typed : {"8", "930"}) {
+        Grid g;
+        TimeCellOutcome o = g.leave(TimeCellHook::LeaveDocument, TimeCell::End, typed);
+        EXPECT_FALSE(o.accepted) << typed;
+        EXPECT_EQ(o.message, kBadTime) << typed;
+        EXPECT_EQ(g.lines[0].endtime, "1700") << typed;
+        o = g.leave(TimeCellHook::BatchEntry, TimeCell::End, typed, kBrowsing);
+        EXPECT_EQ(o.message, kBadTime) << typed;
+        EXPECT_FALSE(o.daysWritten) << typed;
+        EXPECT_DOUBLE_EQ(g.lines[0].srday, 1) << typed;
+    }
+}
+
 TEST(TimeCellHooks, NoResultWritesNothingAndSaysNothing)
 {
     for (const TimeCellHook hook : {TimeCellHook::LeaveDocument, TimeCellHook::BatchEntry}) {

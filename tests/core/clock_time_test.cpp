@@ -21,6 +21,15 @@ TEST(Chktime, AcceptsAndRefuses)
         EXPECT_EQ(chktime(c.time), c.ok) << '"' << c.time.toStdString() << '"';
 }
 
+TEST(TimeCell, TakesFourDigitsThatMakeAClockTimeOrNothing)
+{
+    for (const char* good : {"", "    ", "0800", "2400", "0000", "2359"})
+        EXPECT_TRUE(isTimeCellText(QString::fromLatin1(good))) << good;
+    // "8" passes the clock-time test and would sort after "1700".
+    for (const char* bad : {"8", "080", "08000", "2500", "1260", "08a0", "8:00"})
+        EXPECT_FALSE(isTimeCellText(QString::fromLatin1(bad))) << bad;
+}
+
 TEST(Turntime, LengthWithAnEarlierEndOnTheNextDay)
 {
     struct Case { QString start; QString end; int unit; int decimals; double result; };

@@ -30,7 +30,7 @@ const QString kVersion = QString::fromLatin1(kProgramVersion);
 using Marks = std::vector<std::pair<int, QChar>>;
 
 // Every screen the start calls, writing what it was asked into one journal.
-struct Fakes : StartWindow, MenuBar, LoginScreen, StartForm, ReindexScreen, OperatingSystem, RunPresence {
+struct Fakes : StartWindow, MenuBar, LoginScreen, StartForm, ReindexScreen, OperatingSystem, RunPresence, PersonnelLink {
     void present(const QString& t, const QString& icon, const QString& background) override
     {
         journal << u"window"_qs;
@@ -70,14 +70,20 @@ struct Fakes : StartWindow, MenuBar, LoginScreen, StartForm, ReindexScreen, Oper
         return true;
     }
     void leave() override { journal << u"leave"_qs; }
+    std::optional<QString> linkPayrollPersonnel(const QString& folder) override
+    {
+        journal << u"link "_qs + folder;
+        return linkRefusal;
+    }
 
-    StartParts parts() { return {*this, *this, *this, *this, *this, *this, this}; }
+    StartParts parts() { return {*this, *this, *this, *this, *this, *this, this, this}; }
 
     QStringList journal;
     QString title, iconPath, backgroundPath;
     bool loginAnswer = true;
     QString osText = u"Linux 6.01"_qs;
     std::function<void()> atMenu, inLoop, inReindex;
+    std::optional<QString> linkRefusal;
 };
 
 // One program folder and the start over it.
@@ -414,6 +420,42 @@ TEST(StartSequence, SearchPathFolders)
         ASSERT_EQ(t.run(), StartOutcome::Ended);
         EXPECT_EQ(inLoop.text(u"_xsyspath"), c.sysPath);
         EXPECT_EQ(t.start.searchPath().join(u'|'), (tools + c.folders).join(u'|'));
+    }
+}
+
+TEST(StartSequence, LinkedPersonnelDataComeFromThePayrollFolder)
+{
+    struct Case {
+        const char* what;
+        Marks set1;
+        QString set2; // 2:20(20)
+        std::optional<QString> refusal;
+        QString linked; // the folder asked for, blank for none
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"linked: the payroll folder's", {{292, u'1'}, {320, u'D'}, {321, u':'}}, u"\\PAYROLL\\DATA"_qs, {},
+         u"D:/PAYROLL/DATA"_qs, {}},
+        {"a link that cannot be made is told and the run goes on", {{292, u'1'}, {320, u'P'}}, {},
+         u"W人事薪資路徑中沒有人事資料庫"_qs, u"P"_qs, {u"人事薪資路徑中沒有人事資料庫"_qs}},
+        {"linked without a path: told, nothing asked", {{292, u'1'}}, {}, {}, {},
+         {u"已設定連結人事薪資,但人事薪資路徑空白,仍使用本系統的人事資料"_qs}},
+        {"not linked: nothing asked", {{292, u'0'}, {320, u'P'}}, {}, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramRun t;
+        QString set2(500, u'0');
+        set2.replace(19, 20, c.set2.leftJustified(20));
+        t.store(c.set1, {{u"_xsysmark2"_qs, set2}});
+        t.fakes.linkRefusal = c.refusal;
+        ASSERT_EQ(t.run(), StartOutcome::Ended);
+        const QStringList links = t.fakes.journal.filter(u"link "_qs);
+        EXPECT_EQ(links, c.linked.isEmpty() ? QStringList{} : QStringList{u"link "_qs + c.linked});
+        if (!links.isEmpty()) { // before the screens are made
+            EXPECT_LT(t.fakes.journal.indexOf(links.first()), t.fakes.journal.indexOf(u"menu"_qs));
+        }
+        EXPECT_EQ(t.messages.boxTexts(), c.said);
     }
 }
 

@@ -28,14 +28,8 @@ TEST(LineColumns, TheSettingOpensExactlyTheSixComputedColumns)
     EXPECT_EQ(lineColumns()[26].caption, "註記 10");
 }
 
-TEST(TimeCell, TakesFourDigitsThatMakeAClockTimeOrNothing)
+TEST(TimeCell, RefusesATimeOfFewerThanFourDigits)
 {
-    for (const char* good : {"", "    ", "0800", "2400", "0000", "2359"})
-        EXPECT_TRUE(isTimeCellText(QString::fromLatin1(good))) << good;
-    // "8" passes the clock-time test and would sort after "1700".
-    for (const char* bad : {"8", "080", "08000", "2500", "1260", "08a0", "8:00"})
-        EXPECT_FALSE(isTimeCellText(QString::fromLatin1(bad))) << bad;
-
     punches::AttendanceLine line;
     line.salesno = "E1";
     line.datadate = day(4);

@@ -252,6 +252,55 @@ TEST(DayEvaluation, NightShiftAcrossMidnight)
     }
 }
 
+TEST(DayEvaluation, ANightShiftsRestAfterMidnightLiesAfterItsStart)
+{
+    // 22:00 to 06:00 with its rest 02:00 to 03:00: an arrival before midnight is not after the rest.
+    const struct {
+        const char* in;
+        const char* out;
+        int late;
+        int early;
+    } cases[] = {
+        {"2205", "0600", 0, 0},   {"2206", "0600", 6, 0},   {"2210", "0600", 10, 0},
+        {"2230", "0600", 30, 0},  {"2300", "0600", 60, 0},  {"2335", "0600", 95, 0},
+        {"0230", "0600", 240, 0}, // inside the rest: up to its start
+        {"0330", "0600", 270, 0}, // after it: 330 less 60
+        {"2200", "0100", 0, 240}, // before the rest: 300 less 60
+        {"2200", "0230", 0, 180}, // inside it: from its end
+        {"2200", "0400", 0, 120},
+        {"2200", "2330", 0, 330}, // left before midnight, before the rest
+    };
+    for (const auto& c : cases) {
+        Evaluation e;
+        e.shifts = {testing::nightShiftWithRest("A")};
+        const std::optional<AttendanceLine> line = e.run(c.in, c.out);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->lateno, c.late) << c.in << "-" << c.out;
+        EXPECT_EQ(line->leftno, c.early) << c.in << "-" << c.out;
+    }
+}
+
+TEST(DayEvaluation, ANightShiftsOvertimeWindowAndRecordsFollowItsTimeline)
+{
+    Evaluation e;
+    e.shifts = {testing::nightShift("A")};
+    e.shifts[0].addtime = "0630";
+    e.shifts[0].outtime = "0800";
+    e.shifts[0].ovradchk = 1;
+    std::optional<AttendanceLine> line = e.run("2200", "0715");
+    EXPECT_EQ(line->addtime, "0630");
+    EXPECT_EQ(line->outtime, "0715");
+    EXPECT_DOUBLE_EQ(line->addno, 0.75);
+    EXPECT_EQ(e.run("2200", "2330")->addtime, ""); // left before midnight: no overtime
+
+    // Two fixed-layout records of one night: the evening one comes first, whatever the clock says.
+    line = e.run(std::vector<DayRecord>{{"E1", day(4), "C1", "0300", "0600", "", ""},
+                                        {"E1", day(4), "C1", "2200", "0200", "", ""}});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->sttime, "2200");
+    EXPECT_EQ(line->endtime, "0600");
+}
+
 TEST(DayEvaluation, MissingPunchesByTheShiftsCarrySwitches)
 {
     const struct {

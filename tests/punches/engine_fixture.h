@@ -58,6 +58,18 @@ inline shifts::ShiftRecord nightShift(const QString& code = "N")
     return s;
 }
 
+// The night shift with a rest of one hour from 02:00 to 03:00 and grace 5 minutes each.
+inline shifts::ShiftRecord nightShiftWithRest(const QString& code = "R")
+{
+    shifts::ShiftRecord s = nightShift(code);
+    s.lbtime = "0200";
+    s.letime = "0300";
+    s.eattime = 1;
+    s.lateno = 5;
+    s.preoutno = 5;
+    return s;
+}
+
 inline shifts::ScheduleRow scheduled(const QString& employee, const QDate& date, const QString& code,
                                      int restmark = 0, const QString& doc = "S00001")
 {

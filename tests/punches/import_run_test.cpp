@@ -171,6 +171,29 @@ TEST(ImportRun, ACompanysClockFileBecomesOneBatch)
     EXPECT_EQ(r.skippedLines, 2); // the unknown card and the expired temporary card
 }
 
+TEST(ImportRun, NightsWithTheirRestAfterMidnight)
+{
+    // Five nights of a shift 22:00 to 06:00 resting 02:00 to 03:00: the rest is not taken off
+    // an arrival before midnight.
+    Company c;
+    c.data.shiftRows = {testing::nightShiftWithRest("R")};
+    c.data.schedule.clear();
+    c.data.rest.clear();
+    const char* arrivals[] = {"2206", "2210", "2230", "2300", "2335"};
+    QByteArray file;
+    for (int night = 0; night < 5; ++night) {
+        c.data.schedule.push_back(scheduled("E02", day(4 + night), "R"));
+        file += clockLine("1002", QString("202403%1%2").arg(4 + night, 2, 10, QChar('0')).arg(arrivals[night]).toLatin1());
+        file += clockLine("1002", QString("202403%10600").arg(5 + night, 2, 10, QChar('0')).toLatin1());
+    }
+    c.request.fileBox = c.writeFile("nights.txt", file);
+    ASSERT_EQ(c.run().outcome, ImportOutcome::Saved);
+    QList<int> late;
+    for (const AttendanceLine& l : c.sink.lines)
+        late << l.lateno;
+    EXPECT_EQ(late, (QList<int>{6, 10, 30, 60, 95}));
+}
+
 TEST(ImportRun, AFixedLayoutFileWithAForgottenOutPunch)
 {
     Company c;

@@ -210,6 +210,36 @@ TEST(PunchConversion, GroupsTakeNumbersInEmployeeDateTypeOrder)
     EXPECT_EQ(plan.leave[2].datadate, day(5));
 }
 
+TEST(PunchConversion, TheDocumentsTakeTheRouteOfTheirKindAndARouteNotReadStopsThePlan)
+{
+    Conversion c;
+    std::vector<DocumentKind> asked;
+    c.services.routeOf = [&asked](DocumentKind kind) -> db::Result<ApprovalRoute> {
+        asked.push_back(kind);
+        if (kind == DocumentKind::Leave)
+            return ApprovalRoute{"M1", "M2", "", "", ""};
+        return ApprovalRoute{"M3", "", "", "", ""};
+    };
+    PunchDocumentLine other = leaveLine("0800", 1, 1);
+    other.datadate = day(5);
+    const ConversionPlan plan = planConversion({leaveLine("0800", 2, 1), other}, c.services);
+    ASSERT_EQ(plan.leave.size(), 2u);
+    ASSERT_EQ(plan.outside.size(), 2u);
+    for (const LeaveDocument& doc : plan.leave)
+        EXPECT_EQ(doc.route, (ApprovalRoute{"M1", "M2", "", "", ""}));
+    for (const OutsideDocument& doc : plan.outside)
+        EXPECT_EQ(doc.route, (ApprovalRoute{"M3", "", "", "", ""}));
+    EXPECT_EQ(asked, (std::vector<DocumentKind>{DocumentKind::Leave, DocumentKind::Outside})); // once a kind
+
+    c.taken = 0;
+    c.services.routeOf = [](DocumentKind) -> db::Result<ApprovalRoute> {
+        return db::Error{db::ErrorKind::Busy, u"鎖定"_qs, u"locked"_qs, {}};
+    };
+    const ConversionPlan refused = planConversion({leaveLine("0800", 1)}, c.services);
+    EXPECT_TRUE(refused.failure);
+    EXPECT_EQ(c.taken, 0); // no number used up for a document that cannot be made
+}
+
 TEST(PunchConversion, ANumberNotTakenStopsThePlan)
 {
     Conversion c;

@@ -147,6 +147,30 @@ TEST(LineReevaluation, NightAndLateCutOffShifts)
     EXPECT_EQ(e.line.leftno, 60);
 }
 
+TEST(LineReevaluation, ANightShiftsRestAfterMidnightLiesAfterItsStart)
+{
+    const struct {
+        EditedCell cell;
+        const char* value;
+        int late;
+        int early;
+    } cases[] = {
+        {EditedCell::InTime, "2205", 0, 0},   {EditedCell::InTime, "2206", 6, 0},
+        {EditedCell::InTime, "2210", 10, 0},  {EditedCell::InTime, "2230", 30, 0},
+        {EditedCell::InTime, "2300", 60, 0},  {EditedCell::InTime, "2335", 95, 0},
+        {EditedCell::OutTime, "0100", 0, 240}, {EditedCell::OutTime, "2330", 0, 330},
+    };
+    for (const auto& c : cases) {
+        Editor e;
+        e.shifts = {testing::nightShiftWithRest("A")};
+        e.line.sttime = "2200";
+        e.line.endtime = "0600";
+        e.leave(c.cell, c.value);
+        EXPECT_EQ(e.line.lateno, c.late) << c.value;
+        EXPECT_EQ(e.line.leftno, c.early) << c.value;
+    }
+}
+
 TEST(LineReevaluation, RefusesBadTimesAndFillsEmptyFields)
 {
     Editor e;

@@ -3,6 +3,7 @@
 #include "admin/database_maintenance.h"
 #include "core/messages.h"
 #include "framework/screens/icons.h"
+#include "schema/payroll_link.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -56,6 +57,12 @@ void PayrollLinkScreen::confirm()
 {
     if (services().settings.getmark(292, 1) != u"1") {
         say(u"S參數設定不正確,無法進行連結"_qs);
+        release();
+        return;
+    }
+    // On a server the link cannot be used, and RZ there is not the program's file to erase.
+    if (services().database.engineKind() != db::EngineKind::Sqlite) {
+        say(u"W"_qs + schema::payrollLinkOnServer().chinese);
         release();
         return;
     }

@@ -12,6 +12,7 @@
 #include "framework/screens/screen_windows.h"
 #include "shell/screens/login_screen.h"
 #include "schema/container_builder.h"
+#include "schema/payroll_link.h"
 #include "schema/schema_parser.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ int Program::run()
     const QString tools = QDir(QCoreApplication::applicationDirPath()).filePath(u"zvtools"_qs);
     registry_.emplace(QDir(programFolder_).filePath(u"data"_qs), clock_);
     core::StartSequence start(settings_, environment_, messages_, log_, clock_,
-                              {window_, *this, *this, *this, *this, system_, &*registry_}, tools);
+                              {window_, *this, *this, *this, *this, system_, &*registry_, this}, tools);
     const core::StartOutcome outcome = start.run();
     window_.allowClose();
     window_.close();
@@ -98,6 +99,14 @@ bool Program::openDatabase()
             return fail(s.error());
     }
     return true;
+}
+
+std::optional<QString> Program::linkPayrollPersonnel(const QString& folder)
+{
+    const QString path = QDir(programFolder_).absoluteFilePath(folder);
+    if (db::Status s = schema::attachPayrollPersonnel(*database_, path); !s)
+        return u'W' + s.error().text(settings_.isEnglish());
+    return std::nullopt;
 }
 
 void Program::makeHost()

@@ -53,7 +53,11 @@ private:
     const core::Clock& clock_;
 };
 
-class Program final : public core::MenuBar, public core::LoginScreen, public core::StartForm, public core::ReindexScreen {
+class Program final : public core::MenuBar,
+                      public core::LoginScreen,
+                      public core::StartForm,
+                      public core::ReindexScreen,
+                      public core::PersonnelLink {
 public:
     // `programFolder` is the current folder the program was started in.
     explicit Program(const QString& programFolder);
@@ -70,6 +74,8 @@ public:
     void runEventLoop() override;
     // `autondx` after a version change, before the menu and the login: every right.
     void runModal() override;
+    // RZ from the payroll data folder (relative to the program folder) while 1:292 links it.
+    std::optional<QString> linkPayrollPersonnel(const QString& folder) override;
 
 private:
     bool openDatabase();

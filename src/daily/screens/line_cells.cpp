@@ -1,5 +1,6 @@
 #include "daily/screens/line_cells.h"
 
+#include "core/clock_time.h"
 #include "core/field_text.h"
 #include "core/messages.h"
 #include "core/utilities.h"
@@ -30,7 +31,7 @@ TimeCellEditor::TimeCellEditor(QWidget* parent) : QLineEdit(parent)
 
 QString TimeCellEditor::cellValue() const
 {
-    return isTimeCellText(text()) ? text::trimBlanks(text()) : opened_;
+    return core::isTimeCellText(text()) ? text::trimBlanks(text()) : opened_;
 }
 
 void TimeCellEditor::setCellValue(const QString& value)
@@ -41,7 +42,7 @@ void TimeCellEditor::setCellValue(const QString& value)
 
 std::optional<framework::Refusal> TimeCellEditor::leaveCheck()
 {
-    if (!screen_ || isTimeCellText(text()))
+    if (!screen_ || core::isTimeCellText(text()))
         return std::nullopt;
     core::Services& services = screen_->services();
     const bool english = screen_->english();

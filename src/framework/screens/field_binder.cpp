@@ -37,7 +37,7 @@ void FieldBinder::bindAll(QWidget* form)
         const qsizetype dot = source.indexOf(u'.');
         if (dot <= 0)
             continue;
-        Binding b{input, source.left(dot), source.mid(dot + 1)};
+        Binding b{input, source.left(dot), source.mid(dot + 1), {}, {}, false};
         db::RowSet* view = session_.find(b.view);
         const int field = view ? view->fieldIndex(b.field) : -1;
         if (field < 0)
@@ -46,16 +46,17 @@ void FieldBinder::bindAll(QWidget* form)
         if (auto* line = qobject_cast<QLineEdit*>(input)) {
             if (def.type == db::FieldType::Character && def.width > 0)
                 line->setValidator(new Big5WidthValidator(def.width, line));
-            connect(line, &QLineEdit::editingFinished, this, [this, b] {
-                if (!showing_)
-                    (void)write(b);
+            connect(line, &QLineEdit::editingFinished, this, [this, line] {
+                if (Binding* bound = bindingOf(line); bound && !showing_)
+                    (void)write(*bound);
             });
             // Behind the gate a text the field cannot take keeps the focus before the box is left.
             if (gate)
-                gate->bindField(line, def.type, [self = QPointer<FieldBinder>(this), b]() -> std::optional<Refusal> {
-                    if (!self)
+                gate->bindField(line, def.type, [self = QPointer<FieldBinder>(this), line]() -> std::optional<Refusal> {
+                    const Binding* bound = self ? self->bindingOf(line) : nullptr;
+                    if (!bound)
                         return std::nullopt;
-                    const std::optional<db::Error> error = self->refusal(b);
+                    const std::optional<db::Error> error = self->refusal(*bound);
                     if (!error)
                         return std::nullopt;
                     core::Services& services = self->services_;
@@ -65,9 +66,9 @@ void FieldBinder::bindAll(QWidget* form)
                     });
                 });
         } else if (auto* box = qobject_cast<QCheckBox*>(input)) {
-            connect(box, &QCheckBox::toggled, this, [this, b] {
-                if (!showing_)
-                    (void)write(b);
+            connect(box, &QCheckBox::toggled, this, [this, box] {
+                if (Binding* bound = bindingOf(box); bound && !showing_)
+                    (void)write(*bound);
             });
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(input)) {
             Q_UNUSED(memo);
@@ -80,25 +81,58 @@ void FieldBinder::bindAll(QWidget* form)
     refresh();
 }
 
-void FieldBinder::show(const Binding& b)
+FieldBinder::Binding* FieldBinder::bindingOf(const QWidget* input)
+{
+    for (Binding& b : bindings_)
+        if (b.input == input)
+            return &b;
+    return nullptr;
+}
+
+void FieldBinder::setDisplayText(QWidget* input, DisplayText displayText)
+{
+    if (Binding* b = bindingOf(input)) {
+        b->displayText = std::move(displayText);
+        showing_ = true;
+        show(*b);
+        showing_ = false;
+    }
+}
+
+void FieldBinder::show(Binding& b)
 {
     db::RowSet* view = session_.find(b.view);
     const db::FieldDef* def = fieldOf(b);
     if (!view || !def || !b.input)
         return;
     const db::Value& v = view->value(b.field);
+    if (auto* line = qobject_cast<QLineEdit*>(b.input)) {
+        b.shownText = b.displayText ? b.displayText(v) : core::displayText(*def, v, services_.environment.dateFormat());
+        line->setText(b.shownText);
+    } else if (auto* box = qobject_cast<QCheckBox*>(b.input)) {
+        b.shownChecked = v.toBool();
+        box->setChecked(b.shownChecked);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input)) {
+        b.shownText = v.toText();
+        memo->setPlainText(b.shownText);
+    }
+}
+
+bool FieldBinder::edited(const Binding& b) const
+{
     if (auto* line = qobject_cast<QLineEdit*>(b.input))
-        line->setText(core::displayText(*def, v, services_.environment.dateFormat()));
-    else if (auto* box = qobject_cast<QCheckBox*>(b.input))
-        box->setChecked(v.toBool());
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
-        memo->setPlainText(v.toText());
+        return line->text() != b.shownText;
+    if (auto* box = qobject_cast<QCheckBox*>(b.input))
+        return box->isChecked() != b.shownChecked;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
+        return memo->toPlainText() != b.shownText;
+    return false;
 }
 
 void FieldBinder::refresh()
 {
     showing_ = true;
-    for (const Binding& b : bindings_)
+    for (Binding& b : bindings_)
         show(b);
     showing_ = false;
 }
@@ -136,7 +170,7 @@ std::optional<db::Error> FieldBinder::refusal(const Binding& b) const
 {
     db::RowSet* view = session_.find(b.view);
     const db::FieldDef* def = fieldOf(b);
-    if (!view || !def || !b.input || !editable_ || !view->hasCurrentRow())
+    if (!view || !def || !b.input || !editable_ || !view->hasCurrentRow() || !edited(b))
         return std::nullopt;
     db::Result<db::Value> value = inputValue(b, *def);
     if (!value)
@@ -144,18 +178,26 @@ std::optional<db::Error> FieldBinder::refusal(const Binding& b) const
     return std::nullopt;
 }
 
-bool FieldBinder::write(const Binding& b)
+bool FieldBinder::write(Binding& b)
 {
     db::RowSet* view = session_.find(b.view);
     const db::FieldDef* def = fieldOf(b);
-    if (!view || !def || !b.input || !editable_ || !view->hasCurrentRow())
+    if (!view || !def || !b.input || !editable_ || !view->hasCurrentRow() || !edited(b))
         return true;
     db::Result<db::Value> value = inputValue(b, *def);
     if (value) {
-        if (db::Status s = view->setValue(b.field, *value); s)
+        if (db::Status s = view->setValue(b.field, *value); s) {
+            // Written: the text stands for the field's value now, until the row is shown again.
+            if (auto* box = qobject_cast<QCheckBox*>(b.input))
+                b.shownChecked = box->isChecked();
+            else if (auto* line = qobject_cast<QLineEdit*>(b.input))
+                b.shownText = line->text();
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
+                b.shownText = memo->toPlainText();
             return true;
-        else
+        } else {
             value = s.error();
+        }
     }
     const bool english = services_.settings.isEnglish();
     core::msgbox(services_.messages, english, u"W"_qs + value.error().text(english));
@@ -165,7 +207,7 @@ bool FieldBinder::write(const Binding& b)
 
 bool FieldBinder::commitInputs()
 {
-    for (const Binding& b : bindings_)
+    for (Binding& b : bindings_)
         if (!write(b))
             return false;
     return true;

@@ -2,7 +2,9 @@
 // its `controlSource` property ("HDR_V.note"). An input shows its field's display text and gives
 // back the value its typed text stands for (core::displayText / typedValue, dates in the format in
 // force); values go into the row set when an input is left (or a box is ticked), and every input
-// shows the current row again on refresh. A text input takes no more characters than its field's
+// shows the current row again on refresh. An input writes its field only once the clerk (or the
+// screen) changed what it shows, so a value shown with fewer decimals than it holds, or never
+// touched, stays as stored: a save with nothing changed changes nothing. A text input takes no more characters than its field's
 // Big5 width, so nothing is ever cut silently at the save; a typed text the field refuses is said
 // so and the input keeps it (behind the screen's input gate, keeps the focus too).
 #pragma once
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +42,10 @@ public:
 
     // Binds every input below `form` whose `controlSource` names an open view's field.
     void bindAll(QWidget* form);
+    // The text `input` shows for its field's value in place of core::displayText (a screen's own
+    // picture, such as fewer decimals). An empty function puts the default back.
+    using DisplayText = std::function<QString(const db::Value&)>;
+    void setDisplayText(QWidget* input, DisplayText displayText);
     // Shows the current row of each bound view.
     void refresh();
     // Whether the inputs take typing (states 1 and 3).
@@ -52,16 +59,23 @@ private:
         QPointer<QWidget> input;
         QString view;
         QString field;
+        DisplayText displayText;
+        // What the input showed last, from the row or as last written: unchanged, it writes nothing.
+        QString shownText;
+        bool shownChecked = false;
     };
     // Writes the input's value into its row; false when the field refused the typed text, which was
     // said and stays in the input.
-    bool write(const Binding& binding);
+    bool write(Binding& binding);
+    // Whether the input holds something other than what it showed.
+    bool edited(const Binding& binding) const;
+    Binding* bindingOf(const QWidget* input);
     // What the typed text of the input stands for in its field, or the field's refusal.
     db::Result<db::Value> inputValue(const Binding& binding, const db::FieldDef& field) const;
     // The refusal of a text the field cannot take, in a state that takes typing.
     std::optional<db::Error> refusal(const Binding& binding) const;
     const db::FieldDef* fieldOf(const Binding& binding) const;
-    void show(const Binding& binding);
+    void show(Binding& binding);
 
     db::DataSession& session_;
     core::Services& services_;

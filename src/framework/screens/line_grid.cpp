@@ -83,11 +83,17 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        editor->setProperty(userProperty(editor), index.data(Qt::DisplayRole).toString());
+        const QString shown = index.data(Qt::DisplayRole).toString();
+        editor->setProperty(userProperty(editor), shown);
+        editor->setProperty(kShownText, editor->property(userProperty(editor)));
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
+        // A cell left as it was shown writes nothing: a value shown with fewer decimals than it
+        // holds keeps them.
+        if (!edited(editor))
+            return;
         // Reached when the cell is left in a way the editor's own checks do not see (a click on
         // another cell): a refused text is said and the row keeps its value.
         const db::Result<db::Value> value = typed(editor, index);
@@ -102,6 +108,8 @@ public:
     // The field's refusal of the editor's text, or nothing when it takes it.
     std::optional<db::Error> refusal(QWidget* editor) const
     {
+        if (!edited(editor))
+            return std::nullopt;
         const db::Result<db::Value> value = typed(editor, grid_.grid_->currentIndex());
         if (value)
             return std::nullopt;
@@ -160,6 +168,15 @@ private:
     bool checkCell(const QModelIndex& index) const
     {
         return grid_.model_ && index.isValid() && grid_.model_->fieldDefOf(index.column()).type == db::FieldType::Logical;
+    }
+
+    // What the editor held as it opened, beside it.
+    static constexpr const char* kShownText = "shownText";
+
+    static bool edited(const QWidget* editor)
+    {
+        const QVariant shown = editor->property(kShownText);
+        return !shown.isValid() || editor->property(userProperty(editor)) != shown;
     }
 
     static const char* userProperty(const QWidget* editor)

@@ -1059,8 +1059,10 @@ void EmployeeScreen::applySettings()
     const QRegularExpression pattern(decimals == 0 ? u"-?[0-9]{0,%1}"_qs.arg(whole)
                                                    : u"-?[0-9]{0,%1}(\\.[0-9]{0,%2})?"_qs.arg(whole).arg(decimals));
     for (const char16_t* name : kDayFields)
-        if (auto* box = qobject_cast<QLineEdit*>(inputOf(QString::fromUtf16(name))))
+        if (auto* box = qobject_cast<QLineEdit*>(inputOf(QString::fromUtf16(name)))) {
             box->setValidator(new QRegularExpressionValidator(pattern, box));
+            binder().setDisplayText(box, [mask = dayMask_](const db::Value& v) { return maskedText(v.toNumber(), mask); });
+        }
     for (const char16_t* f : kTodayOnEntry)
         if (QWidget* box = inputOf(QString::fromUtf16(f)))
             box->installEventFilter(this);
@@ -1139,11 +1141,6 @@ void EmployeeScreen::showChoices()
 void EmployeeScreen::refresh()
 {
     RecordScreen::refresh();
-    // The day counts show the decimals of setting 1:273.
-    if (header_ && header_->hasCurrentRow())
-        for (const char16_t* name : kDayFields)
-            if (auto* box = qobject_cast<QLineEdit*>(inputOf(QString::fromUtf16(name))))
-                box->setText(maskedText(header_->value(QString::fromUtf16(name)).toNumber(), dayMask_));
     showChoices();
     showComputed();
     for (const auto& [page, grid] : grids_)
@@ -1251,15 +1248,18 @@ void EmployeeScreen::saveAction()
         return;
     }
     setAddressButtons(false);
-    if (services().settings.markChar(u"2", 1) == u'1') {
+    const bool changed = recordChanged(*header_, lines_);
+    if (changed && services().settings.markChar(u"2", 1) == u'1') {
         (void)header_->setValue("datadate", db::Value::date(services().settings.date(u"_xtoday")));
         binder().refresh(); // the box shows it, so the save's reading of the inputs keeps it
     }
     const QDate date = header_->value("datadate").toDate();
-    writeComputed();
-    if (db::Status s = prepareLinesForSave(lines_, number, date); !s) {
-        showMessage(u"S"_qs + s.error().text(english()));
-        return;
+    if (changed) {
+        writeComputed();
+        if (db::Status s = prepareLinesForSave(lines_, number, date); !s) {
+            showMessage(u"S"_qs + s.error().text(english()));
+            return;
+        }
     }
     RecordScreen::saveAction();
     if (framework::inputsEditable(machine().state()))

@@ -18,6 +18,7 @@
 #include "punches/screens/key_pause.h"
 #include "punches/screens/punch_print_screen.h"
 #include "punches/screens/punch_windows.h"
+#include "shell/sign_off_route.h"
 #include "framework/screens/screen_windows.h"
 
 #include "ui_brcard.h"
@@ -424,6 +425,10 @@ std::optional<db::SaveOutcome> BrcardScreen::saveWithConversion()
     conversion.departmentOf = [&](const QString& salesno) {
         const std::vector<personnel::EmployeeRecord> found = store.employeesNumbered(text::trimRight(salesno));
         return found.empty() ? QString() : found.front().deptno;
+    };
+    conversion.routeOf = [this](DocumentKind kind) {
+        return shell::newDocumentRoute(services().database, services().settings,
+                                       kind == DocumentKind::Leave ? shell::RouteKind::Leave : shell::RouteKind::Outside);
     };
     conversion.takeNumber = [&](DocumentKind kind) {
         core::CounterRequest take;

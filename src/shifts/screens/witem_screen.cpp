@@ -9,6 +9,7 @@
 #include "framework/screens/text_inputs.h"
 #include "output/screens/report_output.h"
 #include "platform/text/big5_width.h"
+#include "platform/text/decimal.h"
 #include "shifts/screens/key_search_dialog.h"
 #include "shifts/shift_entry.h"
 
@@ -216,6 +217,11 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
     layout->addStretch();
 
     attachRecordControls();
+    // The hour boxes show the decimals of their picture; a value with more keeps them unless typed over.
+    for (const char* field : {"worktime", "eattime", "unhour"})
+        binder().setDisplayText(input(field), [decimals = hourDecimals_](const db::Value& v) {
+            return text::formatFixed(v.toNumber(), decimals);
+        });
     // The pictures stand in for the binder's width check: a picture is never wider than its field.
     for (auto& [field, w] : inputs_)
         if (auto* edit = qobject_cast<framework::STextBox*>(w))
@@ -268,10 +274,6 @@ void WitemScreen::refresh()
         tick->setChecked(row && shifts_->value(field).toNumber() != 0);
         tick->setEnabled(open);
     }
-    // The hour boxes show the decimals of their picture.
-    for (const char* field : {"worktime", "eattime", "unhour"})
-        if (auto* edit = qobject_cast<QLineEdit*>(input(field)))
-            edit->setText(row ? QString::number(shifts_->value(field).toNumber(), 'f', hourDecimals_) : QString());
     showing_ = false;
 }
 

@@ -228,6 +228,24 @@ TEST_F(QuickAdjustTest, CellsFollowTheirOwnSwitchesAndTheBatchsFlag)
     EXPECT_FALSE(qobject_cast<QCheckBox*>(s->noAutoCalcBox())->isChecked());
 }
 
+TEST_F(QuickAdjustTest, ANightShiftsLatenessIsNotCutByItsRestAfterMidnight)
+{
+    put("RZ", "WITEM",
+        {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "lateno", "preoutno", "lasttime", "dayout"},
+        {{C("N"), C("2200"), C("0600"), C("0200"), C("0300"), N(1), N(5), N(5), C("0800"), N(1)}});
+    exec("UPDATE VK.STITEM SET worktype = 'N' WHERE salesno = 'E1'");
+    storeBatch("A00001", {{"E1", "2200", "0600"}});
+    DayinsalesScreen* s = openQuick();
+    choose(s, "A00001", "E1");
+    QStringList late;
+    for (const char* in : {"2205", "2206", "2210", "2230", "2300", "2335"}) {
+        typeInto(s, 0, kInColumn, QString::fromLatin1(in));
+        late << cell(s, 0, "lateno");
+    }
+    EXPECT_EQ(late, (QStringList{"0", "6", "10", "30", "60", "95"}));
+    press(s, "cmdabort");
+}
+
 TEST_F(QuickAdjustTest, ALineProgramSeesTheEmployeesLinesAndTheTotalsFollow)
 {
     storeBatch("A00001", {{"E1", "0800", "1700"}, {"E2", "0800", "1700"}});

@@ -215,6 +215,35 @@ TEST_F(LineGridTest, ATypedValueTheFieldRefusesIsSaidAndStaysInTheCell)
     EXPECT_EQ(columnOf(*lines, "name"), (QStringList{"n1", "ABCDEFGH", "n3"}));
 }
 
+TEST_F(LineGridTest, ACellLeftAsItWasShownWritesNothing)
+{
+    LineGrid* grid = openGrid();
+    exec(u"UPDATE GR.LN7 SET hours = 7.5 WHERE line_no = 1"_qs);
+    ASSERT_TRUE(lines->requery());
+    // The screen shows the hours whole, as an hours picture without decimals does.
+    grid->gridModel()->rowSetModel().setDisplayText([](const db::Value& v, const db::FieldDef& f) {
+        return f.type == db::FieldType::Numeric ? QString::number(qRound(v.toNumber())) : v.toText();
+    });
+    screen->machine().setState(S::Editing);
+    RowSetGrid* g = grid->grid();
+    focusGrid(grid);
+    const QModelIndex hours = grid->gridModel()->index(0, 4);
+    g->setCurrentIndex(hours);
+    g->edit(hours);
+    QWidget* editor = g->openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "8");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->openEditor(), nullptr);
+    EXPECT_EQ(columnOf(*lines, "hours"), (QStringList{"7.5", "2", "3"}));
+    EXPECT_FALSE(lines->hasChanges());
+
+    type(g, "9");
+    ASSERT_TRUE(grid->commitEdit());
+    EXPECT_EQ(columnOf(*lines, "hours"), (QStringList{"9", "2", "3"}));
+}
+
 TEST_F(LineGridTest, ALookupCellUsesItsOwnEditorAndGetsItsRowBack)
 {
     LineGrid* grid = openGrid();

@@ -291,6 +291,31 @@ TEST_F(EmployeeScreenTest, Setting2x1DatesEverySaveAndDisablesTheDateBox)
     EXPECT_EQ(rows(u"SELECT datadate FROM RZ.SAFAM WHERE salesno = 'E001'"_qs), QStringList{"20240105"});
 }
 
+TEST_F(EmployeeScreenTest, ASaveWithNothingChangedChangesNothingStored)
+{
+    settings.setMark(u"2", 1, 1, u"1"); // the save dates the record
+    settings.setMark(u"1", 273, 1, u"0"); // the day counts show no decimals
+    auto update = db->prepare(u"UPDATE RZ.SALES SET spday = 1.25 WHERE salesno = 'E001'"_qs);
+    ASSERT_TRUE(update && update->next());
+    const QString stored = u"SELECT datadate || '|' || tduring || '|' || other1 || '|' || spday FROM RZ.SALES "
+                           "WHERE salesno = 'E001'"_qs;
+    const QStringList before = rows(stored);
+    EmployeeScreen* s = openScreen();
+    EXPECT_EQ(box(s, u"spday"_qs)->text(), "1");
+    press(s, ToolbarButton::Edit);
+    messages.script(core::kNo);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(rows(stored), before);
+    EXPECT_EQ(rows(u"SELECT datadate FROM RZ.SAFAM WHERE salesno = 'E001'"_qs), QStringList{""});
+
+    // A change made, the save dates the record and writes what it computes; the day count stays.
+    press(s, ToolbarButton::Edit);
+    typeInto(s, u"salesname"_qs, u"王大名"_qs);
+    messages.script(core::kNo);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(rows(stored), QStringList{"20240105|366.0|其他1|1.25"});
+}
+
 TEST_F(EmployeeScreenTest, WhatTheSettingsShowAndHide)
 {
     struct Seniority {

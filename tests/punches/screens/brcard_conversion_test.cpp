@@ -2,6 +2,8 @@
 // and the save that turns the lines into leave and outside-work documents in its one transaction.
 #include "import_fixture.h"
 
+#include "core/settings_value.h"
+
 #include "framework/screens/line_grid.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/show_grid.h"
@@ -77,6 +79,25 @@ TEST_F(BrcardConversionTest, TheSaveMakesOneLeaveDocumentPerGroupAndOneOutsideDo
     EXPECT_EQ(rows("SELECT outsno, line_no, salesno, outdate, sttime, endtime, srday, oshour FROM VK.OUTSITEM"),
               QStringList{"O00001|1.0|E003|20261103|0900|1100|0.25|2.0"});
     EXPECT_EQ(links(), (QStringList{"1.0|L00002|", "2.0|L00002|", "3.0|L00003|O00001", "4.0|L00003|"}));
+    closeScreen(s);
+}
+
+TEST_F(BrcardConversionTest, TheDocumentsTakeTheRouteOfTheUserWhoSaves)
+{
+    settings.setMark(u"1", 40, 1, u"1"); // password control
+    settings.setMark(u"5", 2, 1, u"1");  // the approval module
+    core::SettingTable rights(60, 200);
+    rights.setCell(3, 1, u"1111111111"_qs);
+    settings.set(u"_xur", rights);
+    settings.set(u"_xnowuser", u"CLERK"_qs);
+    exec("INSERT INTO VK.USERMARK (logno, rsalesno1, rsalesno2, osalesno1) VALUES ('CLERK', 'E002', 'E003', 'E004')");
+    BrcardScreen* s = openBrcard();
+    press(s, ToolbarButton::New);
+    addLine(s, 1, "E001", nov(3), "0800", kLeave, 2, 1, "1000");
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(texts().last(), "資料已存檔");
+    EXPECT_EQ(rows("SELECT rsalesno1, rsalesno2, rsalesno3, chkmk FROM VK.SREST"), QStringList{"E002|E003||0.0"});
+    EXPECT_EQ(rows("SELECT osalesno1, osalesno2 FROM VK.OUTSIDE"), QStringList{"E004|"});
     closeScreen(s);
 }
 

@@ -146,6 +146,42 @@ TEST_F(SettimeScreenTest, ANewDocumentTakesTheNumberAboveTheStoredOnesAndItsSave
     close(s);
 }
 
+TEST_F(SettimeScreenTest, AMonthLongDocumentSavedInOneDayModeKeepsTheDatesNobodyChanged)
+{
+    settings.setMark(u"3", 44, 1, u"0"); // one date per document
+    std::vector<std::tuple<const char*, QDate, const char*, const char*>> month;
+    for (int d = 1; d <= 30; ++d)
+        for (const char* employee : {"E1", "E2"})
+            month.emplace_back(employee, QDate(2025, 1, d), "A", "D20");
+    storeDocument(u"S00001"_qs, QDate(2025, 1, 1), month);
+    const QString dates = u"SELECT count(DISTINCT datadate) FROM VK.STITEM WHERE tradeno = 'S00001'"_qs;
+
+    SettimeScreen* s = openScreen();
+    press(s, ToolbarButton::Edit);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(s->condflag(), int(framework::ScreenState::Browsing)) << messagesSaid().toStdString();
+    EXPECT_EQ(query(dates), std::vector<QStringList>{{"30"}});
+
+    // An edited row takes the document's date; the others keep theirs.
+    press(s, ToolbarButton::Edit);
+    s->rows()->goTo(9); // E2 on the 5th
+    ASSERT_TRUE(s->rows()->setValue("worktype", C("B")));
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(query(u"SELECT salesno, worktype FROM VK.STITEM WHERE datadate = '20250105'"_qs),
+              (std::vector<QStringList>{{"E1", "A"}}));
+    EXPECT_EQ(query(u"SELECT datadate FROM VK.STITEM WHERE worktype = 'B'"_qs), std::vector<QStringList>{{"20250101"}});
+    EXPECT_EQ(query(dates), std::vector<QStringList>{{"30"}});
+
+    // A new date for the document moves every row onto it.
+    press(s, ToolbarButton::Edit);
+    ASSERT_TRUE(s->header()->setValue("datadate", D(QDate(2025, 1, 2))));
+    s->binder().refresh();
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(query(u"SELECT DISTINCT datadate FROM VK.STITEM WHERE tradeno = 'S00001'"_qs),
+              std::vector<QStringList>{{"20250102"}});
+    close(s);
+}
+
 TEST_F(SettimeScreenTest, TheRowButtonsKeepIdsUniqueAndTheCellsFillDepartmentAndBlankTimes)
 {
     settings.setMark(u"2", 42, 1, u"1"); // row-times mode

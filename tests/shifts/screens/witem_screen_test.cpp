@@ -196,6 +196,41 @@ TEST_F(WitemScreenTest, HourBoxesTakeTheirPictureBySetting274)
     }
 }
 
+TEST_F(WitemScreenTest, HoursShownWithFewerDecimalsAreStoredAsTheyWereUnlessTyped)
+{
+    // The night shift works 7.5 hours with half an hour of rest; the boxes show whole hours.
+    settings.setMark(u"1", 274, 1, u"0"_qs);
+    exec(u"UPDATE RZ.WITEM SET worktime = 7.5, eattime = 0.5 WHERE worktype = 'C'"_qs);
+    WitemScreen* s = openScreen();
+    press(s, NavigatorButton::End);
+    ASSERT_EQ(code(s), u"C"_qs);
+    EXPECT_EQ(box(s, "worktime")->text(), u"8"_qs);
+    EXPECT_EQ(box(s, "eattime")->text(), u"1"_qs);
+    press(s, ToolbarButton::Edit);
+    auto* remark = qobject_cast<QPlainTextEdit*>(s->input("rem"));
+    remark->setFocus();
+    settle();
+    type(u"夜"_qs);
+    messages.script(core::kNo);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(query(u"SELECT worktime, eattime, rem FROM RZ.WITEM WHERE worktype = 'C'"_qs),
+              (std::vector<QStringList>{{"7.5", "0.5", "夜"}}));
+
+    // Typed over, an hour box stores what was typed.
+    press(s, ToolbarButton::Edit);
+    QLineEdit* hours = box(s, "worktime");
+    hours->setFocus();
+    settle();
+    hours->selectAll();
+    type(u"9"_qs);
+    key(Qt::Key_Tab);
+    messages.script(core::kNo);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(query(u"SELECT worktime, eattime FROM RZ.WITEM WHERE worktype = 'C'"_qs),
+              (std::vector<QStringList>{{"9", "0.5"}}));
+    close(s);
+}
+
 TEST_F(WitemScreenTest, TheExplanationShowsItsFourTexts)
 {
     WitemScreen* s = openScreen();
