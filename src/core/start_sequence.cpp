@@ -1,6 +1,7 @@
 #include "core/start_sequence.h"
 
 #include "core/change_log_archive.h"
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "core/settings_file.h"
 #include "core/windows_services.h"
@@ -98,8 +99,8 @@ QStringList searchPath(const Settings& settings, const QString& toolsFolder)
     for (const char* sub : {"dll", "jpg", "prg", "tools", "vcx"})
         folders << QDir(toolsFolder).filePath(QLatin1String(sub));
     folders << folderList(settings.text(u"_xsyspath"));
-    if (settings.getmark(292, 1) == u"1") {
-        QString payroll = text::trimBlanks(settings.getmark(320, 10)) + text::trimBlanks(settings.get2mark(20, 20));
+    if (settings.isOn(Mark::PayrollLinked)) {
+        QString payroll = payrollDataPath(settings);
         payroll.replace(u'\\', u'/');
         if (!payroll.isEmpty())
             folders << payroll;
@@ -156,14 +157,14 @@ StartOutcome StartSequence::run()
     parts_.window.present(mainWindowTitle(settings_), tools.filePath(u"jpg/newlogo.ico"_qs),
                           tools.filePath(u"jpg/zvbk.jpg"_qs));
     archiveLog();
-    if (settings_.getmark(24, 1) != u"!" && !reindexAfterVersionChange())
+    if (!settings_.isOn(Mark::NoReindexAfterVersionChange) && !reindexAfterVersionChange())
         return StartOutcome::ReindexDeclined;
 
     settings_.set(u"_xsysidkey", settings_.text(u"_xsysrunid"));
     settings_.set(u"_xlogin_time", clock_.now().time().toString(u"HH:mm:ss"_qs));
     parts_.menuBar.install();
 
-    const bool admitted = settings_.getmark(40, 1) != u"1" || parts_.login.login();
+    const bool admitted = !settings_.isOn(Mark::PasswordControl) || parts_.login.login();
     if (!admitted) {
         endSequence();
         return StartOutcome::LoginGivenUp;
