@@ -49,7 +49,6 @@ ParamControl edit(At at, const char16_t* label, Mark mark)
 {
     const core::MarkEntry& e = core::markEntry(mark);
     ParamControl c = base(at, label, controlKindOf(e.kind));
-    c.mark = mark;
     c.set = QChar(e.set);
     c.position = e.position;
     c.width = e.width;
