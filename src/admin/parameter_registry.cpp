@@ -1,12 +1,14 @@
 #include "admin/parameter_registry.h"
 
-#include "core/leave_types.h"
 #include "platform/text/big5_width.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace deruriro::admin {
 namespace {
+
+using core::Mark;
 
 // Where a control stands: page, section, row and the column of its label.
 struct At {
@@ -28,46 +30,57 @@ ParamControl base(At at, const char16_t* label, ControlKind kind)
     return c;
 }
 
-ParamControl opt(At at, const char16_t* label, char set, int position, const char16_t* options, unsigned flags = NoFlag)
+ControlKind controlKindOf(core::MarkKind kind)
 {
-    ParamControl c = base(at, label, ControlKind::Options);
-    c.set = QLatin1Char(set);
-    c.position = position;
+    switch (kind) {
+    case core::MarkKind::Option: return ControlKind::Options;
+    case core::MarkKind::Digit: return ControlKind::Spinner;
+    case core::MarkKind::Check: return ControlKind::Check;
+    case core::MarkKind::Switch: // set only through the console; never a control of these pages
+    case core::MarkKind::Number:
+    case core::MarkKind::Text: break;
+    }
+    return ControlKind::Text;
+}
+
+// A control of a catalogue entry: its set, position, width and kind are the entry's, and a blank
+// text shows what the entry says a blank stands for.
+ParamControl edit(At at, const char16_t* label, Mark mark)
+{
+    const core::MarkEntry& e = core::markEntry(mark);
+    ParamControl c = base(at, label, controlKindOf(e.kind));
+    c.set = QChar(e.set);
+    c.position = e.position;
+    c.width = e.width;
+    c.blankShows = QString::fromUtf16(e.fallback);
+    return c;
+}
+
+ParamControl opt(At at, const char16_t* label, Mark mark, const char16_t* options, unsigned flags = NoFlag)
+{
+    ParamControl c = edit(at, label, mark);
     c.options = QString::fromUtf16(options).split(u'|');
     c.flags = flags;
     return c;
 }
 
-ParamControl spin(At at, const char16_t* label, int position, int maximum)
+ParamControl spin(At at, const char16_t* label, Mark mark, int maximum)
 {
-    ParamControl c = base(at, label, ControlKind::Spinner);
-    c.set = u'1';
-    c.position = position;
+    ParamControl c = edit(at, label, mark);
     c.maximum = maximum;
     c.note = QStringLiteral("位(0..%1)").arg(maximum);
     return c;
 }
 
-ParamControl text(At at, const char16_t* label, char set, int position, int width, const char16_t* note = u"",
-                  const char16_t* blankShows = u"", unsigned flags = NoFlag)
+ParamControl text(At at, const char16_t* label, Mark mark, const char16_t* note = u"", unsigned flags = NoFlag)
 {
-    ParamControl c = base(at, label, ControlKind::Text);
-    c.set = QLatin1Char(set);
-    c.position = position;
-    c.width = width;
+    ParamControl c = edit(at, label, mark);
     c.note = QString::fromUtf16(note);
-    c.blankShows = QString::fromUtf16(blankShows);
     c.flags = flags;
     return c;
 }
 
-ParamControl check(At at, int position)
-{
-    ParamControl c = base(at, u"", ControlKind::Check);
-    c.set = u'3';
-    c.position = position;
-    return c;
-}
+ParamControl check(At at, Mark mark) { return edit(at, u"", mark); }
 
 ParamControl caption(At at, const char16_t* label, int columnSpan = 1)
 {
@@ -96,45 +109,45 @@ std::vector<ParamControl> build()
     // Page 1: the general settings on the left, the attendance rules on the right.
     const auto l = [](int row, int column = 0) { return At{1, 0, row, column}; };
     const auto r = [](int row, int column = 0) { return At{1, 1, row, column}; };
-    c.push_back(opt(l(0), u"[01]日期型態", '1', 31, u"台灣年|月日年|年月日|日月年"));
-    c.push_back(opt(l(1), u"[02]密碼檢查", '1', 40, u"不使用|啟動密碼"));
+    c.push_back(opt(l(0), u"[01]日期型態", Mark::DateFormat, u"台灣年|月日年|年月日|日月年"));
+    c.push_back(opt(l(1), u"[02]密碼檢查", Mark::PasswordControl, u"不使用|啟動密碼"));
     c.push_back(base(l(2), u"[03]背景顏色", ControlKind::Colour));
     ParamControl temp = base(l(3), u"[04]暫存目錄", ControlKind::TempFolder);
     temp.width = 30;
     c.push_back(temp);
-    c.push_back(spin(l(4), u"[05]數量小數", 250, 3));
-    c.push_back(spin(l(5), u"[06]單價小數", 251, 3));
-    c.push_back(spin(l(6), u"[07]總價小數", 252, 3));
-    c.push_back(spin(l(7), u"[08](天)小數設定", 273, 5));
-    c.push_back(spin(l(8), u"[09](小時)小數設定", 274, 2));
-    c.push_back(text(l(9), u"[10] 1天工時基準=", '1', 330, 5, u"小時"));
-    ParamControl payroll = base(l(10), u"[11] 人事薪資路徑", ControlKind::PayrollPath);
-    payroll.set = u'1';
-    payroll.position = 320;
-    payroll.width = 30;
+    c.push_back(spin(l(4), u"[05]數量小數", Mark::ParameterQuantityDecimals, 3));
+    c.push_back(spin(l(5), u"[06]單價小數", Mark::ParameterPriceDecimals, 3));
+    c.push_back(spin(l(6), u"[07]總價小數", Mark::ParameterAmountDecimals, 3));
+    c.push_back(spin(l(7), u"[08](天)小數設定", Mark::DayDecimals, 5));
+    c.push_back(spin(l(8), u"[09](小時)小數設定", Mark::HourDecimals, 2));
+    c.push_back(text(l(9), u"[10] 1天工時基準=", Mark::HoursPerDay, u"小時"));
+    // One box over the two parts of the path.
+    ParamControl payroll = edit(l(10), u"[11] 人事薪資路徑", Mark::PayrollPathStart);
+    payroll.kind = ControlKind::PayrollPath;
+    payroll.width += core::markEntry(Mark::PayrollPathRest).width;
     c.push_back(payroll);
-    c.push_back(opt(l(11), u"[12] 連結人事薪資", '1', 292, kNoYes));
-    c.push_back(text(l(12), u"[13]年資換算:  1年＝", '1', 396, 3, u"天", u"365"));
-    c.push_back(text(l(13), u"[14]年資換算:  1月＝", '1', 399, 2, u"天", u"30"));
+    c.push_back(opt(l(11), u"[12] 連結人事薪資", Mark::PayrollLinked, kNoYes));
+    c.push_back(text(l(12), u"[13]年資換算:  1年＝", Mark::DaysPerYear, u"天"));
+    c.push_back(text(l(13), u"[14]年資換算:  1月＝", Mark::DaysPerMonth, u"天"));
 
-    c.push_back(opt(r(0), u"[15] 班別型態", '1', 257, u"多班別|單一班別"));
-    c.push_back(opt(r(1), u"[16] 轉人事薪資 遲到及早退", '1', 258, u"以次數|以分鐘計"));
-    c.push_back(text(r(2), u"[17]平時第1類加班最高", '1', 293, 2, u"小時"));
-    c.push_back(text(r(3), u"[18]平時第2類加班最高", '1', 295, 2, u"小時"));
-    c.push_back(text(r(4), u"[19]平時第3類加班最高", '1', 297, 2, u"小時"));
-    c.push_back(opt(r(5), u"[20] 曠職", '1', 259, kOther));
-    c.push_back(opt(r(5, 2), u"補休", '1', 318, kOther));
-    c.push_back(opt(r(6), u"[21] 請假是否參考核准", '1', 245, u"不參考|參考"));
-    c.push_back(opt(r(7), u"[22] 超過遲到早退上限", '1', 242, u"不計遲到早退(用曠職計)|計遲到早退"));
-    c.push_back(opt(r(8), u"[23] 每日到工人員一覽表加上累計出勤天數", '1', 319, kNoYes));
-    c.push_back(text(r(9), u"[24]出勤類別名稱(其他)1.", '1', 275, 6));
-    c.push_back(text(r(9, 2), u"2.", '1', 281, 6));
+    c.push_back(opt(r(0), u"[15] 班別型態", Mark::ShiftMode, u"多班別|單一班別"));
+    c.push_back(opt(r(1), u"[16] 轉人事薪資 遲到及早退", Mark::LateEarlyToPayroll, u"以次數|以分鐘計"));
+    c.push_back(text(r(2), u"[17]平時第1類加班最高", Mark::OvertimeClass1Hours, u"小時"));
+    c.push_back(text(r(3), u"[18]平時第2類加班最高", Mark::OvertimeClass2Hours, u"小時"));
+    c.push_back(text(r(4), u"[19]平時第3類加班最高", Mark::OvertimeClass3Hours, u"小時"));
+    c.push_back(opt(r(5), u"[20] 曠職", Mark::AbsenceField, kOther));
+    c.push_back(opt(r(5, 2), u"補休", Mark::CompLeaveField, kOther));
+    c.push_back(opt(r(6), u"[21] 請假是否參考核准", Mark::LeaveApprovedOnly, u"不參考|參考"));
+    c.push_back(opt(r(7), u"[22] 超過遲到早退上限", Mark::LateBeyondCap, u"不計遲到早退(用曠職計)|計遲到早退"));
+    c.push_back(opt(r(8), u"[23] 每日到工人員一覽表加上累計出勤天數", Mark::DayListYearLeave, kNoYes));
+    c.push_back(text(r(9), u"[24]出勤類別名稱(其他)1.", Mark::OtherCategory1Name));
+    c.push_back(text(r(9, 2), u"2.", Mark::OtherCategory2Name));
     c.push_back(caption(r(10, 1), u"(僅能輸入3個中文字或6個英文字)", 3));
-    c.push_back(opt(r(11), u"[25] 啟動異動記錄", '1', 104, kNoYes));
-    c.push_back(opt(r(12), u"[23] 排班表管理一單一日", '3', 44, kYesNo));
-    c.push_back(opt(r(13), u"[25]多班別上下班時間參照", '2', 42, u"班別資料|排班表"));
-    c.push_back(opt(r(13, 2), u"休假參照", '2', 43, u"公休檔|排班表"));
-    c.push_back(opt(r(14), u"[26] 外出單建檔限單一員工", '3', 45, kNoYes, ApprovalForced));
+    c.push_back(opt(r(11), u"[25] 啟動異動記錄", Mark::ChangeLog, kNoYes));
+    c.push_back(opt(r(12), u"[23] 排班表管理一單一日", Mark::OneDayScheduleDocument, kYesNo));
+    c.push_back(opt(r(13), u"[25]多班別上下班時間參照", Mark::TimesFromSchedule, u"班別資料|排班表"));
+    c.push_back(opt(r(13, 2), u"休假參照", Mark::RestFromSchedule, u"公休檔|排班表"));
+    c.push_back(opt(r(14), u"[26] 外出單建檔限單一員工", Mark::OutsideOneEmployee, kNoYes, ApprovalForced));
 
     // Page 2: one row per document kind; mode, prefix and counter in columns.
     const auto n = [](int row, int column = 0) { return At{2, 0, row, column}; };
@@ -144,24 +157,28 @@ std::vector<ParamControl> build()
     c.push_back(caption(n(0, 5), u"目前編碼"));
     struct Numbering {
         const char16_t* label;
-        int mode; // 0: the kind is always numbered by the system
-        int prefix;
+        std::optional<Mark> mode; // none: the kind is always numbered by the system
+        Mark prefix;
         const char* counter; // null: its counter is not on this page
     };
     const Numbering rows[] = {
-        {u"[01]排班單號", 253, 254, "setseqno"},  {u"[02]出勤序號", 255, 256, "dayseqno"},
-        {u"[03]調班單號", 269, 270, "dinoseqno"}, {u"[04]請假登錄", 271, 272, "srnoseqno"},
-        {u"[05]人事出勤", 0, 260, nullptr},       {u"[06]領用單號", 246, 247, "tpcno"},
-        {u"[07]外出單號", 249, 248, "outseqno"},  {u"[08]記錄單號", 243, 244, "bcrseqno"},
-        {u"[09]加班登錄", 262, 263, "overseqno"},
+        {u"[01]排班單號", Mark::ScheduleNumbering, Mark::SchedulePrefix, "setseqno"},
+        {u"[02]出勤序號", Mark::BatchNumbering, Mark::BatchPrefix, "dayseqno"},
+        {u"[03]調班單號", Mark::ShiftChangeNumbering, Mark::ShiftChangePrefix, "dinoseqno"},
+        {u"[04]請假登錄", Mark::LeaveNumbering, Mark::LeavePrefix, "srnoseqno"},
+        {u"[05]人事出勤", std::nullopt, Mark::PayrollTransferPrefix, nullptr},
+        {u"[06]領用單號", Mark::TempCardNumbering, Mark::TempCardPrefix, "tpcno"},
+        {u"[07]外出單號", Mark::OutsideNumbering, Mark::OutsidePrefix, "outseqno"},
+        {u"[08]記錄單號", Mark::PunchNumbering, Mark::PunchPrefix, "bcrseqno"},
+        {u"[09]加班登錄", Mark::OvertimeNumbering, Mark::OvertimePrefix, "overseqno"},
     };
     int row = 1;
     for (const Numbering& k : rows) {
         if (k.mode)
-            c.push_back(opt(n(row, 0), k.label, '1', k.mode, kNumbering));
+            c.push_back(opt(n(row, 0), k.label, *k.mode, kNumbering));
         else
             c.push_back(caption(n(row, 0), k.label));
-        c.push_back(text(n(row, 2), u"", '1', k.prefix, 1));
+        c.push_back(text(n(row, 2), u"", k.prefix));
         if (k.counter)
             c.push_back(counter(n(row, 4), k.counter));
         ++row;
@@ -169,22 +186,25 @@ std::vector<ParamControl> build()
 
     // Page 3: the layout option, the custom layout's columns, the fixed layout, the import options.
     const auto f = [](int section, int row, int column = 0) { return At{3, section, row, column}; };
-    c.push_back(opt(f(0, 0), u"刷卡記錄格式", '1', 300, u"單日|自訂"));
+    c.push_back(opt(f(0, 0), u"刷卡記錄格式", Mark::CustomClockLayout, u"單日|自訂"));
     c.push_back(caption(f(1, 0, 1), u"起始位置"));
     c.push_back(caption(f(1, 0, 3), u"取幾位數"));
-    c.push_back(text(f(1, 1), u"卡號", '1', 301, 2));
-    c.push_back(text(f(1, 1, 2), u"", '1', 303, 2));
-    c.push_back(text(f(1, 2), u"年", '1', 305, 2));
-    c.push_back(text(f(1, 2, 2), u"", '1', 316, 1, u"(年只可取兩位或四位數值)", u"", YearDigits));
-    c.push_back(opt(f(1, 2, 4), u"", '1', 317, u"民國年|西元年"));
+    c.push_back(text(f(1, 1), u"卡號", Mark::ClockCardStart));
+    c.push_back(text(f(1, 1, 2), u"", Mark::ClockCardWidth));
+    c.push_back(text(f(1, 2), u"年", Mark::ClockYearStart));
+    c.push_back(text(f(1, 2, 2), u"", Mark::ClockYearDigits, u"(年只可取兩位或四位數值)", YearDigits));
+    c.push_back(opt(f(1, 2, 4), u"", Mark::ClockWesternYear, u"民國年|西元年"));
     row = 3;
-    for (const auto& [label, position] : {std::pair{u"月", 307}, {u"日", 309}, {u"時", 311}, {u"分", 313}}) {
-        c.push_back(text(f(1, row), label, '1', position, 2));
+    for (const auto& [label, mark] : {std::pair{u"月", Mark::ClockMonthStart},
+                                      {u"日", Mark::ClockDayStart},
+                                      {u"時", Mark::ClockHourStart},
+                                      {u"分", Mark::ClockMinuteStart}}) {
+        c.push_back(text(f(1, row), label, mark));
         c.push_back(caption(f(1, row, 3), u"固定取二碼"));
         ++row;
     }
-    c.push_back(text(f(1, row), u"卡鐘位置", '2', 1, 2));
-    c.push_back(text(f(1, row, 2), u"", '2', 3, 1));
+    c.push_back(text(f(1, row), u"卡鐘位置", Mark::ClockPositionStart));
+    c.push_back(text(f(1, row, 2), u"", Mark::ClockPositionWidth));
     c.push_back(caption(f(2, 0, 1), u"起始位置"));
     c.push_back(caption(f(2, 0, 2), u"取幾位數"));
     const struct {
@@ -203,43 +223,45 @@ std::vector<ParamControl> build()
         ++row;
     }
     c.push_back(caption(f(2, row, 0), u"*日期需依參數日期格式如 094.01.01"));
-    c.push_back(opt(f(3, 0), u"是否記錄中午上班時間", '1', 315, kNoYes));
-    c.push_back(opt(f(3, 1), u"資料匯入方式", '1', 335, u"檔案|使用卡鐘匯入程式"));
-    c.push_back(text(f(3, 2), u"卡鐘匯入程式路徑", '1', 336, 25, u"(最多25個字)"));
-    c.push_back(text(f(3, 3), u"卡鐘匯入程式", '1', 361, 15, u"(最多15個字)"));
+    c.push_back(opt(f(3, 0), u"是否記錄中午上班時間", Mark::KeepNoonReturn, kNoYes));
+    c.push_back(opt(f(3, 1), u"資料匯入方式", Mark::ClockDownloadProgram, u"檔案|使用卡鐘匯入程式"));
+    c.push_back(text(f(3, 2), u"卡鐘匯入程式路徑", Mark::DownloadFolder, u"(最多25個字)"));
+    c.push_back(text(f(3, 3), u"卡鐘匯入程式", Mark::DownloadProgram, u"(最多15個字)"));
     c.push_back(caption(f(3, 4, 1), u"(注意：卡鐘匯入程式安裝路徑不可放置於 \\Program Files 資料匣內)"));
-    c.push_back(text(f(3, 5), u"資料下載位置", '1', 376, 20, u"(最多20個字)"));
-    c.push_back(text(f(3, 6), u"資料下載所需時間", '1', 289, 3, u"秒(最多999秒)"));
-    c.push_back(opt(f(3, 7), u"資料匯入後刪除下載資料", '1', 288, kNoYes));
-    c.push_back(opt(f(3, 8), u"刷卡資料匯入檢查班別上班跨夜設定", '2', 44, kNoYes));
+    c.push_back(text(f(3, 5), u"資料下載位置", Mark::DownloadFile, u"(最多20個字)"));
+    c.push_back(text(f(3, 6), u"資料下載所需時間", Mark::DownloadWaitSeconds, u"秒(最多999秒)"));
+    c.push_back(opt(f(3, 7), u"資料匯入後刪除下載資料", Mark::EraseDownloadAfterImport, kNoYes));
+    c.push_back(opt(f(3, 8), u"刷卡資料匯入檢查班別上班跨夜設定", Mark::AddCrossNightDays, kNoYes));
 
     // Page 4: the options, the custom leave types, the leave-hours options.
     const auto o = [](int section, int row, int column = 0) { return At{4, section, row, column}; };
-    c.push_back(opt(o(0, 0), u"[1] 當日出勤狀況表是否印出員工興趣嗜好", '1', 287, kNoYes));
-    c.push_back(opt(o(0, 1), u"[2] 出勤狀況日報表是否加上橫線", '1', 261, kNoYes));
-    c.push_back(opt(o(0, 2), u"[3] 記錄指定卡鐘進出", '2', 4, kNoYes));
-    c.push_back(text(o(0, 2, 2), u"卡鐘位置", '2', 5, 5));
+    c.push_back(opt(o(0, 0), u"[1] 當日出勤狀況表是否印出員工興趣嗜好", Mark::DayListHobbies, kNoYes));
+    c.push_back(opt(o(0, 1), u"[2] 出勤狀況日報表是否加上橫線", Mark::DailyReportRuled, kNoYes));
+    c.push_back(opt(o(0, 2), u"[3] 記錄指定卡鐘進出", Mark::DesignatedClock, kNoYes));
+    c.push_back(text(o(0, 2, 2), u"卡鐘位置", Mark::DesignatedClockPosition));
     c.push_back(opt(o(0, 3),
                     u"[4] 每日處理下之刷卡記錄管理系統中的假日/加班進/加班出/加班時數/遲到/早退欄位\n"
                     u"    是否可自行輸入",
-                    '2', 10, kNoYes));
-    c.push_back(opt(o(0, 4), u"[5]彈性工時在人員請假登錄系統計算請假天數時,是否加班別午休時間", '2', 11, kYesNo));
-    c.push_back(opt(o(0, 5), u"[6]彈性工時出勤狀況日報表之上下班時間依", '2', 12, kActualOrShift));
-    c.push_back(opt(o(0, 6), u"[7]員工外出管理系統計算外出天數時,是否扣除班別午休時間", '2', 13, kYesNo));
-    c.push_back(opt(o(0, 7), u"[8]是否將不完整刷卡資料匯入系統", '2', 14, kNoYes));
-    c.push_back(text(o(0, 8), u"異常刷卡資料下班時間設定", '2', 15, 4, u"(設定時間不可為：2400、0000)"));
-    c.push_back(opt(o(0, 9), u"[9]員工外出管理系統計算外出時間時其上下班時間依", '2', 19, kActualOrShift));
-    c.push_back(opt(o(0, 10), u"[10]刷卡結轉人事出勤遲到早退計出勤天數扣項", '2', 40, kYesNo));
+                    Mark::TypedComputedColumns, kNoYes));
+    c.push_back(opt(o(0, 4), u"[5]彈性工時在人員請假登錄系統計算請假天數時,是否加班別午休時間",
+                    Mark::FlexibleLeaveNoonRest, kYesNo));
+    c.push_back(opt(o(0, 5), u"[6]彈性工時出勤狀況日報表之上下班時間依", Mark::FlexibleReportTimes, kActualOrShift));
+    c.push_back(opt(o(0, 6), u"[7]員工外出管理系統計算外出天數時,是否扣除班別午休時間", Mark::OutsideDayNoonRest,
+                    kYesNo));
+    c.push_back(opt(o(0, 7), u"[8]是否將不完整刷卡資料匯入系統", Mark::ImportIncompleteDays, kNoYes));
+    c.push_back(text(o(0, 8), u"異常刷卡資料下班時間設定", Mark::IncompletePlaceholder, u"(設定時間不可為：2400、0000)"));
+    c.push_back(opt(o(0, 9), u"[9]員工外出管理系統計算外出時間時其上下班時間依", Mark::OutsideTimesByShift,
+                    kActualOrShift));
+    c.push_back(opt(o(0, 10), u"[10]刷卡結轉人事出勤遲到早退計出勤天數扣項", Mark::LateEarlyReduceDays, kYesNo));
     c.push_back(caption(o(1, 6, 0), u"僅能輸入3個中文字或 6 個英文字", 4));
-    for (int type = 1; type <= 6; ++type) {
-        const int name = core::customLeaveTypeAt(type);
-        ParamControl box = text(o(1, type - 1), u"", '3', name, 6);
+    for (int type = 1; type <= int(core::kCustomLeaveNames.size()); ++type) {
+        ParamControl box = text(o(1, type - 1), u"", core::kCustomLeaveNames[size_t(type - 1)]);
         box.label = QStringLiteral("[%1]自訂假%2").arg(10 + type).arg(type);
         c.push_back(box);
-        c.push_back(check(o(1, type - 1, 2), name + 6));
+        c.push_back(check(o(1, type - 1, 2), core::kCustomLeaveInUse[size_t(type - 1)]));
     }
-    c.push_back(opt(o(2, 0), u"[17]請假單顯示時數一天時數計算基礎", '3', 43, u"否|依參數工時|依班別"));
-    c.push_back(opt(o(2, 1), u"[18]出勤狀況日報表請假資料顯示格式", '2', 41, u"天|小時"));
+    c.push_back(opt(o(2, 0), u"[17]請假單顯示時數一天時數計算基礎", Mark::LeaveHoursBasis, u"否|依參數工時|依班別"));
+    c.push_back(opt(o(2, 1), u"[18]出勤狀況日報表請假資料顯示格式", Mark::DailyReportLeaveInHours, u"天|小時"));
     return c;
 }
 
@@ -351,18 +373,18 @@ PayrollPathParts splitPayrollPath(QStringView entry)
 {
     const QString path = text::trimBlanks(entry);
     PayrollPathParts parts;
-    parts.first = text::cutToWidth(path, 10);
+    parts.first = text::cutToWidth(path, core::markEntry(Mark::PayrollPathStart).width);
     parts.second = path.mid(parts.first.size());
-    parts.fits = text::big5Width(parts.second) <= 20;
+    parts.fits = text::big5Width(parts.second) <= core::markEntry(Mark::PayrollPathRest).width;
     return parts;
 }
 
 QString payrollPathShown(const core::Settings& settings)
 {
-    const QString path = text::trimBlanks(settings.getmark(320, 10)) + text::trimBlanks(settings.get2mark(20, 20));
+    const QString path = core::payrollDataPath(settings);
     return path.isEmpty() ? QString::fromUtf16(kDefaultPayrollFolder) : path;
 }
 
-bool approvalModuleOn(const core::Settings& settings) { return settings.markChar(u"5", 2) == u'1'; }
+bool approvalModuleOn(const core::Settings& settings) { return settings.isOn(Mark::ApprovalModule); }
 
 } // namespace deruriro::admin

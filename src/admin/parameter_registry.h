@@ -1,9 +1,10 @@
 // The registry of the system parameter screen: one table of every control of its four pages (the
-// page and the cell it stands in, its label as shown, the settings position it edits, its width in
-// Big5 bytes, its kind and options), from which the pages are laid out, loaded and saved. The
-// encodings of a position by the kind of its control live here and nowhere else, so a position
-// read back shows what was saved.
+// page and the cell it stands in, its label as shown, the settings catalogue's entry it edits, whose
+// set, position, width and kind it takes, and its options), from which the pages are laid out,
+// loaded and saved. The encodings of a position by the kind of its control live here and nowhere
+// else, so a position read back shows what was saved.
 #pragma once
+#include "core/mark_catalogue.h"
 #include "core/settings.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ struct ParamControl {
     int column = 0;      // of its label; the control stands in the column after it
     int columnSpan = 1;  // of a caption
     QString label;       // as the page shows it; the text of a caption
-    QChar set;           // '1', '2' or '3' for a position; null for the kinds that are none
+    QChar set;           // the entry's '1', '2' or '3'; null for the kinds that are no position
     int position = 0;
     int width = 1;       // Big5 bytes
     ControlKind kind = ControlKind::Caption;

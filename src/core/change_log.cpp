@@ -1,5 +1,6 @@
 #include "core/change_log.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "core/sql_passthrough.h"
 #include "platform/db/server_setting.h"
@@ -48,7 +49,7 @@ db::TableDef changeLogTableDef()
     return t;
 }
 
-bool changeLogOn(const Settings& settings) { return settings.getmark(104, 1) == u"1"; }
+bool changeLogOn(const Settings& settings) { return settings.isOn(Mark::ChangeLog); }
 
 Workstation Workstation::current()
 {

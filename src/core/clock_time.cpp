@@ -1,5 +1,6 @@
 #include "core/clock_time.h"
 
+#include "core/mark_catalogue.h"
 #include "core/utilities.h"
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
@@ -157,7 +158,7 @@ double hoursPerDayFromSetting(const QString& setting)
 
 double hoursPerDay(const Settings& settings)
 {
-    return hoursPerDayFromSetting(settings.getmark(330, 5));
+    return hoursPerDayFromSetting(settings.text(Mark::HoursPerDay));
 }
 
 double turntime(const QString& start, const QString& end, int unit, int decimals, double hoursPerDay)

@@ -1,5 +1,6 @@
 #include "core/environment.h"
 
+#include "core/mark_catalogue.h"
 #include "core/settings_start.h"
 
 #include <QDir>
@@ -87,13 +88,12 @@ void Environment::applyEnvironment(const Settings& settings)
         helpFile_ = help;
         hooks_->setHelpFile(help);
     }
-    if (settings.getmark(38, 1) == u"1") {
+    if (settings.isOn(Mark::StatusBar)) {
         statusBar_ = true;
         hooks_->setStatusBar(true);
     }
-    const QString format = settings.getmark(31, 1);
-    dateFormat_ = dateFormatFromSetting(format.isEmpty() ? QChar() : format.front());
-    nullsAsBlanks_ = settings.getmark(62, 1) == u"0";
+    dateFormat_ = dateFormatFromSetting(settings.character(Mark::DateFormat));
+    nullsAsBlanks_ = settings.character(Mark::NullsAsBlanks) == u'0';
 }
 
 InitResult Environment::start(Settings& settings, bool repeat)
@@ -121,9 +121,9 @@ InitResult Environment::start(Settings& settings, bool repeat)
         return result;
     }
     if (!repeat) {
-        if (settings.getmark(104, 1) == u"1")
+        if (settings.isOn(Mark::ChangeLog))
             hooks_->checkChangeLog(settings);
-        if (settings.getNmark(u"0", 129, 1) == u"!")
+        if (settings.isOn(Mark::KeyboardLayouts))
             hooks_->loadKeyboardLayouts();
     }
     // The clock may have passed midnight since the restore.
@@ -156,7 +156,7 @@ void Environment::createFolders(const Settings& settings, InitResult& result)
 
 InitResult Environment::end(Settings& settings)
 {
-    hooks_->closeFiles(settings.getmark(39, 1) == u"1");
+    hooks_->closeFiles(settings.isOn(Mark::CloseEveryFileAtEnd));
     const QString help = settings.text(u"_xsethelp");
     if (!help.trimmed().isEmpty())
         hooks_->setHelpFile(help);

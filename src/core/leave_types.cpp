@@ -1,5 +1,6 @@
 #include "core/leave_types.h"
 
+#include "core/mark_catalogue.h"
 #include "core/settings.h"
 #include "platform/text/big5_width.h"
 
@@ -14,10 +15,8 @@ const QStringList& fixedLeaveTypes()
 CustomLeaveTypes customLeaveTypesFrom(const Settings& settings)
 {
     CustomLeaveTypes types;
-    for (int n = 1; n <= 6; ++n) {
-        const int at = customLeaveTypeAt(n);
-        types[size_t(n - 1)] = {settings.getNmark(u"3", at, 6), settings.markChar(u"3", at + 6)};
-    }
+    for (size_t n = 0; n < types.size(); ++n)
+        types[n] = {settings.enteredText(kCustomLeaveNames[n]), settings.character(kCustomLeaveInUse[n])};
     return types;
 }
 
@@ -26,7 +25,7 @@ QStringList leaveTypeList(const CustomLeaveTypes& custom)
     QStringList list = fixedLeaveTypes();
     for (const CustomLeaveType& type : custom) {
         const QString name = text::trimBlanks(type.name);
-        if (type.flag == u'1' && !name.isEmpty() && name != u"000000")
+        if (type.flag == u'1' && !name.isEmpty())
             list.append(name);
     }
     return list;

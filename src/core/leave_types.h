@@ -12,15 +12,13 @@ namespace deruriro::core {
 
 class Settings;
 
-// A custom leave type of settings string 3: its name (six positions, as stored) and its switch.
+// A custom leave type of settings string 3: its name (six positions, as stored; blank while it
+// holds the filler "000000" of a never-saved string) and its switch.
 struct CustomLeaveType {
     QString name;
     QChar flag; // '1': offered
 };
 using CustomLeaveTypes = std::array<CustomLeaveType, 6>;
-
-// The first position of custom type n (1 to 6): its name takes six positions, its switch the next.
-inline constexpr int customLeaveTypeAt(int n) { return 1 + 7 * (n - 1); }
 
 // The nine names every list begins with, in their order.
 const QStringList& fixedLeaveTypes();
@@ -29,8 +27,7 @@ const QStringList& fixedLeaveTypes();
 CustomLeaveTypes customLeaveTypesFrom(const Settings& settings);
 
 // The choice list: the fixed names, then each custom type whose switch is '1' and whose trimmed
-// name is neither empty nor "000000" (the name of a never-saved string), in custom-type order. A
-// custom name equal to a fixed one is listed twice.
+// name is not empty, in custom-type order. A custom name equal to a fixed one is listed twice.
 QStringList leaveTypeList(const CustomLeaveTypes& custom);
 QStringList leaveTypeList(const Settings& settings);
 

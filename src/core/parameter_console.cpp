@@ -1,6 +1,7 @@
 #include "core/parameter_console.h"
 
 #include "core/mail_senders.h"
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "core/settings_file.h"
 #include "platform/text/big5_width.h"
@@ -321,7 +322,7 @@ ParameterConsole::Next ParameterConsole::testConnection()
 
 ParameterConsole::Next ParameterConsole::choosePages()
 {
-    p_.settings.setMark(u"1", 78, 1, u"1");
+    p_.settings.setMark(Mark::AskPageRange, u"1");
     if (save())
         tell(u"頁數選擇設定完成"_qs, u"Pages to select settings to complete"_qs);
     return Next::Menu;

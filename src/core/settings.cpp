@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include "core/mark_catalogue.h"
+#include "core/utilities.h"
 #include "platform/text/big5_width.h"
 
 #include <algorithm>
@@ -9,7 +11,6 @@ namespace {
 
 const QString kSet1 = u"_xsysmark"_qs;
 const QString kSet2 = u"_xsysmark2"_qs;
-const QString kSet0 = u"_xsysmark0"_qs;
 
 // The one-character set name, lower case, or a null QChar when the text is not one character.
 QChar setLetter(QStringView set)
@@ -124,10 +125,51 @@ MarkWrite Settings::setMark(QStringView set, int position, int width, QStringVie
     return MarkWrite::Written;
 }
 
-bool Settings::isEnglish() const
+QString Settings::text(Mark mark) const
 {
-    return text::midByWidth(markText(kSet0), 97, 1) == u"!";
+    const MarkEntry& e = markEntry(mark);
+    return e.set == u'1' ? getmark(e.position, e.width) : getNmark(e.setName(), e.position, e.width);
 }
+
+QChar Settings::character(Mark mark) const
+{
+    const MarkEntry& e = markEntry(mark);
+    return markChar(e.setName(), e.position);
+}
+
+bool Settings::isOn(Mark mark) const
+{
+    return character(mark) == (markEntry(mark).kind == MarkKind::Switch ? u'!' : u'1');
+}
+
+int Settings::digit(Mark mark) const
+{
+    const QChar c = character(mark);
+    return c.isDigit() ? c.digitValue() : 0;
+}
+
+double Settings::number(Mark mark) const { return leadingNumber(text(mark)); }
+
+int Settings::countOrFallback(Mark mark) const
+{
+    const int n = int(number(mark));
+    return n == 0 ? int(leadingNumber(QStringView(markEntry(mark).fallback))) : n;
+}
+
+QString Settings::enteredText(Mark mark) const
+{
+    const QString stored = text(mark);
+    const bool filler = stored == QString(markEntry(mark).width, u'0');
+    return filler ? QString() : stored;
+}
+
+MarkWrite Settings::setMark(Mark mark, QStringView value)
+{
+    const MarkEntry& e = markEntry(mark);
+    return setMark(e.setName(), e.position, e.width, value);
+}
+
+bool Settings::isEnglish() const { return isOn(Mark::English); }
 
 void Settings::bringMarksToForm()
 {

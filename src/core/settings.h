@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
+
 namespace deruriro::core {
+
+enum class Mark : std::uint16_t; // core/mark_catalogue.h
 
 // Positions of a settings string once brought to form (sets 1 to 9 and 0).
 inline constexpr int kMarkLength = 500;
@@ -60,6 +64,27 @@ public:
     // exactly those bytes. `set` is '1' to '9', '0' or 'a' to 'j'. A string shorter than the range
     // is first padded with blanks.
     MarkWrite setMark(QStringView set, int position, int width, QStringView value);
+
+    // --- the positions of the catalogue (core/mark_catalogue.h), the readers' one way in
+    // The stored characters, as getmark and getNmark give them.
+    QString text(Mark mark) const;
+    // The one character (an option, a switch, a digit, a prefix); a blank when the string ends
+    // before it.
+    QChar character(Mark mark) const;
+    // A logical: the character is '1', or '!' for a switch of the parameter console.
+    bool isOn(Mark mark) const;
+    // The value of a digit; 0 for any other character.
+    int digit(Mark mark) const;
+    // The number the characters begin with (core::leadingNumber); 0 when there is none.
+    double number(Mark mark) const;
+    // A count: the whole number the characters begin with (a fraction dropped), or the entry's
+    // fallback when that is 0.
+    int countOrFallback(Mark mark) const;
+    // The text, blank while every position still holds the filler '0' that a never-saved string is
+    // given: a value nobody entered.
+    QString enteredText(Mark mark) const;
+    // Writes the entry's characters by the writers' convention of the other setMark.
+    MarkWrite setMark(Mark mark, QStringView value);
 
     // English mode: 0:97 is '!'.
     bool isEnglish() const;

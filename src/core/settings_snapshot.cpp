@@ -1,5 +1,6 @@
 #include "core/settings_snapshot.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
@@ -96,7 +97,7 @@ QString chksysMark(Settings& settings, QStringView kind, MessageService* message
         if (!part.isEmpty())
             result += label(set, english) + part;
     }
-    if (settings.getmark(107, 1) == u"!") {
+    if (settings.isOn(Mark::SnapshotComparisonShown)) {
         if (result.trimmed().isEmpty())
             result = english ? u"Parameter no change"_qs : u"參數無異動"_qs;
         if (messages)

@@ -1,5 +1,6 @@
 #include "core/sql_passthrough.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "core/utilities.h"
 #include "platform/db/pg_connection.h"
@@ -15,12 +16,6 @@ namespace {
 
 // The transaction helpers' default number of attempts, also the bound of a lookup nobody can stop.
 constexpr int kUnattendedAttempts = 20;
-
-// The settings' number at set 1, read as a number field reads it.
-int markNumber(const Settings& settings, int position)
-{
-    return int(leadingNumber(settings.getmark(position, 3)));
-}
 
 db::Error noConnection()
 {
@@ -215,7 +210,7 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
                             .arg(selected.join(QStringLiteral(", ")), table.trimmed(),
                                  conditions.join(QStringLiteral(" AND ")));
 
-    int limit = markNumber(settings_, 101);
+    int limit = int(settings_.number(Mark::ServerLookupRetries));
     // Without a Tab check nobody could ever end an unlimited retry.
     if (limit <= 0 && !stopRequested_)
         limit = kUnattendedAttempts;
@@ -304,7 +299,7 @@ int SqlPassThrough::sqlsetcomi(int connection) { return retried(connection, true
 int SqlPassThrough::retried(int connection, bool commit, int mode)
 {
     constexpr int kFailure = -1;
-    int attempts = markNumber(settings_, 81);
+    int attempts = int(settings_.number(Mark::ServerTransactionAttempts));
     if (attempts <= 0)
         attempts = kUnattendedAttempts;
     for (int attempt = 1;; ++attempt) {

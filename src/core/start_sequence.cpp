@@ -1,6 +1,7 @@
 #include "core/start_sequence.h"
 
 #include "core/change_log_archive.h"
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "core/settings_file.h"
 #include "core/windows_services.h"
@@ -93,9 +94,9 @@ QString normalisedSysPath(const QString& stored)
 
 QString payrollDataFolder(const Settings& settings)
 {
-    if (settings.getmark(292, 1) != u"1")
+    if (!settings.isOn(Mark::PayrollLinked))
         return {};
-    QString payroll = text::trimBlanks(settings.getmark(320, 10)) + text::trimBlanks(settings.get2mark(20, 20));
+    QString payroll = payrollDataPath(settings);
     payroll.replace(u'\\', u'/');
     return payroll;
 }
@@ -162,14 +163,14 @@ StartOutcome StartSequence::run()
     parts_.window.present(mainWindowTitle(settings_), tools.filePath(u"jpg/newlogo.ico"_qs),
                           tools.filePath(u"jpg/zvbk.jpg"_qs));
     archiveLog();
-    if (settings_.getmark(24, 1) != u"!" && !reindexAfterVersionChange())
+    if (!settings_.isOn(Mark::NoReindexAfterVersionChange) && !reindexAfterVersionChange())
         return StartOutcome::ReindexDeclined;
 
     settings_.set(u"_xsysidkey", settings_.text(u"_xsysrunid"));
     settings_.set(u"_xlogin_time", clock_.now().time().toString(u"HH:mm:ss"_qs));
     parts_.menuBar.install();
 
-    const bool admitted = settings_.getmark(40, 1) != u"1" || parts_.login.login();
+    const bool admitted = !settings_.isOn(Mark::PasswordControl) || parts_.login.login();
     if (!admitted) {
         endSequence();
         return StartOutcome::LoginGivenUp;
@@ -187,7 +188,7 @@ StartOutcome StartSequence::run()
 // A link that cannot be made is told; the run goes on with the personnel data it has.
 void StartSequence::linkPayrollPersonnel()
 {
-    if (!parts_.personnel || settings_.getmark(292, 1) != u"1")
+    if (!parts_.personnel || !settings_.isOn(Mark::PayrollLinked))
         return;
     const QString folder = payrollDataFolder(settings_);
     if (folder.isEmpty()) {

@@ -36,7 +36,7 @@ QString quoted(const QString& text)
 
 // The screen's values as the program's own variables, all on the program's first line so that
 // the lines an error names stay the program's.
-QString prelude(const QString& alias, const ScreenDecimals& d)
+QString prelude(const QString& alias, const core::ProgramDecimals& d)
 {
     const std::pair<const char*, QString> values[] = {
         {"lcSelect", alias},  {"cMindec", d.mindec}, {"cMinpic", d.minpic}, {"cDaydec", d.daydec},
@@ -85,7 +85,7 @@ QString failedProgramMessage(const QString& path, const script::ScriptOutcome& o
 
 LineProgramRun runLineProgram(script::ScriptHost& host, const QString& prgFolder, const LineProgram& program,
                               db::RowSet& lines, const QString& alias, script::ScriptNode* form,
-                              const ScreenDecimals& decimals)
+                              const core::ProgramDecimals& decimals)
 {
     bool exists = false;
     const QString path = lineProgramPath(prgFolder, program, &exists);

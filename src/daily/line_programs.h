@@ -50,6 +50,6 @@ struct LineProgramRun {
 // every change it made undone. The view is left on its first line.
 LineProgramRun runLineProgram(script::ScriptHost& host, const QString& prgFolder, const LineProgram& program,
                               db::RowSet& lines, const QString& alias, script::ScriptNode* form,
-                              const ScreenDecimals& decimals);
+                              const core::ProgramDecimals& decimals);
 
 } // namespace deruriro::daily

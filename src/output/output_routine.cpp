@@ -1,6 +1,7 @@
 #include "output/output_routine.h"
 
 #include "core/field_text.h"
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "output/raw_export.h"
 #include "platform/report/layout.h"
@@ -92,7 +93,7 @@ void ensurePageTotal(report::Variables& variables)
 bool countPages(const OutputContext& c, const ReportJob& job, report::Variables& variables)
 {
     const PageCount method = pageCountMethod(variables.find(kPageTotal),
-                                             c.services.settings.markChar(u"1", 112));
+                                             c.services.settings.character(core::Mark::PageCountMethod));
     ensurePageTotal(variables);
     if (method == PageCount::None)
         return true;
@@ -229,7 +230,7 @@ void xReport(const OutputContext& context, const WorkTable& table, report::Varia
 {
     // The prompt proposes the caller's own nTotpage, or 100 without one.
     report::PageRange range;
-    if (mode == kPrinter && context.services.settings.markChar(u"1", 78) == u'1') {
+    if (mode == kPrinter && context.services.settings.isOn(core::Mark::AskPageRange)) {
         const auto [first, last] = getpageno(context, variables);
         range = {first, last};
     }
@@ -247,9 +248,7 @@ void xReport(const OutputContext& context, const WorkTable& table, report::Varia
         context.screens.showPreview(*doc);
     } else if (mode == 3) {
         if (kind == 0)
-            kind = context.services.settings.getmark(58, 1).toInt();
-        if (kind == 0)
-            kind = 3;
+            kind = context.services.settings.countOrFallback(core::Mark::FileOutputKind);
         if (kind == 1) {
             if (context.spreadsheetList)
                 context.spreadsheetList->eprint(table);

@@ -1,6 +1,7 @@
 #include "output/range_selector_start.h"
 
 #include "core/field_text.h"
+#include "core/mark_catalogue.h"
 #include "framework/range_start.h"
 #include "platform/db/errors.h"
 #include "platform/text/big5_width.h"
@@ -20,7 +21,7 @@ db::Result<std::optional<QString>> lookupRangeStart(db::Database& db, const core
     if (start != framework::RangeStart::Smallest && start != framework::RangeStart::Largest)
         return std::optional<QString>();
     const db::RowSet* held = openTables ? openTables->find(table.trimmed()) : nullptr;
-    if (settings.markChar(u"1", 61) == u'1' || !held) {
+    if (settings.isOn(core::Mark::LookupsByQuery) || !held) {
         const db::Result<QString> text = framework::rangeStartText(db, table, keyField, start, format);
         if (!text)
             return text.error();

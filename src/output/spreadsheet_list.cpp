@@ -1,5 +1,6 @@
 #include "output/spreadsheet_list.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "platform/db/row_set.h"
 #include "platform/text/decimal.h"
@@ -166,8 +167,7 @@ ListOutcome SpreadsheetList::eprint()
     columns.clear();
     failure_.reset();
     state = ListState{};
-    const int eject = int(leadingNumber(context_.settings.getmark(55, 3)));
-    state.nejectrow = eject == 0 ? 60 : eject;
+    state.nejectrow = context_.settings.countOrFallback(core::Mark::SpreadsheetRowsPerPage);
     const int k = int(leadingNumber(params.cSubmark));
     const bool grouping = k >= 1;
 

@@ -1,5 +1,6 @@
 #include "personnel/contact_lists.h"
 
+#include "core/mark_catalogue.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::personnel {
@@ -68,7 +69,7 @@ db::Result<EmployeeRows> selectPhoneList(db::Database& db, const PhoneListCriter
 report::Variables phoneListVariables(const PhoneListCriteria& c, const core::Settings& settings)
 {
     report::Variables v;
-    v.set(u"cDaydec"_qs, db::Value::character(QString(settings.markChar(u"1", 273))));
+    v.set(u"cDaydec"_qs, db::Value::character(QString(settings.character(core::Mark::DayDecimals))));
     v.set(u"lcPtype"_qs, db::Value::character(employeeStatusRule(c.status).title));
     v.set(u"lcStype"_qs, db::Value::character(phoneListOrderTitle(c.order)));
     v.set(u"lcBsalesno"_qs, keyBoundVariable(c.salesFrom));

@@ -1,6 +1,7 @@
 #include "personnel/data_sheet.h"
 
 #include "core/calendar.h"
+#include "core/mark_catalogue.h"
 #include "framework/screen_rights.h"
 #include "output/output_routine.h"
 #include "personnel/employee_selection.h"
@@ -85,7 +86,7 @@ report::Variables dataSheetVariables(const db::RowSet& employee, const QString& 
     const auto set = [&v](const char16_t* name, db::Value value) { v.set(QString::fromUtf16(name), std::move(value)); };
     const auto field = [&employee](const char* name) -> const db::Value& { return employee.value(name); };
 
-    set(u"cDaydec", db::Value::character(settings.getmark(273, 1)));
+    set(u"cDaydec", db::Value::character(settings.text(core::Mark::DayDecimals)));
     for (const Named& n : kAsStored)
         set(n.name, field(n.field));
 
@@ -124,14 +125,14 @@ report::Variables dataSheetVariables(const db::RowSet& employee, const QString& 
             salaryb = 0;
         if (employeeRights.mid(7, 1) == u"0")
             laboinsu = healinsu = 0;
-    } else if (settings.getmark(269, 1) == u"1") {
+    } else if (settings.isOn(core::Mark::ShiftChangeNumbering)) { // the same byte hides the base pay here
         salaryb = 0;
     }
     set(u"nSalaryb", db::Value::numeric(salaryb));
     set(u"nLaboinsu", db::Value::numeric(laboinsu));
     set(u"nHealinsu", db::Value::numeric(healinsu));
 
-    if (settings.getmark(289, 1) == u"0") {
+    if (settings.character(core::Mark::SeniorityShown) == u'0') {
         set(u"nYear", field("tyear"));
         set(u"nMonth", field("tmonth"));
     } else {

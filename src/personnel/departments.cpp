@@ -1,10 +1,10 @@
 #include "personnel/departments.h"
 
-#include "core/utilities.h"
+#include "core/mark_catalogue.h"
 
 namespace deruriro::personnel {
 
-double defaultDayHours(const core::Settings& settings) { return core::leadingNumber(settings.getmark(330, 5)); }
+double defaultDayHours(const core::Settings& settings) { return settings.number(core::Mark::HoursPerDay); }
 
 db::Result<bool> enterDepartmentCell(db::RowSet& depts, int position, int column, framework::ScreenState state,
                                      const core::Settings& settings)

@@ -1,6 +1,7 @@
 #include "personnel/employee_list_report.h"
 
 #include "core/calendar.h"
+#include "core/mark_catalogue.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ const char* orderKey(EmployeeListOrder order)
 
 SeniorityRule seniorityRule(const core::Settings& settings)
 {
-    return {settings.markChar(u"1", 289) == u'1', settings.date(u"_xtoday")};
+    return {settings.isOn(core::Mark::SeniorityShown), settings.date(u"_xtoday")};
 }
 
 QString employeeListOrderTitle(EmployeeListOrder order)
@@ -87,7 +88,7 @@ db::Result<EmployeeRows> selectEmployeeList(db::Database& db, const EmployeeList
 report::Variables employeeListVariables(const EmployeeListCriteria& c, const core::Settings& settings)
 {
     report::Variables v;
-    v.set(u"cDaydec"_qs, db::Value::character(QString(settings.markChar(u"1", 273))));
+    v.set(u"cDaydec"_qs, db::Value::character(QString(settings.character(core::Mark::DayDecimals))));
     v.set(u"lcPtype"_qs, db::Value::character(employeeStatusRule(c.status).title));
     v.set(u"lcStype"_qs, db::Value::character(employeeListOrderTitle(c.order)));
     v.set(u"lcBsalesno"_qs, keyBoundVariable(c.salesFrom));

@@ -2,6 +2,7 @@
 
 #include "core/calendar.h"
 #include "core/identity.h"
+#include "core/mark_catalogue.h"
 #include "core/utilities.h"
 #include "framework/screen_rights.h"
 #include "platform/text/big5_width.h"
@@ -72,7 +73,7 @@ QString idCheckMessage(const IdCheck& check)
 
 SeniorityBoxes seniorityBoxes(const core::Settings& settings)
 {
-    switch (settings.markChar(u"1", 289).unicode()) {
+    switch (settings.character(core::Mark::SeniorityShown).unicode()) {
     case u'1': return {true, false};
     case u'0': return {false, true};
     default: return {true, true};
@@ -98,8 +99,8 @@ db::Result<LateEarlyCaptions> lateEarlyCaptions(db::Database& db, const core::Se
     const QString sql = u"SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4 LIMIT 1"_qs.arg(
         db.quoteName(u"itemname"_qs), db.qualifiedTable(u"RZ"_qs, u"SITEM"_qs), db.quoteName(u"sitemno"_qs),
         db.quoteName(QString::fromLatin1(db::kRowIdColumn)));
-    const auto caption = [&](int position, const QString& otherwise) -> db::Result<QString> {
-        const QString code = text::trimRight(settings.getmark(position, 3));
+    const auto caption = [&](core::Mark payItem, const QString& otherwise) -> db::Result<QString> {
+        const QString code = text::trimRight(settings.text(payItem));
         if (text::trimBlanks(code).isEmpty())
             return otherwise;
         const db::Result<QStringList> name = firstRow(db, sql, {db::Value::character(code)}, 1);
@@ -108,10 +109,10 @@ db::Result<LateEarlyCaptions> lateEarlyCaptions(db::Database& db, const core::Se
         const QString shown = name->isEmpty() ? QString() : text::trimBlanks(text::cutToWidth(name->at(0), 10));
         return shown.isEmpty() ? otherwise : shown;
     };
-    const db::Result<QString> late = caption(314, u"遲  到"_qs);
+    const db::Result<QString> late = caption(core::Mark::LatePayItem, u"遲  到"_qs);
     if (!late)
         return late.error();
-    const db::Result<QString> early = caption(317, u"早  退"_qs);
+    const db::Result<QString> early = caption(core::Mark::EarlyPayItem, u"早  退"_qs);
     if (!early)
         return early.error();
     return LateEarlyCaptions{*late, *early};
@@ -119,14 +120,14 @@ db::Result<LateEarlyCaptions> lateEarlyCaptions(db::Database& db, const core::Se
 
 OtherNames otherNames(const core::Settings& settings)
 {
-    const auto name = [&settings](int position, const QString& otherwise) {
-        const QString n = text::trimBlanks(settings.getmark(position, 6));
+    const auto name = [&settings](core::Mark category, const QString& otherwise) {
+        const QString n = text::trimBlanks(settings.text(category));
         return n.isEmpty() ? otherwise : n;
     };
-    return {name(275, u"其他1"_qs), name(281, u"其他2"_qs)};
+    return {name(core::Mark::OtherCategory1Name, u"其他1"_qs), name(core::Mark::OtherCategory2Name, u"其他2"_qs)};
 }
 
-QString dayCountMask(const core::Settings& settings) { return core::getimk(10, settings.markChar(u"1", 273)); }
+QString dayCountMask(const core::Settings& settings) { return core::getimk(10, settings.character(core::Mark::DayDecimals)); }
 
 int maskDecimals(const QString& mask)
 {

@@ -1,5 +1,6 @@
 #include "schedules/schedule_tables.h"
 
+#include "core/mark_catalogue.h"
 #include "core/settings.h"
 #include "output/whole_pages.h"
 #include "platform/text/big5_width.h"
@@ -147,7 +148,7 @@ db::Status buildDocumentPrint(db::Database& db, const QString& table, const QStr
 
 bool rowTimesMode(const core::Settings& settings)
 {
-    return settings.markChar(u"1", 257) == u'0' && settings.markChar(u"2", 42) == u'1';
+    return settings.character(core::Mark::ShiftMode) == u'0' && settings.isOn(core::Mark::TimesFromSchedule);
 }
 
 db::Result<int> buildPeriodReport(db::Database& db, const QString& table, const PeriodSelection& selection)

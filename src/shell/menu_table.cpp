@@ -8,7 +8,7 @@ namespace deruriro::shell {
 namespace {
 
 MenuItem open(const char* funno, const char16_t* prompt, const char* screen, QStringList blockedBy = {},
-              int moduleSwitch = 0, int third = 0)
+              std::optional<core::Mark> moduleSwitch = std::nullopt, int third = 0)
 {
     MenuItem m;
     m.funno = QString::fromLatin1(funno);
@@ -89,20 +89,25 @@ std::vector<MenuPad> build()
         for (MenuItem& m : inSubMenu(funno.toLatin1().constData(), std::move(items)))
             wizard.push_back(std::move(m));
     };
+    const auto clock = core::Mark::SoftwareClockModule;
+    const auto approval = core::Mark::ApprovalModule;
+    const auto flexible = core::Mark::FlexibleHoursModule;
+    const auto wizardOn = core::Mark::SchedulingWizardModule;
+    const auto mail = core::Mark::MailModule;
     add(head("06.02", u"軟體卡鐘精靈"),
-        {open("06.03", u"軟體卡鐘參數設定", "advmark", {}, 1, 1), open("06.04", u"軟體卡鐘管理系統", "addcard", {}, 1)});
+        {open("06.03", u"軟體卡鐘參數設定", "advmark", {}, clock, 1), open("06.04", u"軟體卡鐘管理系統", "addcard", {}, clock)});
     add(head("06.05", u"審核精靈模組"),
-        {open("06.06", u"審核精靈參數設定", "advmark", {}, 2, 2), open("06.07", u"請假核准管理系統", "chkrest", {}, 2),
-         open("06.08", u"外出核准管理系統", "chkoutm", {u"chkoutm"_qs, u"chkout"_qs}, 2),
-         open("06.09", u"加班登錄管理系統", "overwork", {}, 2), open("06.10", u"加班核准管理系統", "chkoverwork", {}, 2),
-         open("06.11", u"期間請假未核明細", "pdnckrest", {}, 2)});
+        {open("06.06", u"審核精靈參數設定", "advmark", {}, approval, 2), open("06.07", u"請假核准管理系統", "chkrest", {}, approval),
+         open("06.08", u"外出核准管理系統", "chkoutm", {u"chkoutm"_qs, u"chkout"_qs}, approval),
+         open("06.09", u"加班登錄管理系統", "overwork", {}, approval), open("06.10", u"加班核准管理系統", "chkoverwork", {}, approval),
+         open("06.11", u"期間請假未核明細", "pdnckrest", {}, approval)});
     add(head("06.12", u"彈性工時精靈"),
-        {open("06.13", u"彈性工時參數設定", "advmark", {}, 3, 3), open("06.14", u"彈性工時出勤日報", "pwork", {}, 3)});
+        {open("06.13", u"彈性工時參數設定", "advmark", {}, flexible, 3), open("06.14", u"彈性工時出勤日報", "pwork", {}, flexible)});
     add(head("06.15", u"排班排程精靈"),
-        {open("06.16", u"排班精靈參數設定", "advmark", {}, 4, 4), open("06.17", u"排班排程處理系統", "workarrange", {}, 4),
-         open("06.18", u"月排班表查詢列印", "pmonlist", {}, 4)});
+        {open("06.16", u"排班精靈參數設定", "advmark", {}, wizardOn, 4), open("06.17", u"排班排程處理系統", "workarrange", {}, wizardOn),
+         open("06.18", u"月排班表查詢列印", "pmonlist", {}, wizardOn)});
     add(head("06.19", u"郵件精靈模組"),
-        {open("06.20", u"郵件精靈參數設定", "advmark", {}, 162, 5), open("06.21", u"員工整批郵件發送", "mailsales", {}, 162)});
+        {open("06.20", u"郵件精靈參數設定", "advmark", {}, mail, 5), open("06.21", u"員工整批郵件發送", "mailsales", {}, mail)});
 
     for (auto* pad : {&pads[0], &pads[1], &pads[2], &pads[3], &pads[4]})
         separateAll(pad->items);
@@ -170,8 +175,8 @@ bool menuItemAvailable(const MenuItem& item, const core::Settings& settings,
             return false;
     if (framework::isgetright(settings, item.pad(), item.item()))
         return false;
-    if (item.action != MenuAction::SubMenu && item.moduleSwitch > 0
-        && settings.markChar(u"5", item.moduleSwitch) == u'0')
+    if (item.action != MenuAction::SubMenu && item.moduleSwitch
+        && settings.character(*item.moduleSwitch) == u'0')
         return false;
     return true;
 }

@@ -3,12 +3,14 @@
 // The one source the menu widget, the rights rows of new users and the shipped `menuitem` rows are
 // made from. Availability is worked out each time a pad drops down.
 #pragma once
+#include "core/mark_catalogue.h"
 #include "core/settings.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace deruriro::shell {
@@ -29,7 +31,7 @@ struct MenuItem {
     QString screen;      // the screen set the item opens
     std::vector<int> values; // handed to the screen: pad, item, and for some a third
     QStringList blockedBy;   // screens whose being open makes the item unavailable
-    int moduleSwitch = 0;    // position of `_xsysmark5` that makes it unavailable while '0'; 0 none
+    std::optional<core::Mark> moduleSwitch; // the module switch that makes it unavailable while '0'
     QString subMenu;         // the function number of the sub-menu head the item stands in
     bool separatorAfter = false;
 

@@ -1,5 +1,6 @@
 #include "shell/start_form_rules.h"
 
+#include "core/mark_catalogue.h"
 #include "framework/screen_rights.h"
 
 namespace deruriro::shell {
@@ -57,7 +58,7 @@ DateColumn dateColumn(const QDate& date)
 ButtonOutcome screenButton(const core::Settings& settings, int pad, int item, bool needsApproval)
 {
     if (needsApproval) {
-        const QChar module = settings.markChar(u"5", 2);
+        const QChar module = settings.character(core::Mark::ApprovalModule);
         if (module < u'1' || module > u'9')
             return ButtonOutcome::Nothing;
     }

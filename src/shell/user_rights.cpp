@@ -1,5 +1,6 @@
 #include "shell/user_rights.h"
 
+#include "core/mark_catalogue.h"
 #include "shell/menu_table.h"
 
 #include <algorithm>
@@ -78,17 +79,13 @@ Rights withUsable(Rights rights, bool usable)
 
 SignOffRoutes defaultRoutes(const core::Settings& settings)
 {
-    // A slot the module settings never wrote holds the settings string's filler, ten '0's: taken
-    // as it is, every new user's route would name an approver who is nobody and could never sign.
-    const auto slot = [&settings](int position) {
-        const QString approver = settings.getNmark(u"5", position, 10);
-        return approver == QString(10, u'0') ? QString() : approver;
-    };
+    // A slot the module settings never wrote holds the settings string's filler: taken as it is,
+    // every new user's route would name an approver who is nobody and could never sign.
     SignOffRoutes routes;
-    for (int i = 0; i < 5; ++i) {
-        routes.leave[size_t(i)] = slot(10 * (i + 1));
-        routes.outside[size_t(i)] = slot(60 + 10 * i);
-        routes.overtime[size_t(i)] = slot(110 + 10 * i);
+    for (size_t i = 0; i < core::kLeaveRoute.size(); ++i) {
+        routes.leave[i] = settings.enteredText(core::kLeaveRoute[i]);
+        routes.outside[i] = settings.enteredText(core::kOutsideRoute[i]);
+        routes.overtime[i] = settings.enteredText(core::kOvertimeRoute[i]);
     }
     return routes;
 }

@@ -1,5 +1,6 @@
 #include "shifts/schedule_document.h"
 
+#include "core/mark_catalogue.h"
 #include "core/settings.h"
 
 namespace deruriro::shifts {
@@ -11,7 +12,8 @@ bool oneDayScheduleDocument(QChar shiftMode, QChar documentDates)
 
 bool oneDayScheduleDocument(const core::Settings& settings)
 {
-    return oneDayScheduleDocument(settings.markChar(u"1", 257), settings.markChar(u"3", 44));
+    return oneDayScheduleDocument(settings.character(core::Mark::ShiftMode),
+                                  settings.character(core::Mark::OneDayScheduleDocument));
 }
 
 } // namespace deruriro::shifts

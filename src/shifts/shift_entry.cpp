@@ -1,5 +1,6 @@
 #include "shifts/shift_entry.h"
 
+#include "core/mark_catalogue.h"
 #include "core/utilities.h"
 #include "personnel/work_tables.h"
 #include "platform/db/errors.h"
@@ -10,12 +11,6 @@
 
 namespace deruriro::shifts {
 namespace {
-
-int digitAt(const core::Settings& settings, int position)
-{
-    const QChar c = settings.markChar(u"1", position);
-    return c.isDigit() ? c.digitValue() : 0;
-}
 
 // Every shift row in code order with the fields of WITEM in table order, read through the
 // maintenance view in a session of its own, so no screen's rows move.
@@ -45,7 +40,7 @@ db::Status eachShift(db::Database& db, Take take)
 
 } // namespace
 
-int hourDecimals(const core::Settings& settings) { return std::min(digitAt(settings, 274), 2); }
+int hourDecimals(const core::Settings& settings) { return std::min(settings.digit(core::Mark::HourDecimals), 2); }
 
 QString hourMask(int decimals)
 {
@@ -93,10 +88,10 @@ db::Result<std::vector<std::vector<db::Value>>> shiftsInRange(db::Database& db, 
 report::Variables shiftPrintVariables(const core::Settings& settings)
 {
     report::Variables v;
-    v.set(u"nQtydec"_qs, db::Value::numeric(digitAt(settings, 250)));
-    v.set(u"nPridec"_qs, db::Value::numeric(digitAt(settings, 251)));
-    v.set(u"nAmodec"_qs, db::Value::numeric(digitAt(settings, 252)));
-    v.set(u"nMindec"_qs, db::Value::numeric(digitAt(settings, 274)));
+    v.set(u"nQtydec"_qs, db::Value::numeric(settings.digit(core::Mark::ParameterQuantityDecimals)));
+    v.set(u"nPridec"_qs, db::Value::numeric(settings.digit(core::Mark::ParameterPriceDecimals)));
+    v.set(u"nAmodec"_qs, db::Value::numeric(settings.digit(core::Mark::ParameterAmountDecimals)));
+    v.set(u"nMindec"_qs, db::Value::numeric(settings.digit(core::Mark::HourDecimals)));
     return v;
 }
 

@@ -152,12 +152,12 @@ TEST(EditorOptions, PicturesFollowTheDecimals)
     for (const auto& c : cases) {
         settings.setMark(u"1", 274, 1, c.digit);
         settings.setMark(u"1", 273, 1, c.digit);
-        const ScreenDecimals d = screenDecimalsFrom(settings);
+        const core::ProgramDecimals d = core::programDecimalsFrom(settings);
         EXPECT_EQ(d.minpic, c.hours);
         EXPECT_EQ(d.daypic, c.days);
     }
     settings.setMark(u"1", 264, 3, u"234");
-    const ScreenDecimals d = screenDecimalsFrom(settings);
+    const core::ProgramDecimals d = core::programDecimalsFrom(settings);
     EXPECT_EQ(d.qtypic, "9999999999.99");
     EXPECT_EQ(d.pripic, "9999999999.999");
     EXPECT_EQ(d.amopic, "999999999.9999");

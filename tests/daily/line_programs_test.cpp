@@ -45,7 +45,7 @@ protected:
     }
     LineProgramRun run(int index)
     {
-        ScreenDecimals decimals = screenDecimalsFrom(settings);
+        core::ProgramDecimals decimals = core::programDecimalsFrom(settings);
         return runLineProgram(host, prg(), linePrograms()[size_t(index)], *lines, "dayitem_v", nullptr, decimals);
     }
     QStringList hours() const

@@ -98,7 +98,7 @@ EmployeeNameDelegate* dressAttendanceGrid(framework::LineGrid& grid, db::RowSet&
     const core::DateFormat format = services.environment.dateFormat();
     grid.gridModel()->rowSetModel().setDisplayText([format, hourDecimals](const db::Value& v, const db::FieldDef& f) {
         if (f.name.compare(u"addno", Qt::CaseInsensitive) == 0)
-            return core::writeNumber(v.toNumber(), kHourPicture, hourDecimals).trimmed();
+            return core::writeNumber(v.toNumber(), core::kHourPicture, hourDecimals).trimmed();
         return core::displayText(f, v, format);
     });
 

@@ -1,5 +1,6 @@
 #include "output/screens/report_screen.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "framework/screens/adjust_window.h"
 #include "output/page_range.h"
@@ -46,7 +47,7 @@ void ReportScreen::attachReportBar()
     if (!bar_)
         throw std::logic_error("ReportScreen: the form has no report button bar");
     const core::Settings& s = services().settings;
-    bar_->setUp(english(), s.markChar(u"1", 108) == u'!', s.markChar(u"1", 111) == u'1');
+    bar_->setUp(english(), s.isOn(core::Mark::NoExportButton), s.isOn(core::Mark::NoAdjustButtons));
     connect(bar_, &ReportButtonBar::pressed, this, &ReportScreen::press);
     connect(bar_, &ReportButtonBar::rightPressed, this, [this](ReportButton b) {
         if (b == ReportButton::Print)
@@ -101,7 +102,7 @@ void ReportScreen::printerSetup(bool choosePrinter)
         road.dialogs().choosePrinter(road.printer(), this);
         return;
     }
-    if (services().settings.markChar(u"1", 85) != u'1') {
+    if (!services().settings.isOn(core::Mark::OwnPrinterSetup)) {
         road.dialogs().pageSetup(road.printer(), this);
         return;
     }

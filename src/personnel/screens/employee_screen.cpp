@@ -3,6 +3,7 @@
 #include "core/date_format.h"
 #include "core/field_lookup.h"
 #include "core/field_text.h"
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
@@ -1034,7 +1035,7 @@ void EmployeeScreen::cellEntered(db::RowSet* rows, int row, int column)
 void EmployeeScreen::applySettings()
 {
     const core::Settings& settings = services().settings;
-    if (settings.markChar(u"2", 1) == u'1')
+    if (settings.isOn(core::Mark::RecordDateOnSave))
         if (QWidget* date = inputOf(u"datadate"_qs))
             date->parentWidget()->setEnabled(false);
     const SeniorityBoxes boxes = seniorityBoxes(settings);
@@ -1249,7 +1250,7 @@ void EmployeeScreen::saveAction()
     }
     setAddressButtons(false);
     const bool changed = recordChanged(*header_, lines_);
-    if (changed && services().settings.markChar(u"2", 1) == u'1') {
+    if (changed && services().settings.isOn(core::Mark::RecordDateOnSave)) {
         (void)header_->setValue("datadate", db::Value::date(services().settings.date(u"_xtoday")));
         binder().refresh(); // the box shows it, so the save's reading of the inputs keeps it
     }
@@ -1501,7 +1502,7 @@ bool EmployeeScreen::eventFilter(QObject* watched, QEvent* event)
         const auto takesToday = [&](const QString& f) {
             if (watched != inputOf(f))
                 return false;
-            if (f == u"datadate" && services().settings.markChar(u"2", 1) == u'1')
+            if (f == u"datadate" && services().settings.isOn(core::Mark::RecordDateOnSave))
                 return false;
             return true;
         };

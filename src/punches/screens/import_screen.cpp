@@ -29,25 +29,9 @@ QString rangeEnd(const QLineEdit* box) { return text::trimRight(text::cutToWidth
 
 } // namespace
 
-HeldDecimals heldDecimalsFrom(const core::Settings& settings)
-{
-    HeldDecimals d;
-    d.qtydec = settings.markChar(u"1", 264);
-    d.pridec = settings.markChar(u"1", 265);
-    d.amodec = settings.markChar(u"1", 266);
-    d.daydec = settings.markChar(u"1", 273);
-    d.mindec = settings.markChar(u"1", 274);
-    d.qtypic = core::getimk(13, d.qtydec);
-    d.pripic = core::getimk(14, d.pridec);
-    d.amopic = core::getimk(14, d.amodec);
-    d.daypic = core::getimk(10, d.daydec);
-    d.minpic = core::getimk(5, d.mindec);
-    return d;
-}
-
 ImportScreen::ImportScreen(framework::ScreenHost& host)
     : StdScreen(host, u"impfile"_qs), ui_(std::make_unique<Ui::ImportScreen>()),
-      decimals_(heldDecimalsFrom(host.services.settings))
+      decimals_(core::programDecimalsFrom(host.services.settings))
 {
     ui_->setupUi(form());
     // The boxes take typing from the start.

@@ -3,6 +3,7 @@
 // for the second), two note lines, confirm and exit. Confirm is one run of punches::runImport with
 // the settings as they stand; the run shows its one message and the screen keeps its inputs.
 #pragma once
+#include "core/program_decimals.h"
 #include "framework/screens/std_screen.h"
 #include "punches/clock_download.h"
 #include "punches/import_run.h"
@@ -28,14 +29,6 @@ class OpKey;
 
 namespace deruriro::punches {
 
-// The decimals of the program as the screen found them when it opened, with their pictures; the
-// run takes its hour decimals from here.
-struct HeldDecimals {
-    QChar qtydec, pridec, amodec, daydec, mindec; // 1:264, 1:265, 1:266, 1:273, 1:274
-    QString qtypic, pripic, amopic, daypic, minpic;
-};
-HeldDecimals heldDecimalsFrom(const core::Settings& settings);
-
 class ImportScreen : public framework::StdScreen {
     Q_OBJECT
 public:
@@ -49,7 +42,8 @@ public:
     QAbstractButton* browseButton() const;
     QAbstractButton* confirmButton() const;
     QAbstractButton* exitButton() const;
-    const HeldDecimals& decimals() const { return decimals_; }
+    // The decimals as the screen found them when it opened; the run takes its hour decimals from here.
+    const core::ProgramDecimals& decimals() const { return decimals_; }
 
     void browse();
     // One run; its result for the caller that pressed (the screen itself keeps nothing of it), or
@@ -66,7 +60,7 @@ private:
     void showRanges(bool shown);
 
     std::unique_ptr<Ui::ImportScreen> ui_;
-    HeldDecimals decimals_;
+    core::ProgramDecimals decimals_;
 };
 
 } // namespace deruriro::punches

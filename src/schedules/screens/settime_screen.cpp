@@ -2,6 +2,7 @@
 
 #include "core/date_format.h"
 #include "core/document_number.h"
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
@@ -55,12 +56,7 @@ framework::NameColumnDelegate* firstTextColumn(db::Database& db, const char* tab
         parent);
 }
 
-// Setting 1:254, the prefix of serial numbers.
-QChar serialPrefix(const core::Settings& settings)
-{
-    const QString mark = settings.getmark(254, 1);
-    return mark.isEmpty() ? QChar(u' ') : mark.front();
-}
+QChar serialPrefix(const core::Settings& settings) { return settings.character(core::Mark::SchedulePrefix); }
 
 framework::FGetKey* lookup(QWidget* form, const char* name, const QString& caption, const QString& source,
                            const char* pick, const char* table, const char* key)
@@ -93,7 +89,7 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     const bool en = english();
     const core::Settings& settings = services().settings;
     rowTimes_ = rowTimesMode(settings);
-    fillTimes_ = settings.get2mark(42, 1) == u"1";
+    fillTimes_ = settings.isOn(core::Mark::TimesFromSchedule);
     oneDay_ = shifts::oneDayScheduleDocument(settings);
     form()->setWindowTitle(en ? u"Schedule data management"_qs : u"排班資料管理系統"_qs);
     const auto opened = [this, en](const QString& view, db::Buffering buffering) -> db::RowSet* {
@@ -270,7 +266,7 @@ void SettimeScreen::setUpGrid()
     cell(kShiftColumn, "seekwt", "WITEM", "worktype");
     cell(kDeptColumn, "seekdept", "DEPT", "deptno");
     const bool hideDate = oneDay_;
-    const bool showRest = services().settings.get2mark(43, 1) == u"1";
+    const bool showRest = services().settings.isOn(core::Mark::RestFromSchedule);
     const auto shape = [this, g, hideDate, showRest] {
         forgetLookups();
         g->setColumnHidden(kDateColumn, hideDate);
@@ -457,7 +453,7 @@ void SettimeScreen::deleteRow()
     if (!editing() || !lines_ || lines_->rowCount() == 0 || !grid_->commitEdit())
         return;
     const qsizetype current = lines_->position();
-    const bool renumber = services().settings.getmark(26, 1) == u"0";
+    const bool renumber = services().settings.character(core::Mark::RenumberLinesAfterDelete) == u'0';
     changeRows([current, renumber](shifts::ScheduleDraft& d) {
         shifts::deleteRow(d, current, renumber);
         return current;
@@ -538,7 +534,7 @@ void SettimeScreen::newAction()
     if (machine().state() != framework::ScreenState::Adding)
         return;
     const core::Settings& settings = services().settings;
-    if (settings.getmark(253, 1) == u"0") {
+    if (settings.character(core::Mark::ScheduleNumbering) == u'0') {
         const db::Result<QString> next = shifts::scheduleNumber(services().database, services().messages, english(),
                                                                 serialPrefix(settings), u'0');
         if (next) {
@@ -610,7 +606,7 @@ void SettimeScreen::saveAction()
     const core::Settings& settings = services().settings;
     const bool adding = machine().state() == framework::ScreenState::Adding;
     const db::Result<shifts::SaveNumber> number = shifts::numberForSave(
-        services().database, services().messages, english(), settings.getmark(253, 1) == u"0",
+        services().database, services().messages, english(), settings.character(core::Mark::ScheduleNumbering) == u'0',
         serialPrefix(settings), adding, header_->value("tradeno").toText());
     if (!number)
         return sayError(number.error());

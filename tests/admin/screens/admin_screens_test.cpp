@@ -5,10 +5,15 @@
 #include "admin/screens/admin_screens.h"
 #include "admin/screens/parameter_screen.h"
 #include "admin/screens/title_screen.h"
+#include "core/change_log.h"
+#include "core/leave_types.h"
 #include "framework/record_fixture.h"
+#include "framework/screens/choice_inputs.h"
 #include "framework/screens/screen_windows.h"
+#include "personnel/employee_rules.h"
 #include "schema/schema_parser.h"
 #include "shell/screens/main_menu.h"
+#include "shifts/shift_entry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -188,6 +193,53 @@ TEST_F(AdminScreensTest, FromTheMenuASaveStoresTheChangedPagesAndTheReopenedScre
     EXPECT_EQ(control<ParamTextBox>(again, "temppath")->text().trimmed(), "C:\\TEMP\\");
     EXPECT_EQ(control<OptionGroup>(again, "m1_253")->value(), 1);
     EXPECT_EQ(control<ParamTextBox>(again, "m1_254")->text(), "X");
+}
+
+// One control of each kind, set on its page and saved: what the rules read back through the
+// settings catalogue is what the page stored.
+TEST_F(AdminScreensTest, WhatEachKindOfControlStoresIsWhatTheRulesReadBack)
+{
+    const struct {
+        const char* kind;
+        int page;
+        std::function<void(ParameterScreen*)> set;
+        std::function<QString()> readBack; // by a rule of the program
+        QString expected;
+    } cases[] = {
+        {"option group", 0, [](ParameterScreen* s) { click(control<OptionGroup>(s, "m1_104")->option(0)); },
+         [this] { return QString::number(core::changeLogOn(settings)); }, u"0"_qs},
+        {"spinner", 0, [](ParameterScreen* s) { control<framework::Spin>(s, "m1_274")->setValue(2); },
+         [this] { return QString::number(shifts::hourDecimals(settings)); }, u"2"_qs},
+        {"text", 0,
+         [](ParameterScreen* s) {
+             auto* box = control<ParamTextBox>(s, "m1_275");
+             click(box);
+             box->selectAll();
+             type(u"颱風假"_qs);
+         },
+         [this] { return personnel::otherNames(settings).other1; }, u"颱風假"_qs},
+        {"check and its name", 3,
+         [](ParameterScreen* s) {
+             auto* name = control<ParamTextBox>(s, "m3_8");
+             click(name);
+             name->selectAll();
+             type(u"家庭"_qs);
+             click(control<framework::ChkBox>(s, "m3_14"));
+         },
+         [this] { return core::leaveTypeList(settings).join(u','); },
+         (core::fixedLeaveTypes() + QStringList{u"家庭"_qs}).join(u',')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ParameterScreen* s = openParameters();
+        const QString before = c.readBack();
+        ASSERT_NE(before, c.expected);
+        pages(s)->setCurrentIndex(c.page);
+        c.set(s);
+        press(s, "Form1.cmdok");
+        closed();
+        EXPECT_EQ(c.readBack(), c.expected);
+    }
 }
 
 TEST_F(AdminScreensTest, ACancelledColourDialogGoesBackToTheColourInForce)

@@ -1,0 +1,25 @@
+#include "core/program_decimals.h"
+
+#include "core/mark_catalogue.h"
+#include "core/settings.h"
+#include "core/utilities.h"
+
+namespace deruriro::core {
+
+ProgramDecimals programDecimalsFrom(const Settings& settings)
+{
+    ProgramDecimals d;
+    d.mindec = settings.character(Mark::HourDecimals);
+    d.daydec = settings.character(Mark::DayDecimals);
+    d.qtydec = settings.character(Mark::QuantityDecimals);
+    d.pridec = settings.character(Mark::PriceDecimals);
+    d.amodec = settings.character(Mark::AmountDecimals);
+    d.minpic = getimk(kHourPicture, d.mindec);
+    d.daypic = getimk(kDayPicture, d.daydec);
+    d.qtypic = getimk(kQuantityPicture, d.qtydec);
+    d.pripic = getimk(kPricePicture, d.pridec);
+    d.amopic = getimk(kPricePicture, d.amodec);
+    return d;
+}
+
+} // namespace deruriro::core
