@@ -192,17 +192,15 @@ db::Status ChangeLog::check()
                                    .arg(names.join(u','), qualifiedTable(db), db.dialect().entryOrderSql(hasRowId)));
         if (!read)
             return read.error();
-        for (;;) {
-            auto more = read->next();
-            if (!more)
-                return more.error();
-            if (!*more)
-                break;
+        db::Rows oldRows = read->rows();
+        for (const db::Row& r : oldRows) {
             std::vector<db::Value> row;
             for (size_t i = 0; i < shared.size(); ++i)
-                row.push_back(read->value(int(i), shared[i].type));
+                row.push_back(r.value(int(i), shared[i].type));
             rows.push_back(std::move(row));
         }
+        if (!oldRows.ok())
+            return oldRows.error();
     }
     if (db::Status s = db.createTable(QString::fromLatin1(kChangeLogContainer), current); !s)
         return s;

@@ -1,6 +1,7 @@
 #include "core/change_log_archive.h"
 
 #include "core/messages.h"
+#include "platform/db/query.h"
 #include "platform/text/code_page.h"
 
 #include <QDir>
@@ -12,13 +13,7 @@ namespace {
 
 db::Result<qint64> rowCount(db::Database& db)
 {
-    auto stmt = db.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(ChangeLog::qualifiedTable(db)));
-    if (!stmt)
-        return stmt.error();
-    auto row = stmt->next();
-    if (!row)
-        return row.error();
-    return stmt->integer(0);
+    return db::Select(db, QString::fromLatin1(kChangeLogContainer), QString::fromLatin1(kChangeLogTable)).count();
 }
 
 QString csvText(const QString& s)
@@ -70,30 +65,18 @@ db::Result<ArchiveRows> changeLogCsv(db::Database& db)
     QStringList names;
     for (const db::FieldDef& f : def.fields)
         names << f.name;
-    QStringList columns;
-    for (const QString& name : names)
-        columns << db.quoteName(name);
-    auto stmt = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                               .arg(columns.join(u','), ChangeLog::qualifiedTable(db),
-                                    db.quoteName(QLatin1String(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
     QString out = names.join(u',') + QStringLiteral("\r\n");
     qint64 rows = 0;
-    for (;;) {
-        auto more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
+    db::Rows stored = db::Select(db, QString::fromLatin1(kChangeLogContainer), def.name).rows();
+    for (const db::Row& row : stored) {
         QStringList cells;
-        for (size_t i = 0; i < def.fields.size(); ++i) {
-            const db::Value v = stmt->value(int(i), def.fields[i].type);
+        for (const db::Value& v : row.values())
             cells << (v.type() == db::FieldType::Date ? v.toDate().toString(u"yyyyMMdd") : csvText(v.toText()));
-        }
         out += cells.join(u',') + QStringLiteral("\r\n");
         ++rows;
     }
+    if (!stored.ok())
+        return stored.error();
     return ArchiveRows{text::encode(out, text::kBig5CodePage), rows};
 }
 

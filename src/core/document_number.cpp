@@ -3,6 +3,8 @@
 #include "core/messages.h"
 #include "core/table_access.h"
 #include "core/utilities.h"
+#include "platform/db/key_probe.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 #include <algorithm>
@@ -26,19 +28,24 @@ const db::FieldDef* fieldOf(const db::TableDef& table, const QString& name)
 }
 
 
+// A document table's key field, looked for in the counter's database first; an empty table name
+// when the counter names none.
+struct DocumentField {
+    QString container;
+    QString table;
+    QString key;
+};
+
 struct Counter {
     QString container;
     const db::TableDef* table = nullptr;
     const db::FieldDef* field = nullptr;
-    QString documentSource; // qualified document table, empty when numbers are not checked
-    QString documentKey;
-    QString liftSource; // qualified document table whose numbers lift the counter, or empty
-    QString liftKey;
+    DocumentField document; // whose numbers are skipped when in use
+    DocumentField lift;     // whose numbers lift the counter
 };
 
-// The qualified table and the field's name, looked for in the counter's database first.
 bool findDocumentField(db::Database& db, const QString& counterContainer, const QString& table, const QString& field,
-                       QString& source, QString& key)
+                       DocumentField& found)
 {
     const QString other = counterContainer == u"VK" ? QStringLiteral("RZ") : QStringLiteral("VK");
     for (const QString& container : {counterContainer, other}) {
@@ -46,8 +53,7 @@ bool findDocumentField(db::Database& db, const QString& counterContainer, const 
             const db::FieldDef* f = fieldOf(*doc, field);
             if (!f)
                 return false;
-            source = db.qualifiedTable(db.container(container)->name, doc->name);
-            key = f->name;
+            found = {container, doc->name, f->name};
             return true;
         }
     }
@@ -75,12 +81,12 @@ db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
                        QStringLiteral("The counter table has no field(%1)").arg(r.field.trimmed()), r.field);
 
     if (skipsUsedNumbers(r.field) && !r.documentTable.trimmed().isEmpty() && !r.documentKey.trimmed().isEmpty()
-        && !findDocumentField(db, c.container, r.documentTable, r.documentKey, c.documentSource, c.documentKey))
+        && !findDocumentField(db, c.container, r.documentTable, r.documentKey, c.document))
         return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
                        QStringLiteral("No document table(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
                        r.documentTable);
     if (!r.liftKey.trimmed().isEmpty()
-        && !findDocumentField(db, c.container, r.liftTable, r.liftKey, c.liftSource, c.liftKey))
+        && !findDocumentField(db, c.container, r.liftTable, r.liftKey, c.lift))
         return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
                        QStringLiteral("No document table(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
                        r.liftTable);
@@ -95,18 +101,19 @@ struct StoredCounter {
 // Under a lock the row is also held against every other writer until the lock goes.
 db::Result<std::optional<StoredCounter>> readCounter(db::Database& db, const Counter& c, bool locked)
 {
-    auto stmt = db.prepare(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1 LIMIT 1%4")
-                               .arg(db.quoteName(QLatin1String(db::kRowIdColumn)), db.quoteName(c.field->name),
-                                    db.qualifiedTable(db.container(c.container)->name, c.table->name),
-                                    locked ? db.dialect().forUpdateSql() : QString()));
-    if (!stmt)
-        return stmt.error();
-    auto row = stmt->next();
-    if (!row)
-        return row.error();
-    if (!*row)
-        return std::optional<StoredCounter>();
-    return std::optional(StoredCounter{stmt->integer(0), stmt->text(1)});
+    db::Select select(db, c.container, c.table->name);
+    select.fields({c.field->name}).withRowId().limit(1);
+    if (locked)
+        select.forUpdate();
+    std::optional<StoredCounter> stored;
+    db::Rows rows = select.rows();
+    for (const db::Row& row : rows) {
+        stored = StoredCounter{row.rowId(), row.value(0).toText()};
+        break;
+    }
+    if (!rows.ok())
+        return rows.error();
+    return stored;
 }
 
 // The counter row, added blank when the table has none; inside the caller's lock.
@@ -137,38 +144,30 @@ db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix,
                        c.field->name, db::ErrorKind::BadValue);
     };
     int candidate = counterNumber(stored) + 1;
-    if (!c.liftSource.isEmpty()) {
+    if (!c.lift.table.isEmpty()) {
         // One read of the documents' numbers (one row per document); the form is tested on the
         // trimmed number, so a number stored with a leading blank counts too.
-        auto borne = db.prepare(QStringLiteral("SELECT %1 FROM %2").arg(db.quoteName(c.liftKey), c.liftSource));
-        if (!borne)
-            return borne.error();
         int highest = -1;
-        for (;;) {
-            auto row = borne->next();
-            if (!row)
-                return row.error();
-            if (!*row)
-                break;
-            highest = std::max(highest, liftableNumber(borne->text(0), prefix));
-        }
+        db::Rows borne = db::Select(db, c.lift.container, c.lift.table).fields({c.lift.key}).rows();
+        for (const db::Row& row : borne)
+            highest = std::max(highest, liftableNumber(row.value(0).toText(), prefix));
+        if (!borne.ok())
+            return borne.error();
         if (candidate <= highest)
             candidate = highest + 1;
     }
     if (candidate > kLastDocumentNumber)
         return pastLimit();
-    if (c.documentSource.isEmpty())
+    if (c.document.table.isEmpty())
         return documentNumber(prefix, candidate);
-    auto used = db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(c.documentSource, db.quoteName(c.documentKey)));
+    auto used = db::KeyProbe::prepare(db, c.document.container, c.document.table, c.document.key);
     if (!used)
         return used.error();
     for (;; ++candidate) {
         if (candidate > kLastDocumentNumber)
             return pastLimit();
         const QString number = documentNumber(prefix, candidate);
-        used->reset();
-        used->bindText(1, number);
-        auto found = used->next();
+        auto found = used->exists(db::Value::character(number));
         if (!found)
             return found.error();
         if (!*found)
@@ -294,16 +293,11 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
     if (!key)
         return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(table, keyField),
                        QStringLiteral("No document table(%1.%2)").arg(table, keyField), container + u'.' + table);
-    // Brought to the field as the save would store it; the column's collation ignores trailing blanks.
-    auto value = db::normalize(*key, db::Value::character(number));
-    if (!value)
-        return value.error();
-    auto used = db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                               .arg(db.qualifiedTable(db.container(container)->name, doc->name), db.quoteName(key->name)));
+    // Brought to the field as the save would store it, trailing blanks not counting.
+    auto used = db::KeyProbe::prepare(db, container, doc->name, key->name);
     if (!used)
         return used.error();
-    used->bind(1, *value);
-    auto found = used->next();
+    auto found = used->exists(db::Value::character(number));
     if (!found)
         return found.error();
     return *found ? NewNumberCheck::InUse : NewNumberCheck::Free;

@@ -1,5 +1,6 @@
 #include "daily/employee_lines.h"
 
+#include "platform/db/query.h"
 #include "punches/batch_store.h"
 
 namespace deruriro::daily {
@@ -51,26 +52,20 @@ LineTotals lineTotals(const db::RowSet& lines)
     return t;
 }
 
-// The number `what` selects from the batch's rows of `table`; 0 without a row.
-static db::Result<double> numberOfBatch(db::Database& db, const char* what, const char* table, const QString& tradeno)
+// The number of the batch's first row of `table` in the select's order; 0 without a row.
+static db::Result<double> firstNumber(db::Select select, const QString& tradeno)
 {
-    auto stmt = db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE tradeno = ?")
-                               .arg(QLatin1String(what),
-                                    db.qualifiedTable(punches::kAttendanceContainer, QLatin1String(table))));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::character(tradeno));
-    const db::Result<bool> row = stmt->next();
+    const db::Result<std::optional<std::vector<db::Value>>> row =
+        select.equals(QStringLiteral("tradeno"), db::Value::character(tradeno)).first();
     if (!row)
         return row.error();
-    const double value = *row ? stmt->number(0) : 0;
-    stmt->reset();
-    return value;
+    return *row ? (**row)[0].toNumber() : 0;
 }
 
 db::Result<bool> batchNoAutoCalc(db::Database& db, const QString& tradeno)
 {
-    const db::Result<double> nosum = numberOfBatch(db, "nosum", "DAYIN", tradeno);
+    db::Select batch(db, punches::kAttendanceContainer, QStringLiteral("DAYIN"));
+    const db::Result<double> nosum = firstNumber(batch.fields({QStringLiteral("nosum")}), tradeno);
     if (!nosum)
         return nosum.error();
     return *nosum == 1;
@@ -78,7 +73,9 @@ db::Result<bool> batchNoAutoCalc(db::Database& db, const QString& tradeno)
 
 db::Result<double> highestLineNumber(db::Database& db, const QString& tradeno)
 {
-    return numberOfBatch(db, "MAX(line_no)", "DAYITEM", tradeno);
+    const QString lineNo = QStringLiteral("line_no");
+    db::Select lines(db, punches::kAttendanceContainer, QStringLiteral("DAYITEM"));
+    return firstNumber(lines.fields({lineNo}).orderBy(lineNo, true), tradeno);
 }
 
 db::Status saveEmployeeLines(db::Database& db, db::RowSet& lines, const QString& tradeno, const QString& salesno)

@@ -2,6 +2,7 @@
 
 #include "core/field_text.h"
 #include "platform/db/errors.h"
+#include "platform/db/query.h"
 
 namespace deruriro::framework {
 namespace {
@@ -37,19 +38,17 @@ db::Result<std::optional<db::Value>> rangeStartValue(db::Database& db, const QSt
     const db::Result<Column> column = findColumn(db, table, field);
     if (!column)
         return column.error();
-    // The column's own collation orders texts in Big5 order, as the lists do.
-    const QString name = db.quoteName(column->field->name);
-    auto stmt = db.prepare(u"SELECT "_qs + name + u" FROM "_qs + db.qualifiedTable(column->container, column->table->name)
-                           + u" ORDER BY "_qs + name + (start == RangeStart::Largest ? u" DESC"_qs : QString())
-                           + u" LIMIT 1"_qs);
-    if (!stmt)
-        return stmt.error();
-    const db::Result<bool> row = stmt->next();
+    // Texts in Big5 order, as the lists show them.
+    const db::Result<std::optional<std::vector<db::Value>>> row =
+        db::Select(db, column->container, column->table->name)
+            .fields({column->field->name})
+            .orderBy(column->field->name, start == RangeStart::Largest)
+            .first();
     if (!row)
         return row.error();
     if (!*row)
         return std::optional<db::Value>();
-    return std::optional<db::Value>(stmt->value(0, column->field->type));
+    return std::optional<db::Value>((**row)[0]);
 }
 
 db::Result<QString> rangeStartText(db::Database& db, const QString& table, const QString& field, RangeStart start,

@@ -1,18 +1,15 @@
 #include "output/whole_pages.h"
 
-#include "platform/db/statement.h"
+#include "platform/db/query.h"
 
 namespace deruriro::output {
 
 db::Result<int> workTableRows(db::Database& db, const QString& table)
 {
-    auto stmt = db.prepare(u"SELECT count(*) FROM %1"_qs.arg(db.qualifiedTable(db.workContainer(), table)));
-    if (!stmt)
-        return stmt.error();
-    auto more = stmt->next();
-    if (!more)
-        return more.error();
-    return int(stmt->integer(0));
+    const db::Result<qint64> count = db::Select(db, db.workContainer(), table).count();
+    if (!count)
+        return count.error();
+    return int(*count);
 }
 
 db::Status padToWholePages(db::Database& db, const QString& table, int pageRows,

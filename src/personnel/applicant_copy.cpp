@@ -1,9 +1,7 @@
 #include "personnel/applicant_copy.h"
 
 #include "platform/db/errors.h"
-#include "platform/text/big5_width.h"
-
-#include <algorithm>
+#include "platform/db/query.h"
 
 namespace deruriro::personnel {
 namespace {
@@ -19,35 +17,27 @@ db::Result<std::vector<SourceRow>> applicantRows(db::Database& db, const QString
     const db::TableDef* def = db.table(u"RZ"_qs, table);
     if (!def)
         return db::errors::definition(table);
-    std::vector<db::FieldDef> fields;
-    QStringList columns;
-    for (const db::FieldDef& f : def->fields)
-        if (only.isEmpty() || only.contains(f.name, Qt::CaseInsensitive)) {
-            fields.push_back(f);
-            columns << db.quoteName(f.name);
-        }
-    QString sql = u"SELECT %1 FROM %2 WHERE %3 = ?"_qs.arg(columns.join(u", "), db.qualifiedTable(u"RZ"_qs, table),
-                                                            db.quoteName(u"tradeno"_qs));
-    if (def->fields.end() != std::find_if(def->fields.begin(), def->fields.end(), [](const db::FieldDef& f) {
-            return f.name.compare(u"line_no", Qt::CaseInsensitive) == 0;
-        }))
-        sql += u" ORDER BY %1, %2"_qs.arg(db.quoteName(u"line_no"_qs), db.quoteName(QString::fromLatin1(db::kRowIdColumn)));
-    db::Result<db::Statement> stmt = db.prepare(sql);
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::character(text::trimRight(text::cutToWidth(tradeno, 10))));
+    QStringList fields;
+    bool numbered = false;
+    for (const db::FieldDef& f : def->fields) {
+        if (only.isEmpty() || only.contains(f.name, Qt::CaseInsensitive))
+            fields << f.name;
+        numbered = numbered || f.name.compare(u"line_no", Qt::CaseInsensitive) == 0;
+    }
+    db::Select select(db, u"RZ"_qs, table);
+    select.fields(fields).equals(u"tradeno"_qs, db::Value::character(tradeno));
+    if (numbered)
+        select.orderBy(u"line_no"_qs);
     std::vector<SourceRow> rows;
-    for (;;) {
-        const db::Result<bool> more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
+    db::Rows stored = select.rows();
+    for (const db::Row& r : stored) {
         SourceRow row;
-        for (size_t i = 0; i < fields.size(); ++i)
-            row.values.emplace_back(fields[i].name, stmt->value(int(i), fields[i].type));
+        for (size_t i = 0; i < stored.fields().size(); ++i)
+            row.values.emplace_back(stored.fields()[i].name, r.value(int(i)));
         rows.push_back(std::move(row));
     }
+    if (!stored.ok())
+        return stored.error();
     return rows;
 }
 

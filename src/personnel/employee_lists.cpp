@@ -2,6 +2,7 @@
 
 #include "core/field_lookup.h"
 #include "personnel/work_tables.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 #include <algorithm>
@@ -45,14 +46,6 @@ db::Result<db::RowSet*> buildEmployeeBrowseList(db::DataSession& session, const 
     if (!grades)
         return grades.error();
 
-    QStringList columns;
-    for (const db::FieldDef& f : sales->fields)
-        columns << db.quoteName(f.name);
-    db::Result<db::Statement> stmt = db.prepare(u"SELECT %1 FROM %2 WHERE %3 <> 1 ORDER BY %4, %5"_qs.arg(
-        columns.join(u", "), db.qualifiedTable(u"RZ"_qs, u"SALES"_qs), db.quoteName(u"leftmark"_qs),
-        db.quoteName(u"salesno"_qs), db.quoteName(QString::fromLatin1(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
     const int deptField = int(std::find_if(sales->fields.begin(), sales->fields.end(),
                                            [](const db::FieldDef& f) { return f.name == u"deptno"; })
                               - sales->fields.begin());
@@ -61,28 +54,26 @@ db::Result<db::RowSet*> buildEmployeeBrowseList(db::DataSession& session, const 
                              - sales->fields.begin());
     if (deptField >= int(sales->fields.size()) || jobField >= int(sales->fields.size()))
         return missingTable(u"SALES"_qs);
+    db::Rows employees = db::Select(db, u"RZ"_qs, u"SALES"_qs)
+                             .where(u"leftmark"_qs, db::Compare::NotEqual, db::Value::integer(1))
+                             .orderBy(u"salesno"_qs)
+                             .rows();
 
     return makeWorkTable(session, list, [&](db::RowInserter& insert, db::Transaction& tx) -> db::Status {
-        std::vector<db::Value> row(list.fields.size());
-        for (;;) {
-            const db::Result<bool> more = stmt->next();
-            if (!more)
-                return more.error();
-            if (!*more)
-                return {};
-            for (size_t f = 0; f < sales->fields.size(); ++f)
-                row[f] = stmt->value(int(f), sales->fields[f].type);
+        for (const db::Row& employee : employees) {
+            std::vector<db::Value> row = employee.values();
             db::Result<db::Value> dept = core::getfldname(row[size_t(deptField)], **depts, u"deptno", u"deptname");
             if (!dept)
                 return dept.error();
             db::Result<db::Value> grade = core::getfldname(row[size_t(jobField)], **grades, u"jobno", u"jobgrade");
             if (!grade)
                 return grade.error();
-            row[sales->fields.size()] = *dept;
-            row[sales->fields.size() + 1] = *grade;
+            row.push_back(*dept);
+            row.push_back(*grade);
             if (const db::Result<qint64> r = insert.insert(tx, row); !r)
                 return r.error();
         }
+        return employees.status();
     });
 }
 

@@ -1,22 +1,21 @@
 #include "personnel/employee_name.h"
 
-#include "platform/text/big5_width.h"
+#include "platform/db/query.h"
 
 namespace deruriro::personnel {
 
 db::Result<std::optional<QString>> employeeName(db::Database& db, const QString& salesno)
 {
-    auto stmt = db.prepare(u"SELECT salesname FROM %1 WHERE salesno = ? ORDER BY %2 LIMIT 1"_qs.arg(
-        db.qualifiedTable(u"RZ"_qs, u"SALES"_qs), db.quoteName(QLatin1String(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::character(text::trimRight(text::cutToWidth(salesno, 10))));
-    auto found = stmt->next();
-    if (!found)
-        return found.error();
-    if (!*found)
+    db::Result<db::KeyedRead> read =
+        db::KeyedRead::prepare(db, u"RZ"_qs, u"SALES"_qs, u"salesno"_qs, {u"salesname"_qs});
+    if (!read)
+        return read.error();
+    const db::Result<std::optional<std::vector<db::Value>>> row = read->find(db::Value::character(salesno));
+    if (!row)
+        return row.error();
+    if (!*row)
         return std::optional<QString>();
-    return std::optional<QString>(stmt->text(0));
+    return std::optional<QString>((**row)[0].toText());
 }
 
 } // namespace deruriro::personnel

@@ -5,37 +5,11 @@
 #include "core/mark_catalogue.h"
 #include "core/utilities.h"
 #include "framework/screen_rights.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 
 namespace deruriro::personnel {
-namespace {
-
-// The first row's text of a one-column query with bound values; empty when it finds nothing.
-db::Result<QStringList> firstRow(db::Database& db, const QString& sql, const std::vector<db::Value>& values,
-                                 int columns)
-{
-    db::Result<db::Statement> stmt = db.prepare(sql);
-    if (!stmt)
-        return stmt.error();
-    for (size_t i = 0; i < values.size(); ++i)
-        stmt->bind(int(i) + 1, values[i]);
-    const db::Result<bool> row = stmt->next();
-    if (!row)
-        return row.error();
-    QStringList out;
-    if (*row)
-        for (int c = 0; c < columns; ++c)
-            out << stmt->value(c, db::FieldType::Character).toText();
-    return out;
-}
-
-QString orderByNumber(const db::Database& db)
-{
-    return db.quoteName(u"salesno"_qs) + u", "_qs + db.quoteName(QString::fromLatin1(db::kRowIdColumn));
-}
-
-} // namespace
 
 db::Result<IdCheck> checkIdNumber(db::Database& db, const QString& idno, const QString& ownSalesno)
 {
@@ -44,19 +18,18 @@ db::Result<IdCheck> checkIdNumber(db::Database& db, const QString& idno, const Q
         return IdCheck{};
     if (!core::chkid(u'P', number))
         return IdCheck{IdCheck::Kind::BadForm, {}, {}};
-    const QString sql = u"SELECT %1, %2 FROM %3 WHERE %4 = ? AND %1 <> ? ORDER BY %5 LIMIT 1"_qs.arg(
-        db.quoteName(u"salesno"_qs), db.quoteName(u"salesname"_qs), db.qualifiedTable(u"RZ"_qs, u"SALES"_qs),
-        db.quoteName(u"idno"_qs), orderByNumber(db));
-    const db::Result<QStringList> other = firstRow(
-        db, sql,
-        {db::Value::character(text::cutToWidth(number, 10)),
-         db::Value::character(text::cutToWidth(text::trimBlanks(ownSalesno), 10))},
-        2);
+    const db::Result<std::optional<std::vector<db::Value>>> other =
+        db::Select(db, u"RZ"_qs, u"SALES"_qs)
+            .fields({u"salesno"_qs, u"salesname"_qs})
+            .equals(u"idno"_qs, db::Value::character(number))
+            .where(u"salesno"_qs, db::Compare::NotEqual, db::Value::character(text::trimBlanks(ownSalesno)))
+            .orderBy(u"salesno"_qs)
+            .first();
     if (!other)
         return other.error();
-    if (other->isEmpty())
+    if (!*other)
         return IdCheck{};
-    return IdCheck{IdCheck::Kind::Duplicate, other->at(0), other->at(1)};
+    return IdCheck{IdCheck::Kind::Duplicate, (**other)[0].toText(), (**other)[1].toText()};
 }
 
 QString idCheckMessage(const IdCheck& check)
@@ -96,17 +69,15 @@ AmountsShown amountsShown(const core::Settings& settings)
 
 db::Result<LateEarlyCaptions> lateEarlyCaptions(db::Database& db, const core::Settings& settings)
 {
-    const QString sql = u"SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4 LIMIT 1"_qs.arg(
-        db.quoteName(u"itemname"_qs), db.qualifiedTable(u"RZ"_qs, u"SITEM"_qs), db.quoteName(u"sitemno"_qs),
-        db.quoteName(QString::fromLatin1(db::kRowIdColumn)));
     const auto caption = [&](core::Mark payItem, const QString& otherwise) -> db::Result<QString> {
         const QString code = text::trimRight(settings.text(payItem));
         if (text::trimBlanks(code).isEmpty())
             return otherwise;
-        const db::Result<QStringList> name = firstRow(db, sql, {db::Value::character(code)}, 1);
+        const db::Result<db::Value> name =
+            db::firstValue(db, u"RZ"_qs, u"SITEM"_qs, u"sitemno"_qs, db::Value::character(code), u"itemname"_qs);
         if (!name)
             return name.error();
-        const QString shown = name->isEmpty() ? QString() : text::trimBlanks(text::cutToWidth(name->at(0), 10));
+        const QString shown = text::trimBlanks(text::cutToWidth(name->toText(), 10));
         return shown.isEmpty() ? otherwise : shown;
     };
     const db::Result<QString> late = caption(core::Mark::LatePayItem, u"遲  到"_qs);

@@ -1,6 +1,7 @@
 #include "personnel/employee_search.h"
 
 #include "personnel/work_tables.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::personnel {
@@ -30,61 +31,38 @@ db::Result<EmployeeSearchOutcome> searchEmployees(db::Database& db, const Employ
         return outcome;
     }
 
-    QStringList conditions;
-    std::vector<db::Value> values;
-    // contains_text() is the literal, case-sensitive "contains": LIKE would read '%' and '_' as
-    // wildcards and fold the case of Latin letters.
+    QStringList fields;
+    for (const db::FieldDef& f : hitFields())
+        fields << f.name;
+    db::Select select(db, u"RZ"_qs, u"SALES"_qs);
+    select.fields(fields).orderBy(u"salesno"_qs);
+    // Contains is the literal, case-sensitive match: LIKE would read '%' and '_' as wildcards and
+    // fold the case of Latin letters.
     const auto contains = [&](const char* field, const QString& typedText, int width) {
         const QString t = containsText(typedText, width);
-        if (t.isEmpty())
-            return;
-        conditions << u"contains_text(%1, ?)"_qs.arg(db.quoteName(QString::fromLatin1(field)));
-        values.push_back(db::Value::character(t));
+        if (!t.isEmpty())
+            select.where(QString::fromLatin1(field), db::Compare::Contains, db::Value::character(t));
     };
     contains("idno", c.idno, 10);
     contains("salesname", c.salesname, 20);
     contains("esalesname", c.esalesname, 40);
     contains("tel", c.tel, 20);
     contains("add2", c.add2, 60);
-    if (const QString dept = text::trimRight(text::cutToWidth(c.deptno, 10)); !text::trimBlanks(dept).isEmpty()) {
-        conditions << u"%1 = ?"_qs.arg(db.quoteName(u"deptno"_qs));
-        values.push_back(db::Value::character(dept));
-    }
+    if (!text::trimBlanks(c.deptno).isEmpty())
+        select.equals(u"deptno"_qs, db::Value::character(c.deptno));
     const auto range = [&](const char* field, const QDate& from, const QDate& to) {
-        if (!from.isValid() || !to.isValid())
-            return;
-        const QString f = db.quoteName(QString::fromLatin1(field));
-        conditions << u"%1 >= ? AND %1 <= ?"_qs.arg(f);
-        values.push_back(db::Value::date(from));
-        values.push_back(db::Value::date(to));
+        if (from.isValid() && to.isValid())
+            select.between(QString::fromLatin1(field), db::Value::date(from), db::Value::date(to));
     };
     range("birthdate", c.birthFrom, c.birthTo);
     range("startdate", c.startFrom, c.startTo);
 
-    QStringList columns;
-    for (const db::FieldDef& f : hitFields())
-        columns << db.quoteName(f.name);
-    QString sql = u"SELECT %1 FROM %2"_qs.arg(columns.join(u", "), db.qualifiedTable(u"RZ"_qs, u"SALES"_qs));
-    if (!conditions.isEmpty())
-        sql += u" WHERE "_qs + conditions.join(u" AND ");
-    sql += u" ORDER BY %1, %2"_qs.arg(db.quoteName(u"salesno"_qs), db.quoteName(QString::fromLatin1(db::kRowIdColumn)));
-
-    db::Result<db::Statement> stmt = db.prepare(sql);
-    if (!stmt)
-        return stmt.error();
-    for (size_t i = 0; i < values.size(); ++i)
-        stmt->bind(int(i) + 1, values[i]);
-    for (;;) {
-        const db::Result<bool> more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
-        outcome.hits.push_back(
-            {stmt->value(0, db::FieldType::Character).toText(), stmt->value(1, db::FieldType::Character).toText(),
-             stmt->value(2, db::FieldType::Date).toDate(), stmt->value(3, db::FieldType::Date).toDate(),
-             stmt->value(4, db::FieldType::Character).toText()});
-    }
+    db::Rows rows = select.rows();
+    for (const db::Row& row : rows)
+        outcome.hits.push_back({row.value(0).toText(), row.value(1).toText(), row.value(2).toDate(),
+                                row.value(3).toDate(), row.value(4).toText()});
+    if (!rows.ok())
+        return rows.error();
     return outcome;
 }
 

@@ -69,13 +69,9 @@ QString keyBound(const QString& typed) { return text::cutToWidth(typed, 10); }
 
 db::Value keyBoundVariable(const QString& typed) { return db::Value::character(text::padToWidth(keyBound(typed), 10)); }
 
-QString EmployeeQuery::column(const char* field) const { return db_.quoteName(QString::fromLatin1(field)); }
-
 void EmployeeQuery::between(const char* field, const db::Value& from, const db::Value& to)
 {
-    conditions_ << u"%1 >= ? AND %1 <= ?"_qs.arg(column(field));
-    values_.push_back(from);
-    values_.push_back(to);
+    select_.between(QString::fromLatin1(field), from, to);
 }
 
 void EmployeeQuery::keyRange(const char* field, const QString& from, const QString& to)
@@ -85,24 +81,20 @@ void EmployeeQuery::keyRange(const char* field, const QString& from, const QStri
 
 void EmployeeQuery::equals(const char* field, const db::Value& value)
 {
-    conditions_ << u"%1 = ?"_qs.arg(column(field));
-    values_.push_back(value);
+    select_.equals(QString::fromLatin1(field), value);
 }
 
 void EmployeeQuery::notEquals(const char* field, const db::Value& value)
 {
-    conditions_ << u"%1 <> ?"_qs.arg(column(field));
-    values_.push_back(value);
+    select_.where(QString::fromLatin1(field), db::Compare::NotEqual, value);
 }
 
 void EmployeeQuery::anyEquals(std::initializer_list<const char*> fields, const db::Value& value)
 {
-    QStringList any;
-    for (const char* f : fields) {
-        any << u"%1 = ?"_qs.arg(column(f));
-        values_.push_back(value);
-    }
-    conditions_ << u"("_qs + any.join(u" OR ") + u')';
+    std::vector<db::Condition> any;
+    for (const char* f : fields)
+        any.push_back({QString::fromLatin1(f), db::Compare::Equal, value});
+    select_.whereAny(any);
 }
 
 void EmployeeQuery::status(EmployeeStatus status)
@@ -136,33 +128,17 @@ db::Result<EmployeeRows> EmployeeQuery::run() const
     if (!depts)
         return depts.error();
 
-    QStringList columns;
-    for (const db::FieldDef& f : sales->fields)
-        columns << db_.quoteName(f.name);
-    QString sql = u"SELECT %1 FROM %2"_qs.arg(columns.join(u", "), db_.qualifiedTable(u"RZ"_qs, u"SALES"_qs));
-    if (!conditions_.isEmpty())
-        sql += u" WHERE "_qs + conditions_.join(u" AND ");
-    sql += u" ORDER BY "_qs + db_.quoteName(QString::fromLatin1(db::kRowIdColumn));
-    db::Result<db::Statement> stmt = db_.prepare(sql);
-    if (!stmt)
-        return stmt.error();
-    for (size_t i = 0; i < values_.size(); ++i)
-        stmt->bind(int(i) + 1, values_[i]);
-    for (;;) {
-        const db::Result<bool> more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
-        std::vector<db::Value> row(out.fields.size());
-        for (size_t f = 0; f < sales->fields.size(); ++f)
-            row[f] = stmt->value(int(f), sales->fields[f].type);
+    db::Rows employees = select_.rows();
+    for (const db::Row& employee : employees) {
+        std::vector<db::Value> row = employee.values();
         db::Result<db::Value> name = core::getfldname(row[size_t(deptno)], **depts, u"deptno", u"deptname");
         if (!name)
             return name.error();
-        row.back() = *name;
+        row.push_back(*name);
         out.rows.push_back(std::move(row));
     }
+    if (!employees.ok())
+        return employees.error();
     // Read in entry order and sorted stably, so equal numbers keep it.
     out.sortBy(u"salesno");
     return out;
@@ -173,11 +149,8 @@ db::Result<QString> departmentName(db::Database& db, const QString& deptno)
     const QString number = keyBound(deptno);
     if (text::trimBlanks(number).isEmpty())
         return QString();
-    db::DataSession names(db);
-    db::Result<db::RowSet*> depts = names.openTable(u"RZ"_qs, u"DEPT"_qs, db::Buffering::Row);
-    if (!depts)
-        return depts.error();
-    db::Result<db::Value> name = core::getfldname(db::Value::character(number), **depts, u"deptno", u"deptname");
+    const db::Result<db::Value> name =
+        db::firstValue(db, u"RZ"_qs, u"DEPT"_qs, u"deptno"_qs, db::Value::character(number), u"deptname"_qs);
     if (!name)
         return name.error();
     return text::trimRight(name->toText());

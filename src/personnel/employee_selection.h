@@ -6,7 +6,7 @@
 #pragma once
 #include "output/output_services.h"
 #include "personnel/employee_status.h"
-#include "platform/db/database.h"
+#include "platform/db/query.h"
 
 #include <QStringList>
 
@@ -38,7 +38,7 @@ db::Value keyBoundVariable(const QString& typed);
 // whose key is blank and a blank end bound only those.
 class EmployeeQuery {
 public:
-    explicit EmployeeQuery(db::Database& db) : db_(db) {}
+    explicit EmployeeQuery(db::Database& db) : db_(db), select_(db, u"RZ"_qs, u"SALES"_qs) {}
 
     // from <= field <= to, both ends included.
     void between(const char* field, const db::Value& from, const db::Value& to);
@@ -57,11 +57,8 @@ public:
     db::Result<EmployeeRows> run() const;
 
 private:
-    QString column(const char* field) const;
-
     db::Database& db_;
-    QStringList conditions_;
-    std::vector<db::Value> values_;
+    db::Select select_;
 };
 
 // The name of the first department of that number, without trailing blanks; empty for a blank

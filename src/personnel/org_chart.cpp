@@ -2,7 +2,7 @@
 
 #include "personnel/buffer_rows.h"
 #include "personnel/work_tables.h"
-#include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_collation.h"
 #include "platform/text/big5_width.h"
 
@@ -20,41 +20,25 @@ db::Error missingTable(const QString& table)
 
 QString codeText(const QString& typed) { return text::trimRight(text::cutToWidth(typed, kCodeWidth)); }
 
-// The ORDER BY of a text column and then entry order, in the engine's Big5 order.
-QString byCode(const db::Database& db, const char* column)
-{
-    return db.dialect().orderSql(db.quoteName(QString::fromLatin1(column)), db::FieldType::Character) + u", "_qs
-           + db.quoteName(QString::fromLatin1(db::kRowIdColumn));
-}
-
 } // namespace
 
 db::Result<std::vector<Department>> deeperDepartments(db::Database& db, double level, const QString& prefix)
 {
     if (!db.table(u"RZ"_qs, u"DEPT"_qs))
         return missingTable(u"DEPT"_qs);
-    const QString start = text::trimBlanks(prefix);
-    QString sql = u"SELECT %1, %2, %3, %4 FROM %5 WHERE %3 > ?"_qs.arg(
-        db.quoteName(u"deptno"_qs), db.quoteName(u"deptname"_qs), db.quoteName(u"deptleve"_qs),
-        db.quoteName(u"charger"_qs), db.qualifiedTable(u"RZ"_qs, u"DEPT"_qs));
-    if (!start.isEmpty())
-        sql += u" AND begins_with(%1, ?)"_qs.arg(db.quoteName(u"deptno"_qs));
-    sql += u" ORDER BY "_qs + byCode(db, "deptno");
-    db::Result<db::Statement> stmt = db.prepare(sql);
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::numeric(level));
-    if (!start.isEmpty())
-        stmt->bind(2, db::Value::character(start));
+    db::Select select(db, u"RZ"_qs, u"DEPT"_qs);
+    select.fields({u"deptno"_qs, u"deptname"_qs, u"deptleve"_qs, u"charger"_qs})
+        .where(u"deptleve"_qs, db::Compare::Greater, db::Value::numeric(level))
+        .orderBy(u"deptno"_qs);
+    if (const QString start = text::trimBlanks(prefix); !start.isEmpty())
+        select.where(u"deptno"_qs, db::Compare::BeginsWith, db::Value::character(start));
     std::vector<Department> out;
-    for (;;) {
-        const db::Result<bool> more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            return out;
-        out.push_back({stmt->text(0), stmt->text(1), stmt->number(2), stmt->text(3)});
-    }
+    db::Rows rows = select.rows();
+    for (const db::Row& row : rows)
+        out.push_back({row.value(0).toText(), row.value(1).toText(), row.value(2).toNumber(), row.value(3).toText()});
+    if (!rows.ok())
+        return rows.error();
+    return out;
 }
 
 db::Result<std::optional<Department>> childDepartment(db::Database& db, double level, const QString& typed)
@@ -73,18 +57,16 @@ db::Result<NodeDepartment> nodeDepartment(db::Database& db, const QString& orgno
 {
     if (!db.table(u"RZ"_qs, u"DEPT"_qs))
         return missingTable(u"DEPT"_qs);
-    db::Result<db::Statement> stmt = db.prepare(u"SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %5 LIMIT 1"_qs.arg(
-        db.quoteName(u"deptname"_qs), db.quoteName(u"deptleve"_qs), db.qualifiedTable(u"RZ"_qs, u"DEPT"_qs),
-        db.quoteName(u"deptno"_qs), db.quoteName(QString::fromLatin1(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::character(codeText(orgno)));
-    const db::Result<bool> found = stmt->next();
+    db::Result<db::KeyedRead> read =
+        db::KeyedRead::prepare(db, u"RZ"_qs, u"DEPT"_qs, u"deptno"_qs, {u"deptname"_qs, u"deptleve"_qs});
+    if (!read)
+        return read.error();
+    const db::Result<std::optional<std::vector<db::Value>>> found = read->find(db::Value::character(orgno));
     if (!found)
         return found.error();
     if (!*found)
         return NodeDepartment{};
-    return NodeDepartment{stmt->text(0), stmt->number(1)};
+    return NodeDepartment{(**found)[0].toText(), (**found)[1].toNumber()};
 }
 
 db::Result<bool> enterLineCell(db::RowSet& lines, int position, int column, framework::ScreenState state)
@@ -154,27 +136,13 @@ db::Result<db::RowSet*> buildNodeList(db::DataSession& session, const QString& t
     const db::TableDef* nodes = db.table(u"RZ"_qs, u"DEPTORG"_qs);
     if (!nodes)
         return missingTable(u"DEPTORG"_qs);
-    QStringList columns;
-    for (const db::FieldDef& f : nodes->fields)
-        columns << db.quoteName(f.name);
-    db::Result<db::Statement> stmt = db.prepare(u"SELECT %1 FROM %2 ORDER BY %3"_qs.arg(
-        columns.join(u", "), db.qualifiedTable(u"RZ"_qs, u"DEPTORG"_qs), byCode(db, "orgno")));
-    if (!stmt)
-        return stmt.error();
+    db::Rows stored = db::Select(db, u"RZ"_qs, u"DEPTORG"_qs).orderBy(u"orgno"_qs).rows();
     return makeWorkTable(session, db::TableDef{table, nodes->fields, {}},
                          [&](db::RowInserter& insert, db::Transaction& tx) -> db::Status {
-                             std::vector<db::Value> row(nodes->fields.size());
-                             for (;;) {
-                                 const db::Result<bool> more = stmt->next();
-                                 if (!more)
-                                     return more.error();
-                                 if (!*more)
-                                     return {};
-                                 for (size_t f = 0; f < row.size(); ++f)
-                                     row[f] = stmt->value(int(f), nodes->fields[f].type);
-                                 if (const db::Result<qint64> r = insert.insert(tx, row); !r)
+                             for (const db::Row& row : stored)
+                                 if (const db::Result<qint64> r = insert.insert(tx, row.values()); !r)
                                      return r.error();
-                             }
+                             return stored.status();
                          });
 }
 

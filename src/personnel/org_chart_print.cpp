@@ -3,15 +3,13 @@
 #include "core/field_lookup.h"
 #include "output/output_routine.h"
 #include "platform/db/data_session.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_collation.h"
-#include "platform/text/big5_width.h"
 
 #include <algorithm>
 
 namespace deruriro::personnel {
 namespace {
-
-constexpr int kCodeWidth = 10;
 
 db::Error missingTable(const QString& table)
 {
@@ -54,17 +52,9 @@ db::Status buildChartPrintTable(db::Database& db, const QString& table, const QS
     print.fields.push_back(*level);
     print.fields.push_back(*deptname);
 
-    QStringList columns;
-    for (const db::FieldDef& f : lines->fields)
-        columns << db.quoteName(f.name);
-    const QString code = db.quoteName(u"orgno"_qs);
-    db::Result<db::Statement> stmt = db.prepare(u"SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ? ORDER BY %4"_qs.arg(
-        columns.join(u", "), db.qualifiedTable(u"RZ"_qs, u"DORGITEM"_qs), code,
-        db.quoteName(QString::fromLatin1(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::character(text::trimRight(text::cutToWidth(from, kCodeWidth))));
-    stmt->bind(2, db::Value::character(text::trimRight(text::cutToWidth(to, kCodeWidth))));
+    db::Rows stored = db::Select(db, u"RZ"_qs, u"DORGITEM"_qs)
+                          .between(u"orgno"_qs, db::Value::character(from), db::Value::character(to))
+                          .rows();
 
     // The names are read from tables of a session of their own.
     db::DataSession names(db);
@@ -78,16 +68,10 @@ db::Status buildChartPrintTable(db::Database& db, const QString& table, const QS
     const size_t orgField = at(u"orgno"), deptField = at(u"deptno"), numberField = at(u"line_no");
 
     std::vector<PrintLine> rows;
-    for (;;) {
-        const db::Result<bool> more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
+    for (const db::Row& row : stored) {
         PrintLine line;
-        for (size_t f = 0; f < lines->fields.size(); ++f)
-            line.values.push_back(stmt->value(int(f), lines->fields[f].type));
-        const db::Value& node = line.values[orgField];
+        line.values = row.values();
+        const db::Value node = line.values[orgField];
         db::Result<db::Value> name = core::getfldname(node, **nodeRows, u"orgno", u"orgname");
         db::Result<db::Value> nodeLevel = core::getfldname(node, **nodeRows, u"orgno", u"deptleve");
         db::Result<db::Value> dept = core::getfldname(line.values[deptField], **deptRows, u"deptno", u"deptname");
@@ -102,6 +86,8 @@ db::Status buildChartPrintTable(db::Database& db, const QString& table, const QS
         line.number = line.values[numberField].toNumber();
         rows.push_back(std::move(line));
     }
+    if (!stored.ok())
+        return stored.error();
     std::stable_sort(rows.begin(), rows.end(), [](const PrintLine& a, const PrintLine& b) {
         if (a.level != b.level)
             return a.level < b.level;

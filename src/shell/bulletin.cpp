@@ -1,55 +1,57 @@
 #include "shell/bulletin.h"
 
+#include "platform/db/query.h"
+
 namespace deruriro::shell {
 namespace {
 
-QString table(db::Database& db) { return db.qualifiedTable(u"RZ"_qs, u"JQ_PUBMSG"_qs); }
+db::Select messages(db::Database& db) { return db::Select(db, u"RZ"_qs, u"JQ_PUBMSG"_qs); }
 
 } // namespace
 
 db::Result<std::vector<BoardLine>> boardLines(db::Database& db, core::DateFormat format)
 {
-    auto stmt = db.prepare(u"SELECT pkno, pubdate, pubrem FROM "_qs + table(db) + u" WHERE pubmark = 1 ORDER BY pubdate DESC LIMIT ?"_qs);
-    if (!stmt)
-        return stmt.error();
-    stmt->bindInteger(1, kBoardLines);
     std::vector<BoardLine> lines;
-    for (;;) {
-        const db::Result<bool> row = stmt->next();
-        if (!row)
-            return row.error();
-        if (!*row)
-            break;
-        const QDate date = stmt->value(1, db::FieldType::Date).toDate();
-        lines.push_back({stmt->integer(0), core::formatDate(date, format) + u' ' + stmt->text(2)});
-    }
+    db::Rows rows = messages(db)
+                        .fields({u"pkno"_qs, u"pubdate"_qs, u"pubrem"_qs})
+                        .equals(u"pubmark"_qs, db::Value::integer(1))
+                        .orderBy(u"pubdate"_qs, true)
+                        .limit(kBoardLines)
+                        .rows();
+    for (const db::Row& row : rows)
+        lines.push_back(
+            {row.value(0).toInteger(), core::formatDate(row.value(1).toDate(), format) + u' ' + row.value(2).toText()});
+    if (!rows.ok())
+        return rows.error();
     return lines;
 }
 
 db::Result<QString> detailText(db::Database& db, qint64 pkno)
 {
-    auto stmt = db.prepare(u"SELECT pubmemo FROM "_qs + table(db) + u" WHERE pkno = ? ORDER BY pubdate DESC LIMIT 1"_qs);
-    if (!stmt)
-        return stmt.error();
-    stmt->bindInteger(1, pkno);
-    const db::Result<bool> row = stmt->next();
+    const db::Result<std::optional<std::vector<db::Value>>> row =
+        messages(db)
+            .fields({u"pubmemo"_qs})
+            .equals(u"pkno"_qs, db::Value::integer(qint32(pkno)))
+            .orderBy(u"pubdate"_qs, true)
+            .first();
     if (!row)
         return row.error();
-    return *row ? stmt->text(0) : QString();
+    return *row ? (**row)[0].toText() : QString();
 }
 
 db::Result<std::optional<QString>> tickerText(db::Database& db, int order)
 {
-    auto stmt = db.prepare(u"SELECT pubrem FROM "_qs + table(db) + u" WHERE runorder = ? AND runmark = 1 LIMIT 1"_qs);
-    if (!stmt)
-        return stmt.error();
-    stmt->bindInteger(1, order);
-    const db::Result<bool> row = stmt->next();
+    const db::Result<std::optional<std::vector<db::Value>>> row =
+        messages(db)
+            .fields({u"pubrem"_qs})
+            .equals(u"runorder"_qs, db::Value::integer(order))
+            .equals(u"runmark"_qs, db::Value::integer(1))
+            .first();
     if (!row)
         return row.error();
     if (!*row)
         return std::optional<QString>();
-    return std::optional<QString>(stmt->text(0));
+    return std::optional<QString>((**row)[0].toText());
 }
 
 } // namespace deruriro::shell

@@ -1,7 +1,7 @@
 #include "shell/user_editor.h"
 
 #include "platform/db/key_probe.h"
-#include "platform/text/big5_width.h"
+#include "platform/db/query.h"
 
 namespace deruriro::shell {
 namespace {
@@ -35,26 +35,25 @@ db::Status setText(db::RowSet& rows, const QString& field, const QString& text)
 
 db::Result<std::vector<RightsRow>> storedRightsRows(db::Database& db, const QString& logno)
 {
-    QString sql = u"SELECT funno, funname, rem, menucol, menurow"_qs;
+    QStringList fields{u"funno"_qs, u"funname"_qs, u"rem"_qs, u"menucol"_qs, u"menurow"_qs};
     for (int i = 0; i < kRights; ++i)
-        sql += u", "_qs + rightField(i);
-    sql += u" FROM "_qs + db.qualifiedTable(u"VK"_qs, u"USERITEM"_qs) + u" WHERE logno = ? ORDER BY funno"_qs;
-    auto stmt = db.prepare(sql);
-    if (!stmt)
-        return stmt.error();
-    stmt->bindText(1, text::trimRight(logno));
+        fields << rightField(i);
     std::vector<RightsRow> rows;
-    for (;;) {
-        const db::Result<bool> next = stmt->next();
-        if (!next)
-            return next.error();
-        if (!*next)
-            return rows;
-        RightsRow row{stmt->text(0), stmt->text(1), stmt->text(2), int(stmt->number(3)), int(stmt->number(4)), {}};
+    db::Rows stored = db::Select(db, u"VK"_qs, u"USERITEM"_qs)
+                          .fields(fields)
+                          .equals(u"logno"_qs, db::Value::character(logno))
+                          .orderBy(u"funno"_qs)
+                          .rows();
+    for (const db::Row& r : stored) {
+        RightsRow row{r.value(0).toText(), r.value(1).toText(), r.value(2).toText(), int(r.value(3).toNumber()),
+                      int(r.value(4).toNumber()), {}};
         for (int i = 0; i < kRights; ++i)
-            row.rights[size_t(i)] = stmt->integer(5 + i) != 0;
+            row.rights[size_t(i)] = r.value(5 + i).toBool();
         rows.push_back(row);
     }
+    if (!stored.ok())
+        return stored.error();
+    return rows;
 }
 
 std::vector<RightsRow> shownRightsRows(const db::RowSet& lines)

@@ -1,10 +1,9 @@
 #include "shifts/rest_calendar.h"
 
 #include "core/calendar.h"
-#include "platform/db/errors.h"
 #include "platform/db/key_probe.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
-#include "shifts/first_row.h"
 #include "shifts/shift_entry.h"
 
 namespace deruriro::shifts {
@@ -83,39 +82,28 @@ WeekendFill fillWeekends(db::RowSet& lines, QStringView monthKey, core::DateForm
 
 db::Result<CalendarCopy> copyCalendar(db::Database& db, db::RowSet& header, db::RowSet& lines, const QString& sourceKey)
 {
-    const db::TableDef* items = db.table(u"VK"_qs, u"RSTITEM"_qs);
-    if (!items)
-        return db::errors::definition(u"no table VK.RSTITEM"_qs);
-    db::Result<db::Value> key = db::normalize(items->fields.front(), db::Value::character(sourceKey));
-    if (!key)
-        return key.error();
-    db::Result<db::Statement> stmt = db.prepare(u"SELECT line_no, holdate, holdnote, holdrem FROM %1 WHERE rstno = ? "
-                                                "ORDER BY line_no, %2"_qs.arg(db.qualifiedTable(u"VK"_qs, items->name),
-                                                                              db.quoteName(QString::fromLatin1(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, *key);
     struct Source {
         double lineNo;
         QDate date;
         QString note, remark;
     };
     std::vector<Source> rows;
-    for (;;) {
-        const db::Result<bool> more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
-        rows.push_back({stmt->number(0), stmt->value(1, db::FieldType::Date).toDate(), stmt->text(2), stmt->text(3)});
-    }
+    db::Rows stored = db::Select(db, u"VK"_qs, u"RSTITEM"_qs)
+                          .fields({u"line_no"_qs, u"holdate"_qs, u"holdnote"_qs, u"holdrem"_qs})
+                          .equals(u"rstno"_qs, db::Value::character(sourceKey))
+                          .orderBy(u"line_no"_qs)
+                          .rows();
+    for (const db::Row& r : stored)
+        rows.push_back({r.value(0).toNumber(), r.value(1).toDate(), r.value(2).toText(), r.value(3).toText()});
+    if (!stored.ok())
+        return stored.error();
     if (rows.empty())
         return CalendarCopy::NoRows;
-    db::Result<FirstRow> calendar = FirstRow::prepare(db, u"VK"_qs, u"RSTDAY"_qs, u"rstno"_qs,
-                                                      {u"hmonth"_qs, u"monthday"_qs, u"hwkday"_qs});
+    db::Result<db::KeyedRead> calendar = db::KeyedRead::prepare(db, u"VK"_qs, u"RSTDAY"_qs, u"rstno"_qs,
+                                                                {u"hmonth"_qs, u"monthday"_qs, u"hwkday"_qs});
     if (!calendar)
         return calendar.error();
-    const db::Result<std::optional<std::vector<db::Value>>> counts = calendar->find(sourceKey);
+    const db::Result<std::optional<std::vector<db::Value>>> counts = calendar->find(db::Value::character(sourceKey));
     if (!counts)
         return counts.error();
 

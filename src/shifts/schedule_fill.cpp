@@ -1,5 +1,6 @@
 #include "shifts/schedule_fill.h"
 
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 #include "platform/text/csv_records.h"
 
@@ -90,47 +91,34 @@ std::optional<BulkFillChoice> BulkFillChoice::fromText(const QString& text)
 db::Result<std::vector<ScheduleRow>> bulkFillRows(db::Database& db, const BulkFillChoice& choice,
                                                   const QDate& documentDate)
 {
-    QString where = QStringLiteral("salesno >= ? AND salesno <= ? AND jobno >= ? AND jobno <= ?");
-    std::vector<db::Value> values{db::Value::character(choice.firstEmployee), db::Value::character(choice.lastEmployee),
-                                  db::Value::character(choice.firstGrade), db::Value::character(choice.lastGrade)};
-    if (documentDate.isValid()) {
-        where += QStringLiteral(" AND (leftdate IS NULL OR leftdate = ? OR leftdate > ?)");
-        values.push_back(db::Value::date(QDate()));
-        values.push_back(db::Value::date(documentDate));
-    }
-    if (!text::trimRight(choice.deptno).isEmpty()) {
-        where += QStringLiteral(" AND deptno = ?");
-        values.push_back(db::Value::character(text::trimRight(choice.deptno)));
-    }
-    if (choice.payType >= u'1' && choice.payType <= u'4') {
-        where += QStringLiteral(" AND salarytype = ?");
-        values.push_back(db::Value::numeric(choice.payType.unicode() - u'0'));
-    }
-    if (choice.punchingOnly) {
-        where += QStringLiteral(" AND kclock = ?");
-        values.push_back(db::Value::logical(true));
-    }
-    auto stmt = db.prepare(QStringLiteral("SELECT salesno, deptno, worktype FROM %1 WHERE %2 ORDER BY salesno, %3")
-                               .arg(db.qualifiedTable(QStringLiteral("RZ"), QStringLiteral("SALES")), where,
-                                    db.quoteName(QLatin1String(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    for (size_t i = 0; i < values.size(); ++i)
-        stmt->bind(int(i + 1), values[i]);
+    db::Select select(db, QStringLiteral("RZ"), QStringLiteral("SALES"));
+    select.fields({QStringLiteral("salesno"), QStringLiteral("deptno"), QStringLiteral("worktype")})
+        .between(QStringLiteral("salesno"), db::Value::character(choice.firstEmployee),
+                 db::Value::character(choice.lastEmployee))
+        .between(QStringLiteral("jobno"), db::Value::character(choice.firstGrade),
+                 db::Value::character(choice.lastGrade))
+        .orderBy(QStringLiteral("salesno"));
+    if (documentDate.isValid())
+        select.whereAny({{QStringLiteral("leftdate"), db::Compare::Equal, db::Value::date(QDate())},
+                         {QStringLiteral("leftdate"), db::Compare::Greater, db::Value::date(documentDate)}});
+    if (!text::trimRight(choice.deptno).isEmpty())
+        select.equals(QStringLiteral("deptno"), db::Value::character(choice.deptno));
+    if (choice.payType >= u'1' && choice.payType <= u'4')
+        select.equals(QStringLiteral("salarytype"), db::Value::numeric(choice.payType.unicode() - u'0'));
+    if (choice.punchingOnly)
+        select.equals(QStringLiteral("kclock"), db::Value::logical(true));
     std::vector<ScheduleRow> rows;
-    for (;;) {
-        auto more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
+    db::Rows employees = select.rows();
+    for (const db::Row& employee : employees) {
         ScheduleRow r;
-        r.salesno = text::trimRight(stmt->text(0));
-        r.deptno = text::trimRight(stmt->text(1));
-        r.worktype = text::trimRight(stmt->text(2));
+        r.salesno = text::trimRight(employee.value(0).toText());
+        r.deptno = text::trimRight(employee.value(1).toText());
+        r.worktype = text::trimRight(employee.value(2).toText());
         r.line_no = double(rows.size() + 1);
         rows.push_back(std::move(r));
     }
+    if (!employees.ok())
+        return employees.error();
     return rows;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/key_probe.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
-#include "shifts/first_row.h"
 #include "shifts/print_runs.h"
 
 #include <algorithm>
@@ -73,7 +73,11 @@ QString groupSearchAnswerText(const std::optional<QString>& number)
 
 db::Result<QString> employeeDepartment(db::Database& db, const QString& salesno)
 {
-    return firstText(db, u"RZ"_qs, u"SALES"_qs, u"salesno"_qs, salesno, u"deptno"_qs);
+    const db::Result<db::Value> dept =
+        db::firstValue(db, u"RZ"_qs, u"SALES"_qs, u"salesno"_qs, db::Value::character(salesno), u"deptno"_qs);
+    if (!dept)
+        return dept.error();
+    return dept->toText();
 }
 
 db::Result<GroupPrintRows> groupPrintRows(db::Database& db, const QString& jbgpno)
@@ -94,48 +98,30 @@ db::Result<GroupPrintRows> groupPrintRows(db::Database& db, const QString& jbgpn
         return name.error();
     out.fields.push_back(*name);
 
-    db::Result<FirstRow> group = FirstRow::prepare(db, u"RZ"_qs, u"JOBGP"_qs, u"jbgpno"_qs, kGroupFields);
+    db::Result<db::KeyedRead> group = db::KeyedRead::prepare(db, u"RZ"_qs, u"JOBGP"_qs, u"jbgpno"_qs, kGroupFields);
     if (!group)
         return group.error();
-    db::Result<std::optional<std::vector<db::Value>>> heading = group->find(jbgpno);
+    db::Result<std::optional<std::vector<db::Value>>> heading = group->find(db::Value::character(jbgpno));
     if (!heading)
         return heading.error();
-    db::Result<FirstRow> names = FirstRow::prepare(db, u"RZ"_qs, u"SALES"_qs, u"salesno"_qs, {u"salesname"_qs});
+    db::Result<db::KeyedRead> names =
+        db::KeyedRead::prepare(db, u"RZ"_qs, u"SALES"_qs, u"salesno"_qs, {u"salesname"_qs});
     if (!names)
         return names.error();
 
-    QStringList columns;
-    for (size_t f = 0; f < memberFields; ++f)
-        columns << db.quoteName(out.fields[f].name);
-    db::Result<db::Statement> stmt =
-        db.prepare(u"SELECT %1 FROM %2 WHERE jbgpno = ? ORDER BY %3"_qs.arg(
-            columns.join(u", "), db.qualifiedTable(u"RZ"_qs, u"JOBGITEM"_qs),
-            db.quoteName(QString::fromLatin1(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    db::Result<db::Value> key = db::normalize(out.fields.front(), db::Value::character(jbgpno));
-    if (!key)
-        return key.error();
-    stmt->bind(1, *key);
     const int salesno = int(std::find_if(out.fields.begin(), out.fields.end(),
                                          [](const db::FieldDef& f) { return f.name == u"salesno"; })
                             - out.fields.begin());
     std::vector<std::vector<db::Value>> members;
-    for (;;) {
-        const db::Result<bool> more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            break;
-        std::vector<db::Value> row;
-        for (size_t f = 0; f < memberFields; ++f)
-            row.push_back(stmt->value(int(f), out.fields[f].type));
-        members.push_back(std::move(row));
-    }
+    db::Rows rows = db::Select(db, u"RZ"_qs, u"JOBGITEM"_qs).equals(u"jbgpno"_qs, db::Value::character(jbgpno)).rows();
+    for (const db::Row& row : rows)
+        members.push_back(row.values());
+    if (!rows.ok())
+        return rows.error();
     for (std::vector<db::Value>& row : members) {
         for (size_t f = 0; f < size_t(kGroupFields.size()); ++f)
             row.push_back(*heading ? (**heading)[f] : db::Value::empty(out.fields[memberFields + f].type));
-        const db::Result<std::optional<std::vector<db::Value>>> employee = names->find(row[size_t(salesno)].toText());
+        const db::Result<std::optional<std::vector<db::Value>>> employee = names->find(row[size_t(salesno)]);
         if (!employee)
             return employee.error();
         row.push_back(*employee ? (**employee)[0] : db::Value::character({}));
@@ -156,10 +142,10 @@ db::Result<report::Variables> groupPrintVariables(db::Database& db, const QStrin
                                 u"datadate"_qs, u"bokdate"_qs,  u"eokdate"_qs, u"rem"_qs};
     const QStringList names = {u"cJbgpno"_qs,  u"cJbgpname"_qs, u"cCaseno"_qs,  u"cCasename"_qs,
                                u"dDatadate"_qs, u"dBokdate"_qs,  u"dEokdate"_qs, u"cRem"_qs};
-    db::Result<FirstRow> group = FirstRow::prepare(db, u"RZ"_qs, u"JOBGP"_qs, u"jbgpno"_qs, fields);
+    db::Result<db::KeyedRead> group = db::KeyedRead::prepare(db, u"RZ"_qs, u"JOBGP"_qs, u"jbgpno"_qs, fields);
     if (!group)
         return group.error();
-    const db::Result<std::optional<std::vector<db::Value>>> row = group->find(jbgpno);
+    const db::Result<std::optional<std::vector<db::Value>>> row = group->find(db::Value::character(jbgpno));
     if (!row)
         return row.error();
     report::Variables variables;

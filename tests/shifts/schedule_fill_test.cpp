@@ -107,6 +107,16 @@ TEST_P(ScheduleFillTest, TheBulkFillChoosesByRangesPayTypeDepartmentPunchingAndL
     EXPECT_EQ(describe(rows->at(1)), "E04|D10|A||0|2|"); // no date, no id, no own times
 }
 
+TEST_P(ScheduleFillTest, TheBulkFillListsNumbersInBig5OrderOnEveryEngine)
+{
+    // Big5 puts 乙 before 丁, against their code points; entered the other way round.
+    put("RZ", "SALES", {"salesno", "deptno", "jobno", "salarytype", "kclock", "worktype"},
+        {{C("丁9"), C("D10"), C("J1"), N(1), L(true), C("A")}, {C("乙9"), C("D10"), C("J1"), N(1), L(true), C("A")}});
+    auto rows = bulkFillRows(*db, {"乙", "丁9", "J1", "J1", u'5', "", false}, {});
+    ASSERT_TRUE(rows.ok()) << rows.error().detail.toStdString();
+    EXPECT_EQ(employees(*rows), QStringList({"乙9", "丁9"}));
+}
+
 TEST_P(ScheduleFillTest, TheDayImportReadsTheFileIntoRowsWithIdsDepartmentsAndChecks)
 {
     storeRow("S00001", "E01", QDate(2024, 2, 5));
