@@ -52,7 +52,7 @@ StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> positio
 {
     if (QObject* open = screen->host().openScreens.find(screen->screenName()); open && open != screen && !secondCopy) {
         auto* existing = static_cast<StdScreen*>(open);
-        if (auto* window = qobject_cast<QMdiSubWindow*>(existing->window()))
+        if (auto* window = qobject_cast<QMdiSubWindow*>(existing->frame()))
             if (window->mdiArea())
                 window->mdiArea()->setActiveSubWindow(window);
         screen->deleteLater();
@@ -66,17 +66,25 @@ StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> positio
     screen->open(position);
     window->setWindowTitle(screen->caption());
     window->adjustSize();
+    screen->place();
     window->show();
     return screen;
 }
 
+std::unique_ptr<ScreenDialog> openModalWindow(StdScreen* screen, QWidget* parent, std::optional<MenuPosition> position)
+{
+    auto dialog = std::make_unique<ScreenDialog>(screen, parent);
+    screen->open(position);
+    dialog->setWindowTitle(screen->caption());
+    dialog->adjustSize();
+    screen->place();
+    return dialog;
+}
+
 QString execModalScreen(StdScreen* screen, QWidget* parent, std::optional<MenuPosition> position)
 {
-    ScreenDialog dialog(screen, parent);
-    screen->open(position);
-    dialog.setWindowTitle(screen->caption());
-    dialog.adjustSize();
-    dialog.exec();
+    const std::unique_ptr<ScreenDialog> dialog = openModalWindow(screen, parent, position);
+    dialog->exec();
     return screen->answer();
 }
 
