@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -288,9 +289,11 @@ TEST_F(DocumentScreenTest, AMainScreenIsOpenAtMostOnce)
 {
     TestDocumentScreen* first = openScreen();
     EXPECT_TRUE(open.isnullobj(u"testdoc.form1"));
+    area.addSubWindow(new QWidget)->show(); // another window comes to the front meanwhile
     auto* second = new TestDocumentScreen(host);
     EXPECT_EQ(showMainScreen(second), first);
-    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(area.activeSubWindow(), first->frame()); // the open one is brought to the front
 }
 
 // Not a check: with DERURIRO_SCREENSHOTS naming a folder, the screen is drawn there in both
