@@ -1,5 +1,7 @@
 #include "framework/screens/screen_windows.h"
 
+#include "core/screens/qt_messages.h"
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QVBoxLayout>
@@ -77,6 +79,10 @@ std::unique_ptr<ScreenDialog> openModalWindow(StdScreen* screen, QWidget* parent
     screen->open(position);
     dialog->setWindowTitle(screen->caption());
     dialog->adjustSize();
+    // A narrow window's title would be cut short by the window manager (the login's among them).
+    if (const int room = core::QtMessageService::titleRoom(dialog->fontMetrics(), dialog->windowTitle());
+        dialog->width() < room)
+        dialog->resize(room, dialog->height());
     screen->place();
     return dialog;
 }

@@ -2,6 +2,7 @@
 // the workspace of the maximised main window, a dialog with its title bar inside the desktop, each
 // at the default font. A screen larger than that has buttons or columns the clerk cannot reach.
 // Its toolbar and navigator buttons keep their own size, as on every screen.
+#include "core/screens/qt_messages.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/screen_windows.h"
 #include "sample_program.h"
@@ -43,6 +44,14 @@ class EveryScreen : public testing::SampleProgram, public ::testing::WithParamIn
 protected:
     // The frame of a modal window with the window manager's title bar above it.
     static QRect withTitleBar(const QWidget& dialog) { return dialog.frameGeometry().adjusted(0, -kTitleBar, 0, 0); }
+    // A modal window fits the desktop and is wide enough to show its whole title.
+    static void expectFits(const QWidget& dialog, const QRect& desktop)
+    {
+        EXPECT_TRUE(desktop.contains(withTitleBar(dialog)))
+            << describe(withTitleBar(dialog)) << " on a desktop of " << describe(desktop);
+        EXPECT_GE(dialog.width(), core::QtMessageService::titleRoom(dialog.fontMetrics(), dialog.windowTitle()))
+            << dialog.windowTitle().toStdString();
+    }
 
     void tryMainScreen(const QString& name, const QRect& desktop, const QRect& workspace)
     {
@@ -54,8 +63,7 @@ protected:
                 framework::openModalWindow(screen, &window, positionOf(values));
             dialog->show();
             QApplication::processEvents();
-            EXPECT_TRUE(desktop.contains(withTitleBar(*dialog)))
-                << describe(withTitleBar(*dialog)) << " on a desktop of " << describe(desktop);
+            expectFits(*dialog, desktop);
             return;
         }
         framework::StdScreen* shown = framework::showMainScreen(screen, positionOf(values));
@@ -78,8 +86,7 @@ protected:
             framework::openModalWindow(catalogue.makeDialog(*host, name, {adjusted}), &window);
         dialog->show();
         QApplication::processEvents();
-        EXPECT_TRUE(desktop.contains(withTitleBar(*dialog)))
-            << describe(withTitleBar(*dialog)) << " on a desktop of " << describe(desktop);
+        expectFits(*dialog, desktop);
     }
 };
 
