@@ -21,7 +21,7 @@ QStringList titleShown(const core::Settings& settings)
 {
     QStringList shown;
     for (const TitleField& f : titleFields())
-        shown << text::padToWidth(settings.text(f.setting), f.width);
+        shown << text::trimRight(text::cutToWidth(settings.text(f.setting), f.width));
     return shown;
 }
 

@@ -1,7 +1,7 @@
 // The company block that heads the program's lists and screens, as the company title screen edits
-// it: nine text settings, each in a box of a fixed width in Big5 bytes. A box shows its setting
-// padded or cut to the width, and a save stores each box at its full width, as it stands, then
-// writes the settings file once.
+// it: nine text settings, each in a box of a fixed width in Big5 bytes. A box shows its setting cut
+// to the width without its trailing blanks, and a save stores each box padded to its full width,
+// then writes the settings file once.
 #pragma once
 #include "core/message_service.h"
 #include "core/settings.h"
@@ -23,7 +23,8 @@ struct TitleField {
 // The nine boxes in the order the screen shows them.
 const std::vector<TitleField>& titleFields();
 
-// Each box's text: its setting padded with blanks or cut to its width.
+// Each box's text: its setting cut to its width, without trailing blanks, so typing goes on after
+// the text up to the width.
 QStringList titleShown(const core::Settings& settings);
 
 // The confirm button: the nine settings assigned (each text brought to its width), then the whole

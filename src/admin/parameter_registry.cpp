@@ -351,7 +351,7 @@ int spinnerShown(QStringView stored, int maximum)
 
 bool checkShown(QStringView stored) { return stored == u"1"; }
 
-QString textShown(QStringView stored, int width) { return text::padToWidth(stored, width); }
+QString textShown(QStringView stored, int width) { return text::trimRight(text::cutToWidth(stored, width)); }
 
 QString encoded(const ParamControl& control, const Entry& entry)
 {

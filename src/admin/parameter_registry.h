@@ -93,7 +93,8 @@ int optionShown(QStringView stored, int options);
 // the spinner's largest.
 int spinnerShown(QStringView stored, int maximum);
 bool checkShown(QStringView stored);
-// A text box: the `width` stored positions, trailing blanks included.
+// A text box: the `width` stored positions without their trailing blanks, so the caret goes after
+// the text and typing is taken up to the width.
 QString textShown(QStringView stored, int width);
 // What a save puts at the position of a control of one of the four kinds. Text is given as
 // entered: setMark brings it to its width.

@@ -22,7 +22,7 @@ Entry loaded(const ParamControl& c, const core::Settings& settings)
         return {0, textShown(stored, c.width)};
     case ControlKind::PayrollPath: return {0, payrollPathShown(settings)};
     case ControlKind::TempFolder:
-        return {0, text::padToWidth(settings.text(u"_xtemppath"), kTempFolderWidth)};
+        return {0, textShown(settings.text(u"_xtemppath"), kTempFolderWidth)};
     case ControlKind::Colour: return {int(settings.number(u"_xformrgb")), {}};
     case ControlKind::Counter:
     case ControlKind::Caption: break;

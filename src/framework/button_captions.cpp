@@ -29,12 +29,30 @@ const ButtonCaption kNavigator[kNavigatorButtons] = {
 const ButtonCaption& toolbarCaption(ToolbarButton button) { return kToolbar[size_t(button)]; }
 const ButtonCaption& navigatorCaption(NavigatorButton button) { return kNavigator[size_t(button)]; }
 
+namespace {
+
+bool isLatinLetter(QChar c) { return c.unicode() < 128 && c.isLetter(); }
+
+QString escaped(QString text) { return text.replace(u'&', u"&&"_qs); }
+
+} // namespace
+
 QString withAccessKey(const QString& caption)
 {
-    QString out = caption;
-    out.replace(u'&', u"&&"_qs);
-    out.replace(u"\\<"_qs, u"&"_qs);
-    return out;
+    const qsizetype mark = caption.indexOf(u"\\<"_qs);
+    if (mark < 0 || mark + 2 >= caption.size())
+        return escaped(caption);
+    const QString word = caption.left(mark).trimmed();
+    const QChar key = caption.at(mark + 2);
+    const QString rest = caption.mid(mark + 3);
+    if (word.isEmpty() || !isLatinLetter(word.back()) || !rest.isEmpty())
+        return escaped(caption.left(mark)) + u'&' + key + escaped(rest);
+    qsizetype at = word.indexOf(key);
+    if (at < 0)
+        at = word.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return escaped(word) + u" (&"_qs + key + u')';
+    return escaped(word.left(at)) + u'&' + escaped(word.mid(at));
 }
 
 } // namespace deruriro::framework

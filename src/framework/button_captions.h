@@ -26,6 +26,9 @@ const ButtonCaption& toolbarCaption(ToolbarButton button);
 const ButtonCaption& navigatorCaption(NavigatorButton button);
 
 // A caption as Qt writes an access key: "\<" becomes '&', a '&' of the text itself is doubled.
+// A Latin word with its key letter glued on (" New\<A", "Read\<R") would read "NewA": it shows
+// trimmed, with the letter underlined inside it where it has that letter, else after it in
+// parentheses ("&Read", "New (&A)"), as desktop captions write a key the word lacks.
 QString withAccessKey(const QString& caption);
 
 } // namespace deruriro::framework

@@ -105,8 +105,9 @@ public:
 private:
     qsizetype start(qsizetype record) const { return headerLength_ + record * recordLength_; }
 
-    // A memo's block number is ten digits in a FoxPro 2 table, four bytes in a Visual FoxPro one;
-    // 0 or blank is an empty memo.
+    // A memo field holds its block number either as ten digits of text or, in tables whose header
+    // carries a 263-byte trailer after the field list, as four little-endian bytes; 0 or blank is an
+    // empty memo.
     std::optional<QString> memo(const QByteArray& raw, QString& reason) const
     {
         const quint32 block = raw.size() == 4 ? littleEndian(raw, 0, 4) : raw.trimmed().toUInt();

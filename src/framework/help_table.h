@@ -1,7 +1,7 @@
 // The help table `helpzv` (fields helpno, context, topic, details), one row per help topic. It is
 // in neither container: the start makes it the help file when `helpzv.dbf` lies in the program
 // folder (core::Environment::helpFile), so it is read from there as the dBASE table sites bring
-// along, its long texts from the FoxPro memo file `helpzv.fpt` beside it. Text is code page 950.
+// along, its long texts from the memo file (`helpzv.fpt`) beside it. Text is code page 950.
 // The file is read afresh for each lookup (a few hundred rows at most) and never written.
 #pragma once
 #include <QString>

@@ -181,4 +181,9 @@ bool menuItemAvailable(const MenuItem& item, const core::Settings& settings,
     return true;
 }
 
+QString notBuiltMessage(const QString& caption, bool english)
+{
+    return english ? u"SThe function "_qs + caption + u" is not built yet"_qs : u"S「"_qs + caption + u"」功能尚未建立"_qs;
+}
+
 } // namespace deruriro::shell

@@ -50,6 +50,11 @@ const std::vector<MenuPad>& menuTable();
 std::vector<const MenuItem*> menuFunctions();
 const MenuItem* menuItem(const QString& funno);
 
+// What a menu item or start-form button whose screen is still to come says, naming its caption.
+// The menu's and the start form's captions are Chinese in both languages, so the English text
+// names the caption the clerk clicked.
+QString notBuiltMessage(const QString& caption, bool english);
+
 // Whether an item can be chosen now: none of its blocking screens open, its function not denied by
 // the user's rights (`isgetright`), its module switch not '0'. A sub-menu head is tested without the
 // switch (its items are greyed instead); the items without a function number are always available.

@@ -63,10 +63,10 @@ TEST_F(SystemParametersTest, EachKindShowsItsStoredTextAndStoresItsEntry)
         {"m3_7", "0", {0, {}}, {}, "0"},
         {"m3_7", "x", {0, {}}, Entry{1, {}}, "1"},
         {"m1_275", "中文ab", {0, u"中文ab"_qs}, {}, "中文ab"},
-        {"m1_275", "ab", {0, u"ab    "_qs}, {}, "ab    "}, // trailing blanks shown
-        {"m1_275", " ab", {0, u" ab   "_qs}, {}, "ab    "}, // leading blanks not stored
-        {"m1_275", "", {0, u"      "_qs}, Entry{0, u"中文字典"_qs}, "中文字"},   // cut by bytes
-        {"m1_275", "", {0, u"      "_qs}, Entry{0, u"abc中文"_qs}, "abc中 "}, // never half a character
+        {"m1_275", "ab", {0, u"ab"_qs}, {}, "ab    "}, // shown without the trailing blanks, stored with them
+        {"m1_275", " ab", {0, u" ab"_qs}, {}, "ab    "}, // leading blanks not stored
+        {"m1_275", "", {0, {}}, Entry{0, u"中文字典"_qs}, "中文字"},   // cut by bytes
+        {"m1_275", "", {0, {}}, Entry{0, u"abc中文"_qs}, "abc中 "}, // never half a character
         {"m2_15", "0000", {0, u"0000"_qs}, Entry{0, u" 24"_qs}, "24  "},
     };
     for (const Case& c : cases) {

@@ -63,16 +63,16 @@ TEST(Calculator, StartsWithoutWaitingOrSaysWhyNot)
 
 class HelpTable : public ::testing::Test {
 protected:
-    QString write(const std::vector<HelpRow>& rows, bool visualFoxPro = false, const QString& memoName = "helpzv.fpt")
+    QString write(const std::vector<HelpRow>& rows, bool binaryBlocks = false, const QString& memoName = "helpzv.fpt")
     {
-        const HelpTableFile file = helpTableFile(rows, visualFoxPro);
+        const HelpTableFile file = helpTableFile(rows, binaryBlocks);
         folder.write(memoName, file.memo);
         return folder.write("helpzv.dbf", file.table);
     }
     TempFolder folder;
 };
 
-TEST_F(HelpTable, FindsTheTopicByItsHelpNumberInEitherFoxProForm)
+TEST_F(HelpTable, FindsTheTopicByItsHelpNumberInEitherMemoBlockForm)
 {
     const std::vector<HelpRow> rows = {
         {"CH01", "系統簡介", "第一行", 1},
@@ -80,9 +80,9 @@ TEST_F(HelpTable, FindsTheTopicByItsHelpNumberInEitherFoxProForm)
         {"CH07", "公告欄", "公告的第一行\r\n第二行:中文與 English", 7},
         {"CH08", "沒有內容", "", 8},
     };
-    for (const bool visualFoxPro : {false, true}) {
-        SCOPED_TRACE(visualFoxPro ? "Visual FoxPro" : "FoxPro 2");
-        const QString file = write(rows, visualFoxPro);
+    for (const bool binaryBlocks : {false, true}) {
+        SCOPED_TRACE(binaryBlocks ? "four-byte block numbers" : "ten-digit block numbers");
+        const QString file = write(rows, binaryBlocks);
         const HelpLookup found = lookUpHelpTopic(file, "  CH07 ");
         ASSERT_EQ(found.status, HelpLookupStatus::Found) << found.detail.toStdString();
         EXPECT_EQ(found.topic.helpno, "CH07");

@@ -1,6 +1,7 @@
-// Writes a help table as FoxPro keeps one: `helpzv.dbf` (helpno C(10), context N(5), topic C(40),
-// details M) with its memo file, texts in code page 950. The FoxPro 2 form numbers memo blocks in
-// ten digits, the Visual FoxPro form in four bytes and puts 263 bytes after the field list.
+// Writes a help table as sites bring one: `helpzv.dbf`, a dBASE table (helpno C(10), context N(5),
+// topic C(40), details M) with the memo file (`.fpt`) beside it, texts in code page 950. The older
+// layout numbers memo blocks in ten digits of text; the newer one in four little-endian bytes, and
+// puts a 263-byte trailer after the field list.
 #pragma once
 #include "platform/text/code_page.h"
 
@@ -25,7 +26,7 @@ struct HelpTableFile {
     QByteArray memo;
 };
 
-inline HelpTableFile helpTableFile(const std::vector<HelpRow>& rows, bool visualFoxPro = false)
+inline HelpTableFile helpTableFile(const std::vector<HelpRow>& rows, bool binaryBlocks = false)
 {
     auto le = [](quint32 v, int width) {
         QByteArray b;
@@ -40,19 +41,19 @@ inline HelpTableFile helpTableFile(const std::vector<HelpRow>& rows, bool visual
         return b;
     };
     auto padded = [](const QString& s, int width) { return text::encode(s).leftJustified(width, ' ', true); };
-    const int memoWidth = visualFoxPro ? 4 : 10;
+    const int memoWidth = binaryBlocks ? 4 : 10;
     struct F {
         const char* name;
         char type;
         int length;
     };
     const F fields[] = {{"HELPNO", 'C', 10}, {"CONTEXT", 'N', 5}, {"TOPIC", 'C', 40}, {"DETAILS", 'M', memoWidth}};
-    const int headerLength = 32 + 32 * 4 + 1 + (visualFoxPro ? 263 : 0);
+    const int headerLength = 32 + 32 * 4 + 1 + (binaryBlocks ? 263 : 0);
     const int recordLength = 1 + 10 + 5 + 40 + memoWidth;
 
     HelpTableFile out;
     QByteArray& t = out.table;
-    t.append(char(visualFoxPro ? 0x30 : 0xF5)).append("\x7C\x01\x05", 3);
+    t.append(char(binaryBlocks ? 0x30 : 0xF5)).append("\x7C\x01\x05", 3);
     t.append(le(quint32(rows.size()), 4)).append(le(headerLength, 2)).append(le(recordLength, 2));
     t.append(QByteArray(20, '\0'));
     for (const F& f : fields) {
@@ -77,7 +78,7 @@ inline HelpTableFile helpTableFile(const std::vector<HelpRow>& rows, bool visual
             entry.append(QByteArray((blockSize - entry.size() % blockSize) % blockSize, '\0'));
             m.append(entry);
         }
-        t.append(visualFoxPro ? le(block, 4)
+        t.append(binaryBlocks ? le(block, 4)
                               : (block ? QByteArray::number(block).rightJustified(10, ' ') : QByteArray(10, ' ')));
     }
     t.append('\x1A');

@@ -33,7 +33,7 @@ TEST(SampleCompany, HoldsDepartmentsGradesAndCardedEmployees)
     EXPECT_EQ(texts(db, u"SELECT deptno FROM RZ.DEPT ORDER BY deptno"_qs), (QStringList{"A01", "B01", "C01"}));
     EXPECT_EQ(texts(db, u"SELECT jobno FROM RZ.JOBGRADE ORDER BY jobno"_qs), (QStringList{"01", "02", "03"}));
     EXPECT_EQ(texts(db, u"SELECT salesno || ':' || incardno || ':' || worktype FROM RZ.SALES ORDER BY salesno"_qs),
-              (QStringList{"E001:0001:A", "E002:0002:A", "E003:0003:A", "E004:0004:A", "E005:0005:A", "E006:0006:A"}));
+              (QStringList{"E001:0001:A", "E002:0002:N", "E003:0003:A", "E004:0004:A", "E005:0005:A", "E006:0006:A"}));
     // Every employee's department and grade exist, and every ID number passes the national check.
     EXPECT_EQ(texts(db, u"SELECT count(*) FROM RZ.SALES s WHERE NOT EXISTS (SELECT 1 FROM RZ.DEPT d WHERE "
                         "d.deptno = s.deptno) OR NOT EXISTS (SELECT 1 FROM RZ.JOBGRADE j WHERE j.jobno = s.jobno)"_qs),

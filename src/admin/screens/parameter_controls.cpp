@@ -56,13 +56,6 @@ void ParamTextBox::left()
         whenLeft();
 }
 
-QValidator::State PaddedWidthValidator::validate(QString& input, int& position) const
-{
-    while (text::big5Width(input) > width_ && input.size() > position && input.endsWith(u' '))
-        input.chop(1);
-    return text::big5Width(input) <= width_ ? Acceptable : Invalid;
-}
-
 void fitToWidth(QLineEdit* box, int bytes)
 {
     // The frame and the text margins of a line edit take about one figure on each side.

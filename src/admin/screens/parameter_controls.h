@@ -1,6 +1,6 @@
 // The controls the parameter and title screens are made of beyond the framework's own: an option
 // group of any number of options (the framework's `opkey` holds two), a text box with a leave check
-// and a leave action of its screen's choosing, and the validators that keep a box to its width.
+// and a leave action of its screen's choosing, the width of a box and the payroll folder's validator.
 #pragma once
 #include "framework/screens/input_gate.h"
 #include "framework/screens/text_inputs.h"
@@ -54,19 +54,6 @@ public:
 
     std::optional<framework::Refusal> leaveCheck() override;
     void left() override;
-};
-
-// Keeps a box to `width` Big5 bytes. A box shows its stored text padded with blanks to its width,
-// so a character typed into it takes the room of the trailing blanks, as in a field of fixed width;
-// only what would push real characters past the width is refused.
-class PaddedWidthValidator : public QValidator {
-    Q_OBJECT
-public:
-    PaddedWidthValidator(int width, QObject* parent = nullptr) : QValidator(parent), width_(width) {}
-    State validate(QString& input, int& position) const override;
-
-private:
-    int width_;
 };
 
 // Makes a box as wide as `bytes` figures of its font, so a full box shows whole (a Chinese

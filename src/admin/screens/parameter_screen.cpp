@@ -3,8 +3,10 @@
 #include "admin/numbering_counters.h"
 #include "core/messages.h"
 #include "framework/screens/choice_inputs.h"
+#include "framework/screens/field_binder.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/plain_controls.h"
+#include "platform/text/big5_width.h"
 
 #include "ui_parameter_screen.h"
 
@@ -132,7 +134,7 @@ QWidget* ParameterScreen::makeControl(const ParamControl& c, QWidget* parent)
         if (c.kind == ControlKind::PayrollPath)
             box->setValidator(new PayrollPathValidator(box));
         else
-            box->setValidator(new PaddedWidthValidator(c.width, box));
+            box->setValidator(new framework::Big5WidthValidator(c.width, box));
         fitToWidth(box, c.width);
         if (c.flags & YearDigits)
             box->check = [this, box]() -> std::optional<framework::Refusal> {
@@ -246,7 +248,7 @@ void ParameterScreen::loadCounters()
     for (const ParamControl& c : parameterControls()) {
         if (c.kind != ControlKind::Counter)
             continue;
-        const QString stored = counters->value(c.field.toLower());
+        const QString stored = text::trimRight(counters->value(c.field.toLower()));
         counters_.insert(c.field, stored);
         if (auto* box = qobject_cast<ParamTextBox*>(control(c.name())))
             box->setText(stored);

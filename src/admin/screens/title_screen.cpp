@@ -2,6 +2,7 @@
 
 #include "admin/company_title.h"
 #include "admin/screens/parameter_controls.h"
+#include "framework/screens/field_binder.h"
 
 #include "ui_title_screen.h"
 
@@ -25,7 +26,7 @@ TitleScreen::TitleScreen(framework::ScreenHost& host)
         labelWidth = std::max(labelWidth, box->label()->sizeHint().width());
     for (size_t i = 0; i < boxes_.size(); ++i) {
         QLineEdit* text = boxes_[i]->textBox();
-        text->setValidator(new PaddedWidthValidator(fields[i].width, text));
+        text->setValidator(new framework::Big5WidthValidator(fields[i].width, text));
         fitToWidth(text, fields[i].width);
         text->setText(shown[qsizetype(i)]);
         boxes_[i]->label()->setMinimumWidth(labelWidth);

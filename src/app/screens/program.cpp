@@ -10,6 +10,7 @@
 #include "platform/db/server_setting.h"
 #include "platform/mail/sealed_secret.h"
 #include "framework/screens/screen_windows.h"
+#include "shell/menu_table.h"
 #include "shell/screens/login_screen.h"
 #include "schema/container_builder.h"
 #include "schema/payroll_link.h"
@@ -136,14 +137,10 @@ void Program::install()
     makeHost();
     shell::MenuCommands commands;
     commands.endRun = [this] { endRun(); };
-    commands.closeStartForm = [this] {
-        if (startForm_)
-            startForm_->deleteLater();
-    };
+    commands.closeStartForm = [this] { shell::closeStartForm(startForm_); };
     commands.help = [this] {
         const bool english = settings_.isEnglish();
-        core::msgbox(messages_, english,
-                     english ? u"SThe function 系統操作說明 is not built yet"_qs : u"S「系統操作說明」功能尚未建立"_qs);
+        core::msgbox(messages_, english, shell::notBuiltMessage(u"系統操作說明"_qs, english));
     };
     menu_ = std::make_unique<shell::MainMenu>(window_.menuBar(), *host_, catalogue_, std::move(commands));
 }

@@ -1,11 +1,12 @@
 // Build-time tool: writes the program folder template (<build>/template) and the sample company's
 // program folder (<build>/SMP): the settings file with the program's identity and the defaults the
 // main road works under, the data folder with VK and RZ built by the builder, and the empty working
-// folders; the sample company also runs under password control with one administrator, ADMIN, whose
-// password is empty. Each folder is written whole beside its place and then swapped in.
+// folders. The sample company also runs under password control with one administrator, ADMIN, whose
+// password is empty and who is the manager E001, with the settings its data need (several shifts, a
+// month-long schedule document, the clock file's columns, the approval module) and a few
+// departments, job grades, pay items and carded employees to try the screens on. Each folder is
+// written whole beside its place and then swapped in.
 #include "app/tools/sample_attendance.h"
-// password is empty, and a few departments, job grades and carded employees to try the screens on.
-// Each folder is written whole beside its place and then swapped in.
 #include "core/start_sequence.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
@@ -55,6 +56,28 @@ const MarkDefault kMarkDefaults[] = {
     {104, u"1"},              // change log
 };
 
+struct SampleMark {
+    const char16_t* set;
+    int position;
+    const char16_t* value;
+};
+
+// What the sample's own data need beyond the defaults of every company.
+const SampleMark kSampleMarks[] = {
+    {u"1", 257, u"0"},  // several shifts: the night shift beside the day shift
+    {u"3", 44, u"1"},   // a schedule document's rows keep their own dates (one document, a month)
+    {u"1", 273, u"2"},  // decimals of day counts
+    {u"1", 274, u"2"},  // decimals of hours (a night shift of 7.5 hours, a rest of 0.5)
+    {u"1", 289, u"1"},  // seniority worked out from the start date (the download wait is unused)
+    {u"5", 2, u"1"},    // the approval module
+    {u"3", 45, u"1"},   // one employee per leave document, as the approval module keeps it
+    // The clock file's columns, so a punch document reads the same file as the import: one punch
+    // per line, the in-time. Card 1-10, four-digit Taiwan year 12, month 17, day 20, time 23-26.
+    {u"1", 301, u"01"}, {u"1", 303, u"10"}, {u"1", 305, u"12"}, {u"1", 307, u"17"},
+    {u"1", 309, u"20"}, {u"1", 311, u"23"}, {u"1", 313, u"25"}, {u"1", 315, u"0"},
+    {u"1", 316, u"4"},  {u"1", 317, u"0"},
+};
+
 QString writeSettings(const QString& folder, bool sample)
 {
     core::Settings settings;
@@ -71,6 +94,11 @@ QString writeSettings(const QString& folder, bool sample)
     // A new company has no user yet, so only the sample company asks for a login.
     if (sample) {
         settings.setMark(u"1", 40, 1, u"1");
+        for (const SampleMark& m : kSampleMarks) {
+            const QStringView value(m.value);
+            if (settings.setMark(QStringView(m.set), m.position, int(value.size()), value) != core::MarkWrite::Written)
+                return QStringLiteral("cannot set %1:%2").arg(QStringView(m.set)).arg(m.position);
+        }
         settings.set(u"_xtitle", u"樣本公司股份有限公司"_qs);
         // Built by this version, the sample company opens as a site that has run it: no re-index.
         settings.set(u"_xoldverno", QString::fromLatin1(core::kProgramVersion));
@@ -80,9 +108,10 @@ QString writeSettings(const QString& folder, bool sample)
     return written.ok() ? QString() : QStringLiteral("cannot write the settings file: ") + written.detail;
 }
 
-// The sample company's organisation: three departments, three job grades and six employees, each
-// with a clock card and the default shift 'A'; five punch the clock, the sixth (a manager) does not.
-// The fields not named stay empty, as a new row of the employee screen leaves them.
+// The sample company's organisation: three departments, three job grades, a few pay items and six
+// employees, each with a clock card and the base pay and meal allowance; every one punches the
+// clock, E002 on the night shift 'N', the others on the day shift 'A'. The fields not named stay
+// empty, as a new row of the employee screen leaves them.
 QString writeSampleEmployees(db::Database& db)
 {
     using V = db::Value;
@@ -101,6 +130,15 @@ QString writeSampleEmployees(db::Database& db)
         {"JOBGRADE",
          {u"jobno"_qs, u"jobgrade"_qs},
          {{C(u"01"), C(u"經理")}, {C(u"02"), C(u"組長")}, {C(u"03"), C(u"作業員")}}},
+        {"SITEM",
+         {u"sitemno"_qs, u"itemtype"_qs, u"itemname"_qs, u"payprice"_qs},
+         {{C(u"A01"), C(u"+"), C(u"本薪"), V::numeric(30000)},
+          {C(u"A02"), C(u"+"), C(u"伙食津貼"), V::numeric(2400)},
+          {C(u"A03"), C(u"+"), C(u"全勤獎金"), V::numeric(1000)},
+          {C(u"B01"), C(u"-"), C(u"勞保費"), V::numeric(700)},
+          {C(u"B02"), C(u"-"), C(u"健保費"), V::numeric(450)},
+          {C(u"B03"), C(u"-"), C(u"遲到扣款"), V::numeric(0)}}},
+        {"SAITEM", {u"salesno"_qs, u"datadate"_qs, u"sitemno"_qs, u"payprice"_qs}, {}},
         {"SALES",
          {u"salesno"_qs, u"salesname"_qs, u"esalesname"_qs, u"idno"_qs, u"incardno"_qs, u"deptno"_qs, u"jobno"_qs,
           u"sex"_qs, u"startdate"_qs, u"datadate"_qs, u"worktype"_qs, u"kclock"_qs, u"salarytype"_qs, u"paytype"_qs,
@@ -111,27 +149,32 @@ QString writeSampleEmployees(db::Database& db)
         const char16_t *no, *name, *english, *idno, *card, *dept, *job;
         int sex;
         QDate start;
-        bool clock;
+        const char16_t* shift;
         const char16_t* title;
+        int basePay;
     };
     const Employee employees[] = {
-        {u"E001", u"王大明", u"David Wang", u"A123456789", u"0001", u"A01", u"01", 1, QDate(2015, 3, 2), false, u"經理"},
-        {u"E002", u"林美玲", u"Meiling Lin", u"B223456782", u"0002", u"A01", u"03", 2, QDate(2018, 7, 16), true,
-         u"會計"},
-        {u"E003", u"陳志強", u"Chihchiang Chen", u"F123456784", u"0003", u"B01", u"02", 1, QDate(2016, 1, 4), true,
-         u"組長"},
-        {u"E004", u"張淑芬", u"Shufen Chang", u"H223456788", u"0004", u"B01", u"03", 2, QDate(2020, 9, 1), true,
-         u"作業員"},
-        {u"E005", u"李建宏", u"Chienhung Lee", u"K123456788", u"0005", u"B01", u"03", 1, QDate(2022, 5, 9), true,
-         u"作業員"},
-        {u"E006", u"黃雅婷", u"Yating Huang", u"N223456782", u"0006", u"C01", u"03", 2, QDate(2019, 11, 18), true,
-         u"業務員"},
+        {u"E001", u"王大明", u"David Wang", u"A123456789", u"0001", u"A01", u"01", 1, QDate(2015, 3, 2), u"A", u"經理",
+         52000},
+        {u"E002", u"林美玲", u"Meiling Lin", u"B223456782", u"0002", u"A01", u"03", 2, QDate(2018, 7, 16), u"N",
+         u"會計", 34000},
+        {u"E003", u"陳志強", u"Chihchiang Chen", u"F123456784", u"0003", u"B01", u"02", 1, QDate(2016, 1, 4), u"A",
+         u"組長", 38000},
+        {u"E004", u"張淑芬", u"Shufen Chang", u"H223456788", u"0004", u"B01", u"03", 2, QDate(2020, 9, 1), u"A",
+         u"作業員", 30000},
+        {u"E005", u"李建宏", u"Chienhung Lee", u"K123456788", u"0005", u"B01", u"03", 1, QDate(2022, 5, 9), u"A",
+         u"作業員", 29500},
+        {u"E006", u"黃雅婷", u"Yating Huang", u"N223456782", u"0006", u"C01", u"03", 2, QDate(2019, 11, 18), u"A",
+         u"業務員", 33000},
     };
-    std::vector<std::vector<V>> salesRows;
-    for (const Employee& e : employees)
+    std::vector<std::vector<V>> salesRows, payRows;
+    for (const Employee& e : employees) {
         salesRows.push_back({C(e.no), C(e.name), C(e.english), C(e.idno), C(e.card), C(e.dept), C(e.job),
-                             V::numeric(e.sex), V::date(e.start), V::date(e.start), C(u"A"), V::logical(e.clock),
+                             V::numeric(e.sex), V::date(e.start), V::date(e.start), C(e.shift), V::logical(true),
                              V::numeric(1), V::numeric(1), V::numeric(1), C(e.title)});
+        payRows.push_back({C(e.no), V::date(e.start), C(u"A01"), V::numeric(e.basePay)});
+        payRows.push_back({C(e.no), V::date(e.start), C(u"A02"), V::numeric(2400)});
+    }
     auto tx = db.begin();
     if (!tx)
         return tx.error().english + u' ' + tx.error().detail;
@@ -139,13 +182,32 @@ QString writeSampleEmployees(db::Database& db)
         auto insert = db.prepareInsert(u"RZ"_qs, QString::fromLatin1(t.name), t.fields);
         if (!insert)
             return insert.error().english + u' ' + insert.error().detail;
-        for (const std::vector<V>& row : (t.rows.empty() ? salesRows : t.rows))
+        const std::vector<std::vector<V>>& rows = QLatin1String(t.name) == u"SALES"    ? salesRows
+                                                  : QLatin1String(t.name) == u"SAITEM" ? payRows
+                                                                                       : t.rows;
+        for (const std::vector<V>& row : rows)
             if (auto r = insert->insert(*tx, row); !r)
                 return r.error().english + u' ' + r.error().detail;
     }
     if (db::Status s = tx->commit(); !s)
         return s.error().english + u' ' + s.error().detail;
     return {};
+}
+
+// ADMIN is the manager E001: the approver the sign-off screens name, and the one every default
+// route of his documents goes to.
+QString linkAdministrator(db::Database& db)
+{
+    auto update = db.prepare(u"UPDATE VK.USERMARK SET salesno = ?, deptno = ?, rsalesno1 = ?, osalesno1 = ?, "
+                             "asalesno1 = ? WHERE logno = ?"_qs);
+    if (!update)
+        return update.error().english + u' ' + update.error().detail;
+    for (int i = 1; i <= 5; ++i)
+        update->bindText(i, i == 2 ? u"A01"_qs : u"E001"_qs);
+    update->bindText(6, u"ADMIN"_qs);
+    if (db::Status s = update->run(); !s)
+        return s.error().english + u' ' + s.error().detail;
+    return update->changes() == 1 ? QString() : QStringLiteral("no user ADMIN to link");
 }
 
 QString writeDatabases(const QString& dataFolder, bool sample)
@@ -163,6 +225,8 @@ QString writeDatabases(const QString& dataFolder, bool sample)
         return {};
     // The attendance data is written for the employees with cards, so they come first.
     if (const QString failed = writeSampleEmployees(**db); !failed.isEmpty())
+        return failed;
+    if (const QString failed = linkAdministrator(**db); !failed.isEmpty())
         return failed;
     return app::writeSampleAttendance(**db, QFileInfo(dataFolder).absolutePath());
 }

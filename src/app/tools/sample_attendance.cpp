@@ -67,11 +67,21 @@ db::Status put(db::Database& db, db::Transaction& tx, const char* container, con
 
 bool weekend(const QDate& d) { return d.dayOfWeek() >= 6; }
 
+// The days that show the roads a month of punches takes besides the usual ones: a night-shift
+// arrival well after the grace, a day-shift employee who forgot to punch out, one who stayed away.
+constexpr int kLateNightDay = 17, kLateNightEmployee = 1;
+constexpr int kMissingOutDay = 18, kMissingOutEmployee = 0;
+constexpr int kAbsentDay = 19, kAbsentEmployee = 2;
+
 // One day's in and out times of the clock file: mostly on time, now and then late, early or
 // staying for overtime, always the same for the same employee and day.
 std::pair<QString, QString> dayTimes(bool night, int employee, const QDate& d)
 {
     const int n = (employee * 7 + d.day()) % 11;
+    if (night && employee == kLateNightEmployee && d.day() == kLateNightDay)
+        return {u"2235"_qs, u"0605"_qs};
+    if (!night && employee == kMissingOutEmployee && d.day() == kMissingOutDay)
+        return {u"0753"_qs, QString()};
     if (night) {
         static const char* const in[] = {"2152", "2155", "2149", "2158", "2205"};
         static const char* const out[] = {"0603", "0608", "0601", "0615", "0602"};
@@ -94,7 +104,7 @@ QByteArray fixedLine(const QString& card, const QDate& d, core::DateFormat forma
 {
     const QString line = text::padToWidth(card, 10) + u' ' + text::padToWidth(core::formatDate(d, format), 10) + u' '
                          + in + u"   "_qs + out;
-    return line.toLatin1() + "\r\n";
+    return text::trimRight(line).toLatin1() + "\r\n";
 }
 
 } // namespace
@@ -150,12 +160,17 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
     const QStringList shiftFields{u"workno"_qs,  u"worktype"_qs, u"workname"_qs, u"sttime"_qs,  u"endtime"_qs,
                                   u"addtime"_qs, u"outtime"_qs,  u"lasttime"_qs, u"lbtime"_qs,  u"letime"_qs,
                                   u"eattime"_qs, u"whours"_qs,   u"worktime"_qs, u"chklate"_qs, u"lateno"_qs,
-                                  u"chkpre"_qs,  u"preoutno"_qs, u"chkadd"_qs,   u"dayout"_qs};
+                                  u"chkpre"_qs,  u"preoutno"_qs, u"chkadd"_qs,   u"dayout"_qs,   u"chkin"_qs,
+                                  u"chkout"_qs,  u"setchktime"_qs};
+    // The day shift earns overtime in its window, the night shift none; a day with a forgotten
+    // punch is carried into the batch, flagged, with the missing side left blank.
     const Rows shifts{
         {C(u"01"_qs), C(kDayShift), C(u"日班"_qs), C(u"0800"_qs), C(u"1700"_qs), C(u"1730"_qs), C(u"2200"_qs),
-         C(u"2359"_qs), C(u"1200"_qs), C(u"1300"_qs), N(1), N(8), N(8), N(1), N(5), N(1), N(5), N(1), N(0)},
+         C(u"2359"_qs), C(u"1200"_qs), C(u"1300"_qs), N(1), N(8), N(8), N(1), N(5), N(1), N(5), N(0), N(0), N(1),
+         N(1), I(0)},
         {C(u"02"_qs), C(kNightShift), C(u"夜班"_qs), C(u"2200"_qs), C(u"0600"_qs), C(u"0630"_qs), C(u"0900"_qs),
-         C(u"1000"_qs), C(u"0200"_qs), C(u"0230"_qs), N(0.5), N(7.5), N(7.5), N(1), N(5), N(1), N(5), N(1), N(1)},
+         C(u"1000"_qs), C(u"0200"_qs), C(u"0230"_qs), N(0.5), N(7.5), N(7.5), N(1), N(5), N(1), N(5), N(1), N(1), N(1),
+         N(1), I(0)},
     };
     if (db::Status s = put(db, *tx, "RZ", "WITEM", shiftFields, shifts); !s)
         return failure(s.error());
@@ -242,6 +257,8 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
             if (weekend(date))
                 continue;
             for (size_t i = 0; i < employees->size(); ++i) {
+                if (int(i) == kAbsentEmployee && d == kAbsentDay)
+                    continue;
                 const Employee& e = (*employees)[i];
                 const auto [in, out] = dayTimes(i == 1, int(i), date);
                 file += fixedLine(e.card, date, format, in, out);

@@ -7,9 +7,11 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <memory>
 #include <utility>
@@ -182,7 +184,20 @@ QMessageBox* QtMessageService::makeBox(const BoxRequest& request, bool english, 
         box->setDefaultButton(defaultButton);
         box->setEscapeButton(escapeButton);
     }
+    // The box sizes itself by its layout's minimum, so an empty row as wide as the title widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleRoom(box->fontMetrics(), request.title), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return box;
+}
+
+int QtMessageService::titleRoom(const QFontMetrics& metrics, const QString& title)
+{
+    // The title bar's font is the window manager's, often bold and a little larger: a fifth more
+    // than the text, then room for the window's picture and three buttons.
+    constexpr int kPictureAndButtons = 140;
+    return metrics.horizontalAdvance(title) * 6 / 5 + kPictureAndButtons;
 }
 
 int QtMessageService::buttonCode(const QMessageBox& box)

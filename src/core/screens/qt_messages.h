@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QFontMetrics;
 class QLabel;
 class QMessageBox;
 
@@ -38,7 +39,11 @@ public:
     // The box as ask() would show it, not yet run; exec() gives a ButtonCode through buttonCode().
     // Kept apart so that the box's look can be checked without a person. A default button the kind
     // does not have falls back to the kind's first (the scripted service refuses it in tests).
+    // The box is at least as wide as titleRoom(), so a short text does not cut its title.
     static QMessageBox* makeBox(const BoxRequest& box, bool english, QWidget* parent);
+    // The width a window needs to show `title` whole in its title bar beside the window manager's
+    // picture and buttons, in the font `metrics` measures.
+    static int titleRoom(const QFontMetrics& metrics, const QString& title);
     static int buttonCode(const QMessageBox& box);
 
     // What sounds the bell: QApplication::beep unless replaced (a test counts the rings).

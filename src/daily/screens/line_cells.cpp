@@ -8,6 +8,7 @@
 #include "daily/cell_rules.h"
 #include "daily/editor_options.h"
 #include "framework/screens/char_units.h"
+#include "framework/screens/show_grid.h"
 #include "framework/screens/lookup_cell.h"
 #include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/std_screen.h"
@@ -89,10 +90,9 @@ EmployeeNameDelegate::EmployeeNameDelegate(db::Database& db, QObject* parent)
 EmployeeNameDelegate* dressAttendanceGrid(framework::LineGrid& grid, db::RowSet& rows, const core::Services& services,
                                           int hourDecimals)
 {
-    // The name column is as wide as a name, whatever the number it is read from; the date column
-    // takes a date with room to spare.
-    constexpr int kNameWidth = 20;
-    constexpr int kDateWidth = 12;
+    // The name column is as wide as a name, whatever the number it is read from; every other column
+    // as its field, through the one sizing of the grids.
+    const db::FieldDef nameField{u"salesname"_qs, db::FieldType::Character, 20, 0};
     constexpr int kGridMinimumWidth = 90;
 
     const core::DateFormat format = services.environment.dateFormat();
@@ -110,10 +110,9 @@ EmployeeNameDelegate* dressAttendanceGrid(framework::LineGrid& grid, db::RowSet&
     auto* names = new EmployeeNameDelegate(services.database, &grid);
     g->setItemDelegateForColumn(kNameColumn - 1, names);
     g->setItemDelegateForColumn(kRestColumn - 1, new framework::NumberTickDelegate(&grid));
-    const auto widen = [g] {
-        const framework::CharUnits units(g->font());
-        g->setColumnWidth(kNameColumn - 1, units.columnsToPixels(kNameWidth) + 12);
-        g->setColumnWidth(kDateColumn - 1, units.columnsToPixels(kDateWidth) + 12);
+    const auto widen = [g, nameField] {
+        const QString caption = g->model()->headerData(kNameColumn - 1, Qt::Horizontal).toString();
+        g->setColumnWidth(kNameColumn - 1, framework::gridColumnWidth(g->font(), nameField, caption));
     };
     QObject::connect(grid.gridModel(), &QAbstractItemModel::modelReset, &grid, widen);
     QObject::connect(grid.gridModel(), &QAbstractItemModel::headerDataChanged, &grid, widen);

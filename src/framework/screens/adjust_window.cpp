@@ -161,6 +161,7 @@ QString execPrintWindow(StdScreen* window, StdScreen& opener)
     window->applyRights();
     dialog.setWindowTitle(window->caption());
     dialog.adjustSize();
+    window->place();
     dialog.exec();
     return window->answer();
 }

@@ -55,12 +55,13 @@ void PickWindow::load()
     grid->grid()->setFocus();
 }
 
-void PickWindow::init(std::optional<MenuPosition> position)
+void PickWindow::place()
 {
-    StdScreen::init(position);
-    if (!place_)
+    if (!place_) {
+        StdScreen::place();
         return;
-    QWidget* frame = window();
+    }
+    QWidget* frame = this->frame();
     const QWidget* over = frame->parentWidget() ? frame->parentWidget()->window() : nullptr;
     const QPoint origin = over ? over->mapToGlobal(QPoint(0, 0)) : QPoint();
     frame->move(origin + units().topLeftToPixels(place_->y(), place_->x()));

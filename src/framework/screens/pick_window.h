@@ -41,8 +41,8 @@ public:
 protected:
     // Opens or re-queries the pick view from `pKeyvalue` and shows it in the showgrid.
     void load() override;
-    // The base start, then the placement at the given top and left.
-    void init(std::optional<MenuPosition> position) override;
+    // At the given top and left when one was given, else as the base places a screen.
+    void place() override;
     // For a window without a form of its own: a showgrid filling the form.
     ShowGrid* placeShowGrid();
 

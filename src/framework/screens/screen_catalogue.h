@@ -25,6 +25,13 @@ public:
     void addModal(const QString& name, Factory factory);
     void addDialog(const QString& name, DialogFactory factory);
     bool has(const QString& name) const;
+    // The names registered (lower case, sorted), for a look over every screen.
+    QStringList mainScreens() const;
+    QStringList dialogNames() const;
+    bool isModal(const QString& name) const { return modal_.contains(name.toLower()); }
+    // The screen or dialog of that name, made but not opened; null when none is registered.
+    StdScreen* make(ScreenHost& host, const QString& name, const std::vector<int>& values) const;
+    StdScreen* makeDialog(ScreenHost& host, const QString& name, const QStringList& arguments) const;
     // Opens the screen modeless in the workspace with its menu position (the one already open is
     // brought to the front, unless `secondCopy`); null when no such screen is registered. A modal
     // one is run over the workspace's window until it closes, and null is returned.

@@ -1,5 +1,7 @@
 #include "framework/screens/screen_windows.h"
 
+#include "core/screens/qt_messages.h"
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QVBoxLayout>
@@ -52,7 +54,7 @@ StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> positio
 {
     if (QObject* open = screen->host().openScreens.find(screen->screenName()); open && open != screen && !secondCopy) {
         auto* existing = static_cast<StdScreen*>(open);
-        if (auto* window = qobject_cast<QMdiSubWindow*>(existing->window()))
+        if (auto* window = qobject_cast<QMdiSubWindow*>(existing->frame()))
             if (window->mdiArea())
                 window->mdiArea()->setActiveSubWindow(window);
         screen->deleteLater();
@@ -66,17 +68,29 @@ StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> positio
     screen->open(position);
     window->setWindowTitle(screen->caption());
     window->adjustSize();
+    screen->place();
     window->show();
     return screen;
 }
 
+std::unique_ptr<ScreenDialog> openModalWindow(StdScreen* screen, QWidget* parent, std::optional<MenuPosition> position)
+{
+    auto dialog = std::make_unique<ScreenDialog>(screen, parent);
+    screen->open(position);
+    dialog->setWindowTitle(screen->caption());
+    dialog->adjustSize();
+    // A narrow window's title would be cut short by the window manager (the login's among them).
+    if (const int room = core::QtMessageService::titleRoom(dialog->fontMetrics(), dialog->windowTitle());
+        dialog->width() < room)
+        dialog->resize(room, dialog->height());
+    screen->place();
+    return dialog;
+}
+
 QString execModalScreen(StdScreen* screen, QWidget* parent, std::optional<MenuPosition> position)
 {
-    ScreenDialog dialog(screen, parent);
-    screen->open(position);
-    dialog.setWindowTitle(screen->caption());
-    dialog.adjustSize();
-    dialog.exec();
+    const std::unique_ptr<ScreenDialog> dialog = openModalWindow(screen, parent, position);
+    dialog->exec();
     return screen->answer();
 }
 

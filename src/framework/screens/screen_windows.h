@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 
+#include <memory>
+
 namespace deruriro::framework {
 
 class ScreenSubWindow : public QMdiSubWindow {
@@ -44,5 +46,9 @@ StdScreen* showMainScreen(StdScreen* screen, std::optional<MenuPosition> positio
 
 // Opens a screen as a modal dialog over `parent` and returns its answer once it is released.
 QString execModalScreen(StdScreen* screen, QWidget* parent, std::optional<MenuPosition> position = std::nullopt);
+// The dialog execModalScreen runs, with the screen open in it, sized (at least as wide as its
+// title needs) and placed; not yet run.
+std::unique_ptr<ScreenDialog> openModalWindow(StdScreen* screen, QWidget* parent,
+                                              std::optional<MenuPosition> position = std::nullopt);
 
 } // namespace deruriro::framework

@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,7 +101,6 @@ void StdScreen::startForm()
     }
     runStartProgram();
     writeEntryLog();
-    place();
 }
 
 QString startProgramName(const StdScreen& screen)
@@ -138,16 +138,34 @@ void StdScreen::writeEntryLog()
     (void)services().changeLog.insertlog(entry);
 }
 
+QWidget* StdScreen::frame() const
+{
+    QWidget* w = const_cast<StdScreen*>(this);
+    while (!w->isWindow() && !qobject_cast<QMdiSubWindow*>(w) && w->parentWidget())
+        w = w->parentWidget();
+    return w;
+}
+
 void StdScreen::place()
 {
-    QWidget* frame = window();
+    QWidget* frame = this->frame();
+    const QWidget* area = host_.workspace ? static_cast<QWidget*>(host_.workspace) : nullptr;
+    QRect within;
+    if (!frame->isWindow())
+        within = frame->parentWidget() ? frame->parentWidget()->rect() : QRect();
+    else if (area)
+        within = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    else if (frame->screen())
+        within = frame->screen()->availableGeometry();
     if (pxytype >= 1 && pxytype <= 4) {
         const core::Settings& s = services().settings;
-        frame->move(units().topLeftToPixels(s.number(u"_xtop%1"_qs.arg(pxytype)), s.number(u"_xleft%1"_qs.arg(pxytype))));
+        frame->move(within.topLeft()
+                    + units().topLeftToPixels(s.number(u"_xtop%1"_qs.arg(pxytype)), s.number(u"_xleft%1"_qs.arg(pxytype))));
     } else if (pxytype == 5) {
-        const QWidget* area = host_.workspace ? static_cast<QWidget*>(host_.workspace) : frame->parentWidget();
-        const QSize within = area ? area->size() : (frame->screen() ? frame->screen()->availableSize() : QSize());
-        frame->move((within.width() - frame->width()) / 2, (within.height() - frame->height()) / 2);
+        // A window larger than the workspace keeps its top left corner in sight.
+        const QSize size = frame->frameGeometry().size();
+        frame->move(within.x() + std::max(0, (within.width() - size.width()) / 2),
+                    within.y() + std::max(0, (within.height() - size.height()) / 2));
     }
 }
 

@@ -113,10 +113,18 @@ public:
     QObject* object(QStringView path);
 
     // Opens the screen in the platform's order: the screen's load(), Form1's start (colour, start
-    // program, entry log, placement), the screen's init() with the menu position (which loads the
-    // rights), then the first rights pass. The screen must be in its window already. The inputs
-    // its form holds are put behind the input gate first.
+    // program, entry log), the screen's init() with the menu position (which loads the rights),
+    // then the first rights pass. The screen must be in its window already. The inputs its form
+    // holds are put behind the input gate first.
     void open(std::optional<MenuPosition> position = std::nullopt);
+    // Places the screen's window by `pxytype`: 1 to 4 at the position the start form handed out,
+    // 5 centred, over the workspace (its own coordinates for a window inside it, the desktop's for
+    // a dialog over it). Called once the window has its size, which the window gets only after
+    // the screen is open.
+    virtual void place();
+    // The window the screen shows in: its subwindow in the workspace, or its dialog (window() of a
+    // screen in the workspace is the main window).
+    QWidget* frame() const;
     // Releases the screen with its window; the only way a screen closes.
     void release();
     bool releasing() const { return releasing_; }
@@ -179,7 +187,6 @@ protected:
 private:
     void startForm();
     void writeEntryLog();
-    void place();
     void showFormMenu(const QPoint& globalPosition);
 
     ScreenHost& host_;

@@ -739,7 +739,14 @@ QWidget* EmployeeScreen::buildPayPage()
 QWidget* EmployeeScreen::buildDetailPage()
 {
     auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
+    // The groups stand in two columns: one above the other they make the page, and with it the
+    // screen, taller than the workspace of a 1280 x 800 desktop.
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    QVBoxLayout* v = left;
     Builder b{this, page, inputs_, captions_};
     const auto group = [&](const QString& title, int columns) {
         auto* box = new QGroupBox(title, page);
@@ -799,6 +806,8 @@ QWidget* EmployeeScreen::buildDetailPage()
         text(*g, u"兵役種類", u"akind", true);
         g->finish();
     }
+    left->addStretch();
+    v = right;
     {
         auto g = group(u"專業技能"_qs, 3);
         g->place(b.label(u"駕駛執照"_qs), b.check(u"機車", u"drvidbic"));
@@ -827,7 +836,7 @@ QWidget* EmployeeScreen::buildDetailPage()
         text(*g, u"核准字號", u"carrierno", true);
         g->finish();
     }
-    v->addStretch();
+    right->addStretch();
     return page;
 }
 

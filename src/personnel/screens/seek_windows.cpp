@@ -74,12 +74,12 @@ void SeekWindow::load()
     window()->adjustSize();
 }
 
-void SeekWindow::init(std::optional<framework::MenuPosition> position)
+void SeekWindow::place()
 {
     if (config_.centred)
-        StdScreen::init(position); // the top and left it is given are not used
+        StdScreen::place(); // the top and left it is given are not used
     else
-        PickWindow::init(position);
+        PickWindow::place();
 }
 
 void registerSeekWindows(framework::ScreenHost& host, framework::PickWindows& windows)

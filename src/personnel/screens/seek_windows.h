@@ -34,7 +34,7 @@ public:
 
 protected:
     void load() override;
-    void init(std::optional<framework::MenuPosition> position) override;
+    void place() override;
 
 private:
     SeekWindowConfig config_;

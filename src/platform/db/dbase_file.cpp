@@ -226,7 +226,7 @@ Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const 
     QFile table(path);
     if (!table.open(QIODevice::ReadWrite))
         return dbfError(path, table.errorString());
-    // The type byte: a table with a memo file is a FoxPro one.
+    // The type byte says whether the table has a memo file beside it.
     table.seek(0);
     table.write(QByteArray(1, char(hasMemo ? 0xF5 : 0x03)));
     table.close();

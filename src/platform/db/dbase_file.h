@@ -1,6 +1,6 @@
 // dBASE table files of outside programs (address import, employee transfer): read and written
 // through shapelib's DBF support, texts in code page 950 cut at a character boundary to their width.
-// Memo fields live in a FoxPro memo file beside the table (same stem, .fpt), which shapelib does not
+// Memo fields live in the memo file (`.fpt`) beside a dBASE table (same stem), which shapelib does not
 // read: that part is our own, over the memo header (next free block, block size). Reading skips rows
 // marked deleted and trusts a stored record count only as far as the file really reaches.
 #pragma once

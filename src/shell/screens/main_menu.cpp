@@ -76,9 +76,7 @@ void MainMenu::choose(const MenuItem& item)
     case MenuAction::OpenThenEndRun: break;
     }
     if (!catalogue_.has(item.screen)) {
-        core::msgbox(services.messages, english,
-                     english ? u"SThe function "_qs + item.prompt + u" is not built yet"_qs
-                             : u"S「"_qs + item.prompt + u"」功能尚未建立"_qs);
+        core::msgbox(services.messages, english, notBuiltMessage(item.prompt, english));
         return;
     }
     if (item.action != MenuAction::OpenThenEndRun) {

@@ -6,6 +6,7 @@
 #include "platform/script/script_host.h"
 #include "platform/text/big5_width.h"
 #include "shell/bulletin.h"
+#include "shell/menu_table.h"
 #include "shell/start_form_rules.h"
 
 #include <QDialog>
@@ -346,8 +347,7 @@ void StartForm::pressScreenButton(const QString& screen, int pad, int item, bool
         for (const FlowButton& b : flowButtons())
             if (b.screen == screen)
                 caption = b.caption;
-        core::msgbox(services().messages, en,
-                     en ? u"SThe function "_qs + caption + u" is not built yet"_qs : u"S「"_qs + caption + u"」功能尚未建立"_qs);
+        core::msgbox(services().messages, en, notBuiltMessage(caption, en));
     }
 }
 
@@ -355,10 +355,9 @@ void StartForm::pressLauncher(int number)
 {
     const QString program = property(QString(u"psys%1exe"_qs).arg(number, 2, 10, QChar(u'0')).toLatin1()).toString().trimmed();
     const QString folder = property(QString(u"psys%1path"_qs).arg(number, 2, 10, QChar(u'0')).toLatin1()).toString().trimmed();
-    if (program.isEmpty() || folder.isEmpty())
-        return;
     const QString file = QDir(folder).filePath(program);
-    if (!QFileInfo(file).isFile()) {
+    // A launcher nobody set up says so too, rather than doing nothing at a click.
+    if (program.isEmpty() || folder.isEmpty() || !QFileInfo(file).isFile()) {
         core::msgbox(services().messages, english(), u"W路徑未設定或系統未安裝!"_qs);
         return;
     }
@@ -427,5 +426,7 @@ void StartForm::pressCommand()
     if (!host().scripts || host().scripts->runCommand(command, this))
         core::msgbox(services().messages, english(), u"W程式檔"_qs + command + u"未建立,請先建立!"_qs);
 }
+
+void closeStartForm(QPointer<StartForm>& form) { delete form.data(); }
 
 } // namespace deruriro::shell

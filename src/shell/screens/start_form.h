@@ -7,6 +7,7 @@
 #include "framework/screens/std_screen.h"
 #include "shell/ticker.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -90,5 +91,9 @@ private:
     TickerState tickerState_;
     QTimer timer_;
 };
+
+// Closes the start form at once, not at the next return to the event loop: the re-index and
+// payroll-link items run a modal window next, whose loop never deletes a form left for later.
+void closeStartForm(QPointer<StartForm>& form);
 
 } // namespace deruriro::shell

@@ -11,6 +11,7 @@
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/screen_windows.h"
 #include "personnel/employee_rules.h"
+#include "platform/text/big5_width.h"
 #include "schema/schema_parser.h"
 #include "shell/screens/main_menu.h"
 #include "shifts/shift_entry.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -167,7 +169,7 @@ TEST_F(AdminScreensTest, FromTheMenuASaveStoresTheChangedPagesAndTheReopenedScre
 
     click(control<OptionGroup>(s, "m1_31")->option(2)); // 年月日
     auto* temp = control<ParamTextBox>(s, "temppath");
-    EXPECT_EQ(temp->text(), QString(30, u' ')); // blank in a new company: its program folder
+    EXPECT_EQ(temp->text(), QString()); // blank in a new company: its program folder
     click(temp);
     temp->selectAll();
     type(u"C:\\TEMP"_qs);
@@ -325,7 +327,7 @@ TEST_F(AdminScreensTest, ACounterIsWrittenAsItsBoxIsLeftAndQuittingKeepsIt)
     pages(s)->setCurrentIndex(1);
     auto* schedules = control<ParamTextBox>(s, "setseqno");
     auto* batches = control<ParamTextBox>(s, "dayseqno");
-    EXPECT_EQ(schedules->text(), QString(10, u' '));
+    EXPECT_EQ(schedules->text(), QString());
     click(schedules);
     schedules->selectAll();
     type(u"S00120"_qs);
@@ -340,7 +342,7 @@ TEST_F(AdminScreensTest, ACounterIsWrittenAsItsBoxIsLeftAndQuittingKeepsIt)
     EXPECT_FALSE(QFile::exists(file())); // quitting writes no settings
 
     ParameterScreen* again = openParameters();
-    EXPECT_EQ(control<ParamTextBox>(again, "setseqno")->text(), "S00120    ");
+    EXPECT_EQ(control<ParamTextBox>(again, "setseqno")->text(), "S00120");
 }
 
 TEST_F(AdminScreensTest, TheTitleBoxesAreCutToTheirWidthsAndGivingUpStoresNothing)
@@ -354,7 +356,7 @@ TEST_F(AdminScreensTest, TheTitleBoxesAreCutToTheirWidthsAndGivingUpStoresNothin
     EXPECT_TRUE(fromMenuModally<TitleScreen>("07.05", "settitle", [&](TitleScreen* s) {
         EXPECT_EQ(s->condflag(), 3);
         EXPECT_EQ(s->boxes()[0]->textBox()->text(), name.left(59)); // 60 bytes: the last N does not fit
-        EXPECT_EQ(s->boxes()[5]->textBox()->text(), u"02-2345-6789"_qs + QString(18, u' '));
+        EXPECT_EQ(s->boxes()[5]->textBox()->text(), u"02-2345-6789"_qs); // its stored blanks not shown
         s->boxes()[6]->textBox()->setText(u"02-2345-0000"_qs);
         QTest::mouseClick(qobject_cast<QAbstractButton*>(s->object(u"Form1.cmdcancel")), Qt::LeftButton);
     }));
@@ -371,6 +373,22 @@ TEST_F(AdminScreensTest, TheTitleBoxesAreCutToTheirWidthsAndGivingUpStoresNothin
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.entries.value(u"_xtitle"_qs).toText(), name.left(59));
     EXPECT_EQ(read.entries.value(u"_xeaddress2"_qs).toText(), QString(70, u' '));
+}
+
+TEST_F(AdminScreensTest, ATitleBoxTakesTypingAfterItsTextUpToItsWidth)
+{
+    settings.set(u"_xtitle", text::padToWidth(u"樣本公司股份有限公司"_qs, 60)); // as a save stores it
+    EXPECT_TRUE(fromMenuModally<TitleScreen>("07.05", "settitle", [](TitleScreen* s) {
+        QLineEdit* name = s->boxes()[0]->textBox();
+        EXPECT_EQ(name->text(), u"樣本公司股份有限公司"_qs);
+        QApplication::setActiveWindow(name->window());
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_End);
+        type(u"台北分公司"_qs + QString(30, u'N')); // 20 + 10 + 30 bytes: the width
+        type(u"X"_qs);
+        EXPECT_EQ(name->text(), u"樣本公司股份有限公司台北分公司"_qs + QString(30, u'N'));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(s->object(u"Form1.cmdcancel")), Qt::LeftButton);
+    }));
 }
 
 TEST_F(AdminScreensTest, Screenshots)

@@ -93,6 +93,19 @@ TEST(QtMessageService, ShowsTheKindsButtonsTitleAndIcon)
     }
 }
 
+TEST(QtMessageService, ABoxWithAShortTextIsWideEnoughForItsWholeTitle)
+{
+    for (const bool english : {false, true}) {
+        for (const MessageKind kind : {MessageKind::Information, MessageKind::Stop, MessageKind::YesNo}) {
+            std::unique_ptr<QMessageBox> box(QtMessageService::makeBox(kindBox(kind, english, u"好"_qs), english, nullptr));
+            box->show();
+            QApplication::processEvents();
+            SCOPED_TRACE(box->windowTitle().toStdString());
+            EXPECT_GE(box->width(), QtMessageService::titleRoom(box->fontMetrics(), box->windowTitle()));
+        }
+    }
+}
+
 // A desktop whose dialogs group buttons by role (Cancel first, Abort apart) must still show them in
 // the kind's order.
 class ButtonLayoutStyle : public QProxyStyle {

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -268,14 +269,18 @@ TEST_F(DocumentScreenTest, ATextWiderThanItsFieldCannotBeTyped)
     EXPECT_EQ(note->text(), "一二三四五六七八九1");
 }
 
-TEST_F(DocumentScreenTest, EnglishCaptionsKeepTheirLeadingBlanks)
+TEST_F(DocumentScreenTest, EnglishCaptionsShowTheirWordsWithTheAccessKeyApart)
 {
     settings.setMark(u"0", 97, 1, u"!");
     TestDocumentScreen* screen = openScreen();
     QStringList captions;
     for (int i = 0; i < kToolbarButtons; ++i)
         captions << screen->toolbar()->button(ToolbarButton(i))->text();
-    EXPECT_EQ(captions, (QStringList{" New&A", "Read&R", "Edit&E", " Del&D", "Quit&C", "Save&S", "Undo&U", "Print&P", "Modi&O"}));
+    EXPECT_EQ(captions, (QStringList{"New (&A)", "&Read", "&Edit", "&Del", "Quit (&C)", "&Save", "&Undo", "&Print", "M&odi"}));
+    captions.clear();
+    for (int i = 0; i < kNavigatorButtons; ++i)
+        captions << screen->navigatorBar()->button(NavigatorButton(i))->text();
+    EXPECT_EQ(captions, (QStringList{"Top (&I)", "Back (&J)", "Next (&K)", "End (&L)", "Brow (&M)"}));
     EXPECT_EQ(screen->navigatorBar()->button(NavigatorButton::End)->toolTip(), " End data");
     EXPECT_EQ(logRows("tradeno"), QStringList{"Enter ther form"});
 }
@@ -284,9 +289,11 @@ TEST_F(DocumentScreenTest, AMainScreenIsOpenAtMostOnce)
 {
     TestDocumentScreen* first = openScreen();
     EXPECT_TRUE(open.isnullobj(u"testdoc.form1"));
+    area.addSubWindow(new QWidget)->show(); // another window comes to the front meanwhile
     auto* second = new TestDocumentScreen(host);
     EXPECT_EQ(showMainScreen(second), first);
-    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(area.activeSubWindow(), first->frame()); // the open one is brought to the front
 }
 
 // Not a check: with DERURIRO_SCREENSHOTS naming a folder, the screen is drawn there in both

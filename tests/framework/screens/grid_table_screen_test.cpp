@@ -149,7 +149,7 @@ TEST_F(GridTableScreenTest, EnglishCaptionsAndToolTips)
     QStringList captions;
     for (int i = 0; i < kGridButtons; ++i)
         captions << screen->toolbar()->button(GridButton(i))->text();
-    EXPECT_EQ(captions, (QStringList{"Save&S", "Undo&U", "Print&P", "Quit&C", "Edit&E", "Read&R", "Modi&O"}));
+    EXPECT_EQ(captions, (QStringList{"&Save", "&Undo", "&Print", "Quit (&C)", "&Edit", "&Read", "M&odi"}));
     EXPECT_FALSE(screen->toolbar()->button(GridButton::Adjust)->isVisibleTo(screen));
     QStringList tips;
     for (LineButton b : {LineButton::Insert, LineButton::Delete, LineButton::Copy})

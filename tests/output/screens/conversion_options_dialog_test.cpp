@@ -101,8 +101,8 @@ TEST(ConversionOptionsDialog, EnglishTexts)
         {{}, u"HTML"_qs, u"output"_qs},
         [](ConversionOptionsDialog& d) {
             EXPECT_EQ(d.windowTitle(), u"File conversion window"_qs);
-            EXPECT_EQ(d.generateButton()->text(), u"Generated file&G"_qs);
-            EXPECT_EQ(d.cancelButton()->text(), u"Canceled&C"_qs);
+            EXPECT_EQ(d.generateButton()->text(), u"&Generated file"_qs);
+            EXPECT_EQ(d.cancelButton()->text(), u"&Canceled"_qs);
             EXPECT_EQ(d.allPages()->text(), u"全部"_qs) << "the same in both languages";
             d.cancelButton()->click();
         },

@@ -120,7 +120,7 @@ TEST_F(ReportScreenTest, EnglishCaptionsAndTheExportHiddenForEveryUser)
     settings.setMark(u"0", 97, 1, u"!");
     settings.setMark(u"1", 108, 1, u"!");
     TestReport* s = open();
-    EXPECT_EQ(s->bar()->button(ReportButton::Adjust)->text(), "  Modify&G");
+    EXPECT_EQ(s->bar()->button(ReportButton::Adjust)->text(), "Modify (&G)");
     EXPECT_EQ(s->bar()->button(ReportButton::Print)->toolTip(),
               "Press the left button to print to a printer, right-click to select print pages");
     EXPECT_FALSE(s->bar()->button(ReportButton::Export)->isVisibleTo(s));

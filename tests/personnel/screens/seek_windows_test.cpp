@@ -129,8 +129,9 @@ TEST_F(SeekWindowsTest, EachWindowsCaptionViewHeadersAndPlace)
             listed = columnOf(*w.list(), w.config().columns.front().field.toLatin1().constData());
             const QWidget* frame = w.window();
             at = frame->pos();
-            // Centred in the workspace at its final size, or at the given top and left over the caller.
-            expected = c.centred ? QPoint((area.width() - frame->width()) / 2, (area.height() - frame->height()) / 2)
+            // Centred over the workspace at its final size, or at the given top and left over the caller.
+            expected = c.centred ? area.mapToGlobal(QPoint((area.width() - frame->width()) / 2,
+                                                           (area.height() - frame->height()) / 2))
                                  : area.mapToGlobal(QPoint(0, 0)) + w.units().topLeftToPixels(3, 5);
             w.showGrid()->cancel();
         });

@@ -94,7 +94,7 @@ TEST_F(ImportScreenTest, TheShippedClockFileImportsOnceIntoOneBatch)
     EXPECT_EQ(rows(u"SELECT tradeno, tradedate, importfile FROM VK.DAYIN"_qs),
               QStringList{u"D00001|20261130|clock202611.txt"_qs});
     const QStringList want = fileLines();
-    EXPECT_EQ(want.size(), 21 * 3); // the working days of the month, three employees
+    EXPECT_EQ(want.size(), 21 * 3 - 1); // the working days of the month, three employees, one absent a day
     EXPECT_EQ(storedLines(), want);
 
     // The same file again, or the same name from another folder, is refused; the screen keeps its box.
@@ -197,7 +197,7 @@ TEST_F(ImportScreenTest, TheDownloadProgramThroughTheRealLauncher)
     key.stop();
     EXPECT_EQ(texts().back(), u"匯入存檔成功!"_qs);
     EXPECT_FALSE(QFile::exists(folder.file(u"down.txt"_qs))); // gone once the batch is saved
-    EXPECT_EQ(rows(u"SELECT count(*) FROM VK.DAYITEM"_qs), QStringList{u"63"_qs});
+    EXPECT_EQ(rows(u"SELECT count(*) FROM VK.DAYITEM"_qs), QStringList{u"62"_qs});
     closeScreen(s);
 }
 

@@ -3,12 +3,14 @@
 // with its change-log row.
 #include "framework/record_fixture.h"
 #include "shell/screens/main_menu.h"
+#include "shell/screens/start_form.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -27,12 +29,15 @@ protected:
             s->form()->setWindowTitle(u"班別資料管理系統"_qs);
             return s;
         });
-        catalogue.add(u"autondx"_qs, [](framework::ScreenHost& h, const std::vector<int>&) {
+        catalogue.add(u"autondx"_qs, [this](framework::ScreenHost& h, const std::vector<int>&) {
+            startFormGoneAtOpen = startForm.isNull();
             auto* s = new framework::StdScreen(h, u"autondx"_qs);
             QMetaObject::invokeMethod(s, [s] { s->release(); }, Qt::QueuedConnection); // closed at once
             return s;
         });
     }
+
+    ~MainMenuTest() override { delete startForm.data(); }
 
     framework::OpenScreens open;
     QMdiArea area;
@@ -42,7 +47,10 @@ protected:
     int runsEnded = 0;
     int startFormsClosed = 0;
     std::vector<int> openedWith;
-    MainMenu menu{&bar, host, catalogue, {[this] { ++runsEnded; }, [this] { ++startFormsClosed; }, {}}};
+    // The start form as the program keeps it: behind the screens, closed by the re-index item.
+    QPointer<StartForm> startForm = new StartForm(host, catalogue, {}, {}, area.viewport());
+    bool startFormGoneAtOpen = false;
+    MainMenu menu{&bar, host, catalogue, {[this] { ++runsEnded; }, [this] { ++startFormsClosed; closeStartForm(startForm); }, {}}};
 };
 
 TEST_F(MainMenuTest, SevenPadsWithAccessKeysAndTheirItems)
@@ -88,6 +96,7 @@ TEST_F(MainMenuTest, ReindexClosesTheStartFormRunsItsScreenLogsAndEndsTheRun)
     settings.set(u"_xsysidkey", u"_RUN000001"_qs);
     menu.action(u"07.01"_qs)->trigger();
     EXPECT_EQ(startFormsClosed, 1);
+    EXPECT_TRUE(startFormGoneAtOpen) << "the modal screen's loop never deletes a form left for later";
     EXPECT_EQ(runsEnded, 1);
     QStringList rows = logRows("sysname || '|' || tradeno");
     rows.removeAll(u"Form1|進入處理"_qs); // the re-index screen's own entry row

@@ -75,12 +75,14 @@ TEST_F(StartFormTest, ScreenButtonsOpenTheirScreenASecondTimeTooUnlessARightRefu
 
 TEST_F(StartFormTest, LaunchersStartTheirProgramInItsFolderOrSayWhyNot)
 {
-    form().pressLauncher(1); // no folder, no program: nothing at all
-    EXPECT_TRUE(messages.boxTexts().isEmpty());
+    form().pressLauncher(1); // no folder, no program: a click is not left unanswered
+    form().psys03exe = u"pay.bin"_qs; // a program without its folder
+    form().pressLauncher(3);
     form().psys02exe = u"missing"_qs;
     form().psys02path = folder.path();
     form().pressLauncher(2);
-    EXPECT_EQ(messages.boxTexts(), QStringList{"路徑未設定或系統未安裝!"});
+    EXPECT_EQ(messages.boxTexts(), QStringList(3, u"路徑未設定或系統未安裝!"_qs));
+    EXPECT_TRUE(started.isEmpty());
     const QString program = folder.write(u"payroll/pay.bin"_qs, "x");
     form().psys06exe = u" pay.bin "_qs;
     form().psys06path = folder.file(u"payroll"_qs);
