@@ -313,6 +313,9 @@ bool copyDataFiles(db::Database& database, const QString& programFolder, const Q
                    const BeforeFile& beforeFile)
 {
     const bool data = isDataFolder(programFolder, from);
+    // A copy of the data never takes a restore cut short half done: it is finished first.
+    if (data && !finishRestore(database, programFolder, false))
+        return false;
     const QStringList live = data ? liveContainers(database, from) : QStringList{};
     for (const QString& name : filesOf(from)) {
         // The live containers come from the connection; on a server the folder's own are stale.

@@ -49,8 +49,8 @@ QString defaultBackupFolder(const QString& programFolder);
 QString folderOfBox(const QString& box);
 
 // The files of `from` (no subfolders) copied into the empty folder `into`, keeping their modes.
-// When `from` is the installation's data folder, its containers come from the connection as one
-// state. Journals, unfinished copies, the registry, the runs' work files, the server setting and
+// When `from` is the installation's data folder, a restore of it cut short is finished first and
+// its containers come from the connection as one state. Journals, unfinished copies, the registry, the runs' work files, the server setting and
 // the settings file are passed over. False at the first failure or when `beforeFile` refuses.
 bool copyDataFiles(db::Database& database, const QString& programFolder, const QString& from, const QString& into,
                    const BeforeFile& beforeFile = {});

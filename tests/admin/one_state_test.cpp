@@ -288,6 +288,17 @@ protected:
     // The kill points tried: every one of the first, then thinning out (faster for the long runs).
     static long next(long n, long thinning = 25) { return n + 1 + n / thinning; }
 
+    // On a server, the container files the move to the server left in the data folder, with rows
+    // of their own: no copy may take them for the server's.
+    void leaveFilesFromBeforeTheMove()
+    {
+        auto files = db::Database::openSqlite({data}).value();
+        QuietStatus quiet;
+        ASSERT_TRUE(schema::_indexvk(*files, data, quiet, core::DateFormat::TaiwanYear).ok());
+        ASSERT_TRUE(schema::_indexrz(*files, data, quiet, core::DateFormat::TaiwanYear).ok());
+        exec(*files, u"INSERT INTO VK.DAYITEM (tradeno) VALUES ('STALE')"_qs);
+    }
+
     // The backup folder as it stands, kept aside to be put back before each kill.
     void keepEarlierBackup()
     {
@@ -419,6 +430,8 @@ TEST_P(OneState, AKilledStructureUpdateKeepsEveryRowAndLeavesBakOldOrNew)
         writeFile(program + u"/sysinit.ovl"_qs, "settings 1");
         QDir().mkpath(bak);
         QDir().mkpath(program + u"/temp"_qs);
+        if (data_.postgres())
+            leaveFilesFromBeforeTheMove();
         ASSERT_TRUE(backupFolder(*db, program, data, bak));
         exec(*db, u"INSERT INTO RZ.SALES (salesno) VALUES ('E2')"_qs);
     }
