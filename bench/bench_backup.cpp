@@ -1,7 +1,7 @@
 // The backup's copy of the live containers against plain file copies of the same files: VK holding
 // 1,000,000 DAYITEM rows and RZ with a few employees are copied as one state (one read of both, so
-// no commit falls between them), then the same two files are copied as files. The last line
-// printed is `ratio: X`, backup time over file-copy time.
+// no commit falls between them), then the same two files are copied as files, the fastest of a few
+// rounds of each. The last line printed is `ratio: X`, backup time over file-copy time.
 #include "platform/db/database.h"
 #include "schema/container_builder.h"
 #include "schema/schema_parser.h"
@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace deruriro;
@@ -51,19 +52,32 @@ int main(int argc, char** argv)
     }
     QDir(folder.path()).mkpath(u"bak"_qs);
     QDir(folder.path()).mkpath(u"copy"_qs);
-    QElapsedTimer timer;
-    timer.start();
-    if (db::Status s = db.copyToFiles({{u"VK"_qs, folder.filePath(u"bak/VK.db"_qs)}, {u"RZ"_qs, folder.filePath(u"bak/RZ.db"_qs)}});
-        !s) {
-        std::fprintf(stderr, "%s\n", qPrintable(s.error().detail));
-        return 1;
-    }
-    const double backup = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    for (const char* name : {"VK", "RZ"})
-        if (!QFile::copy(db.location(QLatin1String(name)), folder.filePath(u"copy/"_qs + QLatin1String(name) + u".db"_qs)))
+    // The fastest of a few alternating rounds of each: other work on the machine only ever adds time.
+    constexpr int kRounds = 5;
+    double backup = 0;
+    double copy = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Both start from nothing to replace.
+        for (const char* name : {"VK", "RZ"})
+            QFile::remove(folder.filePath(u"bak/"_qs + QLatin1String(name) + u".db"_qs));
+        QElapsedTimer timer;
+        timer.start();
+        if (db::Status s = db.copyToFiles({{u"VK"_qs, folder.filePath(u"bak/VK.db"_qs)}, {u"RZ"_qs, folder.filePath(u"bak/RZ.db"_qs)}});
+            !s) {
+            std::fprintf(stderr, "%s\n", qPrintable(s.error().detail));
             return 1;
-    const double copy = double(timer.nsecsElapsed()) / 1e6;
+        }
+        const double backupMs = double(timer.nsecsElapsed()) / 1e6;
+        for (const char* name : {"VK", "RZ"})
+            QFile::remove(folder.filePath(u"copy/"_qs + QLatin1String(name) + u".db"_qs));
+        timer.restart();
+        for (const char* name : {"VK", "RZ"})
+            if (!QFile::copy(db.location(QLatin1String(name)), folder.filePath(u"copy/"_qs + QLatin1String(name) + u".db"_qs)))
+                return 1;
+        const double copyMs = double(timer.nsecsElapsed()) / 1e6;
+        backup = round == 0 ? backupMs : std::min(backup, backupMs);
+        copy = round == 0 ? copyMs : std::min(copy, copyMs);
+    }
     const QString live = db.location(u"VK"_qs);
     std::printf("rows: %d, file: %lld bytes\n", rows, qint64(QFileInfo(live).size()));
     std::printf("backup: %.1f ms, file copy: %.1f ms\n", backup, copy);
