@@ -1,6 +1,7 @@
-// The live copy of a container against a plain file copy of the same file: a VK container holding
-// 1,000,000 DAYITEM rows is copied through the engine's backup, then the same file is copied as a
-// file. The last line printed is `ratio: X`, backup time over file-copy time.
+// The backup's copy of the live containers against plain file copies of the same files: VK holding
+// 1,000,000 DAYITEM rows and RZ with a few employees are copied as one state (one read of both, so
+// no commit falls between them), then the same two files are copied as files, the fastest of a few
+// rounds of each. The last line printed is `ratio: X`, backup time over file-copy time.
 #include "platform/db/database.h"
 #include "schema/container_builder.h"
 #include "schema/schema_parser.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace deruriro;
@@ -27,7 +29,9 @@ int main(int argc, char** argv)
     }
     db::Database& db = **opened;
     const db::ContainerDef& vk = schema::vkSchema();
-    if (!db.attach(vk, db.storageLocation(folder.path(), vk.name)) || !db.createTable(vk.name, *vk.table(u"DAYITEM"_qs)))
+    const db::ContainerDef& rz = schema::rzSchema();
+    if (!db.attach(vk, db.storageLocation(folder.path(), vk.name)) || !db.createTable(vk.name, *vk.table(u"DAYITEM"_qs))
+        || !db.attach(rz, db.storageLocation(folder.path(), rz.name)) || !db.createTable(rz.name, *rz.table(u"SALES"_qs)))
         return 1;
     {
         auto tx = db.begin();
@@ -38,21 +42,43 @@ int main(int argc, char** argv)
                                                  db::Value::character(u"E"_qs + QString::number(i % 300)),
                                                  db::Value::numeric(i % 50 + 1)}))
                 return 1;
+        auto employee = db.prepareInsert(u"RZ"_qs, u"SALES"_qs, {u"salesno"_qs, u"salesname"_qs});
+        for (int i = 0; i < 300; ++i)
+            if (!employee->insert(*tx, std::vector{db::Value::character(u"E"_qs + QString::number(i)),
+                                                   db::Value::character(u"員工"_qs + QString::number(i))}))
+                return 1;
         if (!tx->commit())
             return 1;
     }
-    const QString live = db.location(u"VK"_qs);
-    QElapsedTimer timer;
-    timer.start();
-    if (db::Status s = db.copyToFile(u"VK"_qs, folder.filePath(u"backup.db"_qs)); !s) {
-        std::fprintf(stderr, "%s\n", qPrintable(s.error().detail));
-        return 1;
+    QDir(folder.path()).mkpath(u"bak"_qs);
+    QDir(folder.path()).mkpath(u"copy"_qs);
+    // The fastest of a few alternating rounds of each: other work on the machine only ever adds time.
+    constexpr int kRounds = 5;
+    double backup = 0;
+    double copy = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Both start from nothing to replace.
+        for (const char* name : {"VK", "RZ"})
+            QFile::remove(folder.filePath(u"bak/"_qs + QLatin1String(name) + u".db"_qs));
+        QElapsedTimer timer;
+        timer.start();
+        if (db::Status s = db.copyToFiles({{u"VK"_qs, folder.filePath(u"bak/VK.db"_qs)}, {u"RZ"_qs, folder.filePath(u"bak/RZ.db"_qs)}});
+            !s) {
+            std::fprintf(stderr, "%s\n", qPrintable(s.error().detail));
+            return 1;
+        }
+        const double backupMs = double(timer.nsecsElapsed()) / 1e6;
+        for (const char* name : {"VK", "RZ"})
+            QFile::remove(folder.filePath(u"copy/"_qs + QLatin1String(name) + u".db"_qs));
+        timer.restart();
+        for (const char* name : {"VK", "RZ"})
+            if (!QFile::copy(db.location(QLatin1String(name)), folder.filePath(u"copy/"_qs + QLatin1String(name) + u".db"_qs)))
+                return 1;
+        const double copyMs = double(timer.nsecsElapsed()) / 1e6;
+        backup = round == 0 ? backupMs : std::min(backup, backupMs);
+        copy = round == 0 ? copyMs : std::min(copy, copyMs);
     }
-    const double backup = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    if (!QFile::copy(live, folder.filePath(u"copy.db"_qs)))
-        return 1;
-    const double copy = double(timer.nsecsElapsed()) / 1e6;
+    const QString live = db.location(u"VK"_qs);
     std::printf("rows: %d, file: %lld bytes\n", rows, qint64(QFileInfo(live).size()));
     std::printf("backup: %.1f ms, file copy: %.1f ms\n", backup, copy);
     std::printf("ratio: %.2f\n", backup / copy);

@@ -143,17 +143,10 @@ db::Status reindexDatabases(const framework::MaintenanceKey& key, const ReindexP
 
 namespace {
 
-// `bak` emptied and filled with the files of `data`, staged beside it so a failed copy leaves the
-// old `bak` as it was.
-db::Status backupDataFolder(db::Database& db, const QString& data, const QString& bak)
+// `bak` replaced whole by a backup of `data` with the settings file, as the backup screen makes it.
+db::Status backupDataFolder(db::Database& db, const QString& programFolder, const QString& data, const QString& bak)
 {
-    const QString staged = bak + u".new"_qs;
-    QDir(staged).removeRecursively();
-    if (!QDir().mkpath(staged) || !QDir().mkpath(bak))
-        return failure(QStringLiteral("無法建立目錄 %1").arg(staged), QStringLiteral("cannot make the folder %1").arg(staged));
-    const bool copied = copyFolderFiles(db, data, staged) && replaceFolderFiles(staged, bak);
-    QDir(staged).removeRecursively();
-    if (!copied)
+    if (!QDir().mkpath(bak) || !backupFolder(db, programFolder, data, bak))
         return failure(QStringLiteral("資料無法複製到 %1").arg(bak), QStringLiteral("the data cannot be copied to %1").arg(bak));
     return {};
 }
@@ -169,6 +162,9 @@ QString keyFolder(const QString& dataFolder, const QString& key)
 db::Result<StructureUpdate> updateStructure(const QString& boxValue, const StructureUpdateParts& parts)
 {
     const QString key = boxValue.trimmed();
+    // What a backup or a restore cut short left is finished before the data are read.
+    if (db::Status s = finishInterruptedCopies(parts.db, parts.programFolder); !s)
+        return s.error();
     std::vector<const db::ContainerDef*> containers{&schema::vkSchema()};
     if (!parts.payrollLinked)
         containers.push_back(&schema::rzSchema());
@@ -228,9 +224,29 @@ db::Result<StructureUpdate> updateStructure(const QString& boxValue, const Struc
         sourceOf[def] = converted;
     }
 
+    if (!source.isEmpty() && !fromBackup) {
+        // A database the folder lacks would come back empty: refused while it holds data.
+        QStringList lacking;
+        for (const db::ContainerDef* def : containers) {
+            if (holdsContainerFile(def) || !dbaseFiles(def).isEmpty())
+                continue;
+            const QString location = parts.db.container(def->name) ? parts.db.location(def->name)
+                                                                    : parts.db.storageLocation(parts.dataFolder, def->name);
+            auto exists = parts.db.storageExists(location);
+            if (!exists)
+                return exists.error();
+            if (*exists)
+                lacking << def->name;
+        }
+        if (!lacking.isEmpty())
+            return failure(QStringLiteral("目錄 %1 中沒有資料庫 %2,未作結構更新").arg(QDir::toNativeSeparators(source), lacking.join(u',')),
+                           QStringLiteral("the folder %1 does not hold the database %2; nothing was changed")
+                               .arg(QDir::toNativeSeparators(source), lacking.join(u',')));
+    }
+
     if (fromBackup) {
         parts.status.show(u"資料整理中,請稍後!"_qs);
-        if (db::Status s = backupDataFolder(parts.db, parts.dataFolder, source); !s)
+        if (db::Status s = backupDataFolder(parts.db, parts.programFolder, parts.dataFolder, source); !s)
             return s.error();
     }
 

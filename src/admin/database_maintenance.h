@@ -91,7 +91,9 @@ enum class StructureUpdate { Reloaded, Built };
 // databases; an empty key reloads every table from itself; any other key is a folder (from the
 // data folder unless absolute) holding container files, or `<table>.dbf` files of a container's
 // tables (read into a scratch container first; a container file wins over them). A folder holding
-// neither is refused before anything changes, as is one with a dBASE file that cannot be read. Each container is rebuilt and reloaded as one step, VK first, so a
+// neither for a database that has data is refused before anything changes, as is one with a dBASE
+// file that cannot be read. "BAK\" makes `bak` a backup as the backup screen does (settings file
+// included, swapped in whole). Each container is rebuilt and reloaded as one step, VK first, so a
 // failure in RZ leaves VK updated and RZ as it was; the error names the database.
 db::Result<StructureUpdate> updateStructure(const QString& key, const StructureUpdateParts& parts);
 

@@ -2,21 +2,35 @@
 
 #include "core/messages.h"
 #include "core/settings_file.h"
-#include "platform/db/sqlite_engine.h"
+#include "platform/db/container_copy.h"
+#include "platform/db/server_setting.h"
+#include "platform/os/file_copy.h"
+#include "platform/os/folder_swap.h"
+#include "schema/container_builder.h"
+#include "schema/index_programs.h"
+#include "schema/restore.h"
+#include "schema/schema_parser.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace deruriro::admin {
 namespace {
 
-// The containers a database folder holds as files.
 const QStringList kContainers = {u"VK"_qs, u"RZ"_qs};
+const QString kSettings = QLatin1String(core::kSettingsFileName);
+
+// A restore of the data folder stages what it brings here, in the data folder: the folder's
+// existence marks the restore as begun; it is filled under the staging name first.
+const QString kRestoreFolder = u".restore"_qs;
+const QString kRestoreStaging = u".restore.staging"_qs;
+const QString kRestoreList = u"restore.json"_qs;
 
 struct Texts {
     QString firstMissing, secondMissing, done, failurePrefix;
@@ -32,15 +46,21 @@ Texts textsOf(FolderCopyKind kind)
 }
 
 bool isContainerFile(const QString& name) { return name.endsWith(u".db", Qt::CaseInsensitive); }
+QString containerOf(const QString& file) { return QFileInfo(file).completeBaseName().toUpper(); }
+// The file of VK or RZ.
+bool isOwnContainerFile(const QString& name) { return isContainerFile(name) && kContainers.contains(containerOf(name)); }
 
 // What a folder copy passes over: journals (a copy's own state is whole without them), pieces
-// of unfinished copies, the workstation registry and the runs' hidden work files.
+// of unfinished copies and builds, the workstation registry, the settings file (copied apart) and
+// the server setting, which says where this installation's data live and never travels with them.
 bool passedOver(const QString& name)
 {
     return name.endsWith(u"-journal", Qt::CaseInsensitive) || name.endsWith(u".part", Qt::CaseInsensitive)
+           || name.endsWith(u".building", Qt::CaseInsensitive)
            || name.compare(QLatin1String(core::kRegistryFileName), Qt::CaseInsensitive) == 0
            || name.compare(QLatin1String(core::kRegistryLockName), Qt::CaseInsensitive) == 0
-           || name.compare(QLatin1String(core::kSettingsFileName), Qt::CaseInsensitive) == 0;
+           || name.compare(kSettings, Qt::CaseInsensitive) == 0
+           || name.compare(QLatin1String(db::kServerSettingFile), Qt::CaseInsensitive) == 0;
 }
 
 // The files a copy takes from a folder (no subfolders, no hidden files).
@@ -62,229 +82,280 @@ bool sameOrNested(const QString& a, const QString& b)
     return x.startsWith(y) || y.startsWith(x);
 }
 
-bool plainCopy(const QString& from, const QString& to)
+QString dataFolderOf(const QString& programFolder) { return QDir(programFolder).filePath(u"data"_qs); }
+
+bool isDataFolder(const QString& programFolder, const QString& folder)
 {
-    QFile::remove(to);
-    return QFile::copy(from, to);
+    return QFileInfo(folder).exists() && canonical(folder) == canonical(dataFolderOf(programFolder));
 }
 
-bool moveInto(const QString& from, const QString& to)
-{
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    return !ec;
-}
+bool onServer(const db::Database& database) { return !database.copiesFiles(); }
 
-// The staging folder beside the second folder; gone again when the copy ends either way.
-class Staging {
-public:
-    explicit Staging(const QString& second)
-    {
-        QDir parent(second);
-        const QString name = parent.dirName();
-        parent.cdUp();
-        path_ = parent.filePath(u"."_qs + name + u".staging"_qs);
-        QDir(path_).removeRecursively();
-        made_ = QDir().mkpath(path_);
+// The attached containers that are the data folder's: every one on a server, on SQLite those whose
+// file lies there (with the payroll link RZ is elsewhere).
+QStringList liveContainers(const db::Database& database, const QString& dataFolder)
+{
+    QStringList out;
+    for (const QString& name : kContainers) {
+        if (!database.container(name))
+            continue;
+        if (onServer(database)
+            || QFileInfo(database.location(name)).canonicalPath() == QFileInfo(dataFolder).canonicalFilePath())
+            out << name;
     }
-    ~Staging() { QDir(path_).removeRecursively(); }
-    bool made() const { return made_; }
-    QString file(const QString& name) const { return QDir(path_).filePath(name); }
+    return out;
+}
 
-private:
-    QString path_;
-    bool made_ = false;
+// The description a restored container is built from: the one it is attached with, else the
+// program's own.
+std::optional<db::ContainerDef> definitionOf(const db::Database& database, const QString& container)
+{
+    if (const db::ContainerDef* attached = database.container(container))
+        return *attached;
+    if (container == schema::kAttendanceDatabase)
+        return schema::vkSchema();
+    if (container == schema::kPersonnelDatabase)
+        return schema::rzSchema();
+    return std::nullopt;
+}
+
+// A container file no connection of this run holds: still a snapshot, others may write it.
+bool copyContainerFile(db::Database& database, const QString& from, const QString& to)
+{
+    if (database.copiesFiles())
+        return database.copyStorageToFile(from, to).ok() && os::takeMode(from, to);
+    return os::copyFileKeepingMode(from, to);
+}
+
+bool proceed(const BeforeFile& beforeFile, const QString& name) { return !beforeFile || beforeFile(name); }
+
+// ---- the restore of the data folder
+
+struct RestoreList {
+    QStringList files;      // moved into the data folder
+    QStringList containers; // rebuilt from their staged files in one transaction
+    bool settings = false;  // a staged settings file replaces the program's
+    core::DateFormat dateFormat = core::DateFormat::TaiwanYear;
 };
 
-// The attached container whose storage is `file`, or empty.
-QString attachedAt(db::Database& database, const QString& file)
+bool writeList(const QString& file, const RestoreList& list)
 {
-    const QString wanted = QFileInfo(file).canonicalFilePath();
-    for (const QString& name : kContainers)
-        if (database.container(name) && !wanted.isEmpty()
-            && QFileInfo(database.location(name)).canonicalFilePath() == wanted)
-            return name;
+    QJsonObject o;
+    o[u"files"_qs] = QJsonArray::fromStringList(list.files);
+    o[u"containers"_qs] = QJsonArray::fromStringList(list.containers);
+    o[u"settings"_qs] = list.settings;
+    o[u"dateFormat"_qs] = int(list.dateFormat);
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(o).toJson()) > 0 && f.flush();
+}
+
+std::optional<RestoreList> readList(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    RestoreList list;
+    for (const QJsonValue& v : o[u"files"_qs].toArray())
+        list.files << v.toString();
+    for (const QJsonValue& v : o[u"containers"_qs].toArray())
+        list.containers << v.toString();
+    list.settings = o[u"settings"_qs].toBool();
+    list.dateFormat = core::DateFormat(std::clamp(o[u"dateFormat"_qs].toInt(), 0, 3));
+    return list;
+}
+
+db::Error restoreError(const QString& chinese, const QString& english)
+{
+    return db::Error{db::ErrorKind::Engine, chinese, english, {}};
+}
+
+class QuietStatus final : public schema::StatusSink {
+public:
+    void show(const QString&) override {}
+};
+
+// Everything the restore brings, copied beside the data first: the mark that the restore has begun
+// appears only once the copy is whole.
+bool stageRestore(const FolderCopyParts& parts, const QString& from, const QString& data)
+{
+    const QString staging = QDir(data).filePath(kRestoreStaging);
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging) || !os::takeMode(data, staging))
+        return false;
+    const bool server = onServer(parts.database);
+    const QStringList live = liveContainers(parts.database, data);
+    RestoreList list;
+    list.dateFormat = parts.dateFormat;
+    for (const QString& name : filesOf(from)) {
+        if (!proceed(parts.beforeFile, name))
+            return false;
+        const QString source = QDir(from).filePath(name);
+        const QString target = QDir(staging).filePath(name);
+        if (!(isContainerFile(name) ? copyContainerFile(parts.database, source, target)
+                                    : os::copyFileKeepingMode(source, target)))
+            return false;
+        // On a server every container goes to the server; on SQLite those the connection holds.
+        if (isOwnContainerFile(name) && (server || live.contains(containerOf(name))))
+            list.containers << containerOf(name);
+        else
+            list.files << name;
+    }
+    const QString settings = QDir(from).filePath(kSettings);
+    if (QFileInfo::exists(settings)) {
+        if (!proceed(parts.beforeFile, kSettings) || !os::copyFileKeepingMode(settings, QDir(staging).filePath(kSettings)))
+            return false;
+        list.settings = true;
+    }
+    return writeList(QDir(staging).filePath(kRestoreList), list)
+           && os::renameReplacing(staging, QDir(data).filePath(kRestoreFolder));
+}
+
+// The begun restore of the data folder carried to its end from what it staged: the containers in
+// one transaction, then the data folder's files and the settings file. Each step can run again, so
+// a restore cut short anywhere is finished by running this once more. When the containers cannot
+// be restored nothing has changed: a first attempt then drops what it staged, a later one (which
+// may follow a commit that a kill cut short) keeps it for the next.
+db::Status finishRestore(db::Database& database, const QString& programFolder, bool firstAttempt)
+{
+    const QString data = dataFolderOf(programFolder);
+    const QString staged = QDir(data).filePath(kRestoreFolder);
+    if (!QFileInfo(staged).isDir())
+        return {};
+    const std::optional<RestoreList> list = readList(QDir(staged).filePath(kRestoreList));
+    if (!list) {
+        QDir(staged).removeRecursively();
+        return restoreError(u"資料還原的暫存清單無法讀取,未作還原"_qs, u"the list of a begun restore cannot be read; nothing was restored"_qs);
+    }
+    std::vector<db::ContainerDef> definitions;
+    for (const QString& container : list->containers)
+        if (std::optional<db::ContainerDef> def = definitionOf(database, container))
+            definitions.push_back(std::move(*def));
+    std::vector<schema::RestoreSource> sources;
+    for (const db::ContainerDef& def : definitions)
+        sources.push_back({&def, QDir(staged).filePath(schema::containerFileName(def.name)),
+                           database.storageLocation(data, def.name)});
+    QuietStatus quiet;
+    if (db::Status s = schema::restoreContainers(database, sources, data, quiet, list->dateFormat); !s) {
+        if (firstAttempt)
+            QDir(staged).removeRecursively();
+        return s;
+    }
+    const QStringList live = liveContainers(database, data);
+    for (const QString& name : filesOf(data)) {
+        // The connection's containers stay where they are; on a server the folder's own are kept.
+        const bool container = isOwnContainerFile(name) && (onServer(database) || live.contains(containerOf(name)));
+        if (!container && !list->files.contains(name, Qt::CaseInsensitive))
+            QFile::remove(QDir(data).filePath(name));
+    }
+    for (const QString& name : list->files) {
+        const QString from = QDir(staged).filePath(name);
+        if (!QFileInfo::exists(from))
+            continue;
+        // A journal left beside the old file would be played back into the new one.
+        if (isContainerFile(name))
+            QFile::remove(QDir(data).filePath(name) + u"-journal"_qs);
+        if (!os::renameReplacing(from, QDir(data).filePath(name)))
+            return restoreError(u"檔案 %1 無法還原"_qs.arg(name), u"the file %1 cannot be restored"_qs.arg(name));
+    }
+    const QString settings = QDir(staged).filePath(kSettings);
+    if (list->settings && QFileInfo::exists(settings)
+        && !os::renameReplacing(settings, QDir(programFolder).filePath(kSettings)))
+        return restoreError(u"設定檔無法還原"_qs, u"the settings file cannot be restored"_qs);
+    QFile::remove(QDir(data).filePath(kSettings));
+    QDir(staged).removeRecursively();
     return {};
 }
 
-class FolderCopy {
-public:
-    FolderCopy(FolderCopyKind kind, const FolderCopyParts& parts, QString first, QString second)
-        : kind_(kind), parts_(parts), first_(std::move(first)), second_(std::move(second))
-    {
-    }
-
-    bool run() { return kind_ == FolderCopyKind::Backup ? backup() : restore(); }
-
-private:
-    bool proceed(const QString& name) const { return !parts_.beforeFile || parts_.beforeFile(name); }
-
-    // A container file no connection of this run holds: still a snapshot, others may write it.
-    bool copyContainerFile(const QString& from, const QString& to)
-    {
-        if (parts_.database.copiesFiles())
-            return parts_.database.copyStorageToFile(from, to).ok();
-        return plainCopy(from, to);
-    }
-
-    // Every file of the first folder into the staging folder; containers through the connection.
-    bool stageFiles(const Staging& staging, const QStringList& names, bool containers)
-    {
-        for (const QString& name : names) {
-            if (isContainerFile(name) != containers)
-                continue;
-            if (!proceed(name))
-                return false;
-            const QString from = QDir(first_).filePath(name);
-            const QString to = staging.file(name);
-            if (!isContainerFile(name)) {
-                if (!plainCopy(from, to))
-                    return false;
-                continue;
-            }
-            const QString live = attachedAt(parts_.database, from);
-            if (!(live.isEmpty() ? copyContainerFile(from, to) : parts_.database.copyToFile(live, to).ok()))
-                return false;
-        }
-        return true;
-    }
-
-    // The second folder's own files (no subfolders) replaced by the staged ones.
-    bool swapIn(const Staging& staging, const QStringList& staged, const QStringList& keep)
-    {
-        for (const QString& name : QDir(second_).entryList(QDir::Files))
-            if (!keep.contains(name, Qt::CaseInsensitive) && !staged.contains(name, Qt::CaseInsensitive)
-                && !passedOver(name))
-                QFile::remove(QDir(second_).filePath(name));
-        for (const QString& name : staged) {
-            const QString to = QDir(second_).filePath(name);
-            QFile::remove(to + u"-journal"_qs);
-            if (!moveInto(staging.file(name), to))
-                return false;
-        }
-        return true;
-    }
-
-    bool backup()
-    {
-        Staging staging(second_);
-        const QStringList names = filesOf(first_);
-        if (!staging.made() || !stageFiles(staging, names, false) || !stageFiles(staging, names, true))
+// A restore into a folder that is not the data folder: its files, the folder swapped whole, then
+// the settings file.
+bool restoreFolder(const FolderCopyParts& parts, const QString& from, const QString& to)
+{
+    os::FolderSwap swap(to);
+    if (!swap.ready())
+        return false;
+    for (const QString& name : filesOf(from)) {
+        if (!proceed(parts.beforeFile, name))
             return false;
-        QStringList staged = names;
-        const QString settings = QDir(parts_.programFolder).filePath(QLatin1String(core::kSettingsFileName));
-        if (QFileInfo::exists(settings)) {
-            if (!proceed(QLatin1String(core::kSettingsFileName))
-                || !plainCopy(settings, staging.file(QLatin1String(core::kSettingsFileName))))
-                return false;
-            staged << QLatin1String(core::kSettingsFileName);
-        }
-        // An earlier backup's settings file goes with the rest of it.
-        QFile::remove(QDir(second_).filePath(QLatin1String(core::kSettingsFileName)));
-        return swapIn(staging, staged, {});
+        const QString source = QDir(from).filePath(name);
+        if (!(isContainerFile(name) ? copyContainerFile(parts.database, source, swap.file(name))
+                                    : os::copyFileKeepingMode(source, swap.file(name))))
+            return false;
     }
+    const QString settings = QDir(from).filePath(kSettings);
+    if (QFileInfo::exists(settings) && !proceed(parts.beforeFile, kSettings))
+        return false;
+    if (!swap.commit())
+        return false;
+    return !QFileInfo::exists(settings) || os::copyFileKeepingMode(settings, QDir(parts.programFolder).filePath(kSettings));
+}
 
-    bool restore()
-    {
-        Staging staging(second_);
-        const QStringList names = filesOf(first_);
-        if (!staging.made() || !stageFiles(staging, names, false))
-            return false;
-        QStringList plain;
-        QStringList containers;
-        for (const QString& name : names)
-            (isContainerFile(name) ? containers : plain) << name;
-        const QString settingsFrom = QDir(first_).filePath(QLatin1String(core::kSettingsFileName));
-        const bool withSettings = QFileInfo::exists(settingsFrom);
-        const QString settingsStaged = staging.file(u"settings.part"_qs);
-        if (withSettings && (!proceed(QLatin1String(core::kSettingsFileName)) || !plainCopy(settingsFrom, settingsStaged)))
-            return false;
-
-        // The live containers are written back through the connection; what each held before is
-        // kept aside, so a failure at a later one puts the earlier ones back.
-        std::vector<std::pair<QString, QString>> written; // container, its former content
-        const auto undo = [&] {
-            for (const auto& [container, former] : written)
-                (void)parts_.database.copyFromFile(former, container);
-            return false;
-        };
-        QStringList filed;
-        for (const QString& name : containers) {
-            if (!proceed(name))
-                return undo();
-            const QString from = QDir(first_).filePath(name);
-            const QString target = QDir(second_).filePath(name);
-            const QString live = attachedAt(parts_.database, target);
-            if (live.isEmpty()) {
-                // No connection holds it: it is staged and swapped in with the plain files.
-                if (!copyContainerFile(from, staging.file(name)))
-                    return undo();
-                filed << name;
-                continue;
-            }
-            const QString former = staging.file(name + u".former"_qs);
-            if (!parts_.database.copyToFile(live, former))
-                return undo();
-            if (!parts_.database.copyFromFile(from, live))
-                return undo();
-            written.emplace_back(live, former);
-        }
-        // A live container stays where it is, whatever the backup holds.
-        QStringList keep;
-        for (const QString& name : kContainers)
-            if (parts_.database.container(name)
-                && QFileInfo(parts_.database.location(name)).canonicalPath() == QFileInfo(second_).canonicalFilePath())
-                keep << QFileInfo(parts_.database.location(name)).fileName();
-        if (!swapIn(staging, plain + filed, keep))
-            return undo();
-        QFile::remove(QDir(second_).filePath(QLatin1String(core::kSettingsFileName)));
-        if (withSettings) {
-            const QString settings = QDir(parts_.programFolder).filePath(QLatin1String(core::kSettingsFileName));
-            if (!moveInto(settingsStaged, settings))
-                return false;
-        }
-        return true;
+bool restore(const FolderCopyParts& parts, const QString& from, const QString& to)
+{
+    if (!isDataFolder(parts.programFolder, to))
+        return restoreFolder(parts, from, to);
+    // One that an earlier run left is carried to its end before this one begins.
+    if (!finishRestore(parts.database, parts.programFolder, false))
+        return false;
+    if (!stageRestore(parts, from, to)) {
+        QDir(QDir(to).filePath(kRestoreStaging)).removeRecursively();
+        return false;
     }
-
-    FolderCopyKind kind_;
-    const FolderCopyParts& parts_;
-    QString first_;
-    QString second_;
-};
+    return finishRestore(parts.database, parts.programFolder, true).ok();
+}
 
 } // namespace
 
-bool copyFolderFiles(db::Database& database, const QString& from, const QString& to,
-                     const std::function<bool(const QString& name)>& beforeFile)
+bool copyDataFiles(db::Database& database, const QString& programFolder, const QString& from, const QString& into,
+                   const BeforeFile& beforeFile)
 {
+    const bool data = isDataFolder(programFolder, from);
+    // A copy of the data never takes a restore cut short half done: it is finished first.
+    if (data && !finishRestore(database, programFolder, false))
+        return false;
+    const QStringList live = data ? liveContainers(database, from) : QStringList{};
     for (const QString& name : filesOf(from)) {
-        if (beforeFile && !beforeFile(name))
+        // The live containers come from the connection; on a server the folder's own are stale.
+        if (data && isOwnContainerFile(name) && (onServer(database) || live.contains(containerOf(name))))
+            continue;
+        if (!proceed(beforeFile, name))
             return false;
         const QString source = QDir(from).filePath(name);
-        const QString target = QDir(to).filePath(name);
-        bool copied = false;
-        if (!isContainerFile(name))
-            copied = plainCopy(source, target);
-        else if (const QString live = attachedAt(database, source); !live.isEmpty())
-            copied = database.copyToFile(live, target).ok();
-        else
-            copied = database.copiesFiles() ? database.copyStorageToFile(source, target).ok() : plainCopy(source, target);
-        if (!copied)
+        const QString target = QDir(into).filePath(name);
+        if (!(isContainerFile(name) ? copyContainerFile(database, source, target) : os::copyFileKeepingMode(source, target)))
             return false;
     }
-    return true;
+    std::vector<std::pair<QString, QString>> copies;
+    for (const QString& container : live) {
+        const QString file = schema::containerFileName(container);
+        if (!proceed(beforeFile, file))
+            return false;
+        copies.emplace_back(container, QDir(into).filePath(file));
+    }
+    return copies.empty() || db::saveCopies(database, copies).ok();
 }
 
-bool replaceFolderFiles(const QString& staged, const QString& folder)
+bool backupFolder(db::Database& database, const QString& programFolder, const QString& from, const QString& to,
+                  const BeforeFile& beforeFile)
 {
-    const QStringList incoming = QDir(staged).entryList(QDir::Files);
-    for (const QString& name : QDir(folder).entryList(QDir::Files))
-        if (!incoming.contains(name) && !passedOver(name))
-            QFile::remove(QDir(folder).filePath(name));
-    for (const QString& name : incoming)
-        if (!moveInto(QDir(staged).filePath(name), QDir(folder).filePath(name)))
-            return false;
-    return true;
+    os::FolderSwap swap(to);
+    if (!swap.ready() || !copyDataFiles(database, programFolder, from, swap.staging(), beforeFile))
+        return false;
+    const QString settings = QDir(programFolder).filePath(kSettings);
+    if (QFileInfo::exists(settings)
+        && (!proceed(beforeFile, kSettings) || !os::copyFileKeepingMode(settings, swap.file(kSettings))))
+        return false;
+    return swap.commit();
+}
+
+db::Status finishInterruptedCopies(db::Database& database, const QString& programFolder)
+{
+    if (!os::finishFolderSwap(defaultBackupFolder(programFolder)))
+        return restoreError(u"備份目錄無法整理完成"_qs, u"the backup folder cannot be put in order"_qs);
+    return finishRestore(database, programFolder, false);
 }
 
 QString defaultDataFolder(const QString& programFolder) { return QDir(programFolder).filePath(u"data"_qs) + u'/'; }
@@ -339,7 +410,10 @@ bool runFolderCopy(FolderCopyKind kind, const FolderCopyParts& parts, const QStr
             return false;
         }
     }
-    if (!FolderCopy(kind, parts, first, second).run()) {
+    const bool copied = kind == FolderCopyKind::Backup
+                            ? backupFolder(parts.database, parts.programFolder, first, second, parts.beforeFile)
+                            : restore(parts, first, second);
+    if (!copied) {
         say(texts.failurePrefix + typed + u"資料被暫用，請確定其他人都退出系統"_qs);
         return false;
     }

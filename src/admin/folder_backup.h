@@ -1,12 +1,18 @@
 // The backup `pbackup` and the restore `preduce`: the database folder and the settings file copied
-// into a backup folder and back. The second folder is filled in a staging folder beside it and
-// takes its old content's place only when every file is there, so a copy that fails part-way
-// leaves the earlier backup, or on a restore the live data, as they were. A live container is
-// copied through the connection (a consistent snapshot) and written back through it, never by
-// swapping a file under it; its journal, the runs' work files and the workstation registry are
-// never copied. Two folders that are the same or nested are refused, and so is a restore from a
-// folder holding no container or while another workstation runs the program.
+// into a backup folder and back, each as one state. A backup of the installation's data folder
+// takes the containers from the connection in one read (no save commits between their copies, on
+// either engine) and fills a whole new backup folder that takes the old one's place by renames, so
+// a kill leaves the earlier backup or the new one with its settings file. A restore into the data
+// folder first stages everything it brings beside the data (a complete copy, the mark that it has
+// begun), then rebuilds the containers from it in one transaction over all of them, then moves the
+// staged files and the settings file into place; a restore cut short is finished from the staged
+// copy before anything else opens the data. The server setting never travels with a copy, and on a
+// server the data folder's own container files (left from before the move) are neither backed up
+// nor replaced. Copies keep the mode of what they copy. Two folders that are the same or nested
+// are refused, and so is a restore from a folder holding no container or while another
+// workstation runs the program.
 #pragma once
+#include "core/date_format.h"
 #include "core/message_service.h"
 #include "core/workstation_registry.h"
 #include "platform/db/database.h"
@@ -20,15 +26,18 @@ namespace deruriro::admin {
 
 enum class FolderCopyKind { Backup, Restore };
 
+// Called before each file is copied, by its name; false fails the copy there (tests).
+using BeforeFile = std::function<bool(const QString& name)>;
+
 struct FolderCopyParts {
     core::MessageService& messages;
     bool english = false;
     db::Database& database;       // the run's connection, the live containers attached
-    QString programFolder;        // where `sysinit.ovl` lives
+    QString programFolder;        // where `sysinit.ovl` and the data folder `data` live
     // The live runs of other workstations, asked before a restore.
     std::function<QList<core::RunEntry>()> others;
-    // Called before each file is copied, by its name; false fails the copy there (tests).
-    std::function<bool(const QString& name)> beforeFile;
+    BeforeFile beforeFile;
+    core::DateFormat dateFormat = core::DateFormat::TaiwanYear; // of the tags of restored containers
 };
 
 // The boxes' defaults when a screen opens: the real `data` and `bak` folders of the program folder.
@@ -39,15 +48,22 @@ QString defaultBackupFolder(const QString& programFolder);
 // at the end.
 QString folderOfBox(const QString& box);
 
-// The files of `from` (no subfolders) copied into the folder `to`, which must exist: containers
-// through `database` (a snapshot even while others write), other files as files, journals, the
-// registry and unfinished copies passed over. False at the first failure or when `beforeFile`
-// refuses a file.
-bool copyFolderFiles(db::Database& database, const QString& from, const QString& to,
-                     const std::function<bool(const QString& name)>& beforeFile = {});
-// The own files of `folder` (never its subfolders, nor the registry) replaced by those of `staged`,
-// which are moved in.
-bool replaceFolderFiles(const QString& staged, const QString& folder);
+// The files of `from` (no subfolders) copied into the empty folder `into`, keeping their modes.
+// When `from` is the installation's data folder, a restore of it cut short is finished first and
+// its containers come from the connection as one state. Journals, unfinished copies, the registry, the runs' work files, the server setting and
+// the settings file are passed over. False at the first failure or when `beforeFile` refuses.
+bool copyDataFiles(db::Database& database, const QString& programFolder, const QString& from, const QString& into,
+                   const BeforeFile& beforeFile = {});
+
+// A whole backup of `from` with the program's settings file, swapped in as the folder `to`
+// (which may be missing); its subfolders stay. False when it failed: `to` is then as it was.
+bool backupFolder(db::Database& database, const QString& programFolder, const QString& from, const QString& to,
+                  const BeforeFile& beforeFile = {});
+
+// What a backup, a restore or a structure update cut short left in the program folder: the
+// default backup folder finished or rolled back, and a begun restore of the data folder finished.
+// Run at the start, before anything else opens the data; the error when finishing failed.
+db::Status finishInterruptedCopies(db::Database& database, const QString& programFolder);
 
 // The confirm button: every step, question and message of the screen. True when the copy was made.
 bool runFolderCopy(FolderCopyKind kind, const FolderCopyParts& parts, const QString& firstBox, const QString& secondBox);

@@ -3,6 +3,8 @@
 #include "admin/folder_backup.h"
 #include "core/messages.h"
 #include "core/settings_file.h"
+#include "platform/os/file_copy.h"
+#include "platform/os/folder_swap.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,13 +26,6 @@ QString backupFolderSetting(const core::Settings& settings)
 }
 
 QString programId(const core::Settings& settings) { return settings.text(u"_xprogram").mid(2).trimmed(); }
-
-// The stand-ins of the day folder's targets, beside them; gone again when the run ends.
-struct StagedDay {
-    explicit StagedDay(const QString& day) : root(QDir(day).filePath(u".staging"_qs)) { QDir(root).removeRecursively(); }
-    ~StagedDay() { QDir(root).removeRecursively(); }
-    QString root;
-};
 
 bool run(const RotatingBackupParts& parts, bool bracketed)
 {
@@ -73,36 +68,29 @@ bool run(const RotatingBackupParts& parts, bool bracketed)
             steps += QString::number(n) + (n <= done ? u">>"_qs : u"--"_qs);
         say(u"C資料整理中>"_qs + steps + u"OK"_qs, u"CData compilation>"_qs + steps + u"OK"_qs);
     };
-    // Steps 1 to 4 make the empty stand-ins of the three folders and of the day folder's own
-    // files; 5 to 7 fill them. Only then does each take its target's place.
-    StagedDay staged(day);
-    const QString ownFiles = QDir(staged.root).filePath(u".own"_qs);
-    bool ok = true;
+    // Steps 1 to 4 make the empty stand-ins of the three folders in a new day folder beside the
+    // old one; 5 to 7 fill them, the data's containers as one state; then the settings file. Only
+    // then does the new day folder take the old one's place, the old one's subfolders kept.
+    os::FolderSwap staged(day);
+    bool ok = staged.ready();
     for (int step = 1; step <= 4 && ok; ++step) {
         status(step - 1);
-        ok = QDir().mkpath(step <= 3 ? QDir(staged.root).filePath(kFolders[step - 1]) : ownFiles);
+        ok = step == 4 || QDir().mkpath(staged.file(kFolders[step - 1]));
     }
     for (int step = 5; step <= 7 && ok; ++step) {
         status(step - 1);
         const QString folder = kFolders[step - 5];
-        ok = copyFolderFiles(parts.database, QDir(parts.programFolder).filePath(folder),
-                             QDir(staged.root).filePath(folder), parts.beforeFile);
+        ok = copyDataFiles(parts.database, parts.programFolder, QDir(parts.programFolder).filePath(folder),
+                           staged.file(folder), parts.beforeFile);
     }
     const QString settings = QDir(parts.programFolder).filePath(QLatin1String(core::kSettingsFileName));
     if (ok) {
         status(7);
         if (QFileInfo::exists(settings))
             ok = (!parts.beforeFile || parts.beforeFile(QLatin1String(core::kSettingsFileName)))
-                 && QFile::copy(settings, QDir(ownFiles).filePath(QLatin1String(core::kSettingsFileName)));
+                 && os::copyFileKeepingMode(settings, staged.file(QLatin1String(core::kSettingsFileName)));
     }
-    if (ok) {
-        for (const QString& folder : kFolders)
-            ok = ok && replaceFolderFiles(QDir(staged.root).filePath(folder), QDir(day).filePath(folder));
-        // The day folder's own files: the settings file alone, or nothing when the program has none.
-        for (const QString& name : QDir(day).entryList(QDir::Files))
-            QFile::remove(QDir(day).filePath(name));
-        ok = ok && replaceFolderFiles(ownFiles, day);
-    }
+    ok = ok && staged.commit();
     if (ok)
         say(u"S備份完成,請離開系統,重新進入!"_qs, u"SBackup is complete,please leave the system,re-enter!"_qs);
     else

@@ -1,9 +1,10 @@
 // `backup7` and `backupcld`: the program's `rpt`, `data` and `prg` folders and its settings file
 // copied into the day folder of today's weekday (Monday 1 ... Sunday 7) under the backup folder,
 // then the program ends. There are no drive letters: a set `_xbkdisk` names the folder that stands
-// for the backup drive; blank, `_xbkdir` lies in the folder above the program folder. Each of the
-// day folder's targets is filled aside and takes its old content's place only when every copy is
-// there, so a failed run leaves that day's earlier copy whole; subfolders are never touched.
+// for the backup drive; blank, `_xbkdir` lies in the folder above the program folder. The day
+// folder is filled anew beside the old one (the data's containers as one state) and takes its
+// place by renames only when every copy is there, so a failed or killed run leaves that day's
+// earlier copy whole; subfolders are kept.
 #pragma once
 #include "core/clock.h"
 #include "core/message_service.h"

@@ -117,6 +117,10 @@ db::SaveWord GridToolbarActions::save()
         return db::SaveWord::Abort;
     purgeBlankKeys();
     const db::SaveOutcome out = db::Document::wholeView(rows_).save();
+    if (out.inDoubt()) {
+        core::msgbox(services_.messages, english(), u'W' + out.errors.back().text(english()));
+        return out.word;
+    }
     if (out.committed())
         core::msgbox(services_.messages, english(),
                      english() ? QStringLiteral("SSave completed!") : QStringLiteral("S存檔完畢!"));

@@ -123,6 +123,11 @@ db::SaveWord RecordActions::save()
     if (!machine_.allows(RecordEvent::SaveCommitted))
         return db::SaveWord::Abort;
     const db::SaveOutcome out = document().save();
+    // The clerk's typing stays, and the screen in its state, until the record is looked up.
+    if (out.inDoubt()) {
+        core::msgbox(services_.messages, english(), u'W' + out.errors.back().text(english()));
+        return out.word;
+    }
     if (!out.committed()) {
         core::msgbox(services_.messages, english(),
                      (english() ? QStringLiteral("SSave unsuccessful,please check and re-input!!(")
@@ -201,7 +206,9 @@ db::SaveWord RecordActions::remove()
     const db::SaveOutcome out = document().remove();
     if (!out.committed()) {
         core::msgbox(services_.messages, english(),
-                     english() ? QStringLiteral("SSave unsuccessful re-deposit!") : QStringLiteral("S存檔不成功!請重存!"));
+                     out.inDoubt() ? u'W' + out.errors.back().text(english())
+                     : english()   ? QStringLiteral("SSave unsuccessful re-deposit!")
+                                   : QStringLiteral("S存檔不成功!請重存!"));
         step(RecordEvent::DeleteFailed);
     } else {
         step(out.passedLastRow ? RecordEvent::DeletedPastTheEnd : RecordEvent::DeletedInTheMiddle);

@@ -1,6 +1,7 @@
 #include "schema/container_builder.h"
 
 #include "platform/db/data_session.h"
+#include "platform/os/file_copy.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -207,12 +208,11 @@ db::TableDef fieldCatalogueDef()
 // What a location is called in a step's text: a file's name, or the server's name for it.
 QString shortName(const QString& location) { return QFileInfo(location).fileName(); }
 
-db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& status, core::DateFormat format)
+db::Status buildTables(db::Database& db, const db::ContainerDef& def, StatusSink& status, core::DateFormat format,
+                       db::Transaction& transaction)
 {
     QString step = creatingDatabaseText();
-    auto tx = db.begin();
-    if (!tx)
-        return stepFailure(def.name, step, tx.error());
+    db::Transaction* tx = &transaction;
     const db::TableDef catalogue = catalogueDef();
     const db::TableDef fieldCatalogue = fieldCatalogueDef();
     for (const db::TableDef* internal : {&catalogue, &fieldCatalogue})
@@ -271,8 +271,18 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
         if (auto r = insert->insert(*tx, row); !r)
             return stepFailure(def.name, step, r.error());
     }
+    return {};
+}
+
+db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& status, core::DateFormat format)
+{
+    auto tx = db.begin();
+    if (!tx)
+        return stepFailure(def.name, creatingDatabaseText(), tx.error());
+    if (db::Status s = buildTables(db, def, status, format, *tx); !s)
+        return s;
     if (db::Status s = tx->commit(); !s)
-        return stepFailure(def.name, step, s.error());
+        return stepFailure(def.name, finishedText(), s.error());
     return {};
 }
 
@@ -401,6 +411,15 @@ db::Result<StagedContainer> StagedContainer::build(db::Database& db, const db::C
         attachPrevious();
         return stepFailure(def.name, step, s.error());
     }
+    // The file being built is readable by whoever can read the one it will replace.
+    if (db.copiesFiles() && !os::takeMode(target, staging)) {
+        (void)db.detach(def.name);
+        (void)db.removeStorage(staging);
+        attachPrevious();
+        return stepFailure(def.name, step,
+                           failure(QStringLiteral("無法設定 %1 的權限").arg(staging),
+                                   QStringLiteral("cannot set the mode of %1").arg(staging)));
+    }
     StagedContainer staged(db, def, staging, target, std::move(previous));
     if (db::Status s = buildInto(db, def, status, format); !s)
         return s.error(); // `staged` discards what was built
@@ -448,6 +467,22 @@ db::Status StagedContainer::place()
     if (db::Status s = db.attach(container_, target_); !s)
         return stepFailure(container_.name, step, s.error());
     return {};
+}
+
+db::Status buildInPlace(db::Database& db, const db::ContainerDef& def, StatusSink& status, core::DateFormat dateFormat,
+                        db::Transaction& tx)
+{
+    if (!tx.active() || tx.database() != &db || !db.container(def.name))
+        throw std::logic_error("buildInPlace needs the container attached and a transaction of its database");
+    const QString step = creatingDatabaseText();
+    status.show(step);
+    auto stored = db.tableNames(def.name);
+    if (!stored)
+        return stepFailure(def.name, step, stored.error());
+    for (const QString& table : *stored)
+        if (db::Status s = db.dropTable(def.name, table); !s)
+            return stepFailure(def.name, step, s.error());
+    return buildTables(db, def, status, dateFormat, tx);
 }
 
 db::Status buildContainer(db::Database& db, const db::ContainerDef& container, const QString& folder,

@@ -64,6 +64,15 @@ QString viewDefinitionText(const db::ViewDef& view);
 db::Status buildContainer(db::Database& db, const db::ContainerDef& container, const QString& folder,
                           StatusSink& status, core::DateFormat dateFormat);
 
+// Builds the attached container anew where it is, inside the open transaction `tx` of `db`: every
+// table its storage holds is dropped, then its tables, tags and catalogues are made and its views
+// checked as buildContainer does. Nothing of it is stored unless `tx` commits, so several
+// containers are replaced together by one commit. The description recorded for the container
+// takes the built tables (and the catalogues); attach it again after the transaction to hold
+// exactly its description.
+db::Status buildInPlace(db::Database& db, const db::ContainerDef& container, StatusSink& status,
+                        core::DateFormat dateFormat, db::Transaction& tx);
+
 // Drops and creates again every tag of an attached container, date-display parts in `dateFormat`.
 // One transaction; none may be open.
 db::Status rebuildTags(db::Database& db, const QString& container, core::DateFormat dateFormat);

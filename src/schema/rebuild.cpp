@@ -4,6 +4,7 @@
 
 #include "platform/db/container_copy.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -14,7 +15,7 @@ namespace deruriro::schema {
 namespace {
 
 // The name under which the source is attached while its rows are read.
-const QString kSource = QStringLiteral("_SOURCE");
+const QString kSourceName = QStringLiteral("_SOURCE");
 
 db::Error failure(db::ErrorKind kind, const QString& chinese, const QString& english, const QString& detail = {})
 {
@@ -30,16 +31,16 @@ db::Error rowFailure(const QString& table, qint64 row, const db::Error& cause)
 
 // Appends the source's rows of one table, fields matched by name without regard to case. The source
 // is attached to `source`: the connection itself on SQLite, one of its own for a server.
-db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& source, const QString& container,
-                       const db::TableDef& table, TableReload& out)
+db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& source, const QString& sourceName,
+                       const QString& container, const db::TableDef& table, TableReload& out)
 {
-    auto exists = source.tableExists(kSource, table.name);
+    auto exists = source.tableExists(sourceName, table.name);
     if (!exists)
         return exists.error();
     out.sourceFound = *exists;
     if (!out.sourceFound)
         return {};
-    auto stored = source.storedColumns(kSource, table.name);
+    auto stored = source.storedColumns(sourceName, table.name);
     if (!stored)
         return stored.error();
     QStringList columns;
@@ -77,14 +78,14 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& sour
     // every field it shares with the table under the same definition, its values are already what
     // the table stores, and the rows are copied as stored in one statement (row ids kept).
     if (&source == &db) {
-        auto recorded = recordedFieldDefinitions(source, kSource, table.name);
+        auto recorded = recordedFieldDefinitions(source, sourceName, table.name);
         if (!recorded)
             return recorded.error();
         const bool unchanged = !common.empty() && std::all_of(common.begin(), common.end(), [&](const db::FieldDef& f) {
             return recorded->value(f.name.toUpper()) == fieldDefinitionText(f);
         });
         if (unchanged) {
-            auto copied = db::copyRows(db, kSource, db, container, table.name, tx);
+            auto copied = db::copyRows(db, sourceName, db, container, table.name, tx);
             if (!copied)
                 return copied.error();
             out.rows = *copied;
@@ -100,7 +101,7 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& sour
         return inserter.error();
     const std::vector<db::FieldDef>& targets = inserter->fields();
     auto rows = source.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                   .arg(select.join(u','), source.qualifiedTable(kSource, table.name),
+                                   .arg(select.join(u','), source.qualifiedTable(sourceName, table.name),
                                         source.dialect().entryOrderSql(hasRowId)));
     if (!rows)
         return rows.error();
@@ -120,6 +121,23 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& sour
 }
 
 } // namespace
+
+db::Status reloadTables(db::Database& db, db::Transaction& tx, db::Database& source, const QString& sourceName,
+                        const QString& container, const std::vector<const db::TableDef*>& tables,
+                        std::vector<TableReload>& reloads, const RebuildProgress& progress)
+{
+    int done = 0;
+    for (const db::TableDef* table : tables) {
+        TableReload reload;
+        reload.table = table->name;
+        if (db::Status s = reloadTable(db, tx, source, sourceName, container, *table, reload); !s)
+            return s;
+        reloads.push_back(std::move(reload));
+        if (progress)
+            progress(++done, int(tables.size()));
+    }
+    return {};
+}
 
 db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::ContainerDef& container,
                                            const RebuildRequest& request, StatusSink& status,
@@ -143,14 +161,28 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
     }
 
     RebuildReport report;
-    // The copy is taken with no transaction open, so it holds every committed row.
     const QString backup = containerPath(request.backupFolder, container.name);
+    const QString source =
+        request.sourceFolder.isEmpty() ? backup : containerPath(request.sourceFolder, container.name);
+    // A source asked for and missing would leave the rebuilt container empty: the old one stays.
+    if (!request.sourceFolder.isEmpty() && !QFileInfo(source).isFile()) {
+        const QString location =
+            db.container(container.name) ? db.location(container.name) : db.storageLocation(request.dataFolder, container.name);
+        auto old = db.storageExists(location);
+        if (!old)
+            return old.error();
+        if (*old)
+            return failure(db::ErrorKind::Definition,
+                           QStringLiteral("資料庫 %1 的來源 %2 不存在,舊資料未變動")
+                               .arg(container.name, QDir::toNativeSeparators(source)),
+                           QStringLiteral("the source %2 of the database %1 does not exist; its data are unchanged")
+                               .arg(container.name, QDir::toNativeSeparators(source)));
+    }
+    // The copy is taken with no transaction open, so it holds every committed row.
     auto saved = db::saveCopy(db, request.dataFolder, container.name, request.backupFolder, backup);
     if (!saved)
         return saved.error();
     report.backupMade = *saved;
-    const QString source =
-        request.sourceFolder.isEmpty() ? backup : containerPath(request.sourceFolder, container.name);
     // The source is a file of its own, never the container being replaced: that one is left
     // untouched until the end, so reading from it would be sound too.
     report.sourceFound = QFileInfo(source).isFile();
@@ -175,27 +207,19 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
         }
         db::Database& sourceDb = ownConnection ? *ownConnection : db;
         db::ContainerDef sourceDef;
-        sourceDef.name = kSource;
+        sourceDef.name = kSourceName;
         if (db::Status s = sourceDb.attach(sourceDef, source); !s)
             return s.error();
         const auto detachSource = qScopeGuard([&] {
-            if (sourceDb.container(kSource))
-                (void)sourceDb.detach(kSource);
+            if (sourceDb.container(kSourceName))
+                (void)sourceDb.detach(kSourceName);
         });
         db::Status loaded = [&]() -> db::Status {
             auto tx = db.begin();
             if (!tx)
                 return tx.error();
-            int done = 0;
-            for (const db::TableDef* table : listed) {
-                TableReload reload;
-                reload.table = table->name;
-                if (db::Status s = reloadTable(db, *tx, sourceDb, container.name, *table, reload); !s)
-                    return s;
-                report.tables.push_back(std::move(reload));
-                if (progress)
-                    progress(++done, int(listed.size()));
-            }
+            if (db::Status s = reloadTables(db, *tx, sourceDb, kSourceName, container.name, listed, report.tables, progress); !s)
+                return s;
             return tx->commit();
         }();
         if (!loaded)

@@ -46,8 +46,17 @@ using RebuildProgress = std::function<void(int done, int total)>;
 // whose shared fields all keep the definition the source's field catalogue records is copied as
 // stored, row ids kept (the source is a file, read on the same connection where that is SQLite).
 // No transaction may be open.
+// A source folder that lacks the container's file fails the run before anything changes, unless
+// there is no old container to keep.
 db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::ContainerDef& container,
                                            const RebuildRequest& request, StatusSink& status,
                                            const RebuildProgress& progress = {});
+
+// The rows of each of `tables` (of `container`, attached to `db`) appended from the container
+// attached as `sourceName` to `source` (`db` itself, or a connection of its own for a server),
+// inside `tx`, as rebuildContainer brings them back; one report per table in `reloads`.
+db::Status reloadTables(db::Database& db, db::Transaction& tx, db::Database& source, const QString& sourceName,
+                        const QString& container, const std::vector<const db::TableDef*>& tables,
+                        std::vector<TableReload>& reloads, const RebuildProgress& progress = {});
 
 } // namespace deruriro::schema

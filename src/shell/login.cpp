@@ -60,7 +60,10 @@ QString loginMessage(LoginOutcome outcome)
     return {};
 }
 
-QString canonicalUserId(const QString& typed) { return text::padToWidth(text::cutToWidth(typed.trimmed(), kUserIdWidth), kUserIdWidth); }
+QString canonicalUserId(const QString& typed)
+{
+    return text::padToWidth(text::cutToWidth(text::trimBlanks(typed), kUserIdWidth), kUserIdWidth);
+}
 
 std::optional<std::pair<int, int>> functionPosition(const QString& funno)
 {

@@ -37,8 +37,8 @@ struct LoginResult {
 // The message of a refusal, with its kind letter (the login's texts are Chinese only).
 QString loginMessage(LoginOutcome outcome);
 
-// The user id as it is looked up: without leading and trailing blanks, blank-padded or cut to its
-// field's 20 bytes; letters as typed.
+// The user id as it is looked up: without leading and trailing blanks (only the blank: a tab or a
+// full-width space is part of the id), blank-padded or cut to its field's 20 bytes; letters as typed.
 QString canonicalUserId(const QString& typed);
 
 // Checks the id and password and reads the user's rights rows; changes nothing but a plain

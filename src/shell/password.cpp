@@ -1,5 +1,7 @@
 #include "shell/password.h"
 
+#include "platform/text/big5_width.h"
+
 #include <sodium.h>
 
 #include <stdexcept>
@@ -21,7 +23,7 @@ QString padded(const QString& s) { return s.leftJustified(kPasswordLength, u' ',
 
 } // namespace
 
-QString canonicalPassword(const QString& typed) { return typed.trimmed().left(kPasswordLength); }
+QString canonicalPassword(const QString& typed) { return text::trimBlanks(typed).left(kPasswordLength); }
 
 std::optional<QString> hashPassword(const QString& typed, HashCost cost)
 {

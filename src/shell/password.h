@@ -9,8 +9,9 @@
 
 namespace deruriro::shell {
 
-// The password as it counts: without leading and trailing blanks, its first 20 characters; letters
-// as typed. The empty password is a valid password.
+// The password as it counts: without leading and trailing blanks (only the blank: a tab or a
+// full-width space is part of it), its first 20 characters; letters as typed. The empty password is
+// a valid password.
 QString canonicalPassword(const QString& typed);
 
 // How much work a verifier takes. The login and the editor use Interactive; tests may use the

@@ -120,7 +120,7 @@ db::Status setUsable(db::RowSet& lines, int position, bool usable)
     return setRights(lines, withUsable(rowAt(lines, position).rights, usable));
 }
 
-QString storedUserId(const QString& typed) { return typed.trimmed(); }
+QString storedUserId(const QString& typed) { return text::trimBlanks(typed); }
 
 db::Result<NewUserId> checkNewUserId(db::Database& db, const QString& logno)
 {

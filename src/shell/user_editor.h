@@ -37,7 +37,8 @@ db::Result<bool> bringRightsUpToDate(db::Database& db, const db::RowSet& user, d
 // The "可用" box of the shown row at `position` set to `usable`; the other nine follow withUsable.
 db::Status setUsable(db::RowSet& lines, int position, bool usable);
 
-// The user id as it is stored and looked up at the login: without surrounding blanks.
+// The user id as it is stored and looked up at the login: without surrounding blanks (only the
+// blank counts, as at the login).
 QString storedUserId(const QString& typed);
 
 // A new user's id at the save: it must be given, and no other user may have it (another workstation

@@ -208,23 +208,29 @@ TEST_P(Rebuild, TakesTheRowsFromAnotherFolderWhenAsked)
               QStringList{u"3"_qs});
 }
 
-// A source folder that holds none of the tables: every table comes back empty, and the backup
-// still holds the rows as they were.
-TEST_P(Rebuild, ASourceFolderWithoutTheTablesLeavesThemEmpty)
+// A source folder without the container's file would leave it empty: the rebuild fails and the
+// old container stays as it was; with no old container there is nothing to keep and it is built
+// empty.
+TEST_P(Rebuild, ASourceFolderWithoutTheContainerFailsAndKeepsTheOldOne)
 {
     RebuildRequest r = request();
     r.sourceFolder = folder_.file(u"nowhere"_qs);
     auto report = rebuildContainer(*db_, newDef_, r, status_);
-    ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
-    EXPECT_FALSE(report->sourceFound);
-    ASSERT_EQ(report->tables.size(), 3u);
-    for (const TableReload& t : report->tables)
-        EXPECT_FALSE(t.sourceFound) << t.table.toStdString();
-    EXPECT_EQ(column(*db_, u"SELECT (SELECT count(*) FROM FX.ITEMS) + (SELECT count(*) FROM FX.NOTES)"_qs),
-              QStringList{u"0"_qs});
-    EXPECT_NE(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
-    EXPECT_EQ(stored(containerPath(bak(), u"FX"_qs), oldDef_, u"SELECT code FROM FX.ITEMS ORDER BY _rid"_qs),
-              (QStringList{u"A1"_qs, u"B2"_qs, u"C3"_qs}));
+    ASSERT_FALSE(report.ok());
+    EXPECT_TRUE(report.error().english.contains(u"does not exist")) << report.error().english.toStdString();
+    EXPECT_EQ(column(*db_, u"SELECT code, gone FROM FX.ITEMS ORDER BY _rid"_qs),
+              (QStringList{u"A1|x"_qs, u"B2|y"_qs, u"C3|z"_qs}));
+    EXPECT_EQ(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
+    EXPECT_TRUE(status_.texts.isEmpty());
+    EXPECT_EQ(QDir(data()).entryList(QDir::Files), dataFiles());
+
+    db::ContainerDef fresh = newDef_;
+    fresh.name = u"FY"_qs;
+    fresh.views.clear();
+    auto built = rebuildContainer(*db_, fresh, r, status_);
+    ASSERT_TRUE(built.ok()) << built.error().english.toStdString() << built.error().detail.toStdString();
+    EXPECT_FALSE(built->sourceFound);
+    EXPECT_EQ(column(*db_, u"SELECT count(*) FROM FY.ITEMS"_qs), QStringList{u"0"_qs});
 }
 
 // A value the new structure cannot hold stops the run before anything is replaced: the old file,

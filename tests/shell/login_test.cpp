@@ -28,6 +28,10 @@ TEST(Password, TheCanonicalFormAndItsVerifier)
         {"", ""},
         {"   ", ""},
         {"Secret", "Secret"},
+        // Only the blank goes: a tab, a line end or a full-width space is part of what was typed.
+        {"\tsecret", "\tsecret"},
+        {"secret\r\n", "secret\r\n"},
+        {" secret\u3000 ", "secret\u3000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(canonicalPassword(QString::fromUtf8(c.typed)), QString::fromUtf8(c.canonical)) << c.typed;
@@ -96,6 +100,8 @@ TEST_F(LoginTest, TheRefusalsAndWhatTheyAreTold)
     } cases[] = {
         {"clerk", "pass", LoginOutcome::LoggedIn},
         {"  clerk  ", "pass", LoginOutcome::LoggedIn},           // the id without its blanks
+        {"clerk\t", "pass", LoginOutcome::NoSuchUser},           // a tab is part of the id
+        {"clerk", "pass\n", LoginOutcome::WrongPassword},        // a line end is part of the password
         {"CLERK", "pass", LoginOutcome::NoSuchUser},             // letters as typed
         {"nobody", "pass", LoginOutcome::NoSuchUser},
         {"clerk", "Pass", LoginOutcome::WrongPassword},

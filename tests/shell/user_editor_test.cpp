@@ -129,6 +129,7 @@ TEST_F(UserEditorTest, ANewIdMustBeGivenAndFree)
     for (const auto& c : cases)
         EXPECT_EQ(checkNewUserId(*db, QString::fromLatin1(c.typed)).value(), c.verdict) << c.typed;
     EXPECT_EQ(storedUserId(u"  clerk "_qs), "clerk");
+    EXPECT_EQ(storedUserId(u"\u3000clerk\t"_qs), u"\u3000clerk\t"_qs); // only the blank goes, as at the login
 }
 
 TEST_F(UserEditorTest, ASavedPasswordIsTheVerifierOfWhatTheLoginChecks)

@@ -4,12 +4,14 @@
 #   pg_test_server.sh start <state file>   initdb into a new temporary folder, the Unix socket in that
 #                                          folder, a free port; the state file gets host= and port=
 #   pg_test_server.sh stop <state file>    stops the server and removes its folder
+#   pg_test_server.sh restart <state file> stops it in immediate mode, as a crash would, and starts it
+#                                          again on the same folder and port
 # Without the server binaries the state file says missing=<why> and the PostgreSQL runs skip.
 # The server refuses to run as root: as root it runs as the postgres user (else nobody).
 set -euo pipefail
 action=${1:-}
 state=${2:-}
-[ -n "$action" ] && [ -n "$state" ] || { echo "usage: $0 start|stop <state file>" >&2; exit 2; }
+[ -n "$action" ] && [ -n "$state" ] || { echo "usage: $0 start|stop|restart <state file>" >&2; exit 2; }
 
 value() { sed -n "s/^$1=//p" "$state" 2>/dev/null | head -n 1; }
 
@@ -81,11 +83,7 @@ start() {
     tries=$((tries + 1))
     [ $tries -lt 50 ] || { echo "no free port found" >&2; stop; return 1; }
   done
-  # Speed over durability: the data lives only as long as the test run.
-  if ! as_owner "$owner" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-      -o "-k $folder -p $port -c listen_addresses='' -c fsync=off -c synchronous_commit=off \
-          -c full_page_writes=off -c max_connections=300 -c shared_buffers=32MB -c max_locks_per_transaction=256" \
-      start > /dev/null; then
+  if ! run_server "$owner" "$bin" "$folder" "$port"; then
     cat "$folder/server.log" >&2 || true
     stop
     return 1
@@ -96,8 +94,26 @@ start() {
   } >> "$state"
 }
 
+# Speed over durability: the data lives only as long as the test run (an immediate stop keeps what
+# was written, since the machine stays up).
+run_server() {
+  local owner=$1 bin=$2 folder=$3 port=$4
+  as_owner "$owner" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
+      -o "-k $folder -p $port -c listen_addresses='' -c fsync=off -c synchronous_commit=off \
+          -c full_page_writes=off -c max_connections=300 -c shared_buffers=32MB -c max_locks_per_transaction=256" \
+      start > /dev/null
+}
+
+restart() {
+  local folder bin owner port
+  folder=$(value host); bin=$(value bin); owner=$(value owner); port=$(value port)
+  as_owner "$owner" "$bin/pg_ctl" -D "$folder/data" -m immediate -w stop >/dev/null 2>&1 || true
+  run_server "$owner" "$bin" "$folder" "$port"
+}
+
 case "$action" in
   start) start ;;
   stop) stop ;;
-  *) echo "usage: $0 start|stop <state file>" >&2; exit 2 ;;
+  restart) restart ;;
+  *) echo "usage: $0 start|stop|restart <state file>" >&2; exit 2 ;;
 esac

@@ -65,7 +65,7 @@ bool FolderCopyScreen::confirm()
 {
     core::WorkstationRegistry registry(services().environment.programFolder() + u"/data"_qs, services().clock);
     FolderCopyParts parts{services().messages, english(), services().database, services().environment.programFolder(),
-                          [&registry] { return registry.others(); }, {}};
+                          [&registry] { return registry.others(); }, {}, services().environment.dateFormat()};
     return runFolderCopy(kind_, parts, ui_->getkey1->textBox()->text(), ui_->getkey2->textBox()->text());
 }
 

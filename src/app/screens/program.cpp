@@ -1,6 +1,7 @@
 #include "app/screens/program.h"
 
 #include "app/program.h"
+#include "admin/folder_backup.h"
 #include "app/screens/subsystem_screens.h"
 #include "core/mail_senders.h"
 #include "core/messages.h"
@@ -99,6 +100,10 @@ bool Program::openDatabase()
         if (db::Status s = database_->attach(*def, location); !s)
             return fail(s.error());
     }
+    // A backup or restore cut short is finished before anything reads the data; the run goes on
+    // with what there is when that fails.
+    if (db::Status s = admin::finishInterruptedCopies(*database_, programFolder_); !s)
+        core::msgbox(messages_, false, u'W' + s.error().chinese + u'\n' + s.error().detail);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/container_copy.h"
 
 #include "platform/db/errors.h"
+#include "platform/os/file_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,14 @@ Status exportToFile(Database& db, const QString& container, const QString& file)
         }
         if (Status s = tx->commit(); !s)
             return s;
+    }
+    // Readable by whoever could read the file it replaces; with none, by its owner only, since rows
+    // read from a server have no file mode to keep.
+    const bool moded = QFileInfo::exists(file) ? os::takeMode(file, part)
+                                               : QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
+    if (!moded) {
+        QFile::remove(part);
+        return copyFailure(container, file, QStringLiteral("cannot set the mode"));
     }
     return renameInto(part, file, container);
 }
@@ -279,6 +288,30 @@ Result<bool> saveCopy(Database& db, const QString& folder, const QString& contai
     if (!s)
         return s.error();
     return true;
+}
+
+Status saveCopies(Database& db, const std::vector<std::pair<QString, QString>>& containerFiles)
+{
+    if (db.inTransaction())
+        throw std::logic_error("saveCopies inside a transaction");
+    for (const auto& [container, file] : containerFiles)
+        if (!QDir().mkpath(QFileInfo(file).path()))
+            return copyFailure(container, file);
+    if (db.copiesFiles()) {
+        if (Status s = db.copyToFiles(containerFiles); !s)
+            return copyFailure(containerFiles.front().first, containerFiles.front().second, s.error().detail);
+        return {};
+    }
+    // Rows read through the connection: its write transaction keeps every other writer of the
+    // containers waiting until the last copy is read, and writes nothing itself.
+    auto tx = db.begin();
+    if (!tx)
+        return tx.error();
+    for (const auto& [container, file] : containerFiles)
+        if (Status s = exportToFile(db, container, file); !s)
+            return s;
+    tx->rollback();
+    return {};
 }
 
 Result<QStringList> compareContainers(Database& a, const QString& containerA, Database& b, const QString& containerB,

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace deruriro::db {
 
@@ -25,6 +27,13 @@ Result<qint64> copyRows(Database& from, const QString& fromContainer, Database& 
 // no such container. No transaction may be open on `db`.
 Result<bool> saveCopy(Database& db, const QString& folder, const QString& container, const QString& fileFolder,
                       const QString& file);
+
+// Saves several attached containers, pairs of container and file, as one state: no commit falls
+// between their copies (the other writers of the containers wait until the last is read). Each
+// file is written aside and renamed into place with the mode of the container's own file; rows read
+// from a server take the mode of the file they replace, or owner-only when there is none. No
+// transaction may be open on `db`.
+Status saveCopies(Database& db, const std::vector<std::pair<QString, QString>>& containerFiles);
 
 // Whether two attached containers hold the same tables (those of `tables`, which both must hold)
 // with the same number of rows and, for a sample of rows spread over each table, the same row ids

@@ -107,6 +107,16 @@ Status Database::copyToFile(const QString& container, const QString& file)
     return engine_->copyToFile(container, file);
 }
 
+Status Database::copyToFiles(const std::vector<std::pair<QString, QString>>& containerFiles)
+{
+    if (inTransaction_)
+        throw std::logic_error("Database::copyToFiles inside a transaction");
+    for (const auto& [name, file] : containerFiles)
+        if (!this->container(name))
+            throw std::logic_error("Database::copyToFiles: a container is not attached");
+    return engine_->copyToFiles(containerFiles);
+}
+
 Status Database::copyFromFile(const QString& file, const QString& container)
 {
     if (inTransaction_)

@@ -84,6 +84,7 @@ public:
     // Whole copies of a container as a file, where the engine keeps containers in files (engine.h).
     bool copiesFiles() const { return engine_->copiesFiles(); }
     Status copyToFile(const QString& container, const QString& file);
+    Status copyToFiles(const std::vector<std::pair<QString, QString>>& containerFiles);
     Status copyFromFile(const QString& file, const QString& container);
     Status copyStorageToFile(const QString& location, const QString& file);
 

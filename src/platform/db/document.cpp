@@ -11,6 +11,7 @@ QString toText(SaveWord word)
     case SaveWord::Commit: return QStringLiteral("COMMIT");
     case SaveWord::Revert: return QStringLiteral("REVERT");
     case SaveWord::Abort: return QStringLiteral("ABORT");
+    case SaveWord::Unknown: return QStringLiteral("UNKNOWN");
     }
     return {};
 }
@@ -124,7 +125,15 @@ bool Document::writeAllInOneTransaction(SaveOutcome& out, bool deleting)
     }
     if (Status s = tx->commit(); !s) {
         markAllFailed(out, s.error());
+        // Nothing is known of a lost commit: a save keeps what was typed rather than throw it away
+        // as failed; a delete shows what the views hold now.
+        if (s.error().kind == ErrorKind::OutcomeUnknown && !deleting) {
+            out.word = SaveWord::Unknown;
+            return false;
+        }
         afterFailure(out, deleting);
+        if (s.error().kind == ErrorKind::OutcomeUnknown)
+            out.word = SaveWord::Unknown;
         return false;
     }
     out.word = SaveWord::Commit;

@@ -9,9 +9,11 @@
 
 namespace deruriro::db {
 
-// The word a save or delete leaves for the change log.
-enum class SaveWord { Commit, Revert, Abort };
-QString toText(SaveWord word); // "COMMIT", "REVERT", "ABORT"
+// The word a save or delete leaves for the change log. Unknown: the connection to the server was
+// lost during the commit and whether it was stored could not be learnt; a save keeps what was
+// typed, so the clerk can look the record up before saving again.
+enum class SaveWord { Commit, Revert, Abort, Unknown };
+QString toText(SaveWord word); // "COMMIT", "REVERT", "ABORT", "UNKNOWN"
 
 struct SaveOutcome {
     SaveWord word = SaveWord::Abort;
@@ -25,6 +27,7 @@ struct SaveOutcome {
     bool passedLastRow = false;
 
     bool committed() const { return word == SaveWord::Commit; }
+    bool inDoubt() const { return word == SaveWord::Unknown; }
 };
 
 class Document {
@@ -47,7 +50,8 @@ public:
     // Writes the main view (its current row under row buffering, all changed rows under table
     // buffering) and every changed row of each line view. Commit: the line views are queried again.
     // Failure: rolled back, every buffer reverted, the main view on its last row, the line views
-    // queried again to follow it. A whole view is reverted and queried again either way.
+    // queried again to follow it. A whole view is reverted and queried again either way. A commit
+    // whose outcome is unknown (Unknown) leaves every buffer as it was, changes kept.
     SaveOutcome save();
     // Deletes the current row of the main view and every row of each line view (forced). Commit:
     // the main view shows the row after the deleted one (queried again on a document screen), or

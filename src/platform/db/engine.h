@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace deruriro::db {
@@ -114,6 +115,10 @@ public:
     // A snapshot of the attached container as one commit left it, however others write meanwhile,
     // into `file`, which is replaced only by a whole copy. No transaction may be open.
     virtual Status copyToFile(const QString& container, const QString& file) = 0;
+    // Snapshots of several attached containers as one commit left them all: no commit of any
+    // connection falls between them (writers wait until every file is read). Each file, pairs of
+    // container and file, is replaced only by a whole copy. No transaction may be open.
+    virtual Status copyToFiles(const std::vector<std::pair<QString, QString>>& containerFiles) = 0;
     // The attached container's content replaced by that of the container file `file`, as one
     // commit the other connections see whole or not at all. No transaction may be open.
     virtual Status copyFromFile(const QString& file, const QString& container) = 0;

@@ -69,4 +69,19 @@ Error transactionEnded()
             QStringLiteral("write after the engine ended the transaction")};
 }
 
+Error notStored(const QString& detail)
+{
+    return {ErrorKind::Engine, QStringLiteral("存檔時與資料庫伺服器的連線中斷,資料未存入"),
+            QStringLiteral("The connection to the database server was lost while saving; nothing was stored"), detail};
+}
+
+Error outcomeUnknown(const QString& detail)
+{
+    return {ErrorKind::OutcomeUnknown,
+            QStringLiteral("存檔時與資料庫伺服器的連線中斷,無法確認資料是否已存入,請查詢確認後再處理"),
+            QStringLiteral("The connection to the database server was lost while saving; whether the data were stored "
+                           "cannot be told. Look them up before saving again"),
+            detail};
+}
+
 } // namespace deruriro::db::errors

@@ -16,5 +16,9 @@ Error engine(const QString& detail);
 Error definition(const QString& detail);
 Error noCurrentRow(const QString& view);
 Error transactionEnded();
+// The connection was lost during a commit: a new one learnt that nothing was stored, or could not
+// learn whether it was.
+Error notStored(const QString& detail);
+Error outcomeUnknown(const QString& detail);
 
 } // namespace deruriro::db::errors

@@ -5,10 +5,13 @@
 #include "platform/text/big5_table.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace deruriro::db {
@@ -148,7 +151,7 @@ class PgEngine;
 
 class PgStatement final : public StatementImpl {
 public:
-    PgStatement(PgEngine& engine, QByteArray name, int parameters);
+    PgStatement(PgEngine& engine, QByteArray name, QByteArray sql, int parameters);
     ~PgStatement() override;
 
     void bindText(int i, const QString& s) override { set(i, s.toUtf8(), 0); }
@@ -228,6 +231,8 @@ private:
 
     PgEngine& engine_;
     QByteArray name_;
+    QByteArray sql_;
+    quint64 connection_; // the engine's connection it is prepared on
     std::vector<QByteArray> values_;
     std::vector<bool> bound_;
     std::vector<int> formats_;
@@ -240,11 +245,23 @@ private:
 
 class PgEngine final : public Engine {
 public:
-    PgEngine(PGconn* conn, int busyTimeoutMs) : conn_(conn), busyTimeoutMs_(busyTimeoutMs) {}
-    ~PgEngine() override { PQfinish(conn_); }
+    PgEngine(PGconn* conn, pg::ConnectValues values, int busyTimeoutMs)
+        : conn_(conn), values_(std::move(values)), busyTimeoutMs_(busyTimeoutMs),
+          run_(QByteArray::number(QRandomGenerator::system()->generate64(), 16)
+               + QByteArray::number(QRandomGenerator::system()->generate64(), 16))
+    {
+    }
+    ~PgEngine() override
+    {
+        if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE && serial_ > 0)
+            wrap(PQexec(conn_, "DELETE FROM deruriro.commit_marks WHERE run = '" + run_ + "'"));
+        PQfinish(conn_);
+    }
 
     EngineKind kind() const override { return EngineKind::PostgreSql; }
     PGconn* conn() const { return conn_; }
+    // Which connection statements are prepared on: a new one after a commit whose answer was lost.
+    quint64 connection() const { return connection_; }
 
     Status setUp()
     {
@@ -255,12 +272,13 @@ public:
             return Error{ErrorKind::Engine, QStringLiteral("資料庫的編碼須為 UTF8"),
                          QStringLiteral("The database must be in UTF8"),
                          QStringLiteral("server_encoding %1").arg(QString::fromUtf8(PQgetvalue(encoding->get(), 0, 0)))};
-        if (Status s = command(QStringLiteral("SET lock_timeout = %1; SET client_min_messages = warning; "
-                                              "SET standard_conforming_strings = on")
-                                   .arg(busyTimeoutMs_));
-            !s)
+        if (Status s = sessionSettings(); !s)
             return s;
         if (Status s = installSupport(); !s)
+            return s;
+        if (Status s = installCommitMarks(); !s)
+            return s;
+        if (Status s = noteSession(); !s)
             return s;
         return setSearchPath();
     }
@@ -331,7 +349,7 @@ public:
             e.detail += QStringLiteral(" [") + sql + QStringLiteral("]");
             return e;
         }
-        return std::unique_ptr<StatementImpl>(std::make_unique<PgStatement>(*this, std::move(name), t.parameters));
+        return std::unique_ptr<StatementImpl>(std::make_unique<PgStatement>(*this, std::move(name), t.sql, t.parameters));
     }
 
     // Writers of the same containers take turns, as SQLite's BEGIN IMMEDIATE makes them: one
@@ -356,15 +374,25 @@ public:
         return s;
     }
 
+    // The commit's own mark is written in the transaction, in the same message as the COMMIT, so a
+    // commit whose answer never came (the connection lost on the way) is told stored or not from a
+    // new connection, which then takes the lost one's place.
     Status commit() override
     {
         if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
             rollback();
             return errors::transactionEnded();
         }
-        ResultPtr r = wrap(PQexec(conn_, "COMMIT"));
-        if (!succeeded(r.get()))
-            return pg::errorOf(conn_, r.get());
+        const qint64 serial = ++serial_;
+        const QByteArray sql = "INSERT INTO deruriro.commit_marks (run, serial) VALUES ('" + run_ + "', "
+                               + QByteArray::number(serial) + ") ON CONFLICT (run) DO UPDATE SET serial = EXCLUDED.serial; COMMIT";
+        ResultPtr r = wrap(PQexec(conn_, sql.constData()));
+        if (!succeeded(r.get())) {
+            Error cause = pg::errorOf(conn_, r.get());
+            if (PQstatus(conn_) != CONNECTION_OK)
+                return outcomeOfLostCommit(serial, cause);
+            return cause;
+        }
         // A transaction that failed on the way is rolled back by its COMMIT.
         if (QByteArray(PQcmdStatus(r.get())) != "COMMIT")
             return errors::transactionEnded();
@@ -484,6 +512,10 @@ public:
     // A schema of the server is no file: its copies go row by row through the connection.
     bool copiesFiles() const override { return false; }
     Status copyToFile(const QString& container, const QString&) override { return noFileCopy(container); }
+    Status copyToFiles(const std::vector<std::pair<QString, QString>>& containerFiles) override
+    {
+        return noFileCopy(containerFiles.empty() ? QString() : containerFiles.front().first);
+    }
     Status copyFromFile(const QString&, const QString& container) override { return noFileCopy(container); }
     Status copyStorageToFile(const QString& location, const QString&) override { return noFileCopy(location); }
 
@@ -731,8 +763,110 @@ private:
             rollback();
             return s;
         }
-        return commit();
+        // Before the commit marks exist: a plain COMMIT.
+        if (Status c = command(QStringLiteral("COMMIT")); !c) {
+            rollback();
+            return c;
+        }
+        return {};
     }
+
+    Status sessionSettings()
+    {
+        return command(QStringLiteral("SET lock_timeout = %1; SET client_min_messages = warning; "
+                                      "SET standard_conforming_strings = on")
+                           .arg(busyTimeoutMs_));
+    }
+
+    // The table of commit marks: one row per run, its last commit's serial.
+    Status installCommitMarks()
+    {
+        auto there = query("SELECT pg_catalog.to_regclass('deruriro.commit_marks') IS NOT NULL");
+        if (!there)
+            return there.error();
+        if (QByteArray(PQgetvalue(there->get(), 0, 0)) == "t")
+            return {};
+        Status s = command(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1, 0); CREATE TABLE IF NOT EXISTS "
+                                          "deruriro.commit_marks (run text PRIMARY KEY, serial bigint NOT NULL); COMMIT")
+                               .arg(kLockSpace));
+        if (!s)
+            rollback();
+        return s;
+    }
+
+    // Which server session this connection is, so that a new connection can tell whether it still runs.
+    Status noteSession()
+    {
+        auto r = query("SELECT pg_catalog.pg_backend_pid(), (extract(epoch FROM backend_start) * 1000000)::bigint "
+                       "FROM pg_catalog.pg_stat_activity WHERE pid = pg_catalog.pg_backend_pid()");
+        if (!r)
+            return r.error();
+        if (PQntuples(r->get()) == 1) {
+            backendPid_ = PQgetvalue(r->get(), 0, 0);
+            backendStart_ = PQgetvalue(r->get(), 0, 1);
+        }
+        return {};
+    }
+
+    enum class Verdict { Stored, NotStored, Pending };
+
+    // What a new connection learns of the lost one's commit `serial`: its mark is there, or it is
+    // not and the lost session has ended (a session still running may be committing yet: it is
+    // asked to end, and asked again).
+    Verdict verdict(PGconn* fresh, qint64 serial)
+    {
+        const auto ask = [fresh](const char* sql, std::vector<QByteArray> parameters) {
+            std::vector<const char*> values;
+            for (const QByteArray& p : parameters)
+                values.push_back(p.constData());
+            return wrap(PQexecParams(fresh, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+        };
+        ResultPtr mark = ask("SELECT serial FROM deruriro.commit_marks WHERE run = $1", {run_});
+        if (!succeeded(mark.get()))
+            return Verdict::Pending;
+        if (PQntuples(mark.get()) == 1 && std::atoll(PQgetvalue(mark.get(), 0, 0)) >= serial)
+            return Verdict::Stored;
+        if (backendPid_.isEmpty())
+            return Verdict::Pending;
+        ResultPtr alive = ask("SELECT count(*) FROM pg_catalog.pg_stat_activity WHERE pid = $1::integer AND "
+                              "(extract(epoch FROM backend_start) * 1000000)::bigint = $2::bigint",
+                              {backendPid_, backendStart_});
+        if (!succeeded(alive.get()))
+            return Verdict::Pending;
+        if (QByteArray(PQgetvalue(alive.get(), 0, 0)) == "0")
+            return Verdict::NotStored;
+        ask("SELECT pg_catalog.pg_terminate_backend($1::integer)", {backendPid_});
+        return Verdict::Pending;
+    }
+
+    // Reconnects until the outcome of the lost commit is known or the wait is over; a connection
+    // that learnt it takes the lost one's place (the run's work tables are gone with the old one).
+    Status outcomeOfLostCommit(qint64 serial, const Error& cause)
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(busyTimeoutMs_, kReconnectMs));
+        for (;;) {
+            if (auto fresh = pg::connect(values_); fresh) {
+                const Verdict v = verdict(*fresh, serial);
+                if (v != Verdict::Pending) {
+                    PQfinish(conn_);
+                    conn_ = *fresh;
+                    ++connection_;
+                    unused_.clear();
+                    if (Status s = sessionSettings(); s)
+                        if (Status n = noteSession(); n)
+                            (void)setSearchPath();
+                    return v == Verdict::Stored ? Status() : Status(errors::notStored(cause.detail));
+                }
+                PQfinish(*fresh);
+            }
+            if (Clock::now() >= deadline)
+                return errors::outcomeUnknown(cause.detail);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    }
+
+    static constexpr int kReconnectMs = 10000;
 
     // The version of the support installed, empty when there is none.
     Result<QString> installedVersion()
@@ -766,23 +900,40 @@ private:
     }
 
     PGconn* conn_;
+    pg::ConnectValues values_; // for a new connection after a lost one
     int busyTimeoutMs_;
+    QByteArray run_;          // this run's key among the commit marks
+    qint64 serial_ = 0;       // of its last commit
+    QByteArray backendPid_;   // the server session of `conn_`
+    QByteArray backendStart_;
+    quint64 connection_ = 0;
     std::map<QString, QString> schemas_; // upper-case container -> schema
     std::vector<QString> order_;         // containers in the order attached
     quint64 statements_ = 0;
     std::vector<QByteArray> unused_;
 };
 
-PgStatement::PgStatement(PgEngine& engine, QByteArray name, int parameters)
-    : engine_(engine), name_(std::move(name)), values_(size_t(parameters)), bound_(size_t(parameters), false),
-      formats_(size_t(parameters), 0)
+PgStatement::PgStatement(PgEngine& engine, QByteArray name, QByteArray sql, int parameters)
+    : engine_(engine), name_(std::move(name)), sql_(std::move(sql)), connection_(engine.connection()),
+      values_(size_t(parameters)), bound_(size_t(parameters), false), formats_(size_t(parameters), 0)
 {
 }
 
-PgStatement::~PgStatement() { engine_.forget(name_); }
+PgStatement::~PgStatement()
+{
+    if (connection_ == engine_.connection())
+        engine_.forget(name_);
+}
 
 Result<bool> PgStatement::step()
 {
+    if (!executed_ && connection_ != engine_.connection()) {
+        // Prepared on a connection since lost: prepared again on the one that took its place.
+        ResultPtr r = wrap(PQprepare(engine_.conn(), name_.constData(), sql_.constData(), 0, nullptr));
+        if (!succeeded(r.get()))
+            return pg::errorOf(engine_.conn(), r.get());
+        connection_ = engine_.connection();
+    }
     if (!executed_) {
         std::vector<const char*> values(values_.size());
         std::vector<int> lengths(values_.size());
@@ -822,7 +973,8 @@ Result<std::unique_ptr<Engine>> openPostgresEngine(const PgOptions& options)
     auto conn = pg::connect({options.server, {}, options.applicationName, 10});
     if (!conn)
         return conn.error();
-    auto engine = std::make_unique<PgEngine>(*conn, options.busyTimeoutMs);
+    auto engine = std::make_unique<PgEngine>(*conn, pg::ConnectValues{options.server, {}, options.applicationName, 10},
+                                             options.busyTimeoutMs);
     if (Status s = engine->setUp(); !s)
         return s.error();
     return std::unique_ptr<Engine>(std::move(engine));

@@ -7,7 +7,9 @@
 // through deruriro.big5key, the text's Big5 bytes), write transactions that take turns per
 // container as SQLite's do (an advisory lock per container schema, taken by BEGIN), and a lock not
 // granted within the busy timeout reported as Busy. The functions, the domain and its operators are
-// installed in the schema "deruriro" on first connection; the database must be in UTF-8.
+// installed in the schema "deruriro" on first connection; the database must be in UTF-8. Each
+// commit also writes this run's mark in deruriro.commit_marks, so that a commit whose answer is
+// lost with the connection is told stored or not from a new connection, which then carries on.
 #pragma once
 #include "platform/db/engine.h"
 #include "platform/db/server_setting.h"

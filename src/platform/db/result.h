@@ -17,6 +17,7 @@ enum class ErrorKind {
     Busy,       // the database stayed locked by another connection past the busy timeout
     Definition, // a table or view description the data layer cannot use
     Engine,     // anything else the database engine refused
+    OutcomeUnknown, // a commit whose answer was lost: whether it was stored cannot be told
 };
 
 struct Error {

@@ -3,6 +3,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/sqlite_functions.h"
 #include "platform/db/sqlite_work_file.h"
+#include "platform/os/file_copy.h"
 #include "platform/text/big5_collation.h"
 
 #include <QDir>
@@ -12,8 +13,14 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -326,6 +333,9 @@ public:
     {
         // A journal left beside the old file would be played back into the new one.
         QFile::remove(to + QStringLiteral("-journal"));
+        // The new file is readable by whoever could read the old one, and by nobody else.
+        if (!os::takeMode(to, from))
+            return errors::engine(QStringLiteral("cannot set the mode of %1").arg(from));
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
         if (ec)
@@ -335,11 +345,16 @@ public:
 
     bool copiesFiles() const override { return true; }
 
-    Status copyToFile(const QString& container, const QString& file) override
+    Status copyToFile(const QString& container, const QString& file) override { return copyToFiles({{container, file}}); }
+
+    Status copyToFiles(const std::vector<std::pair<QString, QString>>& containerFiles) override
     {
         if (inTransaction())
-            throw std::logic_error("copyToFile inside a transaction");
-        return backupInto(file, db_, container);
+            throw std::logic_error("copyToFiles inside a transaction");
+        std::vector<std::pair<QByteArray, QString>> copies;
+        for (const auto& [container, file] : containerFiles)
+            copies.emplace_back(container.toUtf8(), file);
+        return copyUnderReadLock(db_, copies);
     }
 
     Status copyFromFile(const QString& file, const QString& container) override
@@ -374,7 +389,7 @@ public:
             return e;
         }
         sqlite3_busy_timeout(source, busyTimeoutMs_);
-        Status s = backupInto(file, source, QStringLiteral("main"));
+        Status s = copyUnderReadLock(source, {{QByteArrayLiteral("main"), file}});
         sqlite3_close_v2(source);
         return s;
     }
@@ -497,40 +512,99 @@ private:
         return {};
     }
 
-    // The copy is written beside `file` and renamed into place only when whole.
-    Status backupInto(const QString& file, sqlite3* source, const QString& sourceName)
+    // Whole copies of databases of `conn`, each as one commit left it: one read transaction over
+    // all of them keeps every writer from committing (a writer needs the file to itself) until the
+    // last is read. The bytes are read through SQLite's own handle of each file, never a handle of
+    // ours: closing another handle of the file would drop the locks this process holds on it.
+    // Each copy is written beside its file, takes the mode of the database file, and is renamed
+    // into place only when every copy is whole.
+    Status copyUnderReadLock(sqlite3* conn, const std::vector<std::pair<QByteArray, QString>>& copies)
     {
-        const QString part = file + QStringLiteral(".part");
-        QFile::remove(part);
-        QFile::remove(part + QStringLiteral("-journal"));
-        sqlite3* target = nullptr;
-        int rc = sqlite3_open_v2(QFile::encodeName(part).constData(), &target,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        Status s;
-        if (rc != SQLITE_OK)
-            s = errorFrom(target, rc);
-        // The part file is nobody's until it is renamed into place, so it needs neither a journal
-        // nor a sync after each page: a copy cut short is never renamed.
-        else if (int prc = sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-                 prc != SQLITE_OK)
-            s = errorFrom(target, prc);
-        else
-            s = runBackup(target, QStringLiteral("main"), source, sourceName);
-        sqlite3_close_v2(target);
-        QFile::remove(part + QStringLiteral("-journal"));
-        if (!s) {
-            QFile::remove(part);
+        const auto run = [conn](const QByteArray& sql) -> Status {
+            const int rc = sqlite3_exec(conn, sql.constData(), nullptr, nullptr, nullptr);
+            return rc == SQLITE_OK ? Status() : Status(errorFrom(conn, rc));
+        };
+        const auto part = [](const QString& file) { return file + QStringLiteral(".part"); };
+        if (Status s = run("BEGIN"); !s)
             return s;
+        Status s = [&]() -> Status {
+            // The first read of each takes its shared lock, after playing back a crashed commit.
+            for (const auto& [name, file] : copies) {
+                QByteArray quoted = name;
+                quoted.replace('"', "\"\"");
+                if (Status r = run("SELECT count(*) FROM \"" + quoted + "\".sqlite_schema"); !r)
+                    return r;
+            }
+            for (const auto& [name, file] : copies)
+                if (Status c = copyOpenFile(conn, name, part(file)); !c)
+                    return c;
+            return {};
+        }();
+        if (!sqlite3_get_autocommit(conn))
+            (void)run("ROLLBACK");
+        for (const auto& [name, file] : copies) {
+            if (!s) {
+                QFile::remove(part(file));
+                continue;
+            }
+            std::error_code ec;
+            std::filesystem::rename(QFile::encodeName(part(file)).toStdString(), QFile::encodeName(file).toStdString(), ec);
+            if (ec) {
+                QFile::remove(part(file));
+                s = errors::engine(QStringLiteral("cannot replace %1: %2").arg(file, QString::fromStdString(ec.message())));
+            }
         }
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(file).toStdString(), ec);
-        if (ec) {
-            QFile::remove(part);
-            return errors::engine(QStringLiteral("cannot replace %1: %2").arg(file, QString::fromStdString(ec.message())));
-        }
-        return {};
+        return s;
     }
 
+    // The whole file of database `name` of `conn` into `target`, read through SQLite's handle.
+    static Status copyOpenFile(sqlite3* conn, const QByteArray& name, const QString& target)
+    {
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(conn, name.constData(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+            || !file->pMethods)
+            return errors::engine(QStringLiteral("no file for %1").arg(QString::fromUtf8(name)));
+        sqlite3_int64 size = 0;
+        if (int rc = file->pMethods->xFileSize(file, &size); rc != SQLITE_OK)
+            return errorFrom(conn, rc);
+        const QByteArray path = QFile::encodeName(target);
+        ::unlink(path.constData());
+        const int out = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out < 0)
+            return errors::engine(QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        Status s;
+        std::vector<char> buffer(kCopyChunk);
+        for (sqlite3_int64 at = 0; at < size && s;) {
+            const int n = int(std::min<sqlite3_int64>(sqlite3_int64(buffer.size()), size - at));
+            if (int rc = file->pMethods->xRead(file, buffer.data(), n, at); rc != SQLITE_OK) {
+                s = errorFrom(conn, rc);
+                break;
+            }
+            for (int done = 0; done < n;) {
+                const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0) {
+                    s = errors::engine(QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+                    break;
+                }
+                done += int(w);
+            }
+            at += n;
+        }
+        // The copy is readable by whoever may read the database file, and by nobody else.
+        const char* source = sqlite3_db_filename(conn, name.constData());
+        struct stat st {};
+        if (s && source && *source && ::stat(source, &st) == 0 && ::fchmod(out, st.st_mode & 07777) != 0)
+            s = errors::engine(QStringLiteral("cannot set the mode of %1").arg(target));
+        if (::close(out) != 0 && s)
+            s = errors::engine(QStringLiteral("cannot write %1").arg(target));
+        if (!s)
+            ::unlink(path.constData());
+        return s;
+    }
+
+    static constexpr size_t kCopyChunk = size_t(1) << 20;
     static constexpr int kBackupWaitMs = 20;
 
     Status setJournalMode(const QString& container)

@@ -381,6 +381,12 @@ void BrcardScreen::saveAction()
     if (!saved)
         return; // no number for a document: nothing written, the clerk may save again
     const db::SaveOutcome& out = *saved;
+    // The typed document stays on the screen, and the clock file where it is, until the clerk
+    // looks the document up.
+    if (out.inDoubt()) {
+        showMessage(u'W' + out.errors.back().text(english()));
+        return;
+    }
     showMessage(out.committed() ? u"S資料已存檔"_qs : u"S 存檔不成功,請重存"_qs + out.failureCode.left(6));
     (void)machine().apply(out.committed() ? framework::RecordEvent::SaveCommitted : framework::RecordEvent::SaveFailed);
     machine().setState(framework::ScreenState::Browsing);

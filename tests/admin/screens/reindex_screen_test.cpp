@@ -345,16 +345,25 @@ TEST_F(StructureUpdateTest, NewLeavesEmptyDatabasesAndBakAsItWas)
     EXPECT_EQ(QDir(bak).entryList(QDir::Files), QStringList{u"earlier.txt"_qs});
 }
 
-TEST_F(StructureUpdateTest, AnOlderCopyComesBackWithTheNewFieldBlankAndMissingDatabasesEmpty)
+TEST_F(StructureUpdateTest, AnOlderCopyComesBackWithTheNewFieldBlank)
 {
     exec(u"UPDATE VK.DAYITEM SET pnote3 = 7"_qs);
-    olderVk(u"old"_qs);
+    const QString old = olderVk(u"old"_qs);
     exec(u"DELETE FROM VK.DAYITEM WHERE tradeno = 'D2'"_qs); // a change after the copy
+    // A folder without RZ would leave the personnel data empty: nothing changes.
+    update(u"..\\old\\"_qs);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(messages.boxTexts().last().contains(u"沒有資料庫 RZ"_qs)) << messages.boxTexts().last().toStdString();
+    EXPECT_EQ(count(u"VK.DAYITEM"_qs), 1);
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
+
+    ASSERT_TRUE(db->copyToFile(u"RZ"_qs, QDir(old).filePath(u"RZ.db"_qs)).ok());
+    exec(u"DELETE FROM RZ.SALES WHERE salesno = 'E2'"_qs);
     update(u"..\\old\\"_qs);
     EXPECT_TRUE(closed);
     EXPECT_EQ(stored(u"SELECT tradeno || ':' || pnote3 || ':' || pnote4 FROM VK.DAYITEM ORDER BY tradeno"_qs),
               (QStringList{u"D1:7.0:0.0"_qs, u"D2:7.0:0.0"_qs}));
-    EXPECT_EQ(count(u"RZ.SALES"_qs), 0); // the folder holds no RZ
+    EXPECT_EQ(count(u"RZ.SALES"_qs), 2);
     EXPECT_EQ(QDir(bak).entryList(QDir::Files), QStringList{u"earlier.txt"_qs});
 }
 
@@ -379,6 +388,11 @@ TEST_F(StructureUpdateTest, SmpGivesTheSampleRowsOnlyAndAnEmptyKeyKeepsEveryRow)
     QDir().mkpath(smp);
     exec(u"DELETE FROM VK.DAYITEM WHERE tradeno = 'D1'"_qs);
     ASSERT_TRUE(db->copyToFile(u"VK"_qs, QDir(smp).filePath(u"VK.db"_qs)).ok());
+    {
+        auto sample = db::Database::openSqlite({smp}).value();
+        NoStatus quiet;
+        ASSERT_TRUE(schema::_indexrz(*sample, smp, quiet, core::DateFormat::TaiwanYear).ok());
+    }
     exec(u"INSERT INTO VK.DAYITEM (tradeno) VALUES ('D9')"_qs);
 
     update(QString());
@@ -392,7 +406,8 @@ TEST_F(StructureUpdateTest, SmpGivesTheSampleRowsOnlyAndAnEmptyKeyKeepsEveryRow)
 }
 
 // Old tables kept as dBASE files, named in any letter case: their rows come back by field name,
-// memos included; a field the table no longer has is dropped, and RZ, with no file, stays empty.
+// memos included; a field the table no longer has is dropped, and a table without a file, of
+// either database, comes back empty.
 TEST_F(StructureUpdateTest, AFolderOfDbaseTablesIsReloadedWithItsMemos)
 {
     const QString old = QDir(folder.path()).filePath(u"dbf"_qs);
@@ -407,11 +422,13 @@ TEST_F(StructureUpdateTest, AFolderOfDbaseTablesIsReloadedWithItsMemos)
                              {{u"TRADENO"_qs, 'C', 10, 0}, {u"PNOTE3"_qs, 'N', 14, 4}, {u"OLDMARK"_qs, 'C', 2, 0}},
                              {{Value::character(u"D7"_qs), Value::numeric(2.5), Value::character(u"x"_qs)}})
                     .ok());
+    ASSERT_TRUE(db::writeDbf(QDir(old).filePath(u"DEPT.DBF"_qs), {{u"DEPTNO"_qs, 'C', 10, 0}}, {{Value::character(u"A1"_qs)}}).ok());
     update(u"..\\dbf\\"_qs);
     EXPECT_TRUE(closed) << messages.boxTexts().join(u'|').toStdString();
     EXPECT_EQ(stored(u"SELECT tradeno || ':' || datadate || ':' || rem FROM VK.SETTIME ORDER BY tradeno"_qs),
               (QStringList{u"S1:20261102:十一月班表\n第二行"_qs, u"S2::"_qs}));
     EXPECT_EQ(stored(u"SELECT tradeno || ':' || pnote3 FROM VK.DAYITEM"_qs), QStringList{u"D7:2.5"_qs});
+    EXPECT_EQ(stored(u"SELECT deptno FROM RZ.DEPT"_qs), QStringList{u"A1"_qs});
     EXPECT_EQ(count(u"RZ.SALES"_qs), 0);
     EXPECT_EQ(QDir(bak).entryList(QDir::Files), QStringList{u"earlier.txt"_qs});
 }

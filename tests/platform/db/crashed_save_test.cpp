@@ -2,7 +2,7 @@
 // SQLite even when the system's temporary folder is emptied before the next start (as a boot does,
 // or as it is for another workstation), and the files a crashed run leaves are cleared once nothing
 // needs them; on the server whatever the killed workstation had sent of its save.
-#include "crash_vfs.h"
+#include "support/crash_vfs.h"
 #include "db_fixture.h"
 #include "platform/db/server_setting.h"
 #include "platform/db/sqlite_work_file.h"

@@ -13,7 +13,11 @@ namespace deruriro::db::testing {
 void installCrashVfs();
 // The engine with the crash layer over it.
 std::unique_ptr<Engine> crashingEngine(std::unique_ptr<Engine> inner);
-// The process dies at the `n`-th change from now on (n > 0).
+// The process dies at the `n`-th change from now on (n > 0; 0 only counts them).
 void armCrashAt(long n);
+// The changes seen since it was armed.
+long changesCounted();
+// One change, for other crash layers (kill_points.h).
+void countChange();
 
 } // namespace deruriro::db::testing

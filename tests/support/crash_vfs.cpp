@@ -1,4 +1,4 @@
-#include "crash_vfs.h"
+#include "support/crash_vfs.h"
 
 #include <sqlite3.h>
 
@@ -11,12 +11,20 @@ namespace {
 sqlite3_vfs* systemVfs = nullptr;
 sqlite3_vfs crashVfs;
 long changesLeft = 0;
+long changesSeen = 0;
+
+} // namespace
 
 void countChange()
 {
+    ++changesSeen;
     if (changesLeft > 0 && --changesLeft == 0)
         std::raise(SIGKILL);
 }
+
+long changesCounted() { return changesSeen; }
+
+namespace {
 
 struct CrashFile {
     sqlite3_file base;
@@ -167,6 +175,7 @@ public:
     Status replaceStorage(const QString& f, const QString& t) override { return inner_->replaceStorage(f, t); }
     bool copiesFiles() const override { return inner_->copiesFiles(); }
     Status copyToFile(const QString& c, const QString& f) override { return inner_->copyToFile(c, f); }
+    Status copyToFiles(const std::vector<std::pair<QString, QString>>& cf) override { return inner_->copyToFiles(cf); }
     Status copyFromFile(const QString& f, const QString& c) override { return inner_->copyFromFile(f, c); }
     Status copyStorageToFile(const QString& l, const QString& f) override { return inner_->copyStorageToFile(l, f); }
     QString workContainer() const override { return inner_->workContainer(); }
@@ -197,6 +206,10 @@ std::unique_ptr<Engine> crashingEngine(std::unique_ptr<Engine> inner)
     return std::make_unique<CrashingEngine>(std::move(inner));
 }
 
-void armCrashAt(long n) { changesLeft = n; }
+void armCrashAt(long n)
+{
+    changesLeft = n;
+    changesSeen = 0;
+}
 
 } // namespace deruriro::db::testing
