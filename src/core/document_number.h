@@ -3,7 +3,7 @@
 // write transaction, so takes on every workstation are serialised and never issue one number twice;
 // a peek writes nothing but the counter row on first use. Numbers never wrap past 99999.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -44,7 +44,13 @@ QString documentNumber(QChar prefix, int number);
 // is refused (a number is never taken inside a save); a counter lock held by another workstation
 // is waited for with "S目前檔案被鎖定,請重試" and retried. Past 99999, an unknown table or field, or
 // a mode other than '0' and '1' is refused with a message in the system's words.
-db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request);
+db::Result<QString> getbotno(db::Database& db, MessageService& messages, const CounterRequest& request);
+// Compatibility, going away: the language is the installed one.
+inline db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool /*english*/,
+                                    const CounterRequest& request)
+{
+    return getbotno(db, messages, request);
+}
 
 // The save-time check of a new document's number, for every document screen that numbers its
 // documents: a blank number is refused (its lines would be stored under a blank key and shown in
@@ -55,6 +61,8 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
                                                   const QString& keyField, const QString& number);
 
 // What the screens say of a blank number: the words the schedule screens use.
+Message blankNumberMessage();
+// Compatibility, going away: the message with its kind letter glued on.
 inline const QString kBlankNumberMessage = QStringLiteral("S單號不可空白,請輸入單號");
 
 } // namespace deruriro::core

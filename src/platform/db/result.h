@@ -1,5 +1,6 @@
 // Expected failures of the data layer as values: a Result holds either its value or an Error that
-// carries the message in both languages. Asking a failed Result for its value is a programming error.
+// carries its message, made in the language installed when the error arose (its Chinese source
+// through the translation). Asking a failed Result for its value is a programming error.
 #pragma once
 #include <QString>
 
@@ -22,11 +23,11 @@ enum class ErrorKind {
 
 struct Error {
     ErrorKind kind = ErrorKind::Engine;
-    QString chinese;
-    QString english;
-    QString detail; // the engine's own text or the object concerned, for the log; may be empty
+    QString message; // what the person is told
+    QString detail;  // the engine's own text or the object concerned, for the log; may be empty
 
-    const QString& text(bool inEnglish) const { return inEnglish ? english : chinese; }
+    // Going away once every folder reads `message`: the language is the installed one.
+    const QString& text(bool /*english*/) const { return message; }
 };
 
 template <typename T>
@@ -71,7 +72,7 @@ private:
     {
         if (!ok())
             throw std::logic_error("Result::value() called on a failure: "
-                                   + std::get<1>(data_).english.toStdString());
+                                   + std::get<1>(data_).message.toStdString());
     }
     std::variant<T, Error> data_;
 };

@@ -1,5 +1,6 @@
 #include "platform/db/server_setting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -9,10 +10,12 @@
 namespace deruriro::db {
 namespace {
 
-Error settingError(const QString& path, const QString& chinese, const QString& english)
+Error settingError(const QString& path, const QString& problem)
 {
-    return {ErrorKind::Definition, QStringLiteral("資料庫伺服器設定檔 %1 %2").arg(path, chinese),
-            QStringLiteral("The database server setting %1 %2").arg(path, english), path};
+    return {ErrorKind::Definition,
+            QCoreApplication::translate("db::server_setting", "資料庫伺服器設定檔 %1 %2" /*EN:The database server setting %1 %2*/)
+                .arg(path, problem),
+            path};
 }
 
 } // namespace
@@ -24,19 +27,17 @@ Result<std::optional<ServerSetting>> readServerSetting(const QString& dataFolder
     if (!file.exists())
         return std::optional<ServerSetting>();
     if (!file.open(QIODevice::ReadOnly))
-        return settingError(path, QStringLiteral("無法讀取"), QStringLiteral("cannot be read"));
+        return settingError(path, QCoreApplication::translate("db::server_setting", "無法讀取" /*EN:cannot be read*/));
     QJsonParseError parsed;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parsed);
     if (parsed.error != QJsonParseError::NoError || !doc.isObject())
-        return settingError(path, QStringLiteral("格式不正確"), QStringLiteral("is not a JSON object"));
+        return settingError(path, QCoreApplication::translate("db::server_setting", "格式不正確" /*EN:is not a JSON object*/));
     ServerSetting s;
     const QJsonObject o = doc.object();
     for (auto it = o.begin(); it != o.end(); ++it) {
         const QString key = it.key();
         if (key.compare(u"password", Qt::CaseInsensitive) == 0)
-            return settingError(path, QStringLiteral("不可存放密碼,密碼應置於使用者的密碼檔(~/.pgpass)"),
-                                QStringLiteral("must not hold a password; it belongs in the user's password file "
-                                               "(~/.pgpass)"));
+            return settingError(path, QCoreApplication::translate("db::server_setting", "不可存放密碼,密碼應置於使用者的密碼檔(~/.pgpass)" /*EN:must not hold a password; it belongs in the user's password file (~/.pgpass)*/));
         QString* field = key == u"service"    ? &s.service
                          : key == u"host"     ? &s.host
                          : key == u"port"     ? &s.port
@@ -44,16 +45,16 @@ Result<std::optional<ServerSetting>> readServerSetting(const QString& dataFolder
                          : key == u"user"     ? &s.user
                                               : nullptr;
         if (!field)
-            return settingError(path, QStringLiteral("含不明的項目 %1").arg(key), QStringLiteral("names an unknown key %1").arg(key));
+            return settingError(path, QCoreApplication::translate("db::server_setting", "含不明的項目 %1" /*EN:names an unknown key %1*/).arg(key));
         if (it.value().isDouble() && key == u"port")
             *field = QString::number(it.value().toInt());
         else if (it.value().isString())
             *field = it.value().toString().trimmed();
         else
-            return settingError(path, QStringLiteral("的 %1 不是文字").arg(key), QStringLiteral("has a %1 that is no text").arg(key));
+            return settingError(path, QCoreApplication::translate("db::server_setting", "的 %1 不是文字" /*EN:has a %1 that is no text*/).arg(key));
     }
     if (s.service.isEmpty() && s.database.isEmpty())
-        return settingError(path, QStringLiteral("未指定資料庫或服務名稱"), QStringLiteral("names neither a database nor a service"));
+        return settingError(path, QCoreApplication::translate("db::server_setting", "未指定資料庫或服務名稱" /*EN:names neither a database nor a service*/));
     return std::optional<ServerSetting>(s);
 }
 
@@ -62,7 +63,7 @@ Status writeServerSetting(const QString& dataFolder, const std::optional<ServerS
     const QString path = QDir(dataFolder).filePath(QLatin1String(kServerSettingFile));
     if (!setting) {
         if (QFile::exists(path) && !QFile::remove(path))
-            return settingError(path, QStringLiteral("無法刪除"), QStringLiteral("cannot be removed"));
+            return settingError(path, QCoreApplication::translate("db::server_setting", "無法刪除" /*EN:cannot be removed*/));
         return {};
     }
     QJsonObject o;
@@ -75,7 +76,7 @@ Status writeServerSetting(const QString& dataFolder, const std::optional<ServerS
     QSaveFile out(path);
     const QByteArray bytes = QJsonDocument(o).toJson();
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return settingError(path, QStringLiteral("無法寫入"), QStringLiteral("cannot be written"));
+        return settingError(path, QCoreApplication::translate("db::server_setting", "無法寫入" /*EN:cannot be written*/));
     return {};
 }
 

@@ -61,14 +61,14 @@ QJSValue DataBridge::fail(const QString& message)
 
 QJSValue DataBridge::fail(const db::Error& error)
 {
-    return fail(english() ? error.english : error.chinese);
+    return fail(error.message);
 }
 
 db::RowSet* DataBridge::selected(const char* function)
 {
     db::RowSet* rows = workspace_.rows();
     if (!rows)
-        fail(QString::fromLatin1(function) + (english() ? u": no table is open"_qs : u": 未開啟檔案"_qs));
+        fail(tr("%1: 未開啟檔案" /*EN:%1: no table is open*/).arg(QString::fromLatin1(function)));
     return rows;
 }
 
@@ -130,7 +130,7 @@ QJSValue DataBridge::use(const QJSValue& table, const QJSValue& alias)
 QJSValue DataBridge::select(const QJSValue& alias)
 {
     if (!workspace_.select(alias.toString()))
-        return fail((english() ? u"No table is open under "_qs : u"未開啟檔案 "_qs) + alias.toString());
+        return fail(tr("未開啟檔案 %1" /*EN:No table is open under %1*/).arg(alias.toString()));
     return QJSValue(workspace_.selected());
 }
 
@@ -168,11 +168,10 @@ QJSValue DataBridge::replace(const QJSValue& name, const QJSValue& value)
         return {};
     const int f = rows->fieldIndex(name.toString().trimmed());
     if (f < 0)
-        return fail((english() ? u"No such field("_qs : u"找不到欄位("_qs) + name.toString() + u')');
+        return fail(tr("找不到欄位(%1)" /*EN:No such field(%1)*/).arg(name.toString()));
     const auto v = fromScript(value, rows->fields()[size_t(f)].field);
     if (!v)
-        return fail(db::Error{db::ErrorKind::BadValue, u"欄位 %1 資料型態不符"_qs.arg(name.toString()),
-                              u"Field %1: wrong data type"_qs.arg(name.toString()), {}});
+        return fail(tr("欄位 %1 資料型態不符" /*EN:Field %1: wrong data type*/).arg(name.toString()));
     if (db::Status s = workspace_.replace(name.toString(), *v); !s)
         return fail(s.error());
     return QJSValue(true);
@@ -185,7 +184,7 @@ QJSValue DataBridge::go(const QJSValue& record)
         return {};
     const int n = record.toInt();
     if (!record.isNumber() || n < 1 || n > rows->rowCount())
-        return fail((english() ? u"go: no record "_qs : u"go: 沒有第 "_qs) + record.toString());
+        return fail(tr("go: 沒有第 %1" /*EN:go: no record %1*/).arg(record.toString()));
     rows->goTo(n - 1);
     return QJSValue(n);
 }
@@ -260,11 +259,10 @@ QJSValue DataBridge::replaceWhere(const QJSValue& test, const QJSValue& name, co
         return {};
     const int f = rows->fieldIndex(name.toString().trimmed());
     if (f < 0)
-        return fail((english() ? u"No such field("_qs : u"找不到欄位("_qs) + name.toString() + u')');
+        return fail(tr("找不到欄位(%1)" /*EN:No such field(%1)*/).arg(name.toString()));
     const auto v = fromScript(value, rows->fields()[size_t(f)].field);
     if (!v)
-        return fail(db::Error{db::ErrorKind::BadValue, u"欄位 %1 資料型態不符"_qs.arg(name.toString()),
-                              u"Field %1: wrong data type"_qs.arg(name.toString()), {}});
+        return fail(tr("欄位 %1 資料型態不符" /*EN:Field %1: wrong data type*/).arg(name.toString()));
     return walkRows(test, [&](const DataWorkspace::RowTest& rowTest) {
         return workspace_.replaceWhere(rowTest, name.toString(), *v);
     });
@@ -273,7 +271,7 @@ QJSValue DataBridge::replaceWhere(const QJSValue& test, const QJSValue& name, co
 QJSValue DataBridge::cd(const QJSValue& folder)
 {
     if (!workspace_.changeFolder(folder.toString()))
-        return fail((english() ? u"No such folder("_qs : u"找不到資料夾("_qs) + folder.toString() + u')');
+        return fail(tr("找不到資料夾(%1)" /*EN:No such folder(%1)*/).arg(folder.toString()));
     return QJSValue(workspace_.folder());
 }
 
