@@ -3,6 +3,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/code_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,20 +209,20 @@ HelpLookup lookUpHelpTopic(const QString& helpFile, const QString& topic)
     return {HelpLookupStatus::NotFound, {}, {}};
 }
 
-QString helpLookupMessage(const HelpLookup& lookup, const QString& topic, bool english)
+core::Message helpLookupMessage(const HelpLookup& lookup, const QString& topic)
 {
     const QString wanted = text::trimBlanks(topic);
+    const auto stop = [](const QString& text) { return core::Message{core::MessageKind::Stop, text}; };
     switch (lookup.status) {
     case HelpLookupStatus::NoTopicAsked:
     case HelpLookupStatus::Found: return {};
     case HelpLookupStatus::NoHelpFile:
-        return english ? u"WThe program folder has no help file helpzv.dbf; the help cannot be shown"_qs
-                       : u"W程式目錄中沒有說明檔 helpzv.dbf,無法顯示操作說明"_qs;
+        return stop(QCoreApplication::translate("framework::help_table", "程式目錄中沒有說明檔 helpzv.dbf,無法顯示操作說明" /*EN:The program folder has no help file helpzv.dbf; the help cannot be shown*/));
     case HelpLookupStatus::Unreadable:
-        return english ? u"WThe help file helpzv.dbf cannot be read ("_qs + lookup.detail + u')'
-                       : u"W說明檔 helpzv.dbf 無法讀取("_qs + lookup.detail + u')';
+        return stop(QCoreApplication::translate("framework::help_table", "說明檔 helpzv.dbf 無法讀取(%1)" /*EN:The help file helpzv.dbf cannot be read (%1)*/)
+                        .arg(lookup.detail));
     case HelpLookupStatus::NotFound:
-        return english ? u"WThe help file has no topic "_qs + wanted : u"W說明檔中沒有說明主題 "_qs + wanted;
+        return stop(QCoreApplication::translate("framework::help_table", "說明檔中沒有說明主題 %1" /*EN:The help file has no topic %1*/).arg(wanted));
     }
     return {};
 }

@@ -4,6 +4,8 @@
 // along, its long texts from the memo file (`helpzv.fpt`) beside it. Text is code page 950.
 // The file is read afresh for each lookup (a few hundred rows at most) and never written.
 #pragma once
+#include "core/messages.h"
+
 #include <QString>
 
 namespace deruriro::framework {
@@ -34,8 +36,8 @@ struct HelpLookup {
 // help table's file, empty when there is none.
 HelpLookup lookUpHelpTopic(const QString& helpFile, const QString& topic);
 
-// The stop message for a topic that cannot be shown, in the system's words; empty for Found and
-// NoTopicAsked.
-QString helpLookupMessage(const HelpLookup& lookup, const QString& topic, bool english);
+// The stop message for a topic that cannot be shown, in the system's words; none (kind None) for
+// Found and NoTopicAsked.
+core::Message helpLookupMessage(const HelpLookup& lookup, const QString& topic);
 
 } // namespace deruriro::framework

@@ -1,12 +1,14 @@
 #include "framework/line_grid_actions.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::framework {
 namespace {
 
 const ButtonCaption kLineButtonCaptions[kLineButtons] = {
-    {"Scmdbtn1", {}, u"插入一行"_qs, {}, u"Insert a row"_qs, "zvinst.bmp", "list-add", 0},
-    {"Scmdbtn2", {}, u"刪除一行"_qs, {}, u"Delete a row"_qs, "zvcutter.bmp", "list-remove", 0},
-    {"Scmdbtn3", {}, u"覆製一行"_qs, {}, u"Copy a row"_qs, "zvcopy.bmp", "edit-copy", 0},
+    {"Scmdbtn1", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "插入一行" /*EN:Insert a row*/), "zvinst.bmp", "list-add", 0},
+    {"Scmdbtn2", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "刪除一行" /*EN:Delete a row*/), "zvcutter.bmp", "list-remove", 0},
+    {"Scmdbtn3", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "覆製一行" /*EN:Copy a row*/), "zvcopy.bmp", "edit-copy", 0},
 };
 
 bool numberField(const db::FieldDef& f) { return f.type == db::FieldType::Numeric || f.type == db::FieldType::Integer; }

@@ -7,6 +7,7 @@
 #include "framework/toolbar_switches.h"
 #include "platform/db/data_session.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ public:
 };
 
 class RecordNavigator {
+    Q_DECLARE_TR_FUNCTIONS(framework::RecordNavigator)
 public:
     RecordNavigator(core::Services& services, db::DataSession& session, NavigatorConfig config, NavigatorView& view);
 
@@ -53,7 +55,7 @@ private:
     // Previous and Next find their place again by the key after the header view is queried again.
     void requeryAtKey();
     void followWithLines();
-    void exclaim(const QString& chinese, const QString& english, bool bell);
+    void exclaim(const QString& text, bool bell);
 
     core::Services& services_;
     db::DataSession& session_;

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,7 +11,11 @@
 namespace deruriro::framework {
 namespace {
 
-const QString kNoConnection = u"S 無法建立通道,請重新進入系統"_qs;
+void sayNoConnection(core::MessageService& messages)
+{
+    core::msgbox(messages, core::MessageKind::Information,
+                 QCoreApplication::translate("framework::tile_rules", "無法建立通道,請重新進入系統"));
+}
 
 ItemButton clearedButton(const HostButtonStyle& style)
 {
@@ -66,13 +71,13 @@ GoodsTileLook goodsTileLook(const GoodsTileProperties& tile)
 }
 
 GoodsClick clickGoodsTile(GoodsTileProperties& tile, GoodsSource source, GoodsTileHost& host,
-                          core::MessageService& messages, bool english)
+                          core::MessageService& messages)
 {
     if (tile.pgoodno.trimmed().isEmpty())
         return GoodsClick::Ignored;
     const bool overSql = source == GoodsSource::SqlConnection;
     auto noConnection = [&] {
-        core::msgbox(messages, english, kNoConnection);
+        sayNoConnection(messages);
         return GoodsClick::NoConnection;
     };
 
@@ -133,7 +138,7 @@ QString chosenEntry(const QString& document, qint64 key)
 }
 
 bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, bool ownStyles,
-                  core::MessageService& messages, bool english)
+                  core::MessageService& messages)
 {
     const int buttons = std::max(host.itemButtonCount(), 0);
     const QString current = text::padToWidth(document, 20);
@@ -142,7 +147,7 @@ bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, 
     page.buttons.assign(size_t(buttons), clearedButton(host.defaultStyle()));
     auto noConnection = [&] {
         host.showPage(page);
-        core::msgbox(messages, english, kNoConnection);
+        sayNoConnection(messages);
         return false;
     };
 

@@ -82,7 +82,7 @@ enum class GoodsClick {
 // A click on the tile: a free tile lends, a lent tile takes back. The tile keeps `pgstatus` true to
 // what it then shows, so the next click does the other.
 GoodsClick clickGoodsTile(GoodsTileProperties& tile, GoodsSource source, GoodsTileHost& host,
-                          core::MessageService& messages, bool english);
+                          core::MessageService& messages);
 
 // -- group tiles
 
@@ -159,6 +159,6 @@ QString chosenEntry(const QString& document, qint64 key);
 // Fills the host's page of item buttons with the tile's document (`pvxgsno`); `ownStyles` is
 // setting 6:55 '1'. False, after the message, when the connection failed; the buttons stay cleared.
 bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, bool ownStyles,
-                  core::MessageService& messages, bool english);
+                  core::MessageService& messages);
 
 } // namespace deruriro::framework
