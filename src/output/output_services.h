@@ -113,7 +113,6 @@ struct OutputContext {
     QString layoutFolder() const;
     // The text of a date or date-time as the installation shows dates.
     report::DateText dateText() const;
-    bool english() const { return services.settings.isEnglish(); }
 };
 
 } // namespace deruriro::output

@@ -51,7 +51,7 @@ void MailButton::compose()
     core::Services& services = screen->services();
     mail::XdgEmailComposer window(services.launcher);
     const bool composed =
-        pressMailButton(window, services.messages, screen->english(), {pmailaddr, pmaisub, pmailtext, pmailattach});
+        pressMailButton(window, services.messages, {pmailaddr, pmaisub, pmailtext, pmailattach});
     screen->pKeyvalue = successMark(composed);
 }
 

@@ -110,7 +110,7 @@ void ReportScreen::printerSetup(bool choosePrinter)
     // printer is not touched.
     QPrinter chosen;
     if (road.dialogs().pageSetup(chosen, this))
-        csResult_ = setprinterRows(printerSetupValues(chosen), english());
+        csResult_ = setprinterRows(printerSetupValues(chosen));
 }
 
 void ReportScreen::exitScreen()

@@ -2,6 +2,7 @@
 
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
+#include "platform/text/language.h"
 
 #include <QCoreApplication>
 
@@ -555,9 +556,10 @@ private:
         }
         const int count = int(n.args.size());
         if (count < shape->minArgs || count > shape->maxArgs) {
-            fail(n.column, QCoreApplication::translate("report::expression", "%1 的參數個數不對" /*EN:%1 takes %2 arguments*/).arg(n.name,
-                shape->minArgs == shape->maxArgs ? QString::number(shape->minArgs)
-                                               : u"%1 to %2"_qs.arg(shape->minArgs).arg(shape->maxArgs)));
+            fail(n.column, text::fillIn(QCoreApplication::translate("report::expression", "%1 的參數個數不對" /*EN:%1 takes %2 arguments*/),
+                                      {n.name, shape->minArgs == shape->maxArgs
+                                                   ? QString::number(shape->minArgs)
+                                                   : u"%1 to %2"_qs.arg(shape->minArgs).arg(shape->maxArgs)}));
             return b;
         }
         for (const auto& a : n.args)

@@ -39,4 +39,23 @@ bool installEnglish(bool on)
 
 bool englishInstalled() { return installed(); }
 
+QString fillIn(const QString& text, const QStringList& values)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'%' && i + 1 < text.size() && text.at(i + 1) >= u'1' && text.at(i + 1) <= u'9') {
+            const qsizetype index = text.at(i + 1).unicode() - u'1';
+            if (index < values.size()) {
+                out += values.at(index);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace deruriro::text

@@ -3,6 +3,8 @@
 // A text made while English is installed is English where the file has its entry; a text the file
 // leaves untranslated keeps its Chinese. What was already shown stays as it is.
 #pragma once
+#include <QString>
+#include <QStringList>
 
 namespace deruriro::text {
 
@@ -12,5 +14,10 @@ bool installEnglish(bool english);
 
 // Whether the English translation is installed now.
 bool englishInstalled();
+
+// `text` with %1 to %9 replaced by `values` in order, each at once, so a value's own "%1" stays. A
+// value the text does not name is left out quietly: for the few texts whose English names a value
+// the Chinese does not (or the other way round), where QString::arg would warn.
+QString fillIn(const QString& text, const QStringList& values);
 
 } // namespace deruriro::text
