@@ -47,8 +47,7 @@ private:
     db::RowSet& user() const { return *user_; }
     db::RowSet& lines() const { return *lines_; }
     bool editing() const;
-    void say(const QString& chinese, const QString& english);
-    void setEnglishCaptions();
+    void say(core::MessageKind kind, const QString& text);
     void search();
     // The two permissions are integers 1/0, shown by check boxes the binder does not know.
     void permissionToggled(const char* field, bool checked);
