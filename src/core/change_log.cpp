@@ -23,14 +23,14 @@ struct ButtonWord {
 };
 
 constexpr std::array kButtonWords{
-    ButtonWord{u"NEWBTN", QT_TRANSLATE_NOOP("core::change_log", "新增" /*EN:New*/)},
-    ButtonWord{u"SEABTN", QT_TRANSLATE_NOOP("core::change_log", "查詢" /*EN:Inquiry*/)},
-    ButtonWord{u"EDITBTN", QT_TRANSLATE_NOOP("core::change_log", "修改" /*EN:Modify*/)},
-    ButtonWord{u"DELBTN", QT_TRANSLATE_NOOP("core::change_log", "刪除" /*EN:Delete*/)},
-    ButtonWord{u"SAVEBTN", QT_TRANSLATE_NOOP("core::change_log", "存檔" /*EN:Save*/)},
-    ButtonWord{u"ABORTBTN", QT_TRANSLATE_NOOP("core::change_log", "放棄" /*EN:Abort*/)},
-    ButtonWord{u"PRNBTN", QT_TRANSLATE_NOOP("core::change_log", "列印" /*EN:Print*/)},
-    ButtonWord{u"SHOWBTN", QT_TRANSLATE_NOOP("core::change_log", "調整" /*EN:Adjustment*/)},
+    ButtonWord{u"NEWBTN", QT_TRANSLATE_NOOP("core::change_log", "新增")},
+    ButtonWord{u"SEABTN", QT_TRANSLATE_NOOP("core::change_log", "查詢")},
+    ButtonWord{u"EDITBTN", QT_TRANSLATE_NOOP("core::change_log", "修改")},
+    ButtonWord{u"DELBTN", QT_TRANSLATE_NOOP("core::change_log", "刪除")},
+    ButtonWord{u"SAVEBTN", QT_TRANSLATE_NOOP("core::change_log", "存檔")},
+    ButtonWord{u"ABORTBTN", QT_TRANSLATE_NOOP("core::change_log", "放棄")},
+    ButtonWord{u"PRNBTN", QT_TRANSLATE_NOOP("core::change_log", "列印")},
+    ButtonWord{u"SHOWBTN", QT_TRANSLATE_NOOP("core::change_log", "調整")},
 };
 
 } // namespace
@@ -278,7 +278,7 @@ LogResult ChangeLog::insertOnServer(const LogEntry& entry, const QDate& date, co
     if (!isPlainSqlName(table)) {
         // A suffix that is no plain name never reaches a statement.
         error = db::Error{db::ErrorKind::Definition,
-                          QCoreApplication::translate("core::change_log", "名稱不正確(%1)" /*EN:Invalid name(%1)*/).arg(table),
+                          QCoreApplication::translate("core::change_log", "名稱不正確(%1)").arg(table),
                           table};
     } else {
         // Leading blanks are content (a number with a blank prefix); only the trailing ones go.
@@ -299,7 +299,7 @@ LogResult ChangeLog::insertOnServer(const LogEntry& entry, const QDate& date, co
     if (written)
         return {LogOutcome::Written, std::nullopt};
     msgbox(messages_, MessageKind::Stop,
-           QCoreApplication::translate("core::change_log", "LOG通道無法建立" /*EN:Log connection can not be established*/));
+           QCoreApplication::translate("core::change_log", "LOG通道無法建立"));
     return {LogOutcome::Failed, error};
 }
 

@@ -26,7 +26,7 @@ QString csvText(const QString& s)
 
 db::Error fileError(const QString& path, const QString& reason)
 {
-    return {db::ErrorKind::Engine, QCoreApplication::translate("core::change_log_archive", "異動記錄封存檔無法寫入(%1)" /*EN:The change-log archive cannot be written(%1)*/).arg(path), reason};
+    return {db::ErrorKind::Engine, QCoreApplication::translate("core::change_log_archive", "異動記錄封存檔無法寫入(%1)").arg(path), reason};
 }
 
 // Writes the archive whole (a temporary file renamed into place) and reads it back.

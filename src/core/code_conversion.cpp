@@ -47,13 +47,13 @@ db::Error notHeld(const QString& table, const QString& field, Target target)
 {
     const QString codePage = target == Target::Big5 ? u"BIG5"_qs : u"GB"_qs;
     return {db::ErrorKind::BadValue,
-            QCoreApplication::translate("core::code_conversion", "%1 欄位 %2 有 %3 碼無法表示的字,檔案未轉換" /*EN:%1, field %2 holds characters that %3 cannot represent; the file was not converted*/).arg(table, field, codePage),
+            QCoreApplication::translate("core::code_conversion", "%1 欄位 %2 有 %3 碼無法表示的字,檔案未轉換").arg(table, field, codePage),
             field};
 }
 
 db::Error tooWide(const QString& table, const QString& field)
 {
-    return {db::ErrorKind::BadValue, QCoreApplication::translate("core::code_conversion", "%1 欄位 %2 轉換後超過欄位寬度,檔案未轉換" /*EN:%1, field %2 would be wider than the field after the conversion; the file was not converted*/).arg(table, field),
+    return {db::ErrorKind::BadValue, QCoreApplication::translate("core::code_conversion", "%1 欄位 %2 轉換後超過欄位寬度,檔案未轉換").arg(table, field),
             field};
 }
 

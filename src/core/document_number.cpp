@@ -70,23 +70,23 @@ db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
     else if (table.compare(u"seqno", Qt::CaseInsensitive) == 0)
         c.container = QStringLiteral("RZ");
     else
-        return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)" /*EN:No counter table(%1)*/).arg(table),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)").arg(table),
                        table);
     c.table = db.table(c.container, table);
     if (!c.table)
-        return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)" /*EN:No counter table(%1)*/).arg(table),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)").arg(table),
                        c.container + u'.' + table);
     c.field = fieldOf(*c.table, r.field);
     if (!c.field || c.field->type != db::FieldType::Character)
-        return refusal(QCoreApplication::translate("core::document_number", "序號檔沒有欄位(%1)" /*EN:The counter table has no field(%1)*/).arg(r.field.trimmed()), r.field);
+        return refusal(QCoreApplication::translate("core::document_number", "序號檔沒有欄位(%1)").arg(r.field.trimmed()), r.field);
 
     if (skipsUsedNumbers(r.field) && !r.documentTable.trimmed().isEmpty() && !r.documentKey.trimmed().isEmpty()
         && !findDocumentField(db, c.container, r.documentTable, r.documentKey, c.document))
-        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)" /*EN:No document table(%1.%2)*/).arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
                        r.documentTable);
     if (!r.liftKey.trimmed().isEmpty()
         && !findDocumentField(db, c.container, r.liftTable, r.liftKey, c.lift))
-        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)" /*EN:No document table(%1.%2)*/).arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
                        r.liftTable);
     return c;
 }
@@ -135,7 +135,7 @@ db::Result<StoredCounter> counterRow(db::Database& db, db::Transaction& tx, cons
 db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix, const QString& stored)
 {
     const auto pastLimit = [&] {
-        return refusal(QCoreApplication::translate("core::document_number", "單據號碼已達%1,無法再取號(%2)" /*EN:The document number has reached %1, no further number can be taken(%2)*/).arg(kLastDocumentNumber).arg(c.field->name),
+        return refusal(QCoreApplication::translate("core::document_number", "單據號碼已達%1,無法再取號(%2)").arg(kLastDocumentNumber).arg(c.field->name),
                        c.field->name, db::ErrorKind::BadValue);
     };
     int candidate = counterNumber(stored) + 1;
@@ -194,7 +194,7 @@ db::Result<QString> peek(db::Database& db, MessageService& messages, const Count
 db::Result<QString> take(db::Database& db, MessageService& messages, const Counter& c, QChar prefix)
 {
     if (db.inTransaction())
-        return refusal(QCoreApplication::translate("core::document_number", "存檔交易進行中,不能取單據號碼" /*EN:A save is in progress; a document number cannot be taken inside it*/),
+        return refusal(QCoreApplication::translate("core::document_number", "存檔交易進行中,不能取單據號碼"),
                        QStringLiteral("getbotno inside an open transaction"), db::ErrorKind::Engine);
     for (;;) {
         auto lock = takeLock(db, messages, LockKind::Table);
@@ -266,7 +266,7 @@ QString documentNumber(QChar prefix, int number)
 db::Result<QString> getbotno(db::Database& db, MessageService& messages, const CounterRequest& request)
 {
     if (request.mode != u'0' && request.mode != u'1')
-        return refusal(QCoreApplication::translate("core::document_number", "取號方式不正確(%1)" /*EN:Invalid numbering mode(%1)*/).arg(request.mode), QString(request.mode),
+        return refusal(QCoreApplication::translate("core::document_number", "取號方式不正確(%1)").arg(request.mode), QString(request.mode),
                        db::ErrorKind::BadValue);
     auto counter = resolve(db, request);
     if (!counter)
@@ -284,7 +284,7 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
     const db::TableDef* doc = db.table(container, table);
     const db::FieldDef* key = doc ? fieldOf(*doc, keyField) : nullptr;
     if (!key)
-        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)" /*EN:No document table(%1.%2)*/).arg(table, keyField), container + u'.' + table);
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(table, keyField), container + u'.' + table);
     // Brought to the field as the save would store it, trailing blanks not counting.
     auto used = db::KeyProbe::prepare(db, container, doc->name, key->name);
     if (!used)

@@ -44,7 +44,7 @@ QString resolveTempFolder(const QString& setting, const QString& programFolder)
 Message folderProblemMessage(const FolderProblem& problem)
 {
     return {MessageKind::Stop,
-            QCoreApplication::translate("core::environment", "無法建立工作資料夾:%1" /*EN:The working folder cannot be created:%1*/)
+            QCoreApplication::translate("core::environment", "無法建立工作資料夾:%1")
                 .arg(problem.path)};
 }
 

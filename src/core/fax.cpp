@@ -12,7 +12,7 @@ namespace {
 db::Error noService()
 {
     return {db::ErrorKind::Engine,
-            QCoreApplication::translate("core::fax", "未設定傳真服務" /*EN:No fax service is configured*/), u"fax"_qs};
+            QCoreApplication::translate("core::fax", "未設定傳真服務"), u"fax"_qs};
 }
 
 QString firstWord(const QString& s)

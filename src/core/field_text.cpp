@@ -29,7 +29,7 @@ db::Error refused(const db::FieldDef& field, const QString& message)
 
 db::Error notANumber(const db::FieldDef& field)
 {
-    return refused(field, QCoreApplication::translate("core::field_text", "請輸入數字" /*EN:Please enter a number*/));
+    return refused(field, QCoreApplication::translate("core::field_text", "請輸入數字"));
 }
 
 db::Error numberTooWide(const db::FieldDef& field)
@@ -38,24 +38,24 @@ db::Error numberTooWide(const db::FieldDef& field)
     const QChar decimals(char16_t(u'0' + std::clamp(field.decimals, 0, 9)));
     const QString picture = field.type == FieldType::Integer ? QString::number(std::numeric_limits<qint32>::max())
                                                              : getimk(field.width, decimals);
-    return refused(field, QCoreApplication::translate("core::field_text", "數值超過欄位範圍(%1)" /*EN:The number is too large for the field (%1)*/).arg(picture));
+    return refused(field, QCoreApplication::translate("core::field_text", "數值超過欄位範圍(%1)").arg(picture));
 }
 
 db::Error tooManyDecimals(const db::FieldDef& field)
 {
     if (field.decimals <= 0)
-        return refused(field, QCoreApplication::translate("core::field_text", "請輸入整數" /*EN:Please enter a whole number*/));
-    return refused(field, QCoreApplication::translate("core::field_text", "小數位數不可超過 %1 位" /*EN:No more than %1 decimal places*/).arg(field.decimals));
+        return refused(field, QCoreApplication::translate("core::field_text", "請輸入整數"));
+    return refused(field, QCoreApplication::translate("core::field_text", "小數位數不可超過 %1 位").arg(field.decimals));
 }
 
 db::Error badDate(const db::FieldDef& field)
 {
-    return refused(field, QCoreApplication::translate("core::field_text", "日期輸入錯誤" /*EN:Invalid date*/));
+    return refused(field, QCoreApplication::translate("core::field_text", "日期輸入錯誤"));
 }
 
 db::Error badTime(const db::FieldDef& field)
 {
-    return refused(field, QCoreApplication::translate("core::field_text", "時間輸入錯誤" /*EN:Invalid time*/));
+    return refused(field, QCoreApplication::translate("core::field_text", "時間輸入錯誤"));
 }
 
 // A number as typed: the value and the decimals it really has (trailing zeros do not count, so
@@ -115,7 +115,7 @@ db::Result<Value> typedLogical(const db::FieldDef& field, const QString& typed)
         return Value::logical(true);
     if (t.isEmpty() || t == u"F" || t == u"N")
         return Value::logical(false);
-    return refused(field, QCoreApplication::translate("core::field_text", "請輸入 T 或 F" /*EN:Please enter T or F*/));
+    return refused(field, QCoreApplication::translate("core::field_text", "請輸入 T 或 F"));
 }
 
 // What an input mask leaves in an empty date or date-time: its separators and blanks.
@@ -193,7 +193,7 @@ db::Result<db::Value> typedValue(const db::FieldDef& field, const QString& text,
     case FieldType::Character: {
         const QString kept = text::trimRight(text);
         if (text::big5Width(kept) > field.width)
-            return refused(field, QCoreApplication::translate("core::field_text", "輸入資料超過欄位寬度(%1)" /*EN:The text is wider than the field (%1)*/).arg(field.width));
+            return refused(field, QCoreApplication::translate("core::field_text", "輸入資料超過欄位寬度(%1)").arg(field.width));
         return Value::character(kept);
     }
     case FieldType::Memo: return Value::memo(text);

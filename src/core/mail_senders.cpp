@@ -57,7 +57,7 @@ mail::ComposeResult zvmail(mail::ComposeWindow& window, const QString& recipient
 Message mailServiceMissing()
 {
     return {MessageKind::Stop,
-            QCoreApplication::translate("core::mail_senders", "電子郵件服務程式未安裝完整,請洽硬體資訊人員" /*EN:The e-mail service is not install the full Please contact hardware information staff*/)};
+            QCoreApplication::translate("core::mail_senders", "電子郵件服務程式未安裝完整,請洽硬體資訊人員")};
 }
 
 QStringList mailAttachments(const QString& attachments)

@@ -84,11 +84,11 @@ QString messageTitle(MessageKind kind)
     switch (kind) {
     case MessageKind::Information:
     case MessageKind::RetryCancel:
-    case MessageKind::AbortRetryIgnore: return QCoreApplication::translate("core::messages", "訊息視窗" /*EN:Message window*/);
+    case MessageKind::AbortRetryIgnore: return QCoreApplication::translate("core::messages", "訊息視窗");
     case MessageKind::Stop:
-    case MessageKind::OkCancel: return QCoreApplication::translate("core::messages", "警示視窗" /*EN:Message window*/);
+    case MessageKind::OkCancel: return QCoreApplication::translate("core::messages", "警示視窗");
     case MessageKind::YesNo:
-    case MessageKind::YesNoCancel: return QCoreApplication::translate("core::messages", "選擇視窗" /*EN:Message window*/);
+    case MessageKind::YesNoCancel: return QCoreApplication::translate("core::messages", "選擇視窗");
     case MessageKind::StatusWait:
     case MessageKind::Status:
     case MessageKind::None: break;

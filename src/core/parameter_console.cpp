@@ -18,25 +18,25 @@ struct MenuOption {
 };
 
 constexpr std::array<MenuOption, 17> kMenu{{
-    {u'1', QT_TRANSLATE_NOOP("core::ParameterConsole", "[1].設定參數" /*EN:[1].set param*/)},
-    {u'2', QT_TRANSLATE_NOOP("core::ParameterConsole", "[2].設定參數2" /*EN:[2].set param2*/)},
-    {u'3', QT_TRANSLATE_NOOP("core::ParameterConsole", "[3].設定參數3" /*EN:[3].set param3*/)},
-    {u'4', QT_TRANSLATE_NOOP("core::ParameterConsole", "[4].設定參數4" /*EN:[4].set param4*/)},
-    {u'5', QT_TRANSLATE_NOOP("core::ParameterConsole", "[5].設定參數5" /*EN:[5].set param5*/)},
-    {u'6', QT_TRANSLATE_NOOP("core::ParameterConsole", "[6].設定參數6" /*EN:[6].set param6*/)},
-    {u'7', QT_TRANSLATE_NOOP("core::ParameterConsole", "[7].設定參數7" /*EN:[7].set param7*/)},
-    {u'8', QT_TRANSLATE_NOOP("core::ParameterConsole", "[8].設定參數8" /*EN:[8].set param8*/)},
-    {u'9', QT_TRANSLATE_NOOP("core::ParameterConsole", "[9].設定參數9" /*EN:[9].set param9*/)},
-    {u'A', QT_TRANSLATE_NOOP("core::ParameterConsole", "[A].設定參數0" /*EN:[A].set param0*/)},
-    {u'B', QT_TRANSLATE_NOOP("core::ParameterConsole", "[B].設定變數" /*EN:[B].set var*/)},
-    {u'C', QT_TRANSLATE_NOOP("core::ParameterConsole", "[C].執行指令" /*EN:[C].run command*/)},
-    {u'D', QT_TRANSLATE_NOOP("core::ParameterConsole", "[D].管理端設定" /*EN:[D].Manage set*/)},
-    {u'E', QT_TRANSLATE_NOOP("core::ParameterConsole", "[E].工作站端設定" /*EN:[E].clinet set*/)},
-    {u'G', QT_TRANSLATE_NOOP("core::ParameterConsole", "[G].暫存路徑" /*EN:[G].temp path*/)},
-    {u'I', QT_TRANSLATE_NOOP("core::ParameterConsole", "[I ].軟體版本" /*EN:[I].soft ver*/)},
-    {u'J', QT_TRANSLATE_NOOP("core::ParameterConsole", "[J ].Sql通道測試" /*EN:[J].Sql conn test*/)},
+    {u'1', QT_TRANSLATE_NOOP("core::ParameterConsole", "[1].設定參數")},
+    {u'2', QT_TRANSLATE_NOOP("core::ParameterConsole", "[2].設定參數2")},
+    {u'3', QT_TRANSLATE_NOOP("core::ParameterConsole", "[3].設定參數3")},
+    {u'4', QT_TRANSLATE_NOOP("core::ParameterConsole", "[4].設定參數4")},
+    {u'5', QT_TRANSLATE_NOOP("core::ParameterConsole", "[5].設定參數5")},
+    {u'6', QT_TRANSLATE_NOOP("core::ParameterConsole", "[6].設定參數6")},
+    {u'7', QT_TRANSLATE_NOOP("core::ParameterConsole", "[7].設定參數7")},
+    {u'8', QT_TRANSLATE_NOOP("core::ParameterConsole", "[8].設定參數8")},
+    {u'9', QT_TRANSLATE_NOOP("core::ParameterConsole", "[9].設定參數9")},
+    {u'A', QT_TRANSLATE_NOOP("core::ParameterConsole", "[A].設定參數0")},
+    {u'B', QT_TRANSLATE_NOOP("core::ParameterConsole", "[B].設定變數")},
+    {u'C', QT_TRANSLATE_NOOP("core::ParameterConsole", "[C].執行指令")},
+    {u'D', QT_TRANSLATE_NOOP("core::ParameterConsole", "[D].管理端設定")},
+    {u'E', QT_TRANSLATE_NOOP("core::ParameterConsole", "[E].工作站端設定")},
+    {u'G', QT_TRANSLATE_NOOP("core::ParameterConsole", "[G].暫存路徑")},
+    {u'I', QT_TRANSLATE_NOOP("core::ParameterConsole", "[I ].軟體版本")},
+    {u'J', QT_TRANSLATE_NOOP("core::ParameterConsole", "[J ].Sql通道測試")},
 }};
-constexpr MenuOption kQuit{u'0', QT_TRANSLATE_NOOP("core::ParameterConsole", "[0 ].結束作業" /*EN:[0].quit*/)};
+constexpr MenuOption kQuit{u'0', QT_TRANSLATE_NOOP("core::ParameterConsole", "[0 ].結束作業")};
 
 // Where the menu's three columns start, and the rows below it.
 constexpr std::array<int, 3> kMenuColumns{3, 25, 47};
@@ -112,11 +112,11 @@ void ParameterConsole::tell(const QString& text) { msgbox(p_.messages, MessageKi
 
 void ParameterConsole::run()
 {
-    p_.terminal.setTitle(tr("參數設定管理系統" /*EN:Parameter settings management system*/));
+    p_.terminal.setTitle(tr("參數設定管理系統"));
     for (;;) {
         showMenu();
         const std::optional<QString> answer =
-            p_.terminal.ask(kChoiceRow, kLeft, tr("功能選擇<0->K>:" /*EN:function select<0->K>:*/), u"0"_qs, 1, 1);
+            p_.terminal.ask(kChoiceRow, kLeft, tr("功能選擇<0->K>:"), u"0"_qs, 1, 1);
         if (!answer)
             return;
         const QString key = answer->trimmed().toUpper();
@@ -137,13 +137,13 @@ void ParameterConsole::showMenu()
     size_t index = 0;
     for (; index < kMenu.size(); ++index)
         place(index, kMenu[index]);
-    place(index++, {u'K', QT_TRANSLATE_NOOP("core::ParameterConsole", "[K].選擇頁數" /*EN:[K].Select page*/)});
+    place(index++, {u'K', QT_TRANSLATE_NOOP("core::ParameterConsole", "[K].選擇頁數")});
     place(index, kQuit);
     t.write(kChoiceRow - 1, kLeft, kDashes);
     t.write(kChoiceRow + 1, kLeft, kDashes);
     const QDateTime now = p_.clock.now();
     t.write(kStatusRow, kLeft,
-            tr("系統日期:" /*EN:System date:*/) + now.date().toString(u"yyyyMMdd") + tr("   時間:" /*EN:   time:*/)
+            tr("系統日期:") + now.date().toString(u"yyyyMMdd") + tr("   時間:")
                 + now.time().toString(u"hh:mm:ss"));
 }
 
@@ -156,7 +156,7 @@ ParameterConsole::Next ParameterConsole::act(QChar key)
     case u'C': return runCommands();
     case u'G': return setTempFolder();
     case u'I':
-        tell(tr("軟體版本:%1" /*EN:Version of the software:%1*/).arg(p_.settings.text(u"_xprogram")));
+        tell(tr("軟體版本:%1").arg(p_.settings.text(u"_xprogram")));
         return Next::Menu;
     case u'J': return testConnection();
     case u'K': return choosePages();
@@ -170,7 +170,7 @@ ParameterConsole::Next ParameterConsole::setMarkCharacter(QChar key)
     int position = 0;
     while (position < kFirstPosition || position > kLastPosition) {
         const std::optional<QString> typed =
-            p_.terminal.ask(kAskRow, kLeft, tr("輸入參數<1-400>:" /*EN:Input parameters<1-400>:*/), u"1"_qs, 3, 3);
+            p_.terminal.ask(kAskRow, kLeft, tr("輸入參數<1-400>:"), u"1"_qs, 3, 3);
         if (!typed)
             return Next::Leave;
         bool ok = false;
@@ -178,7 +178,7 @@ ParameterConsole::Next ParameterConsole::setMarkCharacter(QChar key)
         if (!ok)
             position = 0;
     }
-    const std::optional<QString> typed = p_.terminal.ask(kAskRow + 1, kLeft, tr("改為:" /*EN:Replaced:*/),
+    const std::optional<QString> typed = p_.terminal.ask(kAskRow + 1, kLeft, tr("改為:"),
                                                          QString(p_.settings.markChar(set, position)), 1, 1);
     if (!typed)
         return Next::Leave;
@@ -197,36 +197,36 @@ ParameterConsole::Next ParameterConsole::setMarkCharacter(QChar key)
 ParameterConsole::Next ParameterConsole::setVariable()
 {
     const std::optional<QString> typed =
-        p_.terminal.ask(kAskRow, kLeft, tr("輸入變數名稱:" /*EN:Enter variable name:*/), {}, 30, 30);
+        p_.terminal.ask(kAskRow, kLeft, tr("輸入變數名稱:"), {}, 30, 30);
     if (!typed)
         return Next::Leave;
     const QString name = typed->trimmed();
     if (name.isEmpty())
         return Next::Leave;
     if (!p_.settings.has(name) || p_.settings.value(name).isNone()) {
-        msgbox(p_.messages, MessageKind::Stop, tr("沒有此變數(%1)" /*EN:No such variable(%1)*/).arg(name));
+        msgbox(p_.messages, MessageKind::Stop, tr("沒有此變數(%1)").arg(name));
         return Next::Menu;
     }
     if (name.compare(kSmtpPasswordSetting, Qt::CaseInsensitive) == 0)
         return setMailPassword();
     const SettingValue old = p_.settings.value(name);
     if (old.type() == SettingType::Table || isKeptOutOfFile(name)) {
-        msgbox(p_.messages, MessageKind::Stop, tr("此變數不能在此設定(%1)" /*EN:This variable can not be set here(%1)*/).arg(name));
+        msgbox(p_.messages, MessageKind::Stop, tr("此變數不能在此設定(%1)").arg(name));
         return Next::Menu;
     }
     const QString shown = old.type() == SettingType::Text ? text::cutToWidth(shownValue(old), kShownText) : shownValue(old);
     const std::optional<QString> answer =
-        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + tr("改為:" /*EN:Replaced:*/), shown, kShownText, 30);
+        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + tr("改為:"), shown, kShownText, 30);
     if (!answer)
         return Next::Leave;
     const std::optional<SettingValue> value = readAnswer(old, *answer);
     if (!value) {
-        msgbox(p_.messages, MessageKind::Stop, tr("輸入值與變數型態不符(%1)" /*EN:The value does not fit the variable(%1)*/).arg(name));
+        msgbox(p_.messages, MessageKind::Stop, tr("輸入值與變數型態不符(%1)").arg(name));
         return Next::Menu;
     }
     p_.settings.set(name, *value);
     if (save())
-        tell(tr("變數設定完成" /*EN:Completion variable set*/));
+        tell(tr("變數設定完成"));
     return Next::Menu;
 }
 
@@ -235,25 +235,25 @@ ParameterConsole::Next ParameterConsole::setMailPassword()
 {
     const QString name = kSmtpPasswordSetting.toString();
     if (!p_.sealPassword) {
-        msgbox(p_.messages, MessageKind::Stop, tr("此變數不能在此設定(%1)" /*EN:This variable can not be set here(%1)*/).arg(name));
+        msgbox(p_.messages, MessageKind::Stop, tr("此變數不能在此設定(%1)").arg(name));
         return Next::Menu;
     }
     const std::optional<QString> answer =
-        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + tr("改為:" /*EN:Replaced:*/), {}, kShownText, 30, true);
+        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + tr("改為:"), {}, kShownText, 30, true);
     if (!answer)
         return Next::Leave;
     QString sealed;
     if (!answer->isEmpty()) {
         const mail::SecretResult result = p_.sealPassword(*answer);
         if (!result.ok) {
-            msgbox(p_.messages, MessageKind::Stop, tr("密碼無法加密保存:%1" /*EN:The password could not be sealed: %1*/).arg(result.detail));
+            msgbox(p_.messages, MessageKind::Stop, tr("密碼無法加密保存:%1").arg(result.detail));
             return Next::Menu;
         }
         sealed = result.value;
     }
     p_.settings.set(name, SettingValue(sealed));
     if (save())
-        tell(tr("變數設定完成" /*EN:Completion variable set*/));
+        tell(tr("變數設定完成"));
     return Next::Menu;
 }
 
@@ -261,7 +261,7 @@ ParameterConsole::Next ParameterConsole::runCommands()
 {
     QString last;
     for (;;) {
-        const std::optional<QString> typed = p_.terminal.ask(kAskRow, kLeft, tr("指令:" /*EN:Command:*/), last, 250, 60);
+        const std::optional<QString> typed = p_.terminal.ask(kAskRow, kLeft, tr("指令:"), last, 250, 60);
         if (!typed)
             return Next::Leave;
         const QString command = typed->trimmed();
@@ -271,20 +271,20 @@ ParameterConsole::Next ParameterConsole::runCommands()
         const std::optional<QString> error =
             p_.runCommand ? p_.runCommand(command) : std::optional<QString>(u"no command host"_qs);
         if (error)
-            msgbox(p_.messages, MessageKind::Stop, tr("命令錯誤!\n%1" /*EN:Command error!\n%1*/).arg(*error));
+            msgbox(p_.messages, MessageKind::Stop, tr("命令錯誤!\n%1").arg(*error));
     }
 }
 
 ParameterConsole::Next ParameterConsole::setTempFolder()
 {
     const std::optional<QString> typed =
-        p_.terminal.ask(kAskRow, kLeft, tr("暫存檔案路徑改為:" /*EN:Temp file path to:*/),
+        p_.terminal.ask(kAskRow, kLeft, tr("暫存檔案路徑改為:"),
                         text::cutToWidth(text::trimBlanks(p_.settings.text(u"_xtemppath")), kShownText), kShownText, 30);
     if (!typed)
         return Next::Leave;
     p_.settings.set(u"_xtemppath", text::trimBlanks(*typed));
     if (save())
-        tell(tr("暫存檔路徑設定完成" /*EN:Temp file path set complete*/));
+        tell(tr("暫存檔路徑設定完成"));
     return Next::Menu;
 }
 
@@ -304,19 +304,19 @@ ParameterConsole::Next ParameterConsole::testConnection()
     std::optional<QString> password = t.ask(kAskRow + 1, kSecond, u"Pwd:"_qs, {}, 40, 15, true);
     if (!password)
         return Next::Leave;
-    t.write(kAskRow + 3, kLeft, tr("連結登入SQL SERVER 中..........." /*EN:Connect SQL SERVER............*/));
+    t.write(kAskRow + 3, kLeft, tr("連結登入SQL SERVER 中..........."));
     connection_.reset();
     auto made = p_.driver ? p_.driver->connect(server->trimmed(), database->trimmed(), user->trimmed(), *password)
                           : db::Result<std::unique_ptr<SqlConnection>>(
-                              db::Error{db::ErrorKind::Engine, tr("沒有可用的通道" /*EN:No connection*/), {}});
+                              db::Error{db::ErrorKind::Engine, tr("沒有可用的通道"), {}});
     password->fill(u' ');
     if (!made) {
-        tell(tr("通道無法建立,測試失敗" /*EN:connection can not be established,Test fails*/));
+        tell(tr("通道無法建立,測試失敗"));
         return Next::Menu;
     }
     connection_ = std::move(made).value();
     p_.settings.set(u"_xconnectionid", 1);
-    tell(tr("通道測試成功" /*EN:Connection test is successful*/));
+    tell(tr("通道測試成功"));
     return Next::Menu;
 }
 
@@ -324,7 +324,7 @@ ParameterConsole::Next ParameterConsole::choosePages()
 {
     p_.settings.setMark(Mark::AskPageRange, u"1");
     if (save())
-        tell(tr("頁數選擇設定完成" /*EN:Pages to select settings to complete*/));
+        tell(tr("頁數選擇設定完成"));
     return Next::Menu;
 }
 

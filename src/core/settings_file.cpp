@@ -373,15 +373,15 @@ Message settingsFileMessage(SettingsFileStatus status)
     switch (status) {
     case SettingsFileStatus::Ok: return {};
     case SettingsFileStatus::Missing:
-        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "找不到系統設定檔 sysinit.ovl" /*EN:The settings file sysinit.ovl was not found*/)};
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "找不到系統設定檔 sysinit.ovl")};
     case SettingsFileStatus::Unreadable:
-        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 無法讀取" /*EN:The settings file sysinit.ovl cannot be read*/)};
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 無法讀取")};
     case SettingsFileStatus::Malformed:
-        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 已損毀" /*EN:The settings file sysinit.ovl is damaged*/)};
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 已損毀")};
     case SettingsFileStatus::WriteFailed:
-        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定無法存檔,設定檔保留原內容" /*EN:The settings could not be saved; the file keeps its former values*/)};
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定無法存檔,設定檔保留原內容")};
     case SettingsFileStatus::EntriesDropped:
-        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 部分設定型態錯誤,已改用預設值" /*EN:Some settings in sysinit.ovl have the wrong type; they keep their defaults*/)};
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 部分設定型態錯誤,已改用預設值")};
     }
     return {};
 }

@@ -41,7 +41,7 @@ QString label(QStringView set)
         return QCoreApplication::translate("core::settings_snapshot", "<參 >");
     if (c == u'2' || c == u'3')
         return QCoreApplication::translate("core::settings_snapshot", "<參%1>", "sets 2 and 3").arg(c);
-    return QCoreApplication::translate("core::settings_snapshot", "<參%1>" /*EN:<Parameter%1>*/).arg(c);
+    return QCoreApplication::translate("core::settings_snapshot", "<參%1>").arg(c);
 }
 
 QString compareSet(const QString& before, const QString& after)
@@ -50,9 +50,9 @@ QString compareSet(const QString& before, const QString& after)
     const QList<Byte> newBytes = bytesOf(after);
     QString part;
     if (oldBytes.size() != newBytes.size()) {
-        part += QCoreApplication::translate("core::settings_snapshot", "原長:" /*EN:Original length:*/);
+        part += QCoreApplication::translate("core::settings_snapshot", "原長:");
         part += QString::number(oldBytes.size());
-        part += QCoreApplication::translate("core::settings_snapshot", "新長:" /*EN:New length:*/);
+        part += QCoreApplication::translate("core::settings_snapshot", "新長:");
         part += QString::number(newBytes.size()) + u',';
     }
     const qsizetype positions = qMax(oldBytes.size(), newBytes.size());
@@ -100,7 +100,7 @@ QString chksysMark(Settings& settings, QStringView kind, MessageService* message
     }
     if (settings.isOn(Mark::SnapshotComparisonShown)) {
         if (result.trimmed().isEmpty())
-            result = QCoreApplication::translate("core::settings_snapshot", "參數無異動" /*EN:Parameter no change*/);
+            result = QCoreApplication::translate("core::settings_snapshot", "參數無異動");
         if (messages)
             messages->ask(kindBox(MessageKind::Information, result));
     }

@@ -20,13 +20,13 @@ constexpr int kUnattendedAttempts = 20;
 
 db::Error noConnection()
 {
-    return {db::ErrorKind::Engine, QCoreApplication::translate("core::sql_passthrough", "沒有可用的通道" /*EN:No connection*/),
+    return {db::ErrorKind::Engine, QCoreApplication::translate("core::sql_passthrough", "沒有可用的通道"),
             QStringLiteral("no connection")};
 }
 
 db::Error badName(const QString& name)
 {
-    return {db::ErrorKind::Definition, QCoreApplication::translate("core::sql_passthrough", "名稱不正確(%1)" /*EN:Invalid name(%1)*/).arg(name), name};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("core::sql_passthrough", "名稱不正確(%1)").arg(name), name};
 }
 
 class LibpqConnection final : public SqlConnection {
@@ -219,9 +219,9 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
         auto answer = c ? c->execute(sql, parameters) : db::Result<SqlAnswer>(noConnection());
         if (!answer) {
             lastError_ = answer.error();
-            status(tr("遠端存取中.........#%1" /*EN:Remote Access.........#%1*/).arg(3));
+            status(tr("遠端存取中.........#%1").arg(3));
         } else if (!answer->hasResultSet) {
-            status(tr("遠端存取中.........#%1" /*EN:Remote Access.........#%1*/).arg(2));
+            status(tr("遠端存取中.........#%1").arg(2));
         } else {
             const int column = answer->columnIndex(resultField.trimmed());
             if (answer->rows.empty())
@@ -230,7 +230,7 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
                 const SqlCell& cell = answer->rows.front().at(size_t(column));
                 return cell ? *cell : sqlEmpty(std::nullopt);
             }
-            status(tr("遠端存取中.........#%1" /*EN:Remote Access.........#%1*/).arg(1));
+            status(tr("遠端存取中.........#%1").arg(1));
         }
         ++failures;
         if (stopRequested_ && stopRequested_())
@@ -256,7 +256,7 @@ bool SqlPassThrough::sqlrun(const QString& statement, const QString& cursorName,
     } else if (!lastError_) {
         lastError_ = noConnection();
     }
-    msgbox(messages_, MessageKind::Stop, tr("通道無法建立,請重新進入" /*EN:Connection can not be established, please re-enter the*/));
+    msgbox(messages_, MessageKind::Stop, tr("通道無法建立,請重新進入"));
     return false;
 }
 
@@ -307,18 +307,18 @@ int SqlPassThrough::retried(int connection, bool commit, int mode)
             break;
         const QString next = QString::number(attempt + 1).rightJustified(5, u' ');
         if (commit)
-            status(tr("通道品質不良,請檢查通道<commimt error>...#%1" /*EN:Connection quality is poor, check the connection<commimt error>...#%1*/)
+            status(tr("通道品質不良,請檢查通道<commimt error>...#%1")
                        .arg(next));
         else
-            status(tr("通道品質不良,請檢查通道<trans error>.....#%1" /*EN:Connection quality is poor, check the connection<trans error>.....#%1*/)
+            status(tr("通道品質不良,請檢查通道<trans error>.....#%1")
                        .arg(next));
     }
     if (commit)
         msgbox(messages_, MessageKind::Stop,
-               tr("存檔通道連結不成功(Set Commit. Error),請重存" /*EN:Save connection is not successful(Set Commit. Error),請重存*/));
+               tr("存檔通道連結不成功(Set Commit. Error),請重存"));
     else
         msgbox(messages_, MessageKind::Stop,
-               tr("通道連結不成功(Set Trans. Error),請重存" /*EN:Connection is not successful(Set Trans. Error),please re-save*/));
+               tr("通道連結不成功(Set Trans. Error),請重存"));
     return kFailure;
 }
 

@@ -198,7 +198,7 @@ void StartSequence::linkPayrollPersonnel()
     const QString folder = payrollDataFolder(settings_);
     if (folder.isEmpty()) {
         say(MessageKind::Stop,
-            tr("已設定連結人事薪資,但人事薪資路徑空白,仍使用本系統的人事資料" /*EN:The personnel data are linked to the payroll application, but its data path is blank: the program's own personnel data are used*/));
+            tr("已設定連結人事薪資,但人事薪資路徑空白,仍使用本系統的人事資料"));
         return;
     }
     if (const std::optional<Message> refused = parts_.personnel->linkPayrollPersonnel(folder))

@@ -39,9 +39,9 @@ Message lockMessage(LockKind kind)
 {
     if (kind == LockKind::Table)
         return {MessageKind::Information,
-                QCoreApplication::translate("core::table_access", "目前檔案被鎖定,請重試" /*EN:The current file is locked, please try again*/)};
+                QCoreApplication::translate("core::table_access", "目前檔案被鎖定,請重試")};
     return {MessageKind::Information,
-            QCoreApplication::translate("core::table_access", "目前記錄被鎖定,請重試" /*EN:The current record is locked, please try again*/)};
+            QCoreApplication::translate("core::table_access", "目前記錄被鎖定,請重試")};
 }
 
 QString lockMessage(LockKind kind, bool /*english*/) { return u'S' + lockMessage(kind).text; }
@@ -49,7 +49,7 @@ QString lockMessage(LockKind kind, bool /*english*/) { return u'S' + lockMessage
 db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, LockKind kind, db::RowSet* rows)
 {
     if (db.inTransaction())
-        return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("core::table_access", "交易進行中,無法另行鎖定檔案" /*EN:A transaction is open; the file cannot be locked on its own*/),
+        return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("core::table_access", "交易進行中,無法另行鎖定檔案"),
                          QStringLiteral("lock inside an open transaction")};
     for (;;) {
         auto tx = db.begin();
@@ -67,7 +67,7 @@ db::Result<db::FieldDef> parseFieldDescriptor(const QString& descriptor)
         QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+([A-Za-z])\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*(null)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto bad = [&] {
-        return accessError(QCoreApplication::translate("core::table_access", "欄位定義錯誤(%1)" /*EN:Invalid field definition(%1)*/).arg(descriptor.trimmed()), descriptor);
+        return accessError(QCoreApplication::translate("core::table_access", "欄位定義錯誤(%1)").arg(descriptor.trimmed()), descriptor);
     };
     const QRegularExpressionMatch m = form.match(descriptor);
     if (!m.hasMatch())
@@ -135,7 +135,7 @@ OpenResult TableAccess::open(const QString& table, const QString& container, db:
     const std::optional<QString> where = findContainer(name, container);
     if (!where)
         return {OpenStatus::Failed, nullptr,
-                accessError(QCoreApplication::translate("core::table_access", "找不到檔案(%1)" /*EN:File not found(%1)*/).arg(name),
+                accessError(QCoreApplication::translate("core::table_access", "找不到檔案(%1)").arg(name),
                             table)};
     auto rows = session_.openTable(*where, name, buffering);
     if (!rows)
@@ -153,7 +153,7 @@ OpenResult TableAccess::openonly(const QString& table, const QString& container,
     const QString name = bareTableName(table);
     if (session_.find(name)) {
         msgbox(messages_, MessageKind::Stop,
-               QCoreApplication::translate("core::table_access", "檔案使用中(%1)" /*EN:File in use(%1)*/).arg(name));
+               QCoreApplication::translate("core::table_access", "檔案使用中(%1)").arg(name));
         return {OpenStatus::InUse, nullptr, std::nullopt};
     }
     return open(table, container, buffering);
@@ -199,7 +199,7 @@ db::Status TableAccess::erasetemp(const QString& pathOrName)
 {
     const QString name = bareTableName(pathOrName);
     if (!isTempName(name))
-        return accessError(QCoreApplication::translate("core::table_access", "不是暫存檔,不予刪除(%1)" /*EN:Not a temporary file, nothing erased(%1)*/).arg(pathOrName.trimmed()),
+        return accessError(QCoreApplication::translate("core::table_access", "不是暫存檔,不予刪除(%1)").arg(pathOrName.trimmed()),
                            pathOrName);
     session_.close(name);
     db::Database& db = session_.database();
@@ -209,7 +209,7 @@ db::Status TableAccess::erasetemp(const QString& pathOrName)
     if (path.contains(u'/') || path.contains(u'\\')) {
         const EraseResult erased = core::erasetemp(path);
         if (!erased.ok())
-            return accessError(QCoreApplication::translate("core::table_access", "暫存檔無法刪除(%1)" /*EN:The temporary file cannot be erased(%1)*/).arg(erased.failed.join(u',')),
+            return accessError(QCoreApplication::translate("core::table_access", "暫存檔無法刪除(%1)").arg(erased.failed.join(u',')),
                                path);
     }
     return {};

@@ -33,7 +33,7 @@ core::Message checkPrompt()
 core::Message checkFailedMessage(const QString& error)
 {
     return {core::MessageKind::Stop,
-            QCoreApplication::translate("framework::adjust_rules", "程式編譯有誤:\n%1" /*EN:The program does not compile:\n%1*/).arg(error)};
+            QCoreApplication::translate("framework::adjust_rules", "程式編譯有誤:\n%1").arg(error)};
 }
 
 QString checkFailedMessage(const QString& error, bool /*english*/) { return u'W' + checkFailedMessage(error).text; }

@@ -18,10 +18,10 @@ std::vector<ShortcutEntry> shortcutEntries(const QStringList& pshortcuts)
 
 QStringList formMenuCaptions()
 {
-    return {QCoreApplication::translate("framework::form_menu", "剪  下" /*EN:Cut*/),
-            QCoreApplication::translate("framework::form_menu", "複  製" /*EN:Copy*/),
-            QCoreApplication::translate("framework::form_menu", "貼 上" /*EN:Paste*/),
-            QCoreApplication::translate("framework::form_menu", "全 選" /*EN:Select all*/)};
+    return {QCoreApplication::translate("framework::form_menu", "剪  下"),
+            QCoreApplication::translate("framework::form_menu", "複  製"),
+            QCoreApplication::translate("framework::form_menu", "貼 上"),
+            QCoreApplication::translate("framework::form_menu", "全 選")};
 }
 
 } // namespace deruriro::framework

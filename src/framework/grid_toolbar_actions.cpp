@@ -121,9 +121,9 @@ db::SaveWord GridToolbarActions::save()
         return out.word;
     }
     if (out.committed())
-        core::msgbox(services_.messages, core::MessageKind::Information, tr("存檔完畢!" /*EN:Save completed!*/));
+        core::msgbox(services_.messages, core::MessageKind::Information, tr("存檔完畢!"));
     else
-        core::msgbox(services_.messages, core::MessageKind::Stop, tr("存檔不成功!請重存!" /*EN:Save unsuccessful,please check and re-save!*/));
+        core::msgbox(services_.messages, core::MessageKind::Stop, tr("存檔不成功!請重存!"));
     step(E::Save);
     view_.refresh();
     return out.word;
@@ -164,7 +164,7 @@ void GridToolbarActions::close()
         return;
     core::LogEntry entry;
     entry.sysname = view_.caption();
-    entry.tradeno = tr("離開處理" /*EN:Quit*/);
+    entry.tradeno = tr("離開處理");
     entry.cmdname = QStringLiteral("closebtn");
     (void)services_.changeLog.insertlog(entry);
     view_.release();

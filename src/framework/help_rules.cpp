@@ -56,7 +56,7 @@ CalculatorStart startCalculator(os::Launcher& launcher, core::MessageService& me
     if (program.isEmpty()) {
         const QString names = knownCalculators().join(u", "_qs);
         core::msgbox(messages, core::MessageKind::Stop,
-                     QCoreApplication::translate("framework::help_rules", "這台電腦沒有安裝計算機程式,請先安裝其中之一:%1" /*EN:No calculator is installed on this computer; please install one of: %1*/)
+                     QCoreApplication::translate("framework::help_rules", "這台電腦沒有安裝計算機程式,請先安裝其中之一:%1")
                          .arg(names));
         return CalculatorStart::NoneInstalled;
     }
@@ -64,13 +64,13 @@ CalculatorStart startCalculator(os::Launcher& launcher, core::MessageService& me
     if (started.status != os::LaunchStatus::Started) {
         const QString path = QDir::toNativeSeparators(program);
         core::msgbox(messages, core::MessageKind::Stop,
-                     QCoreApplication::translate("framework::help_rules", "計算機程式%1無法啟動:%2" /*EN:The calculator %1 could not be started: %2*/)
+                     QCoreApplication::translate("framework::help_rules", "計算機程式%1無法啟動:%2")
                          .arg(path, started.detail));
         return CalculatorStart::Failed;
     }
     return CalculatorStart::Started;
 }
 
-QString calendarTitle() { return QCoreApplication::translate("framework::help_rules", "萬年曆", "calendar window" /*EN:Calendar*/); }
+QString calendarTitle() { return QCoreApplication::translate("framework::help_rules", "萬年曆", "calendar window"); }
 
 } // namespace deruriro::framework

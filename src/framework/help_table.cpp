@@ -217,12 +217,12 @@ core::Message helpLookupMessage(const HelpLookup& lookup, const QString& topic)
     case HelpLookupStatus::NoTopicAsked:
     case HelpLookupStatus::Found: return {};
     case HelpLookupStatus::NoHelpFile:
-        return stop(QCoreApplication::translate("framework::help_table", "程式目錄中沒有說明檔 helpzv.dbf,無法顯示操作說明" /*EN:The program folder has no help file helpzv.dbf; the help cannot be shown*/));
+        return stop(QCoreApplication::translate("framework::help_table", "程式目錄中沒有說明檔 helpzv.dbf,無法顯示操作說明"));
     case HelpLookupStatus::Unreadable:
-        return stop(QCoreApplication::translate("framework::help_table", "說明檔 helpzv.dbf 無法讀取(%1)" /*EN:The help file helpzv.dbf cannot be read (%1)*/)
+        return stop(QCoreApplication::translate("framework::help_table", "說明檔 helpzv.dbf 無法讀取(%1)")
                         .arg(lookup.detail));
     case HelpLookupStatus::NotFound:
-        return stop(QCoreApplication::translate("framework::help_table", "說明檔中沒有說明主題 %1" /*EN:The help file has no topic %1*/).arg(wanted));
+        return stop(QCoreApplication::translate("framework::help_table", "說明檔中沒有說明主題 %1").arg(wanted));
     }
     return {};
 }

@@ -6,9 +6,9 @@ namespace deruriro::framework {
 namespace {
 
 const ButtonCaption kLineButtonCaptions[kLineButtons] = {
-    {"Scmdbtn1", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "插入一行" /*EN:Insert a row*/), "zvinst.bmp", "list-add", 0},
-    {"Scmdbtn2", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "刪除一行" /*EN:Delete a row*/), "zvcutter.bmp", "list-remove", 0},
-    {"Scmdbtn3", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "覆製一行" /*EN:Copy a row*/), "zvcopy.bmp", "edit-copy", 0},
+    {"Scmdbtn1", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "插入一行"), "zvinst.bmp", "list-add", 0},
+    {"Scmdbtn2", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "刪除一行"), "zvcutter.bmp", "list-remove", 0},
+    {"Scmdbtn3", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "覆製一行"), "zvcopy.bmp", "edit-copy", 0},
 };
 
 bool numberField(const db::FieldDef& f) { return f.type == db::FieldType::Numeric || f.type == db::FieldType::Integer; }

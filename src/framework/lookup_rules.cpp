@@ -36,9 +36,9 @@ core::BoxRequest lookupRefusal(LookupVerdict verdict)
     // The information box's title, though the box is a stop box.
     box.title = core::messageTitle(core::MessageKind::Information);
     if (verdict == LookupVerdict::AlreadyInFile)
-        box.text = QCoreApplication::translate("framework::lookup_rules", "此編號已存在檔內" /*EN:This number already exists within the file*/);
+        box.text = QCoreApplication::translate("framework::lookup_rules", "此編號已存在檔內");
     else
-        box.text = QCoreApplication::translate("framework::lookup_rules", "此資料不在檔內" /*EN:Numbers are not file*/);
+        box.text = QCoreApplication::translate("framework::lookup_rules", "此資料不在檔內");
     return box;
 }
 

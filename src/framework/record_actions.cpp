@@ -129,7 +129,7 @@ db::SaveWord RecordActions::save()
     }
     if (!out.committed()) {
         core::msgbox(services_.messages, core::MessageKind::Information,
-                     tr("存檔不成功!請檢查及重新輸入!(%1)" /*EN:Save unsuccessful,please check and re-input!!(%1)*/).arg(out.failureCode));
+                     tr("存檔不成功!請檢查及重新輸入!(%1)").arg(out.failureCode));
         newFlag_ = false;
         step(RecordEvent::SaveFailed);
         view_.refresh();
@@ -137,7 +137,7 @@ db::SaveWord RecordActions::save()
     }
     const bool ask = services_.settings.markChar(u"1", 113) != u'1';
     if (ask
-        && core::msgbox(services_.messages, core::MessageKind::YesNo, tr("存檔完畢!是否繼續" /*EN:Save success! To continue*/))
+        && core::msgbox(services_.messages, core::MessageKind::YesNo, tr("存檔完畢!是否繼續"))
                == core::kYes) {
         const std::optional<RecordStep> next = machine_.apply(RecordEvent::SaveCommittedContinue);
         // The screen's whole action, so a screen that numbers its documents shows the next number.
@@ -189,7 +189,7 @@ db::SaveWord RecordActions::remove()
         question.kind = core::MessageKind::YesNo;
         // The information box's title, though the box asks a question.
         question.title = core::messageTitle(core::MessageKind::Information);
-        question.text = tr("是否確定刪除?" /*EN:Are you sure you deleted?*/);
+        question.text = tr("是否確定刪除?");
         question.icon = core::MessageIcon::Question;
         question.defaultButton = core::kNo;
         const int answer = services_.messages.ask(question);
@@ -204,7 +204,7 @@ db::SaveWord RecordActions::remove()
         if (out.inDoubt())
             core::msgbox(services_.messages, core::MessageKind::Stop, out.errors.back().message);
         else
-            core::msgbox(services_.messages, core::MessageKind::Information, tr("存檔不成功!請重存!" /*EN:Save unsuccessful re-deposit!*/));
+            core::msgbox(services_.messages, core::MessageKind::Information, tr("存檔不成功!請重存!"));
         step(RecordEvent::DeleteFailed);
     } else {
         step(out.passedLastRow ? RecordEvent::DeletedPastTheEnd : RecordEvent::DeletedInTheMiddle);

@@ -75,7 +75,7 @@ void RecordNavigator::toEnd(bool last)
     if (main->rowCount() == 0) {
         // The English of this message stands in a stop box, the Chinese in an information box.
         core::msgbox(services_.messages, text::englishInstalled() ? core::MessageKind::Stop : core::MessageKind::Information,
-                     tr("檔內無任何資料" /*EN:File without any data*/));
+                     tr("檔內無任何資料"));
         return;
     }
     onoffbtn(last ? 2 : 1);
@@ -89,12 +89,12 @@ void RecordNavigator::back()
         return;
     requeryAtKey();
     if (main->rowCount() == 0) {
-        exclaim(tr("檔內無任何資料" /*EN:File without any data*/), false);
+        exclaim(tr("檔內無任何資料"), false);
         return;
     }
     main->skip(-1); // from past the last row this lands on the last row
     if (main->bof()) {
-        exclaim(tr("已最上一筆" /*EN:The first data*/), true);
+        exclaim(tr("已最上一筆"), true);
         main->top();
         onoffbtn(1);
     } else {
@@ -110,13 +110,13 @@ void RecordNavigator::next()
         return;
     requeryAtKey();
     if (main->rowCount() == 0) {
-        exclaim(tr("檔內無任何資料" /*EN:File without any data*/), true);
+        exclaim(tr("檔內無任何資料"), true);
         return;
     }
     main->skip(1);
     if (main->eof()) {
         main->bottom();
-        exclaim(tr("已最後一筆" /*EN:Has been for the last data*/), true);
+        exclaim(tr("已最後一筆"), true);
         onoffbtn(2);
     } else {
         onoffbtn(3);

@@ -41,10 +41,10 @@ db::Status storePicture(db::DataSession& session, const PictureField& target, co
 {
     db::RowSet* rows = session.find(target.view);
     if (!rows || rows->fieldIndex(target.field) < 0)
-        return refusal(QCoreApplication::translate("framework::unused_rules", "沒有照片欄位 %1.%2" /*EN:There is no picture field %1.%2*/).arg(target.view, target.field), target.field);
+        return refusal(QCoreApplication::translate("framework::unused_rules", "沒有照片欄位 %1.%2").arg(target.view, target.field), target.field);
     QFile picture(file);
     if (!picture.open(QIODevice::ReadOnly))
-        return refusal(QCoreApplication::translate("framework::unused_rules", "圖形檔 %1 無法讀取" /*EN:The picture file %1 cannot be read*/).arg(QDir::toNativeSeparators(file)),
+        return refusal(QCoreApplication::translate("framework::unused_rules", "圖形檔 %1 無法讀取").arg(QDir::toNativeSeparators(file)),
                        picture.errorString());
     return rows->setValue(target.field, db::Value::general(picture.readAll()));
 }

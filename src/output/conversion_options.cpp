@@ -25,7 +25,7 @@ const ConversionButton kButtons[] = {
 
 QString sharedHint(const QString& kind)
 {
-    return QCoreApplication::translate("output::conversion_options", "%1轉檔會因資料或系統電腦環境不同如記憶體大小或報表排版方式,產生一些不正確性,可以減少頁數或資料量減少發生,或以資料匯出方式進行" /*EN:%1 Conversion information or system computer environment, such as the size of the memory or statements typesetting, some inaccuracies, you can reduce the number of pages or the amount of data to reduce the occurrence or export data*/)
+    return QCoreApplication::translate("output::conversion_options", "%1轉檔會因資料或系統電腦環境不同如記憶體大小或報表排版方式,產生一些不正確性,可以減少頁數或資料量減少發生,或以資料匯出方式進行")
         .arg(kind);
 }
 
@@ -85,13 +85,13 @@ QString conversionHint(Conversion conversion)
     case Conversion::WordProcessor: return sharedHint(u"WORD"_qs);
     case Conversion::Html: return sharedHint(u"HTML"_qs);
     case Conversion::Pdf:
-        return QCoreApplication::translate("output::conversion_options", "本功能為簡易版,PDF僅支援英文字及英文版文件,可選購OrvanePDF轉檔套件" /*EN:This function is a simplified version of PDF supports only English words and English versions of files, optional  PDF file conversion kit*/);
+        return QCoreApplication::translate("output::conversion_options", "本功能為簡易版,PDF僅支援英文字及英文版文件,可選購OrvanePDF轉檔套件");
     case Conversion::Jpg:
-        return QCoreApplication::translate("output::conversion_options", "本功能為簡易版,JPG轉檔因電腦環境有雜訊干擾或記憶體不足,會造成轉檔雜訊,可利用小畫家等圖形編輯軟體去除,或選購Orvane圖檔轉檔套件" /*EN:This function is a simple version, JPG file conversion computer environment noise interference or lack of memory, will cause the transcoding noise, can be used to the Paint graphics editing software to remove, or buy drawing file conversion kit*/);
+        return QCoreApplication::translate("output::conversion_options", "本功能為簡易版,JPG轉檔因電腦環境有雜訊干擾或記憶體不足,會造成轉檔雜訊,可利用小畫家等圖形編輯軟體去除,或選購Orvane圖檔轉檔套件");
     case Conversion::Text:
-        return QCoreApplication::translate("output::conversion_options", "轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊" /*EN:Turn text file header description field order, and content information of non-aligned bit, data content*/);
+        return QCoreApplication::translate("output::conversion_options", "轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊");
     case Conversion::ReportFile:
-        return QCoreApplication::translate("output::conversion_options", "%1為行動報表檔,以Orvane報表預覽工具即可開啟或列印,使報表的攜帶性與機密性大為提高" /*EN:%1 is the portable report file: the Orvane report preview tool opens or prints it, which makes reports far more portable and confidential*/)
+        return QCoreApplication::translate("output::conversion_options", "%1為行動報表檔,以Orvane報表預覽工具即可開啟或列印,使報表的攜帶性與機密性大為提高")
             .arg(kReportFileKind);
     }
     return {};
@@ -137,7 +137,7 @@ db::Result<QStringList> writeConversion(const report::Document& document, const 
         written = report::saveReportFile(document, path, report::ReportFileFormat::Xml, range);
     else
         return db::Error{db::ErrorKind::BadValue,
-                         QCoreApplication::translate("output::conversion_options", "無此轉檔格式: %1" /*EN:There is no conversion to %1*/).arg(target),
+                         QCoreApplication::translate("output::conversion_options", "無此轉檔格式: %1").arg(target),
                          {}};
     if (!written)
         return written.error();

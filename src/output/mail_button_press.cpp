@@ -24,7 +24,7 @@ bool pressMailButton(mail::ComposeWindow& window, core::MessageService& messages
     // so its refusal would never be seen here.
     const QString attachment = text::trimBlanks(properties.pmailattach);
     if (!attachment.isEmpty() && !QFileInfo(attachment).isFile())
-        return fail(QCoreApplication::translate("output::mail_button_press", "附件檔案不存在: %1" /*EN:The attachment file does not exist: %1*/)
+        return fail(QCoreApplication::translate("output::mail_button_press", "附件檔案不存在: %1")
                         .arg(attachment));
 
     const mail::ComposeResult composed = core::zvmail(window, text::trimBlanks(properties.pmailaddr),
@@ -37,7 +37,7 @@ bool pressMailButton(mail::ComposeWindow& window, core::MessageService& messages
     core::BoxRequest done;
     done.kind = core::MessageKind::Information;
     done.icon = core::MessageIcon::None;
-    done.text = QCoreApplication::translate("output::mail_button_press", "傳送完成!" /*EN:The transfer is complete!*/);
+    done.text = QCoreApplication::translate("output::mail_button_press", "傳送完成!");
     messages.ask(done);
     return true;
 }

@@ -46,7 +46,7 @@ db::Result<report::Document> ReportJob::render() const
     const QString path = report::findLayout(folder, layoutName_);
     if (path.isEmpty())
         return db::Error{db::ErrorKind::Definition,
-                         QCoreApplication::translate("output::output_routine", "報表格式檔不存在: rpt/%1.json" /*EN:The report layout rpt/%1.json does not exist*/)
+                         QCoreApplication::translate("output::output_routine", "報表格式檔不存在: rpt/%1.json")
                              .arg(layoutName_),
                          folder};
     auto layout = report::loadLayout(path);
@@ -118,10 +118,10 @@ void exportTable(const OutputContext& c, const WorkTable& table, const QString& 
         if (found.isEmpty())
             continue;
         if (const auto failed = c.programs.run(found, table))
-            say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "匯出程式執行錯誤: %1" /*EN:The export program failed: %1*/).arg(*failed));
+            say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "匯出程式執行錯誤: %1").arg(*failed));
         return;
     }
-    if (say(c, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "匯出格式檔未製作,檔名:%1  !以原始資料匯出EXCEL" /*EN:Export format file is not produced,filename:%1  !Export raw excel data*/).arg(programFile))
+    if (say(c, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "匯出格式檔未製作,檔名:%1  !以原始資料匯出EXCEL").arg(programFile))
         == core::kYes) {
         const QString csv = c.services.tempNames.tempfile(u'F') + u".csv"_qs;
         if (auto written = writeRawCsv(c.services.database, table, csv, c.services.environment.dateFormat()); !written) {
@@ -130,10 +130,10 @@ void exportTable(const OutputContext& c, const WorkTable& table, const QString& 
         }
         c.scratch.add(csv);
         if (!c.opener.open(csv))
-            say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "無法開啟檔案: %1" /*EN:The file cannot be opened: %1*/).arg(csv));
+            say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "無法開啟檔案: %1").arg(csv));
         return;
     }
-    if (say(c, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "自動產生匯出格式檔:%1" /*EN:Automatically generate the export format file:%1*/).arg(programFile))
+    if (say(c, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "自動產生匯出格式檔:%1").arg(programFile))
         != core::kYes)
         return;
     auto copied = copyExportTemplate(folders.prg, name);
@@ -143,10 +143,10 @@ void exportTable(const OutputContext& c, const WorkTable& table, const QString& 
     }
     const QString pattern = u"prg/"_qs + name + u".*"_qs;
     if (copied->isEmpty()) {
-        say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "匯出格式範本檔不存在: prg/stdrptexport.*" /*EN:The export template prg/stdrptexport.* is not there*/));
+        say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "匯出格式範本檔不存在: prg/stdrptexport.*"));
         return;
     }
-    say(c, core::MessageKind::Information, QCoreApplication::translate("output::output_routine", "自生匯出格式檔:%1 已完成,修改格式請至調整功能修改" /*EN:Automatically generate the export format file:%1 Completed, modify the format to adjust the function to modify*/).arg(pattern));
+    say(c, core::MessageKind::Information, QCoreApplication::translate("output::output_routine", "自生匯出格式檔:%1 已完成,修改格式請至調整功能修改").arg(pattern));
 }
 
 void print(const OutputContext& c, const report::Document& doc, const report::PageRange& range)
@@ -181,7 +181,7 @@ void xReport2(const OutputContext& context, const WorkTable& table, report::Vari
     }
     if (mode != kPrinter && mode != kPlatformPreview && mode != kPreviewWindow)
         return;
-    say(context, core::MessageKind::Status, QCoreApplication::translate("output::output_routine", "報表資料整理中,請稍後!...." /*EN:Report data compilation, please wait!....*/));
+    say(context, core::MessageKind::Status, QCoreApplication::translate("output::output_routine", "報表資料整理中,請稍後!...."));
     const ReportJob job(context, table, variables, layoutName);
     if (!countPages(context, job, variables))
         return;
@@ -212,7 +212,7 @@ std::pair<int, int> getpageno(const OutputContext& context, const report::Variab
         box.kind = core::MessageKind::Information;
         box.icon = core::MessageIcon::Information;
         box.title = core::messageTitle(core::MessageKind::Information);
-        box.text = QCoreApplication::translate("output::output_routine", "頁數起迄輸入錯誤,電腦自動調整為從%1 至 %2" /*EN:page number input error,computer automatically replace from%1 to %2*/)
+        box.text = QCoreApplication::translate("output::output_routine", "頁數起迄輸入錯誤,電腦自動調整為從%1 至 %2")
                        .arg(five(last), five(first));
         context.services.messages.ask(box);
         std::swap(first, last);
@@ -249,13 +249,13 @@ void xReport(const OutputContext& context, const WorkTable& table, report::Varia
                 context.spreadsheetList->eprint(table);
         } else if (kind == 3) {
             const QString file = context.services.tempNames.tempfile(u'F') + u".txt"_qs;
-            say(context, core::MessageKind::Status, QCoreApplication::translate("output::output_routine", "檔案名稱:%1" /*EN:Filename:%1*/).arg(file));
+            say(context, core::MessageKind::Status, QCoreApplication::translate("output::output_routine", "檔案名稱:%1").arg(file));
             auto doc = job.render();
             db::Status written = doc ? report::writeText(*doc, file, {}, text::kBig5CodePage) : db::Status(doc.error());
             context.services.messages.clearStatus();
             if (!written)
                 return sayFailure(context, written.error());
-            say(context, core::MessageKind::Information, QCoreApplication::translate("output::output_routine", "檔案名稱:%1  轉檔完成" /*EN:Filename:%1  Conversion to complete*/).arg(file));
+            say(context, core::MessageKind::Information, QCoreApplication::translate("output::output_routine", "檔案名稱:%1  轉檔完成").arg(file));
         }
     }
 }
@@ -265,11 +265,11 @@ db::Status bz_rpt2pdf(const OutputContext& context, const WorkTable& table, repo
 {
     if (!call.userPassword.trimmed().isEmpty() || !call.ownerPassword.trimmed().isEmpty())
         return db::Error{db::ErrorKind::BadValue,
-                         QCoreApplication::translate("output::output_routine", "PDF 檔無法設定密碼, 未產生 %1" /*EN:A PDF file cannot be given a password here; %1 was not written*/)
+                         QCoreApplication::translate("output::output_routine", "PDF 檔無法設定密碼, 未產生 %1")
                              .arg(call.outputFile),
                          {}};
     if (call.confirmReplace && QFileInfo::exists(call.outputFile)
-        && say(context, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "檔案已存在, 是否取代: %1" /*EN:The file exists already; replace it: %1*/).arg(call.outputFile))
+        && say(context, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "檔案已存在, 是否取代: %1").arg(call.outputFile))
                != core::kYes)
         return {};
     ensurePageTotal(variables);

@@ -81,8 +81,8 @@ bool PreviewActions::mayReplace(const QStringList& files)
     const qsizetype more = there.size() - 1;
     // The Chinese counts every file (%2), the English the others (%3).
     const QString text = more == 0
-        ? tr("檔案已存在, 是否取代: %1" /*EN:The file exists already; replace it: %1*/).arg(first)
-        : text::fillIn(tr("檔案已存在, 是否取代: %1 等 %2 個檔案" /*EN:These files exist already; replace them: %1 and %3 more*/),
+        ? tr("檔案已存在, 是否取代: %1").arg(first)
+        : text::fillIn(tr("檔案已存在, 是否取代: %1 等 %2 個檔案"),
                        {first, QString::number(there.size()), QString::number(more)});
     return core::msgbox(context_.services.messages, core::MessageKind::YesNo, text) == core::kYes;
 }

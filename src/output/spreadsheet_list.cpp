@@ -109,7 +109,7 @@ db::Error listError(QString message) { return {db::ErrorKind::BadValue, std::mov
 // The letter is part of the status window's text.
 QString malformedText(const QString& descriptor)
 {
-    return QCoreApplication::translate("output::spreadsheet_list", "W欄位設定格式錯誤!%1" /*EN:WField is set to the malformed!%1*/)
+    return QCoreApplication::translate("output::spreadsheet_list", "W欄位設定格式錯誤!%1")
         .arg(descriptor);
 }
 
@@ -147,7 +147,7 @@ db::Result<db::Value> RowSetRecords::evaluate(const QString& expression) const
 {
     const int field = rows_.fieldIndex(expression.trimmed());
     if (field < 0)
-        return listError(QCoreApplication::translate("output::spreadsheet_list", "欄位運算式無法計算:%1" /*EN:The column expression cannot be evaluated: %1*/).arg(expression));
+        return listError(QCoreApplication::translate("output::spreadsheet_list", "欄位運算式無法計算:%1").arg(expression));
     return rows_.value(field);
 }
 
@@ -179,10 +179,10 @@ ListOutcome SpreadsheetList::eprint()
     }
     // The title lines stand in `nmidcol`; without it there is no cell to write them to.
     if ((params.cTitleprg.isEmpty() || params.cFuncprg.isEmpty()) && params.nmidcol < 1)
-        return fail(listError(tr("清單參數 nmidcol 未設定" /*EN:The list parameter nmidcol is not set*/)));
+        return fail(listError(tr("清單參數 nmidcol 未設定")));
 
     core::msgbox(context_.messages, core::MessageKind::Status,
-                 tr("MS.Excel資料轉檔中,請稍待..........." /*EN:MS.Excel please wait for data conversion....*/));
+                 tr("MS.Excel資料轉檔中,請稍待..........."));
     // `excelon`: a new workbook without gridlines. It can be shown only once it is saved, so the
     // spreadsheet application sees it at the end whatever 1:77 says.
     book_ = std::make_unique<sheet::Workbook>();
@@ -210,7 +210,7 @@ ListOutcome SpreadsheetList::eprint()
             if (!end)
                 return fail(end.error());
             if (end->type() != db::FieldType::Logical)
-                return fail(listError(tr("結束條件不是邏輯運算式:%1" /*EN:The end condition is not a logical expression: %1*/).arg(params.cEndstatus)));
+                return fail(listError(tr("結束條件不是邏輯運算式:%1").arg(params.cEndstatus)));
             if (end->toBool())
                 break;
         }
@@ -463,7 +463,7 @@ QString SpreadsheetList::builtInSegment(const ListColumn& column, const QString&
 
 db::Status SpreadsheetList::eprint_s()
 {
-    const QString caption = tr("小計:共%1 筆" /*EN:Subtotal:%1 records*/).arg(countText(state.nsubcounter));
+    const QString caption = tr("小計:共%1 筆").arg(countText(state.nsubcounter));
     QString row = QStringLiteral("#");
     for (size_t c = 1; c <= columns.size(); ++c) {
         const ListColumn& column = columns[c - 1];
@@ -482,7 +482,7 @@ db::Status SpreadsheetList::eprint_s()
 
 db::Status SpreadsheetList::eprint_e()
 {
-    const QString caption = tr("總計:共%1 筆" /*EN:Total:%1 records*/).arg(countText(state.ncounter));
+    const QString caption = tr("總計:共%1 筆").arg(countText(state.ncounter));
     QString row = QStringLiteral("#");
     for (size_t c = 1; c <= columns.size(); ++c) {
         const ListColumn& column = columns[c - 1];
@@ -506,7 +506,7 @@ db::Status SpreadsheetList::runHook(const QString& name)
 {
     if (!hooks_) {
         if (!failure_)
-            failure_ = listError(tr("清單程式無法執行:%1" /*EN:The list program cannot be run: %1*/).arg(name));
+            failure_ = listError(tr("清單程式無法執行:%1").arg(name));
         return *failure_;
     }
     db::Status s = hooks_->run(name, *this);
@@ -537,12 +537,12 @@ db::Status SpreadsheetList::exceloff(ListOutcome& outcome)
     book_.reset();
     columns.clear();
     if (!saved.ok)
-        return listError(QCoreApplication::translate("output::spreadsheet_list", "試算表檔案無法寫入:%1 %2" /*EN:The spreadsheet file cannot be written: %1 %2*/).arg(file, saved.detail));
+        return listError(QCoreApplication::translate("output::spreadsheet_list", "試算表檔案無法寫入:%1 %2").arg(file, saved.detail));
     outcome.file = file;
     context_.messages.clearStatus();
     QString detail;
     if (!sheet::openWithDefaultApplication(context_.starter, file, &detail))
-        return listError(QCoreApplication::translate("output::spreadsheet_list", "試算表程式無法開啟檔案:%1 %2" /*EN:The spreadsheet application cannot open the file: %1 %2*/).arg(file, detail));
+        return listError(QCoreApplication::translate("output::spreadsheet_list", "試算表程式無法開啟檔案:%1 %2").arg(file, detail));
     return {};
 }
 

@@ -52,7 +52,7 @@ const db::FieldDef* viewField(const db::ContainerDef& container, const db::ViewD
 
 db::Error viewFault(const db::ViewDef& view, const QString& message)
 {
-    return failure(QCoreApplication::translate("schema::container_builder", "檢視 %1:%2" /*EN:view %1: %2*/).arg(view.name, message));
+    return failure(QCoreApplication::translate("schema::container_builder", "檢視 %1:%2").arg(view.name, message));
 }
 
 struct FilterParameter {
@@ -78,20 +78,20 @@ std::vector<FilterParameter> filterParameters(const QString& filter)
 db::Status checkView(const db::ContainerDef& container, const db::ViewDef& view)
 {
     if (!container.table(view.baseTable))
-        return viewFault(view, QCoreApplication::translate("schema::container_builder", "資料表 %1 不存在" /*EN:there is no table %1*/).arg(view.baseTable));
+        return viewFault(view, QCoreApplication::translate("schema::container_builder", "資料表 %1 不存在").arg(view.baseTable));
     for (const db::ViewColumn& c : view.columns) {
         const QString source = c.baseField.isEmpty() ? c.name : c.baseField;
         if (!viewField(container, view, source))
-            return viewFault(view, QCoreApplication::translate("schema::container_builder", "欄位 %1 不存在" /*EN:column %1 reads no field*/).arg(source));
+            return viewFault(view, QCoreApplication::translate("schema::container_builder", "欄位 %1 不存在").arg(source));
     }
     for (const db::OrderTerm& t : view.order)
         if (!viewField(container, view, t.field))
-            return viewFault(view, QCoreApplication::translate("schema::container_builder", "排序欄位 %1 不存在" /*EN:cannot order by %1*/).arg(t.field));
+            return viewFault(view, QCoreApplication::translate("schema::container_builder", "排序欄位 %1 不存在").arg(t.field));
     for (const auto& [first, second] : filterParameters(view.filter)) {
         if (second.isEmpty()) {
             if (first.compare(u"pKeyvalue", Qt::CaseInsensitive) != 0
                 && first.compare(u"pkeyvalue2", Qt::CaseInsensitive) != 0)
-                return viewFault(view, QCoreApplication::translate("schema::container_builder", "參數 ?%1 不明" /*EN:unknown parameter ?%1*/).arg(first));
+                return viewFault(view, QCoreApplication::translate("schema::container_builder", "參數 ?%1 不明").arg(first));
             continue;
         }
         const db::ViewDef* parent = container.view(first);
@@ -99,7 +99,7 @@ db::Status checkView(const db::ContainerDef& container, const db::ViewDef& view)
             return c.name.compare(second, Qt::CaseInsensitive) == 0;
         });
         if (!found)
-            return viewFault(view, QCoreApplication::translate("schema::container_builder", "參數 ?%1.%2 不明" /*EN:parameter ?%1.%2 names no column of a view*/).arg(first, second));
+            return viewFault(view, QCoreApplication::translate("schema::container_builder", "參數 ?%1.%2 不明").arg(first, second));
     }
     return {};
 }
@@ -116,7 +116,7 @@ db::Status openView(db::DataSession& session, const db::ContainerDef& container,
         return {};
     QString owner;
     if (session.database().view(view.name, &owner) && owner.compare(container.name, Qt::CaseInsensitive) != 0)
-        return viewFault(view, QCoreApplication::translate("schema::container_builder", "資料庫 %1 已有同名的檢視" /*EN:the database %1 has a view of that name*/).arg(owner));
+        return viewFault(view, QCoreApplication::translate("schema::container_builder", "資料庫 %1 已有同名的檢視").arg(owner));
     opening << view.name;
     for (const FilterParameter& p : filterParameters(view.filter))
         if (const db::ViewDef* read = p.second.isEmpty() ? nullptr : container.view(p.first);
@@ -126,7 +126,7 @@ db::Status openView(db::DataSession& session, const db::ContainerDef& container,
     auto opened = session.open(view.name, db::Buffering::Row);
     if (!opened)
         return db::Error{opened.error().kind,
-                         QCoreApplication::translate("schema::container_builder", "檢視 %1 無法開啟:%2" /*EN:view %1 cannot be opened: %2*/).arg(view.name, opened.error().message),
+                         QCoreApplication::translate("schema::container_builder", "檢視 %1 無法開啟:%2").arg(view.name, opened.error().message),
                          opened.error().detail};
     return {};
 }
@@ -141,15 +141,15 @@ db::Status claimNames(const db::TableDef& table, QHash<QString, QString>& taken)
     auto claim = [&](const QString& name, const QString& message) -> db::Status {
         const auto it = taken.constFind(name.toUpper());
         if (it != taken.constEnd())
-            return failure(QCoreApplication::translate("schema::container_builder", "%1 與 %2 同名(%3)" /*EN:%1 and %2 both take the name %3*/).arg(*it, message, name));
+            return failure(QCoreApplication::translate("schema::container_builder", "%1 與 %2 同名(%3)").arg(*it, message, name));
         taken.insert(name.toUpper(), message);
         return {};
     };
-    if (db::Status s = claim(table.name, QCoreApplication::translate("schema::container_builder", "資料表 %1" /*EN:the table %1*/).arg(table.name));
+    if (db::Status s = claim(table.name, QCoreApplication::translate("schema::container_builder", "資料表 %1").arg(table.name));
         !s)
         return s;
     for (const db::TagDef& tag : table.tags)
-        if (db::Status s = claim(tagIndexName(table, tag), QCoreApplication::translate("schema::container_builder", "資料表 %1 的索引 %2" /*EN:the tag %2 of table %1*/).arg(table.name, tag.name));
+        if (db::Status s = claim(tagIndexName(table, tag), QCoreApplication::translate("schema::container_builder", "資料表 %1 的索引 %2").arg(table.name, tag.name));
             !s)
             return s;
     return {};
@@ -215,9 +215,9 @@ db::Status buildTables(db::Database& db, const db::ContainerDef& def, StatusSink
 
     QHash<QString, QString> taken;
     taken.insert(QString::fromLatin1(kViewCatalogue).toUpper(),
-                 QCoreApplication::translate("schema::container_builder", "檢視目錄 %1" /*EN:the view catalogue %1*/).arg(QLatin1String(kViewCatalogue)));
+                 QCoreApplication::translate("schema::container_builder", "檢視目錄 %1").arg(QLatin1String(kViewCatalogue)));
     taken.insert(QString::fromLatin1(kFieldCatalogue).toUpper(),
-                 QCoreApplication::translate("schema::container_builder", "欄位目錄 %1" /*EN:the field catalogue %1*/).arg(QLatin1String(kFieldCatalogue)));
+                 QCoreApplication::translate("schema::container_builder", "欄位目錄 %1").arg(QLatin1String(kFieldCatalogue)));
     for (const db::TableDef& table : def.tables) {
         step = creatingTableText(table.name);
         status.show(step);
@@ -355,7 +355,7 @@ QString viewDefinitionText(const db::ViewDef& view)
 db::Error stepFailure(const QString& container, const QString& step, const db::Error& cause)
 {
     return db::Error{cause.kind,
-                     QCoreApplication::translate("schema::container_builder", "資料庫 %1 建立失敗,步驟「%2」:%3" /*EN:Building the database %1 failed at \"%2\": %3*/).arg(container, step, cause.message),
+                     QCoreApplication::translate("schema::container_builder", "資料庫 %1 建立失敗,步驟「%2」:%3").arg(container, step, cause.message),
                      cause.detail};
 }
 
@@ -368,7 +368,7 @@ db::Result<StagedContainer> StagedContainer::build(db::Database& db, const db::C
         throw std::logic_error("StagedContainer::build inside a transaction");
     if (!QFileInfo(folder).isDir())
         return stepFailure(def.name, step,
-                           failure(QCoreApplication::translate("schema::container_builder", "資料夾 %1 不存在" /*EN:the folder %1 does not exist*/).arg(folder)));
+                           failure(QCoreApplication::translate("schema::container_builder", "資料夾 %1 不存在").arg(folder)));
 
     // Every database closed: the container of that name is detached, to come back on failure.
     std::optional<Previous> previous;
@@ -404,7 +404,7 @@ db::Result<StagedContainer> StagedContainer::build(db::Database& db, const db::C
         (void)db.removeStorage(staging);
         attachPrevious();
         return stepFailure(def.name, step,
-                           failure(QCoreApplication::translate("schema::container_builder", "無法設定 %1 的權限" /*EN:cannot set the mode of %1*/).arg(staging)));
+                           failure(QCoreApplication::translate("schema::container_builder", "無法設定 %1 的權限").arg(staging)));
     }
     StagedContainer staged(db, def, staging, target, std::move(previous));
     if (db::Status s = buildInto(db, def, status, format); !s)
@@ -446,7 +446,7 @@ db::Status StagedContainer::place()
     if (db::Status s = db_->replaceStorage(staging_, target_); !s) {
         discard();
         return stepFailure(container_.name, step,
-                           failure(QCoreApplication::translate("schema::container_builder", "無法取代 %1" /*EN:cannot replace %1*/).arg(target_),
+                           failure(QCoreApplication::translate("schema::container_builder", "無法取代 %1").arg(target_),
                                    s.error().detail));
     }
     db::Database& db = *std::exchange(db_, nullptr);
@@ -500,7 +500,7 @@ db::Status rebuildTags(db::Database& db, const QString& containerName, core::Dat
 {
     const db::ContainerDef* def = db.container(containerName);
     if (!def)
-        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 未開啟" /*EN:the database %1 is not open*/).arg(containerName));
+        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 未開啟").arg(containerName));
     auto tx = db.begin();
     if (!tx)
         return tx.error();
@@ -515,10 +515,10 @@ db::Status rebuildTableTags(db::Database& db, const QString& containerName, cons
 {
     const db::ContainerDef* def = db.container(containerName);
     if (!def)
-        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 未開啟" /*EN:the database %1 is not open*/).arg(containerName));
+        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 未開啟").arg(containerName));
     const db::TableDef* table = def->table(tableName);
     if (!table)
-        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 沒有資料表 %2" /*EN:the database %1 has no table %2*/).arg(containerName, tableName));
+        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 沒有資料表 %2").arg(containerName, tableName));
     auto tx = db.begin();
     if (!tx)
         return tx.error();

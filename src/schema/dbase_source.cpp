@@ -30,7 +30,7 @@ db::FieldDef fieldOf(const db::DbfField& f)
 db::Error fileFailure(const QString& file, const db::Error& cause)
 {
     const QString name = QDir::toNativeSeparators(file);
-    return db::Error{cause.kind, QCoreApplication::translate("schema::dbase_source", "資料表檔 %1 無法讀取:%2" /*EN:the table file %1 cannot be read: %2*/).arg(name, cause.message), cause.detail};
+    return db::Error{cause.kind, QCoreApplication::translate("schema::dbase_source", "資料表檔 %1 無法讀取:%2").arg(name, cause.message), cause.detail};
 }
 
 } // namespace

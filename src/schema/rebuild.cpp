@@ -25,7 +25,7 @@ db::Error failure(db::ErrorKind kind, const QString& message, const QString& det
 
 db::Error rowFailure(const QString& table, qint64 row, const db::Error& cause)
 {
-    return failure(cause.kind, QCoreApplication::translate("schema::rebuild", "資料表 %1 第 %2 筆資料無法回覆:%3" /*EN:row %2 of table %1 cannot be brought back: %3*/).arg(table).arg(row).arg(cause.message),
+    return failure(cause.kind, QCoreApplication::translate("schema::rebuild", "資料表 %1 第 %2 筆資料無法回覆:%3").arg(table).arg(row).arg(cause.message),
                    cause.detail);
 }
 
@@ -153,7 +153,7 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
         for (const QString& name : request.tables)
             if (!container.table(name))
                 return failure(db::ErrorKind::Definition,
-                               QCoreApplication::translate("schema::rebuild", "資料庫 %1 沒有資料表 %2" /*EN:the database %1 has no table %2*/).arg(container.name, name));
+                               QCoreApplication::translate("schema::rebuild", "資料庫 %1 沒有資料表 %2").arg(container.name, name));
         for (const db::TableDef& t : container.tables)
             if (request.tables.contains(t.name, Qt::CaseInsensitive))
                 listed.push_back(&t);
@@ -172,7 +172,7 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
             return old.error();
         if (*old)
             return failure(db::ErrorKind::Definition,
-                           QCoreApplication::translate("schema::rebuild", "資料庫 %1 的來源 %2 不存在,舊資料未變動" /*EN:the source %2 of the database %1 does not exist; its data are unchanged*/).arg(container.name, QDir::toNativeSeparators(source)));
+                           QCoreApplication::translate("schema::rebuild", "資料庫 %1 的來源 %2 不存在,舊資料未變動").arg(container.name, QDir::toNativeSeparators(source)));
     }
     // The copy is taken with no transaction open, so it holds every committed row.
     auto saved = db::saveCopy(db, request.dataFolder, container.name, request.backupFolder, backup);

@@ -126,7 +126,7 @@ LoginResult login(db::Database& db, const QString& typedId, const QString& typed
     if (!isPasswordHash(stored)) {
         const std::optional<QString> verifier = hashPassword(typedPassword, cost);
         if (!verifier)
-            return failed(db::Error{db::ErrorKind::Engine, QCoreApplication::translate("shell::login", "無法產生密碼雜湊" /*EN:the password cannot be hashed*/), {}});
+            return failed(db::Error{db::ErrorKind::Engine, QCoreApplication::translate("shell::login", "無法產生密碼雜湊"), {}});
         if (db::Status s = replacePlainPassword(db, id, *verifier); !s)
             return failed(s.error());
     }

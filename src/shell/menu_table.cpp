@@ -186,7 +186,7 @@ bool menuItemAvailable(const MenuItem& item, const core::Settings& settings,
 core::Message notBuiltMessage(const QString& caption)
 {
     return {core::MessageKind::Information,
-            QCoreApplication::translate("shell::menu_table", "「%1」功能尚未建立" /*EN:The function %1 is not built yet*/).arg(caption)};
+            QCoreApplication::translate("shell::menu_table", "「%1」功能尚未建立").arg(caption)};
 }
 
 } // namespace deruriro::shell

@@ -119,7 +119,7 @@ db::Result<bool> bringRightsUpToDate(db::Database& db, const db::RowSet& user, d
 db::Status setUsable(db::RowSet& lines, int position, bool usable)
 {
     if (!lines.goTo(position))
-        return db::Error{db::ErrorKind::RowGone, QCoreApplication::translate("shell::user_editor", "此列不存在" /*EN:the row is not there*/), {}};
+        return db::Error{db::ErrorKind::RowGone, QCoreApplication::translate("shell::user_editor", "此列不存在"), {}};
     return setRights(lines, withUsable(rowAt(lines, position).rights, usable));
 }
 
@@ -164,7 +164,7 @@ db::Result<std::optional<QString>> passwordToStore(const QString& typed, bool ne
         return std::optional<QString>();
     const std::optional<QString> verifier = hashPassword(typed, cost);
     if (!verifier)
-        return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("shell::user_editor", "無法產生密碼雜湊" /*EN:the password cannot be hashed*/), {}};
+        return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("shell::user_editor", "無法產生密碼雜湊"), {}};
     return verifier;
 }
 

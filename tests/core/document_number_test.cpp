@@ -49,14 +49,14 @@ std::unique_ptr<db::Database> connect(const QString& folder, bool create, int bu
 {
     auto db = db::Database::openData(folder, busyMs);
     if (!db)
-        throw std::runtime_error(db.error().english.toStdString());
+        throw std::runtime_error(db.error().message.toStdString());
     for (const db::ContainerDef& def : {vk(), rz()}) {
         if (db::Status s = (*db)->attach(def, (*db)->storageLocation(folder, def.name)); !s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
         if (create)
             for (const db::TableDef& t : def.tables)
                 if (db::Status s = (*db)->createTable(def.name, t); !s)
-                    throw std::runtime_error(s.error().english.toStdString());
+                    throw std::runtime_error(s.error().message.toStdString());
     }
     return std::move(db).value();
 }
@@ -93,7 +93,7 @@ protected:
     QString take(const char* field, QChar prefix, const char* docTable = "", const char* docKey = "")
     {
         auto r = number(field, prefix, u'1', docTable, docKey);
-        EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().english.toStdString());
+        EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message.toStdString());
         return r.ok() ? *r : QString();
     }
     void setCounter(const char* field, const char* value)
@@ -273,7 +273,7 @@ TEST(DocumentNumberWorker, Takes200Numbers)
         const CounterRequest request{"seqno1", lift ? "setseqno" : "dayseqno", u'D', u'1', "", "", lift ? "SETTIME" : "",
                                      lift ? "tradeno" : ""};
         auto r = getbotno(*db, messages, false, request);
-        ASSERT_TRUE(r.ok()) << r.error().english.toStdString() << " " << r.error().detail.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error().message.toStdString() << " " << r.error().detail.toStdString();
         numbers << *r;
         if (lift) {
             auto tx = db->begin();

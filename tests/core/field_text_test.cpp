@@ -34,7 +34,7 @@ void check(const FieldDef& field, const std::vector<Row>& rows, DateFormat forma
             EXPECT_FALSE(got.error().english.isEmpty());
             continue;
         }
-        ASSERT_TRUE(got.ok()) << got.error().english.toStdString();
+        ASSERT_TRUE(got.ok()) << got.error().message.toStdString();
         EXPECT_EQ(*got, *r.value);
         const QString shown = r.shown.isNull() ? r.typed : r.shown;
         EXPECT_EQ(displayText(field, *got, format), shown);

@@ -29,7 +29,7 @@ std::unique_ptr<Database> openDatabase(const QString& folder)
 {
     auto db = Database::openSqlite({folder});
     if (!db)
-        throw std::runtime_error(db.error().english.toStdString());
+        throw std::runtime_error(db.error().message.toStdString());
     return std::move(db).value();
 }
 
@@ -425,11 +425,11 @@ TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
     const db::Status s = buildContainer(*db, definition, folder, status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
     const QString step = QLatin1String(broken().failedStep);
-    EXPECT_TRUE(s.error().english.contains(step)) << s.error().english.toStdString();
+    EXPECT_TRUE(s.error().english.contains(step)) << s.error().message.toStdString();
     EXPECT_TRUE(s.error().chinese.contains(step));
     for (const char* said : broken().says)
         EXPECT_TRUE(s.error().english.contains(QLatin1String(said)) || s.error().detail.contains(QLatin1String(said)))
-            << said << " in " << s.error().english.toStdString();
+            << said << " in " << s.error().message.toStdString();
     EXPECT_EQ(status.texts.back(), step);
     EXPECT_FALSE(status.texts.contains(QStringLiteral("Finished.")));
 
@@ -461,7 +461,7 @@ TEST_P(OnEngine, TheBuilderRefusesAViewNamedAsOneOfAnotherAttachedDatabase)
     ASSERT_FALSE(s.ok());
     const QString name = vkSchema().views[3].name;
     EXPECT_TRUE(s.error().english.contains(QStringLiteral("\"Creating view %1...\": view %1: the database AA").arg(name)))
-        << s.error().english.toStdString();
+        << s.error().message.toStdString();
     EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
     EXPECT_FALSE(stored(*db, folder, u"VK"_qs));
 }

@@ -41,7 +41,7 @@ void put(Database& db, const char* container, const char* table, const QStringLi
          const std::vector<std::vector<Value>>& rows)
 {
     auto insert = db.prepareInsert(QLatin1String(container), QLatin1String(table), fields);
-    ASSERT_TRUE(insert.ok()) << insert.error().english.toStdString();
+    ASSERT_TRUE(insert.ok()) << insert.error().message.toStdString();
     auto tx = db.begin();
     ASSERT_TRUE(tx.ok());
     for (const auto& row : rows)
@@ -122,7 +122,7 @@ protected:
     {
         for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
             auto differences = db::compareContainers(a, def->name, b, def->name, *def);
-            ASSERT_TRUE(differences.ok()) << differences.error().english.toStdString();
+            ASSERT_TRUE(differences.ok()) << differences.error().message.toStdString();
             EXPECT_TRUE(differences->isEmpty()) << differences->join(u'\n').toStdString();
         }
     }

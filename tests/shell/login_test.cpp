@@ -58,7 +58,7 @@ protected:
         db = db::Database::openSqlite({folder.path(), 300}).value();
         QuietStatus quiet;
         if (db::Status s = schema::buildContainer(*db, schema::vkSchema(), folder.path(), quiet, core::DateFormat::TaiwanYear); !s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
     }
 
     void addUser(const QString& logno, const QString& logid, std::initializer_list<std::pair<const char*, const char*>> rights,

@@ -34,10 +34,10 @@ QMenu* makeEditMenu(QWidget* target, const QStringList& captions, QWidget* paren
 
 QStringList toolMenuCaptions()
 {
-    return {QCoreApplication::translate("core::edit_menu", "剪  下" /*EN:Cut*/),
-            QCoreApplication::translate("core::edit_menu", "覆  製" /*EN:Copy*/),
-            QCoreApplication::translate("core::edit_menu", "貼 上" /*EN:Paste*/),
-            QCoreApplication::translate("core::edit_menu", "全 選" /*EN:Select All*/)};
+    return {QCoreApplication::translate("core::edit_menu", "剪  下"),
+            QCoreApplication::translate("core::edit_menu", "覆  製"),
+            QCoreApplication::translate("core::edit_menu", "貼 上"),
+            QCoreApplication::translate("core::edit_menu", "全 選")};
 }
 
 void tool_menu_model()

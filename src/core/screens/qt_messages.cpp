@@ -99,13 +99,13 @@ constexpr char kCodeProperty[] = "buttonCode";
 QString caption(ButtonCode code)
 {
     switch (code) {
-    case kOk: return QCoreApplication::translate("core::qt_messages", "確定" /*EN:OK*/);
-    case kCancel: return QCoreApplication::translate("core::qt_messages", "取消" /*EN:Cancel*/);
-    case kAbort: return QCoreApplication::translate("core::qt_messages", "中止(&A)" /*EN:&Abort*/);
-    case kRetry: return QCoreApplication::translate("core::qt_messages", "重試(&R)" /*EN:&Retry*/);
-    case kIgnore: return QCoreApplication::translate("core::qt_messages", "略過(&I)" /*EN:&Ignore*/);
-    case kYes: return QCoreApplication::translate("core::qt_messages", "是(&Y)" /*EN:&Yes*/);
-    case kNo: return QCoreApplication::translate("core::qt_messages", "否(&N)" /*EN:&No*/);
+    case kOk: return QCoreApplication::translate("core::qt_messages", "確定");
+    case kCancel: return QCoreApplication::translate("core::qt_messages", "取消");
+    case kAbort: return QCoreApplication::translate("core::qt_messages", "中止(&A)");
+    case kRetry: return QCoreApplication::translate("core::qt_messages", "重試(&R)");
+    case kIgnore: return QCoreApplication::translate("core::qt_messages", "略過(&I)");
+    case kYes: return QCoreApplication::translate("core::qt_messages", "是(&Y)");
+    case kNo: return QCoreApplication::translate("core::qt_messages", "否(&N)");
     case kNoAnswer: break;
     }
     return {};

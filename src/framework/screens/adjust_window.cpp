@@ -146,7 +146,7 @@ void openAdjustWindow(StdScreen& screen, const QStringList& arguments)
     if (catalogue && catalogue->execDialog(screen.host(), startProgramName(screen), arguments, &screen))
         return;
     core::msgbox(screen.services().messages, core::MessageKind::Information,
-                 QCoreApplication::translate("framework::adjust_window", "此畫面沒有調整視窗" /*EN:This screen has no adjustment window*/));
+                 QCoreApplication::translate("framework::adjust_window", "此畫面沒有調整視窗"));
 }
 
 QString execPrintWindow(StdScreen* window, StdScreen& opener)

@@ -31,14 +31,14 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* theme, co
 core::Message commandDoneText(const QString& command)
 {
     return {core::MessageKind::Information,
-            QCoreApplication::translate("framework::gendbc", "完成%1指令,請繼續<@QUIT結束>" /*EN:Complete %1 command,please continue<@QUIT>*/)
+            QCoreApplication::translate("framework::gendbc", "完成%1指令,請繼續<@QUIT結束>")
                 .arg(command)};
 }
 
 core::Message openRefusal()
 {
     return {core::MessageKind::Stop,
-            QCoreApplication::translate("framework::gendbc", "本系統目前有使用使用中,請使用者離線後,再執行" /*EN:This system users, the user is offline, and then perform*/)};
+            QCoreApplication::translate("framework::gendbc", "本系統目前有使用使用中,請使用者離線後,再執行")};
 }
 
 QString commandDoneText(const QString& command, bool english)
@@ -120,14 +120,14 @@ Gendbc::Gendbc(QWidget* parent) : QFrame(parent)
 
 void Gendbc::setTexts()
 {
-    labels_[0]->setText(tr("注   意" /*EN:NOTE*/));
-    labels_[1]->setText(tr("執行本功能,系統必需於專用狀況下," /*EN:run the function,need for Exclusive*/));
-    labels_[2]->setText(tr("請確認無使用者,進入本系統,否則會" /*EN:please check no user enter the system*/));
-    labels_[3]->setText(tr("造成資料遺失,產生系統程式錯誤." /*EN:Cause loss of data,result system errors*/));
-    key_->setCaption(tr("暫存目錄" /*EN:Temp path*/));
-    maintainButton_->setText(tr("執行維護" /*EN:Maintain*/));
-    updateButton_->setText(tr("結構更新" /*EN:Data update*/));
-    exitButton_->setText(tr("離     開" /*EN:Quit*/));
+    labels_[0]->setText(tr("注   意"));
+    labels_[1]->setText(tr("執行本功能,系統必需於專用狀況下,"));
+    labels_[2]->setText(tr("請確認無使用者,進入本系統,否則會"));
+    labels_[3]->setText(tr("造成資料遺失,產生系統程式錯誤."));
+    key_->setCaption(tr("暫存目錄"));
+    maintainButton_->setText(tr("執行維護"));
+    updateButton_->setText(tr("結構更新"));
+    exitButton_->setText(tr("離     開"));
 }
 
 void Gendbc::setTarget(MaintenanceTarget* target, core::MessageService* messages)
@@ -168,7 +168,7 @@ void Gendbc::stopOn(const QString& table, const db::Error& error)
     if (messages_)
         messages_->clearStatus();
     say(core::MessageKind::Stop,
-        tr("資料表 %1 無法處理:%2" /*EN:The table %1 cannot be processed: %2*/).arg(table, error.message));
+        tr("資料表 %1 無法處理:%2").arg(table, error.message));
 }
 
 void Gendbc::runMaintenance()
@@ -177,7 +177,7 @@ void Gendbc::runMaintenance()
         return;
     const MaintenanceKey k = maintenanceKey(key());
     if (k.form == MaintenanceKey::Form::Quit) {
-        say(core::MessageKind::Information, tr("結束資料維護" /*EN:Complete the data maintenance*/));
+        say(core::MessageKind::Information, tr("結束資料維護"));
         return;
     }
     if (k.form == MaintenanceKey::Form::Command) {
@@ -193,7 +193,7 @@ void Gendbc::runMaintenance()
         return;
     }
     TableWalkHooks hooks;
-    hooks.askSample = [this] { say(core::MessageKind::YesNo, tr("範例資料產生" /*EN:Sample data generation*/)); };
+    hooks.askSample = [this] { say(core::MessageKind::YesNo, tr("範例資料產生")); };
     hooks.commandFailed = [this](const QString&, const QString& error) { say(core::MessageKind::Stop, error); };
     const QStringList tables = target_->tables();
     for (int i = 0; i < tables.size(); ++i) {
@@ -204,7 +204,7 @@ void Gendbc::runMaintenance()
         showProgress(i + 1, int(tables.size()));
     }
     showFull();
-    say(core::MessageKind::Information, tr("資料索引完成" /*EN:Completion of the data index*/));
+    say(core::MessageKind::Information, tr("資料索引完成"));
     emit finished();
 }
 
@@ -218,14 +218,14 @@ void Gendbc::runStructureUpdate()
         return;
     }
     if (messages_)
-        messages_->showStatus(tr("資料整理中,請稍後!" /*EN:Data compilation, please wait!*/), false);
+        messages_->showStatus(tr("資料整理中,請稍後!"), false);
     const QStringList tables = target_->tables();
     if (db::Status s = target_->backupData(); !s)
         return stopOn(target_->database(), s.error());
     if (db::Status s = target_->rebuild(); !s)
         return stopOn(target_->database(), s.error());
     if (messages_)
-        messages_->showStatus(tr("資料回覆中請稍後!" /*EN:Please wait data reply!*/), false);
+        messages_->showStatus(tr("資料回覆中請稍後!"), false);
     for (int i = 0; i < tables.size(); ++i) {
         if (db::Status s = target_->reload(tables[i], k); !s)
             return stopOn(tables[i], s.error());
@@ -238,7 +238,7 @@ void Gendbc::runStructureUpdate()
     if (messages_)
         messages_->clearStatus();
     showFull();
-    say(core::MessageKind::Information, tr("資料結構更新完成" /*EN:Data structure update is complete*/));
+    say(core::MessageKind::Information, tr("資料結構更新完成"));
     emit finished();
 }
 

@@ -43,7 +43,7 @@ HelpTopicWindow::HelpTopicWindow(const HelpTopic& topic, QWidget* parent) : QDia
     auto* details = new QTextBrowser(this);
     details->setObjectName(u"details"_qs);
     details->setPlainText(topic.details);
-    auto* close = new QPushButton(tr("關閉" /*EN:Close*/), this);
+    auto* close = new QPushButton(tr("關閉"), this);
     close->setObjectName(u"closebtn"_qs);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(heading);

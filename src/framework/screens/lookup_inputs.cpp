@@ -9,7 +9,7 @@ namespace deruriro::framework {
 void LookupProtocol::attach(StdScreen& screen, QLineEdit* box)
 {
     screen_ = &screen;
-    box->setToolTip(tr("按滑鼠二下可瀏覽資料" /*EN:Browsable data under the mouse two*/));
+    box->setToolTip(tr("按滑鼠二下可瀏覽資料"));
     QObject::connect(box, &QLineEdit::textEdited, box, [this, box](const QString& text) {
         if (!screen_ || !typesUpperCase(screen_->services().settings))
             return;

@@ -124,7 +124,7 @@ void StdScreen::runStartProgram()
     if (const std::optional<QString> error = host_.scripts->runStartProgram(file, this)) {
         const QString path = QDir::toNativeSeparators(file);
         core::msgbox(services().messages, core::MessageKind::Stop,
-                     tr("調整程式%1有誤,請修正" /*EN:Adjustment program %1 errors,please modify*/).arg(path));
+                     tr("調整程式%1有誤,請修正").arg(path));
     }
 }
 
@@ -132,7 +132,7 @@ void StdScreen::writeEntryLog()
 {
     core::LogEntry entry;
     entry.sysname = caption();
-    entry.tradeno = tr("進入處理" /*EN:Enter ther form*/);
+    entry.tradeno = tr("進入處理");
     entry.cmdname = u"Form1"_qs;
     (void)services().changeLog.insertlog(entry);
 }

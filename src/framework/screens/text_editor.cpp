@@ -28,8 +28,8 @@ TextEditor::TextEditor(core::Services& services, TextFileEdit& edit, const QStri
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setTabChangesFocus(false);
     text_->setPlainText(edit.text());
-    save_->setText(tr("存檔(&S)" /*EN:Save(&S)*/));
-    close_->setText(tr("離開(&C)" /*EN:Close(&C)*/));
+    save_->setText(tr("存檔(&S)"));
+    close_->setText(tr("離開(&C)"));
     save_->setIcon(buttonIcon("document-save", "zvsave.bmp"));
     close_->setIcon(buttonIcon("window-close", "zvclose.bmp"));
     save_->setAutoDefault(false);
@@ -57,7 +57,7 @@ void TextEditor::showPosition()
     const QTextCursor cursor = text_->textCursor();
     const int line = cursor.blockNumber() + 1;
     const int column = cursor.positionInBlock() + 1;
-    position_->setText(tr("第 %1 行,第 %2 字" /*EN:Line %1, column %2*/).arg(line).arg(column));
+    position_->setText(tr("第 %1 行,第 %2 字").arg(line).arg(column));
 }
 
 bool TextEditor::save()
@@ -74,7 +74,7 @@ bool TextEditor::save()
 void TextEditor::closeEditor()
 {
     if (edit_.changed(text_->toPlainText())) {
-        const int answer = core::msgbox(services_.messages, core::MessageKind::YesNoCancel, tr("檔案已修改,是否存檔?" /*EN:The file was changed. Save it?*/));
+        const int answer = core::msgbox(services_.messages, core::MessageKind::YesNoCancel, tr("檔案已修改,是否存檔?"));
         if (answer == core::kCancel || (answer == core::kYes && !save()))
             return;
     }
@@ -98,7 +98,7 @@ bool editProgram(StdScreen& over, const QString& file, const QString& shown)
 {
     TextFileEdit edit(file, shown);
     return editTextFile(over.services(), edit,
-                        QCoreApplication::translate("framework::text_editor", "程式編輯" /*EN:Program editor*/), &over);
+                        QCoreApplication::translate("framework::text_editor", "程式編輯"), &over);
 }
 
 } // namespace deruriro::framework

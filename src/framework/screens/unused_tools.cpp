@@ -213,7 +213,7 @@ void GetPhoto::openPicture()
         written ? services.launcher.start({u"xdg-open"_qs, {copy}, {}}) : os::LaunchResult{os::LaunchStatus::NotStarted, -1, file.errorString()};
     if (opened.status != os::LaunchStatus::Started) {
         core::msgbox(services.messages, core::MessageKind::Stop,
-                     tr("照片無法開啟:%1" /*EN:The picture cannot be opened: %1*/).arg(opened.detail));
+                     tr("照片無法開啟:%1").arg(opened.detail));
     }
 }
 

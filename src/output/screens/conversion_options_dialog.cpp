@@ -21,7 +21,7 @@ ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, con
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), options_(options)
 {
     setObjectName(u"frmoptions"_qs);
-    setWindowTitle(tr("轉檔處理視窗" /*EN:File conversion window*/));
+    setWindowTitle(tr("轉檔處理視窗"));
     setModal(true);
 
     auto* outer = new QVBoxLayout(this);
@@ -31,13 +31,13 @@ ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, con
     outer->addWidget(shape);
     auto* grid = new QGridLayout(shape);
 
-    auto* formatLabel = new QLabel(tr("檔案格式:" /*EN:Format:*/), shape);
+    auto* formatLabel = new QLabel(tr("檔案格式:"), shape);
     formatLabel->setObjectName(u"Label2"_qs);
     formats_ = new QComboBox(shape);
     formats_->setObjectName(u"Combo1"_qs);
     formats_->addItems(formatItems());
     formats_->setEnabled(false);
-    auto* nameLabel = new QLabel(tr("檔案名稱:" /*EN:File Name:*/), shape);
+    auto* nameLabel = new QLabel(tr("檔案名稱:"), shape);
     nameLabel->setObjectName(u"Label3"_qs);
     fileName_ = new QLineEdit(shape);
     fileName_->setObjectName(u"Text2"_qs);
@@ -75,11 +75,11 @@ ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, con
     grid->addWidget(pages, 2, 0, 1, 2);
     grid->addWidget(hint_, 3, 0, 1, 2);
 
-    generate_ = new QPushButton(framework::withAccessKey(tr("產生檔案\\<G" /*EN:Generated file\\<G*/)), this);
+    generate_ = new QPushButton(framework::withAccessKey(tr("產生檔案\\<G")), this);
     generate_->setObjectName(u"Command1"_qs);
     generate_->setIcon(framework::buttonIcon("document-save", "zvsave.bmp"));
     generate_->setDefault(true);
-    cancel_ = new QPushButton(framework::withAccessKey(tr("取   消\\<C" /*EN:Canceled\\<C*/)), this);
+    cancel_ = new QPushButton(framework::withAccessKey(tr("取   消\\<C")), this);
     cancel_->setObjectName(u"Command2"_qs);
     cancel_->setIcon(framework::buttonIcon("process-stop", "zvquit.bmp"));
     auto* buttons = new QHBoxLayout;

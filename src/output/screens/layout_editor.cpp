@@ -27,7 +27,7 @@ void editLayout(framework::StdScreen& over, const QString& layout)
     const QString shown = u"rpt/"_qs + QFileInfo(file).fileName();
     framework::TextFileEdit edit(file, shown, [shown, folder](const QString& text) { return checkLayoutText(text, shown, folder); });
     framework::editTextFile(over.services(), edit,
-                            QCoreApplication::translate("output::layout_editor", "報表格式編輯" /*EN:Report layout editor*/), &over);
+                            QCoreApplication::translate("output::layout_editor", "報表格式編輯"), &over);
 }
 
 framework::AdjustEditors adjustEditors() { return {framework::editProgram, editLayout}; }

@@ -32,7 +32,7 @@ MailButton::MailButton(QWidget* parent) : QWidget(parent), button_(new QPushButt
 void MailButton::setCaption()
 {
     const framework::StdScreen* screen = framework::owningScreen(this);
-    button_->setText(tr("傳郵件" /*EN:Mail*/));
+    button_->setText(tr("傳郵件"));
     captioned_ = screen != nullptr;
 }
 

@@ -58,7 +58,7 @@ PhotoPathKey::PhotoPathKey(PhotoInput* photo) : GetKey(photo), photo_(photo) {}
 void PhotoPathKey::attached(framework::StdScreen& screen)
 {
     GetKey::attached(screen);
-    setCaption(tr("照片檔名" /*EN:ImagePath*/));
+    setCaption(tr("照片檔名"));
     photo_->refresh();
 }
 

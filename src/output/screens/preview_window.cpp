@@ -15,7 +15,7 @@
 
 namespace deruriro::output {
 
-QString previewCaption() { return QCoreApplication::translate("output::preview_window", "報表預覽器 V1.0" /*EN:Report Preview V1.0*/); }
+QString previewCaption() { return QCoreApplication::translate("output::preview_window", "報表預覽器 V1.0"); }
 
 PreviewToolbar::PreviewToolbar(PageBrowser* browser, QWidget* parent) : QToolBar(parent)
 {
@@ -147,7 +147,7 @@ void PreviewWindow::find()
     lastHit_ = hit;
     if (!hit) {
         browser_->frameItem(-1);
-        core::msgbox(context_.services.messages, core::MessageKind::Information, tr("找不到: %1" /*EN:Not found: %1*/).arg(text));
+        core::msgbox(context_.services.messages, core::MessageKind::Information, tr("找不到: %1").arg(text));
         return;
     }
     browser_->setPage(hit->page);
@@ -156,7 +156,7 @@ void PreviewWindow::find()
 
 QString PreviewWindow::pageScope()
 {
-    return askPageScope(tr("列印頁數選擇視窗" /*EN:Print Pages Select window*/), this);
+    return askPageScope(tr("列印頁數選擇視窗"), this);
 }
 
 void PreviewWindow::conversionOptions(ConversionOptions& options, const QString& hint)
@@ -166,7 +166,7 @@ void PreviewWindow::conversionOptions(ConversionOptions& options, const QString&
 
 std::optional<QString> PreviewWindow::saveFile(const QString& proposed)
 {
-    return dialogs_.saveFile(this, tr("轉檔處理視窗" /*EN:File conversion window*/), proposed);
+    return dialogs_.saveFile(this, tr("轉檔處理視窗"), proposed);
 }
 
 std::optional<QString> PreviewWindow::reportFile() { return dialogs_.openReportFile(this); }

@@ -107,7 +107,7 @@ ReportPreviewDialog::ReportPreviewDialog(const report::Document& document, QWidg
     : QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"reportpreview"_qs);
-    setWindowTitle(tr("螢幕預視" /*EN:Preview*/));
+    setWindowTitle(tr("螢幕預視"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -117,7 +117,7 @@ ReportPreviewDialog::ReportPreviewDialog(const report::Document& document, QWidg
     browser->setDocument(&document);
     new PageControls(bar, browser);
     bar->addSeparator();
-    auto* close = addToolButton(bar, "cmdQuit", tr("結束" /*EN:Close*/), "application-exit", "zvexit.bmp");
+    auto* close = addToolButton(bar, "cmdQuit", tr("結束"), "application-exit", "zvexit.bmp");
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
     layout->addWidget(bar);
     layout->addWidget(browser);
@@ -127,9 +127,9 @@ PagePromptDialog::PagePromptDialog(int total, int first, int last, QWidget* pare
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(u"getpageno"_qs);
-    setWindowTitle(tr("列印頁數選擇視窗" /*EN:Print pages to select*/));
+    setWindowTitle(tr("列印頁數選擇視窗"));
     auto* layout = new QGridLayout(this);
-    auto* totalLabel = new QLabel((tr("總頁數:" /*EN:Total pages:*/)) + QString::number(total), this);
+    auto* totalLabel = new QLabel((tr("總頁數:")) + QString::number(total), this);
     layout->addWidget(totalLabel, 0, 0, 1, 4);
     auto spin = [this](int value) {
         auto* s = new QSpinBox(this);
@@ -142,11 +142,11 @@ PagePromptDialog::PagePromptDialog(int total, int first, int last, QWidget* pare
     first_->setObjectName(u"first"_qs);
     last_ = spin(last);
     last_->setObjectName(u"last"_qs);
-    layout->addWidget(new QLabel(tr("列印頁數:從" /*EN:Print page:From*/), this), 1, 0);
+    layout->addWidget(new QLabel(tr("列印頁數:從"), this), 1, 0);
     layout->addWidget(first_, 1, 1);
-    layout->addWidget(new QLabel(tr(" 至" /*EN: to*/), this), 1, 2);
+    layout->addWidget(new QLabel(tr(" 至"), this), 1, 2);
     layout->addWidget(last_, 1, 3);
-    auto* ok = new QPushButton(tr("確定" /*EN:OK*/), this);
+    auto* ok = new QPushButton(tr("確定"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 2, 3);

@@ -80,7 +80,7 @@ void ReportScreen::press(ReportButton button)
 
 void ReportScreen::printRange()
 {
-    const QString caption = tr("列印頁數選擇視窗" /*EN:Print pages to select*/);
+    const QString caption = tr("列印頁數選擇視窗");
     const PageScope scope = parsePageScope(askPageScope(caption, this));
     if (scope.kind == PageScope::Kind::Cancelled)
         return;
@@ -117,7 +117,7 @@ void ReportScreen::exitScreen()
 {
     core::LogEntry entry;
     entry.sysname = caption();
-    entry.tradeno = tr("離開列印" /*EN:Quit print*/);
+    entry.tradeno = tr("離開列印");
     entry.cmdname = u"exitbtn"_qs;
     (void)services().changeLog.insertlog(entry);
     release();

@@ -1,41 +1,52 @@
 #include "platform/db/errors.h"
 
+#include "platform/text/language.h"
+
 #include <QCoreApplication>
+
+namespace deruriro::db {
+
+Error::Error(ErrorKind kind, const QString& chinese, const QString& english, QString detail)
+    : Error(kind, text::englishInstalled() ? english : chinese, std::move(detail))
+{
+}
+
+} // namespace deruriro::db
 
 namespace deruriro::db::errors {
 
 Error wrongType(const QString& field)
 {
     return {ErrorKind::BadValue,
-            QCoreApplication::translate("db::errors", "欄位 %1 資料型態不符" /*EN:Field %1: wrong data type*/).arg(field),
+            QCoreApplication::translate("db::errors", "欄位 %1 資料型態不符").arg(field),
             field};
 }
 
 Error overflow(const QString& field)
 {
     return {ErrorKind::BadValue,
-            QCoreApplication::translate("db::errors", "欄位 %1 數值溢位" /*EN:Field %1: numeric overflow*/).arg(field),
+            QCoreApplication::translate("db::errors", "欄位 %1 數值溢位").arg(field),
             field};
 }
 
 Error badNumber(const QString& field)
 {
     return {ErrorKind::BadValue,
-            QCoreApplication::translate("db::errors", "欄位 %1 數值不正確" /*EN:Field %1: invalid number*/).arg(field),
+            QCoreApplication::translate("db::errors", "欄位 %1 數值不正確").arg(field),
             field};
 }
 
 Error badDate(const QString& field)
 {
     return {ErrorKind::BadValue,
-            QCoreApplication::translate("db::errors", "欄位 %1 日期不正確" /*EN:Field %1: invalid date*/).arg(field),
+            QCoreApplication::translate("db::errors", "欄位 %1 日期不正確").arg(field),
             field};
 }
 
 Error conflict(const QString& view)
 {
     return {ErrorKind::Conflict,
-            QCoreApplication::translate("db::errors", "資料已被其他使用者修改(%1)" /*EN:The record was changed by another user (%1)*/)
+            QCoreApplication::translate("db::errors", "資料已被其他使用者修改(%1)")
                 .arg(view),
             view};
 }
@@ -43,7 +54,7 @@ Error conflict(const QString& view)
 Error rowGone(const QString& view)
 {
     return {ErrorKind::RowGone,
-            QCoreApplication::translate("db::errors", "資料已被其他使用者刪除(%1)" /*EN:The record was deleted by another user (%1)*/)
+            QCoreApplication::translate("db::errors", "資料已被其他使用者刪除(%1)")
                 .arg(view),
             view};
 }
@@ -51,47 +62,47 @@ Error rowGone(const QString& view)
 Error busy(const QString& detail)
 {
     return {ErrorKind::Busy,
-            QCoreApplication::translate("db::errors", "資料庫忙碌中,請稍後再試" /*EN:The database is busy, please try again later*/),
+            QCoreApplication::translate("db::errors", "資料庫忙碌中,請稍後再試"),
             detail};
 }
 
 Error engine(const QString& detail)
 {
     return {ErrorKind::Engine,
-            QCoreApplication::translate("db::errors", "資料庫錯誤: %1" /*EN:Database error: %1*/).arg(detail), detail};
+            QCoreApplication::translate("db::errors", "資料庫錯誤: %1").arg(detail), detail};
 }
 
 Error definition(const QString& detail)
 {
     return {ErrorKind::Definition,
-            QCoreApplication::translate("db::errors", "資料定義錯誤: %1" /*EN:Data definition error: %1*/).arg(detail),
+            QCoreApplication::translate("db::errors", "資料定義錯誤: %1").arg(detail),
             detail};
 }
 
 Error noCurrentRow(const QString& view)
 {
     return {ErrorKind::BadValue,
-            QCoreApplication::translate("db::errors", "%1 沒有目前記錄" /*EN:%1 has no current record*/).arg(view), view};
+            QCoreApplication::translate("db::errors", "%1 沒有目前記錄").arg(view), view};
 }
 
 Error transactionEnded()
 {
     return {ErrorKind::Engine,
-            QCoreApplication::translate("db::errors", "資料庫已中止交易,資料未寫入" /*EN:The database ended the transaction; nothing was written*/),
+            QCoreApplication::translate("db::errors", "資料庫已中止交易,資料未寫入"),
             QStringLiteral("write after the engine ended the transaction")};
 }
 
 Error notStored(const QString& detail)
 {
     return {ErrorKind::Engine,
-            QCoreApplication::translate("db::errors", "存檔時與資料庫伺服器的連線中斷,資料未存入" /*EN:The connection to the database server was lost while saving; nothing was stored*/),
+            QCoreApplication::translate("db::errors", "存檔時與資料庫伺服器的連線中斷,資料未存入"),
             detail};
 }
 
 Error outcomeUnknown(const QString& detail)
 {
     return {ErrorKind::OutcomeUnknown,
-            QCoreApplication::translate("db::errors", "存檔時與資料庫伺服器的連線中斷,無法確認資料是否已存入,請查詢確認後再處理" /*EN:The connection to the database server was lost while saving; whether the data were stored cannot be told. Look them up before saving again*/),
+            QCoreApplication::translate("db::errors", "存檔時與資料庫伺服器的連線中斷,無法確認資料是否已存入,請查詢確認後再處理"),
             detail};
 }
 

@@ -26,7 +26,15 @@ struct Error {
     QString message; // what the person is told
     QString detail;  // the engine's own text or the object concerned, for the log; may be empty
 
-    // Going away once every folder reads `message`: the language is the installed one.
+    Error() = default;
+    Error(ErrorKind kind, QString message, QString detail = {})
+        : kind(kind), message(std::move(message)), detail(std::move(detail))
+    {
+    }
+
+    // Compatibility, going away once every folder writes its message once, through the translation:
+    // both languages given, the one installed now kept; and the message read with a language.
+    Error(ErrorKind kind, const QString& chinese, const QString& english, QString detail);
     const QString& text(bool /*english*/) const { return message; }
 };
 

@@ -13,7 +13,7 @@ namespace {
 Error settingError(const QString& path, const QString& problem)
 {
     return {ErrorKind::Definition,
-            QCoreApplication::translate("db::server_setting", "資料庫伺服器設定檔 %1 %2" /*EN:The database server setting %1 %2*/)
+            QCoreApplication::translate("db::server_setting", "資料庫伺服器設定檔 %1 %2")
                 .arg(path, problem),
             path};
 }
@@ -27,17 +27,17 @@ Result<std::optional<ServerSetting>> readServerSetting(const QString& dataFolder
     if (!file.exists())
         return std::optional<ServerSetting>();
     if (!file.open(QIODevice::ReadOnly))
-        return settingError(path, QCoreApplication::translate("db::server_setting", "無法讀取" /*EN:cannot be read*/));
+        return settingError(path, QCoreApplication::translate("db::server_setting", "無法讀取"));
     QJsonParseError parsed;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parsed);
     if (parsed.error != QJsonParseError::NoError || !doc.isObject())
-        return settingError(path, QCoreApplication::translate("db::server_setting", "格式不正確" /*EN:is not a JSON object*/));
+        return settingError(path, QCoreApplication::translate("db::server_setting", "格式不正確"));
     ServerSetting s;
     const QJsonObject o = doc.object();
     for (auto it = o.begin(); it != o.end(); ++it) {
         const QString key = it.key();
         if (key.compare(u"password", Qt::CaseInsensitive) == 0)
-            return settingError(path, QCoreApplication::translate("db::server_setting", "不可存放密碼,密碼應置於使用者的密碼檔(~/.pgpass)" /*EN:must not hold a password; it belongs in the user's password file (~/.pgpass)*/));
+            return settingError(path, QCoreApplication::translate("db::server_setting", "不可存放密碼,密碼應置於使用者的密碼檔(~/.pgpass)"));
         QString* field = key == u"service"    ? &s.service
                          : key == u"host"     ? &s.host
                          : key == u"port"     ? &s.port
@@ -45,16 +45,16 @@ Result<std::optional<ServerSetting>> readServerSetting(const QString& dataFolder
                          : key == u"user"     ? &s.user
                                               : nullptr;
         if (!field)
-            return settingError(path, QCoreApplication::translate("db::server_setting", "含不明的項目 %1" /*EN:names an unknown key %1*/).arg(key));
+            return settingError(path, QCoreApplication::translate("db::server_setting", "含不明的項目 %1").arg(key));
         if (it.value().isDouble() && key == u"port")
             *field = QString::number(it.value().toInt());
         else if (it.value().isString())
             *field = it.value().toString().trimmed();
         else
-            return settingError(path, QCoreApplication::translate("db::server_setting", "的 %1 不是文字" /*EN:has a %1 that is no text*/).arg(key));
+            return settingError(path, QCoreApplication::translate("db::server_setting", "的 %1 不是文字").arg(key));
     }
     if (s.service.isEmpty() && s.database.isEmpty())
-        return settingError(path, QCoreApplication::translate("db::server_setting", "未指定資料庫或服務名稱" /*EN:names neither a database nor a service*/));
+        return settingError(path, QCoreApplication::translate("db::server_setting", "未指定資料庫或服務名稱"));
     return std::optional<ServerSetting>(s);
 }
 
@@ -63,7 +63,7 @@ Status writeServerSetting(const QString& dataFolder, const std::optional<ServerS
     const QString path = QDir(dataFolder).filePath(QLatin1String(kServerSettingFile));
     if (!setting) {
         if (QFile::exists(path) && !QFile::remove(path))
-            return settingError(path, QCoreApplication::translate("db::server_setting", "無法刪除" /*EN:cannot be removed*/));
+            return settingError(path, QCoreApplication::translate("db::server_setting", "無法刪除"));
         return {};
     }
     QJsonObject o;
@@ -76,7 +76,7 @@ Status writeServerSetting(const QString& dataFolder, const std::optional<ServerS
     QSaveFile out(path);
     const QByteArray bytes = QJsonDocument(o).toJson();
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return settingError(path, QCoreApplication::translate("db::server_setting", "無法寫入" /*EN:cannot be written*/));
+        return settingError(path, QCoreApplication::translate("db::server_setting", "無法寫入"));
     return {};
 }
 

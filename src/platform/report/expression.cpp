@@ -80,19 +80,19 @@ namespace {
 db::Error syntaxError(const QString& text, int column, const QString& problem)
 {
     return {db::ErrorKind::Definition,
-            QCoreApplication::translate("report::expression", "運算式 \"%1\" 第 %2 字: %3" /*EN:Expression \"%1\", column %2: %3*/).arg(text, QString::number(column), problem),
+            QCoreApplication::translate("report::expression", "運算式 \"%1\" 第 %2 字: %3").arg(text, QString::number(column), problem),
             {}};
 }
 
 QString kindName(ValueKind k)
 {
     switch (k) {
-    case ValueKind::Text: return QCoreApplication::translate("report::expression", "文字" /*EN:text*/);
-    case ValueKind::Number: return QCoreApplication::translate("report::expression", "數值" /*EN:number*/);
-    case ValueKind::Logical: return QCoreApplication::translate("report::expression", "邏輯值" /*EN:logical*/);
-    case ValueKind::Date: return QCoreApplication::translate("report::expression", "日期" /*EN:date*/);
-    case ValueKind::DateTime: return QCoreApplication::translate("report::expression", "日期時間" /*EN:date-time*/);
-    case ValueKind::Bytes: return QCoreApplication::translate("report::expression", "圖形資料" /*EN:picture data*/);
+    case ValueKind::Text: return QCoreApplication::translate("report::expression", "文字");
+    case ValueKind::Number: return QCoreApplication::translate("report::expression", "數值");
+    case ValueKind::Logical: return QCoreApplication::translate("report::expression", "邏輯值");
+    case ValueKind::Date: return QCoreApplication::translate("report::expression", "日期");
+    case ValueKind::DateTime: return QCoreApplication::translate("report::expression", "日期時間");
+    case ValueKind::Bytes: return QCoreApplication::translate("report::expression", "圖形資料");
     }
     return {};
 }
@@ -120,7 +120,7 @@ public:
         if (error_)
             return *error_;
         if (tok_.kind != Token::Kind::End)
-            return fail(tok_.column, QCoreApplication::translate("report::expression", "多出的 \"%1\"" /*EN:unexpected \"%1\"*/).arg(tok_.text));
+            return fail(tok_.column, QCoreApplication::translate("report::expression", "多出的 \"%1\"").arg(tok_.text));
         return root;
     }
 
@@ -171,7 +171,7 @@ private:
                 ++pos_;
             }
             if (pos_ >= text_.size()) {
-                fail(tok_.column, QCoreApplication::translate("report::expression", "文字沒有結束的引號" /*EN:the text has no closing quote*/));
+                fail(tok_.column, QCoreApplication::translate("report::expression", "文字沒有結束的引號"));
                 return false;
             }
             ++pos_;
@@ -198,7 +198,7 @@ private:
                 return true;
             }
         }
-        fail(tok_.column, QCoreApplication::translate("report::expression", "看不懂的字元 \"%1\"" /*EN:unexpected character \"%1\"*/).arg(c));
+        fail(tok_.column, QCoreApplication::translate("report::expression", "看不懂的字元 \"%1\"").arg(c));
         return false;
     }
 
@@ -225,7 +225,7 @@ private:
         if (error_)
             return nullptr;
         if (!isSymbol(":")) {
-            fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \":\"" /*EN:\":\" expected*/));
+            fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \":\""));
             return nullptr;
         }
         if (!advance())
@@ -324,7 +324,7 @@ private:
                 }
             }
             if (!isSymbol(")")) {
-                fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \")\"" /*EN:\")\" expected*/));
+                fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \")\""));
                 return nullptr;
             }
             return advance() ? n : nullptr;
@@ -337,15 +337,15 @@ private:
                 if (error_)
                     return nullptr;
                 if (!isSymbol(")")) {
-                    fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \")\"" /*EN:\")\" expected*/));
+                    fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \")\""));
                     return nullptr;
                 }
                 return advance() ? inner : nullptr;
             }
-            fail(t.column, QCoreApplication::translate("report::expression", "此處不能是 \"%1\"" /*EN:\"%1\" cannot stand here*/).arg(t.text));
+            fail(t.column, QCoreApplication::translate("report::expression", "此處不能是 \"%1\"").arg(t.text));
             return nullptr;
         case Token::Kind::End:
-            fail(t.column, QCoreApplication::translate("report::expression", "運算式不完整" /*EN:the expression is incomplete*/));
+            fail(t.column, QCoreApplication::translate("report::expression", "運算式不完整"));
             return nullptr;
         }
         return nullptr;
@@ -396,7 +396,7 @@ public:
         case Node::Op::Name: {
             const auto found = names_.find(n.name);
             if (!found) {
-                fail(n.column, QCoreApplication::translate("report::expression", "沒有名為 %1 的欄位或變數" /*EN:no field or variable is named %1*/).arg(n.name));
+                fail(n.column, QCoreApplication::translate("report::expression", "沒有名為 %1 的欄位或變數").arg(n.name));
                 return b;
             }
             b.op = found->place == Binding::Place::Field ? BOp::Field : BOp::Variable;
@@ -442,12 +442,12 @@ private:
 
     void mismatch(const Node& n, ValueKind k)
     {
-        fail(n.column, QCoreApplication::translate("report::expression", "\"%1\" 不能用於%2" /*EN:\"%1\" cannot take a %2*/).arg(n.name, kindName(k)));
+        fail(n.column, QCoreApplication::translate("report::expression", "\"%1\" 不能用於%2").arg(n.name, kindName(k)));
     }
 
     void mismatch(const Node& n, ValueKind a, ValueKind b)
     {
-        fail(n.column, QCoreApplication::translate("report::expression", "\"%1\" 不能用於%2與%3" /*EN:\"%1\" cannot take a %2 and a %3*/).arg(n.name, kindName(a), kindName(b)));
+        fail(n.column, QCoreApplication::translate("report::expression", "\"%1\" 不能用於%2與%3").arg(n.name, kindName(a), kindName(b)));
     }
 
     static std::optional<int> wider(const std::optional<int>& a, const std::optional<int>& b)
@@ -460,7 +460,7 @@ private:
     Bound conditional(const Node& n, Bound b)
     {
         if (b.args[0].kind != ValueKind::Logical) {
-            fail(n.column, QCoreApplication::translate("report::expression", "條件必須是邏輯值" /*EN:the condition must be logical*/));
+            fail(n.column, QCoreApplication::translate("report::expression", "條件必須是邏輯值"));
             return b;
         }
         if (b.args[1].kind != b.args[2].kind) {
@@ -551,12 +551,12 @@ private:
             if (n.name.compare(QLatin1StringView(f.name), Qt::CaseInsensitive) == 0)
                 shape = &f;
         if (!shape) {
-            fail(n.column, QCoreApplication::translate("report::expression", "沒有名為 %1 的函數" /*EN:no function is named %1*/).arg(n.name));
+            fail(n.column, QCoreApplication::translate("report::expression", "沒有名為 %1 的函數").arg(n.name));
             return b;
         }
         const int count = int(n.args.size());
         if (count < shape->minArgs || count > shape->maxArgs) {
-            fail(n.column, text::fillIn(QCoreApplication::translate("report::expression", "%1 的參數個數不對" /*EN:%1 takes %2 arguments*/),
+            fail(n.column, text::fillIn(QCoreApplication::translate("report::expression", "%1 的參數個數不對"),
                                       {n.name, shape->minArgs == shape->maxArgs
                                                    ? QString::number(shape->minArgs)
                                                    : u"%1 to %2"_qs.arg(shape->minArgs).arg(shape->maxArgs)}));
@@ -570,7 +570,7 @@ private:
         b.fn = shape->fn;
         auto expect = [&](int i, ValueKind k) {
             if (!error && b.args[size_t(i)].kind != k)
-                fail(n.args[size_t(i)]->column, QCoreApplication::translate("report::expression", "%1 的第 %2 個參數必須是%3" /*EN:argument %2 of %1 must be a %3*/).arg(n.name, QString::number(i + 1), kindName(k)));
+                fail(n.args[size_t(i)]->column, QCoreApplication::translate("report::expression", "%1 的第 %2 個參數必須是%3").arg(n.name, QString::number(i + 1), kindName(k)));
         };
         switch (shape->fn) {
         case Fn::AllTrim:
@@ -744,7 +744,7 @@ db::Value eval(const Bound& b, const EvalScope& s)
         const double y = eval(b.args[1], s).toNumber();
         if (y == 0) {
             if (s.failure && !*s.failure)
-                *s.failure = db::Error{db::ErrorKind::BadValue, QCoreApplication::translate("report::expression", "運算式 \"%1\" 除以零" /*EN:Expression \"%1\" divides by zero*/).arg(b.text), {}};
+                *s.failure = db::Error{db::ErrorKind::BadValue, QCoreApplication::translate("report::expression", "運算式 \"%1\" 除以零").arg(b.text), {}};
             return db::Value::numeric(0);
         }
         return db::Value::numeric(b.op == BOp::Div ? x / y : std::fmod(x, y));

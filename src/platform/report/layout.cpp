@@ -17,9 +17,9 @@ db::Error layoutError(const QString& file, const QString& where, const QString& 
 {
     if (where.isEmpty())
         return {db::ErrorKind::Definition,
-                QCoreApplication::translate("report::layout", "報表格式檔 %1: %2" /*EN:Report layout %1: %2*/).arg(file, problem), {}};
+                QCoreApplication::translate("report::layout", "報表格式檔 %1: %2").arg(file, problem), {}};
     return {db::ErrorKind::Definition,
-            QCoreApplication::translate("report::layout", "報表格式檔 %1 的 %2: %3" /*EN:Report layout %1, %2: %3*/)
+            QCoreApplication::translate("report::layout", "報表格式檔 %1 的 %2: %3")
                 .arg(file, where, problem),
             {}};
 }
@@ -84,14 +84,14 @@ private:
             for (const char* k : allowed)
                 known = known || it.key() == QLatin1StringView(k);
             if (!known)
-                fail(at(where, it.key()), tr("不認得的項目" /*EN:unknown key*/));
+                fail(at(where, it.key()), tr("不認得的項目"));
         }
     }
 
     QJsonObject object(const QJsonValue& v, const QString& where) const
     {
         if (!v.isObject())
-            fail(where, tr("必須是物件 {...}" /*EN:must be an object {...}*/));
+            fail(where, tr("必須是物件 {...}"));
         return v.toObject();
     }
 
@@ -101,13 +101,13 @@ private:
         const QJsonValue v = o.value(QLatin1StringView(key));
         if (v.isUndefined()) {
             if (!fallback)
-                fail(at(where, QLatin1StringView(key)), tr("缺少此項" /*EN:is missing*/));
+                fail(at(where, QLatin1StringView(key)), tr("缺少此項"));
             return *fallback;
         }
         if (!v.isDouble())
-            fail(at(where, QLatin1StringView(key)), tr("必須是數字" /*EN:must be a number*/));
+            fail(at(where, QLatin1StringView(key)), tr("必須是數字"));
         if (!mayBeNegative && v.toDouble() < 0)
-            fail(at(where, QLatin1StringView(key)), tr("不能是負數" /*EN:cannot be negative*/));
+            fail(at(where, QLatin1StringView(key)), tr("不能是負數"));
         return v.toDouble();
     }
 
@@ -117,7 +117,7 @@ private:
         if (v.isUndefined())
             return fallback;
         if (!v.isBool())
-            fail(at(where, QLatin1StringView(key)), tr("必須是 true 或 false" /*EN:must be true or false*/));
+            fail(at(where, QLatin1StringView(key)), tr("必須是 true 或 false"));
         return v.toBool();
     }
 
@@ -126,11 +126,11 @@ private:
         const QJsonValue v = o.value(QLatin1StringView(key));
         if (v.isUndefined()) {
             if (required)
-                fail(at(where, QLatin1StringView(key)), tr("缺少此項" /*EN:is missing*/));
+                fail(at(where, QLatin1StringView(key)), tr("缺少此項"));
             return {};
         }
         if (!v.isString())
-            fail(at(where, QLatin1StringView(key)), tr("必須是文字" /*EN:must be a text*/));
+            fail(at(where, QLatin1StringView(key)), tr("必須是文字"));
         return v.toString();
     }
 
@@ -166,18 +166,18 @@ private:
                     found = true;
                 }
             if (!found)
-                fail(u"page.size"_qs, tr("紙張 %1 不認得 (可用 A3, A4, A5, Letter, Legal 或寬高)" /*EN:paper %1 is not known (A3, A4, A5, Letter, Legal, or a width and height)*/).arg(size));
+                fail(u"page.size"_qs, tr("紙張 %1 不認得 (可用 A3, A4, A5, Letter, Legal 或寬高)").arg(size));
         }
         if (o.contains(u"width") || o.contains(u"height")) {
             if (!size.isEmpty())
-                fail(u"page"_qs, tr("紙張名稱與寬高只能擇一" /*EN:give a paper size or a width and height, not both*/));
+                fail(u"page"_qs, tr("紙張名稱與寬高只能擇一"));
             l.paper = QSizeF(number(o, "width", u"page"_qs), number(o, "height", u"page"_qs));
         }
         const QString orientation = string(o, "orientation", u"page"_qs, false);
         if (orientation == u"landscape")
             l.paper = QSizeF(std::max(l.paper.width(), l.paper.height()), std::min(l.paper.width(), l.paper.height()));
         else if (!orientation.isEmpty() && orientation != u"portrait")
-            fail(u"page.orientation"_qs, tr("必須是 portrait 或 landscape" /*EN:must be portrait or landscape*/));
+            fail(u"page.orientation"_qs, tr("必須是 portrait 或 landscape"));
         if (o.contains(u"margins")) {
             const QJsonObject m = object(o.value(u"margins"), u"page.margins"_qs);
             keys(m, u"page.margins"_qs, {"left", "top", "right", "bottom"});
@@ -185,7 +185,7 @@ private:
                          number(m, "right", u"page.margins"_qs, 10), number(m, "bottom", u"page.margins"_qs, 10)};
         }
         if (l.paper.width() - l.margins.left - l.margins.right <= 0 || l.paper.height() - l.margins.top - l.margins.bottom <= 0)
-            fail(u"page"_qs, tr("邊界之內沒有可印的範圍" /*EN:the margins leave nothing to print on*/));
+            fail(u"page"_qs, tr("邊界之內沒有可印的範圍"));
     }
 
     void fonts(const QJsonValue& v, Layout& l) const
@@ -206,15 +206,15 @@ private:
             } else if (family.isArray()) {
                 for (const QJsonValue& name : family.toArray()) {
                     if (!name.isString())
-                        fail(where + u".family"_qs, tr("字型名稱必須是文字" /*EN:font names must be texts*/));
+                        fail(where + u".family"_qs, tr("字型名稱必須是文字"));
                     f.families << name.toString();
                 }
             } else if (!family.isUndefined()) {
-                fail(where + u".family"_qs, tr("必須是字型名稱或名稱的清單" /*EN:must be a font name or a list of names*/));
+                fail(where + u".family"_qs, tr("必須是字型名稱或名稱的清單"));
             }
             f.pointSize = number(o, "size", where, 10);
             if (f.pointSize <= 0)
-                fail(where + u".size"_qs, tr("字型大小必須大於零" /*EN:the size must be above zero*/));
+                fail(where + u".size"_qs, tr("字型大小必須大於零"));
             f.bold = flag(o, "bold", where, false);
             f.italic = flag(o, "italic", where, false);
             f.underline = flag(o, "underline", where, false);
@@ -235,7 +235,7 @@ private:
         for (size_t i = 0; i < l.fontNames.size(); ++i)
             if (l.fontNames[i] == name)
                 return int(i);
-        fail(where + u".font"_qs, tr("字型 %1 沒有定義" /*EN:font %1 is not defined*/).arg(name));
+        fail(where + u".font"_qs, tr("字型 %1 沒有定義").arg(name));
     }
 
     QRectF rect(const QJsonObject& o, const QString& where) const
@@ -271,7 +271,7 @@ private:
             else if (align == u"right")
                 e.align = HAlign::Right;
             else if (!align.isEmpty() && align != u"left")
-                fail(e.path + u".align"_qs, tr("必須是 left, center 或 right" /*EN:must be left, center or right*/));
+                fail(e.path + u".align"_qs, tr("必須是 left, center 或 right"));
             e.wrap = flag(o, "wrap", e.path, false);
         } else if (type == u"line") {
             e.kind = ElementKind::Line;
@@ -288,7 +288,7 @@ private:
             if (!fill.isEmpty()) {
                 e.fill = QColor::fromString(fill);
                 if (!e.fill.isValid())
-                    fail(e.path + u".fill"_qs, tr("不是顏色 (例: #E0E0E0)" /*EN:is not a colour (for example #E0E0E0)*/));
+                    fail(e.path + u".fill"_qs, tr("不是顏色 (例: #E0E0E0)"));
             }
         } else if (type == u"picture") {
             e.kind = ElementKind::Picture;
@@ -298,22 +298,22 @@ private:
             const QString file = string(o, "file", e.path, false);
             const QString expr = string(o, "expression", e.path, false);
             if (file.isEmpty() == expr.isEmpty())
-                fail(e.path, tr("圖形必須有 file 或 expression 其中之一" /*EN:a picture takes either a file or an expression*/));
+                fail(e.path, tr("圖形必須有 file 或 expression 其中之一"));
             if (!file.isEmpty()) {
                 e.pictureFile = QDir(folder_).filePath(file);
                 if (!QFileInfo(e.pictureFile).isFile())
-                    fail(e.path + u".file"_qs, tr("找不到圖形檔 %1" /*EN:the picture file %1 is not there*/).arg(e.pictureFile));
+                    fail(e.path + u".file"_qs, tr("找不到圖形檔 %1").arg(e.pictureFile));
             } else {
                 e.expression = expression(expr, e.path + u".expression"_qs);
             }
         } else {
-            fail(at(where, u"type"_qs), tr("種類 %1 不認得 (可用 text, field, line, box, picture)" /*EN:type %1 is not known (text, field, line, box, picture)*/).arg(type));
+            fail(at(where, u"type"_qs), tr("種類 %1 不認得 (可用 text, field, line, box, picture)").arg(type));
         }
         const double width = l.paper.width() - l.margins.left - l.margins.right;
         if (e.rect.bottom() > band.height + kSlack)
-            fail(e.path, tr("超出區段的高度 %1mm" /*EN:reaches past the band's height of %1 mm*/).arg(band.height));
+            fail(e.path, tr("超出區段的高度 %1mm").arg(band.height));
         if (e.rect.right() > width + kSlack)
-            fail(e.path, tr("超出邊界之內的寬度 %1mm" /*EN:reaches past the width between the margins, %1 mm*/).arg(width));
+            fail(e.path, tr("超出邊界之內的寬度 %1mm").arg(width));
         return e;
     }
 
@@ -330,7 +330,7 @@ private:
         b.printWhen = optionalExpression(o, "printWhen", where);
         const QJsonValue elements = o.value(u"elements");
         if (!elements.isUndefined() && !elements.isArray())
-            fail(where + u".elements"_qs, tr("必須是清單 [...]" /*EN:must be a list [...]*/));
+            fail(where + u".elements"_qs, tr("必須是清單 [...]"));
         const QJsonArray list = elements.toArray();
         for (qsizetype i = 0; i < list.size(); ++i)
             b.elements.push_back(element(list[i], u"%1.elements[%2]"_qs.arg(where, QString::number(i)), b, l));
@@ -347,7 +347,7 @@ private:
         if (v.isUndefined())
             return;
         if (!v.isArray())
-            fail(u"groups"_qs, tr("必須是清單 [...]" /*EN:must be a list [...]*/));
+            fail(u"groups"_qs, tr("必須是清單 [...]"));
         const QJsonArray list = v.toArray();
         std::set<QString> names;
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -357,7 +357,7 @@ private:
             Group g;
             g.name = string(o, "name", where, true);
             if (!names.insert(g.name.toLower()).second)
-                fail(where + u".name"_qs, tr("群組名稱 %1 重複" /*EN:group name %1 is used twice*/).arg(g.name));
+                fail(where + u".name"_qs, tr("群組名稱 %1 重複").arg(g.name));
             g.expression = expression(string(o, "expression", where, true), where + u".expression"_qs);
             g.header = bandAt(o.value(u"header"), where + u".header"_qs, l);
             g.footer = bandAt(o.value(u"footer"), where + u".footer"_qs, l);
@@ -372,7 +372,7 @@ private:
         if (v.isUndefined())
             return;
         if (!v.isArray())
-            fail(u"variables"_qs, tr("必須是清單 [...]" /*EN:must be a list [...]*/));
+            fail(u"variables"_qs, tr("必須是清單 [...]"));
         const QJsonArray list = v.toArray();
         std::set<QString> names;
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -382,7 +382,7 @@ private:
             Variable var;
             var.name = string(o, "name", where, true);
             if (!names.insert(var.name.toLower()).second)
-                fail(where + u".name"_qs, tr("變數名稱 %1 重複" /*EN:variable name %1 is used twice*/).arg(var.name));
+                fail(where + u".name"_qs, tr("變數名稱 %1 重複").arg(var.name));
             const QString calc = string(o, "calculate", where, false);
             if (calc.isEmpty() || calc == u"value")
                 var.calculation = Calculation::Value;
@@ -391,11 +391,11 @@ private:
             else if (calc == u"count")
                 var.calculation = Calculation::Count;
             else
-                fail(where + u".calculate"_qs, tr("必須是 value, sum 或 count" /*EN:must be value, sum or count*/));
+                fail(where + u".calculate"_qs, tr("必須是 value, sum 或 count"));
             if (var.calculation != Calculation::Count)
                 var.value = expression(string(o, "value", where, true), where + u".value"_qs);
             else if (o.contains(u"value"))
-                fail(where + u".value"_qs, tr("count 只計筆數, 不取值" /*EN:a count counts rows and takes no value*/));
+                fail(where + u".value"_qs, tr("count 只計筆數, 不取值"));
             const QString reset = string(o, "reset", where, false);
             if (reset.isEmpty() || reset == u"report") {
                 var.resetGroup = -1;
@@ -407,7 +407,7 @@ private:
                     if (l.groups[g].name.compare(reset, Qt::CaseInsensitive) == 0)
                         var.resetGroup = int(g);
                 if (var.resetGroup == -3)
-                    fail(where + u".reset"_qs, tr("沒有名為 %1 的群組 (或用 report, page)" /*EN:no group is named %1 (or use report, page)*/).arg(reset));
+                    fail(where + u".reset"_qs, tr("沒有名為 %1 的群組 (或用 report, page)").arg(reset));
             }
             l.variables.push_back(std::move(var));
         }
@@ -420,10 +420,10 @@ private:
         const double body = l.paper.height() - l.margins.top - l.margins.bottom - l.pageHeader.height - l.pageFooter.height;
         auto check = [&](const Band& b, double extra) {
             if (b.present && b.height + extra > body + kSlack)
-                fail(b.name, tr("區段高 %1mm, 頁首頁尾之間只有 %2mm" /*EN:the band is %1 mm high, but only %2 mm lie between the page header and footer*/).arg(b.height + extra).arg(body));
+                fail(b.name, tr("區段高 %1mm, 頁首頁尾之間只有 %2mm").arg(b.height + extra).arg(body));
         };
         if (l.pageHeader.height + l.pageFooter.height > l.paper.height() - l.margins.top - l.margins.bottom + kSlack)
-            fail(u"pageHeader"_qs, tr("頁首與頁尾比紙張還高" /*EN:the page header and footer are higher than the page*/));
+            fail(u"pageHeader"_qs, tr("頁首與頁尾比紙張還高"));
         check(l.title, 0);
         check(l.detail, 0);
         check(l.summary, 0);
@@ -448,10 +448,10 @@ db::Result<Layout> parseLayout(const QByteArray& json, const QString& fileName, 
         const int line = int(before.count('\n')) + 1;
         // The parser stops just past the character it could not take.
         const int column = std::max(1, int(parseError.offset - (before.lastIndexOf('\n') + 1)));
-        return layoutError(fileName, {}, QCoreApplication::translate("report::layout", "第 %1 行第 %2 字不是正確的 JSON (%3)" /*EN:line %1, column %2 is not valid JSON (%3)*/).arg(QString::number(line), QString::number(column), parseError.errorString()));
+        return layoutError(fileName, {}, QCoreApplication::translate("report::layout", "第 %1 行第 %2 字不是正確的 JSON (%3)").arg(QString::number(line), QString::number(column), parseError.errorString()));
     }
     if (!doc.isObject())
-        return layoutError(fileName, {}, QCoreApplication::translate("report::layout", "整個檔案必須是物件 {...}" /*EN:the file must hold one object {...}*/));
+        return layoutError(fileName, {}, QCoreApplication::translate("report::layout", "整個檔案必須是物件 {...}"));
     try {
         return Loader(fileName, folder).load(doc.object());
     } catch (const Problem& p) {
@@ -463,7 +463,7 @@ db::Result<Layout> loadLayout(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return layoutError(path, {}, QCoreApplication::translate("report::layout", "無法讀取 (%1)" /*EN:cannot be read (%1)*/).arg(f.errorString()));
+        return layoutError(path, {}, QCoreApplication::translate("report::layout", "無法讀取 (%1)").arg(f.errorString()));
     return parseLayout(f.readAll(), path, QFileInfo(path).absolutePath());
 }
 

@@ -157,7 +157,7 @@ private:
         if (!b)
             return b.error();
         if (b->kind() != ValueKind::Logical)
-            return layoutError(layout_.file, where + u".printWhen"_qs, tr("列印條件必須是邏輯值" /*EN:the print condition must be logical*/));
+            return layoutError(layout_.file, where + u".printWhen"_qs, QCoreApplication::translate("report::renderer", "列印條件必須是邏輯值"));
         out = std::move(b).value();
         return {};
     }
@@ -179,9 +179,9 @@ private:
                 if (!b)
                     return b.error();
                 if (e.kind == ElementKind::Picture && b->kind() != ValueKind::Text)
-                    return layoutError(layout_.file, e.path + u".expression"_qs, tr("圖形的運算式必須給出檔名文字" /*EN:a picture's expression must give a file name*/));
+                    return layoutError(layout_.file, e.path + u".expression"_qs, QCoreApplication::translate("report::renderer", "圖形的運算式必須給出檔名文字"));
                 if (e.kind == ElementKind::Field && b->kind() == ValueKind::Bytes)
-                    return layoutError(layout_.file, e.path + u".expression"_qs, tr("圖形資料不能印成文字" /*EN:picture data cannot be printed as text*/));
+                    return layoutError(layout_.file, e.path + u".expression"_qs, QCoreApplication::translate("report::renderer", "圖形資料不能印成文字"));
                 be.value = std::move(b).value();
             }
             out.elements.push_back(std::move(be));
@@ -195,7 +195,7 @@ private:
         for (const Variable& v : layout_.variables) {
             for (const db::FieldDef& f : names_.fields)
                 if (f.name.compare(v.name, Qt::CaseInsensitive) == 0)
-                    return layoutError(layout_.file, u"variables."_qs + v.name, tr("變數與資料欄位同名" /*EN:the variable has the name of a field of the rows*/));
+                    return layoutError(layout_.file, u"variables."_qs + v.name, QCoreApplication::translate("report::renderer", "變數與資料欄位同名"));
             names_.variables.push_back({v.name, ValueKind::Number, 0});
         }
         names_.layoutCount = names_.variables.size();
@@ -218,7 +218,7 @@ private:
                 if (!b)
                     return b.error();
                 if (v.calculation == Calculation::Sum && b->kind() != ValueKind::Number)
-                    return layoutError(layout_.file, u"variables."_qs + v.name, tr("sum 只能加總數值" /*EN:a sum adds numbers only*/));
+                    return layoutError(layout_.file, u"variables."_qs + v.name, QCoreApplication::translate("report::renderer", "sum 只能加總數值"));
                 bv.kind = b->kind();
                 names_.variables[i].kind = bv.kind;
                 names_.variables[i].decimals = b->decimals();

@@ -11,7 +11,7 @@ db::Result<std::unique_ptr<TableRowSource>> TableRowSource::open(db::Database& d
 {
     const db::TableDef* def = database.table(container, table);
     if (!def)
-        return db::Error{db::ErrorKind::Definition, QCoreApplication::translate("report::row_source", "報表的資料表 %1 不存在" /*EN:The report's table %1 does not exist*/).arg(table), container + u'.' + table};
+        return db::Error{db::ErrorKind::Definition, QCoreApplication::translate("report::row_source", "報表的資料表 %1 不存在").arg(table), container + u'.' + table};
     QStringList columns;
     for (const db::FieldDef& f : def->fields)
         columns << database.quoteName(f.name);

@@ -68,7 +68,7 @@ db::RowSet* DataBridge::selected(const char* function)
 {
     db::RowSet* rows = workspace_.rows();
     if (!rows)
-        fail(tr("%1: 未開啟檔案" /*EN:%1: no table is open*/).arg(QString::fromLatin1(function)));
+        fail(tr("%1: 未開啟檔案").arg(QString::fromLatin1(function)));
     return rows;
 }
 
@@ -130,7 +130,7 @@ QJSValue DataBridge::use(const QJSValue& table, const QJSValue& alias)
 QJSValue DataBridge::select(const QJSValue& alias)
 {
     if (!workspace_.select(alias.toString()))
-        return fail(tr("未開啟檔案 %1" /*EN:No table is open under %1*/).arg(alias.toString()));
+        return fail(tr("未開啟檔案 %1").arg(alias.toString()));
     return QJSValue(workspace_.selected());
 }
 
@@ -168,10 +168,10 @@ QJSValue DataBridge::replace(const QJSValue& name, const QJSValue& value)
         return {};
     const int f = rows->fieldIndex(name.toString().trimmed());
     if (f < 0)
-        return fail(tr("找不到欄位(%1)" /*EN:No such field(%1)*/).arg(name.toString()));
+        return fail(tr("找不到欄位(%1)").arg(name.toString()));
     const auto v = fromScript(value, rows->fields()[size_t(f)].field);
     if (!v)
-        return fail(tr("欄位 %1 資料型態不符" /*EN:Field %1: wrong data type*/).arg(name.toString()));
+        return fail(tr("欄位 %1 資料型態不符").arg(name.toString()));
     if (db::Status s = workspace_.replace(name.toString(), *v); !s)
         return fail(s.error());
     return QJSValue(true);
@@ -184,7 +184,7 @@ QJSValue DataBridge::go(const QJSValue& record)
         return {};
     const int n = record.toInt();
     if (!record.isNumber() || n < 1 || n > rows->rowCount())
-        return fail(tr("go: 沒有第 %1" /*EN:go: no record %1*/).arg(record.toString()));
+        return fail(tr("go: 沒有第 %1").arg(record.toString()));
     rows->goTo(n - 1);
     return QJSValue(n);
 }
@@ -259,10 +259,10 @@ QJSValue DataBridge::replaceWhere(const QJSValue& test, const QJSValue& name, co
         return {};
     const int f = rows->fieldIndex(name.toString().trimmed());
     if (f < 0)
-        return fail(tr("找不到欄位(%1)" /*EN:No such field(%1)*/).arg(name.toString()));
+        return fail(tr("找不到欄位(%1)").arg(name.toString()));
     const auto v = fromScript(value, rows->fields()[size_t(f)].field);
     if (!v)
-        return fail(tr("欄位 %1 資料型態不符" /*EN:Field %1: wrong data type*/).arg(name.toString()));
+        return fail(tr("欄位 %1 資料型態不符").arg(name.toString()));
     return walkRows(test, [&](const DataWorkspace::RowTest& rowTest) {
         return workspace_.replaceWhere(rowTest, name.toString(), *v);
     });
@@ -271,7 +271,7 @@ QJSValue DataBridge::replaceWhere(const QJSValue& test, const QJSValue& name, co
 QJSValue DataBridge::cd(const QJSValue& folder)
 {
     if (!workspace_.changeFolder(folder.toString()))
-        return fail(tr("找不到資料夾(%1)" /*EN:No such folder(%1)*/).arg(folder.toString()));
+        return fail(tr("找不到資料夾(%1)").arg(folder.toString()));
     return QJSValue(workspace_.folder());
 }
 

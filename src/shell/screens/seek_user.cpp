@@ -4,10 +4,10 @@ namespace deruriro::shell {
 
 SeekUser::SeekUser(framework::ScreenHost& host) : PickWindow(host, u"seekuser"_qs, u"USERMARK_SV"_qs)
 {
-    form()->setWindowTitle(tr("密碼設定選擇視窗" /*EN:User selection window*/));
+    form()->setWindowTitle(tr("密碼設定選擇視窗"));
     framework::ShowGrid* grid = placeShowGrid();
     grid->setColumnSources({u"logno"_qs, u"logname"_qs});
-    grid->setCaptions({tr("識別碼" /*EN:User ID*/), tr("名稱" /*EN:Name*/)});
+    grid->setCaptions({tr("識別碼"), tr("名稱")});
     form()->resize(420, 320);
 }
 

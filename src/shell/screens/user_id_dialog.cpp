@@ -20,9 +20,9 @@ UserIdDialog::UserIdDialog(framework::ScreenHost& host, Kind kind)
 {
     ui_->setupUi(form());
     if (kind == Kind::Search)
-        form()->setWindowTitle(tr("權限設定查詢視窗" /*EN:Rights query window*/));
+        form()->setWindowTitle(tr("權限設定查詢視窗"));
     else
-        form()->setWindowTitle(tr("權限複製視窗" /*EN:Rights copy window*/));
+        form()->setWindowTitle(tr("權限複製視窗"));
     ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
     ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
     QLineEdit* box = ui_->fgetkey1->textBox();

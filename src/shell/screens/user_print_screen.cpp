@@ -13,7 +13,7 @@ UserPrintScreen::UserPrintScreen(framework::ScreenHost& host, const output::Outp
       lines_(lines)
 {
     ui_->setupUi(form());
-    form()->setWindowTitle(tr("系統權限設定資料列印" /*EN:System rights data print*/));
+    form()->setWindowTitle(tr("系統權限設定資料列印"));
     ui_->getkey1->textBox()->setText(user.value("logno").toText());
     ui_->getkey1->textBox()->setReadOnly(true);
     attachReportBar();

@@ -23,19 +23,19 @@ namespace {
 constexpr int kPasswordLength = 20;
 
 const char* const kGridCaptions[] = {
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "代 號" /*EN:No.*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "功 能 名 稱" /*EN:Function name*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "可用" /*EN:Use*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "新增" /*EN:Add*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "查詢" /*EN:Query*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "修改" /*EN:Edit*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "刪除" /*EN:Delete*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "列印" /*EN:Print*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "金額" /*EN:Amt*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "金額2" /*EN:Amt 2*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "預2" /*EN:Res 2*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "預3" /*EN:Res 3*/),
-    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "特  別  說  明" /*EN:Special note*/),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "代 號"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "功 能 名 稱"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "可用"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "新增"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "查詢"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "修改"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "刪除"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "列印"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "金額"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "金額2"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "預2"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "預3"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "特  別  說  明"),
 };
 
 // The labels of the first column of inputs, and those of each further column of the header, take
@@ -192,7 +192,7 @@ void UsersScreen::newAction()
     RecordScreen::newAction();
     if (machine().state() != framework::ScreenState::Adding || !lines_)
         return;
-    say(core::MessageKind::Status, tr("功能表整理中,請稍待!" /*EN:Preparing the function list, please wait!*/));
+    say(core::MessageKind::Status, tr("功能表整理中,請稍待!"));
     db::Status s;
     {
         Quiet quiet(&usableWatch_->quiet);
@@ -211,12 +211,12 @@ void UsersScreen::editAction()
         return;
     // Without a user the rows would be rebuilt and saved under no id at all.
     if (!user().hasCurrentRow() && machine().allows(framework::RecordEvent::Edit)) {
-        say(core::MessageKind::Information, tr("無資料可修改，請點選新增功能" /*EN:No data to edit, please choose New*/));
+        say(core::MessageKind::Information, tr("無資料可修改，請點選新增功能"));
         return;
     }
     if (!actions().edit())
         return;
-    say(core::MessageKind::Status, tr("項目檢核中,請稍待!" /*EN:Checking the functions, please wait!*/));
+    say(core::MessageKind::Status, tr("項目檢核中,請稍待!"));
     db::Result<bool> rebuilt = false;
     {
         Quiet quiet(&usableWatch_->quiet);
@@ -227,9 +227,9 @@ void UsersScreen::editAction()
         say(core::MessageKind::Stop, rebuilt.error().message);
     } else if (*rebuilt) {
         services().messages.clearStatus();
-        say(core::MessageKind::Information, tr("檢核項目有更新,請再定義權限" /*EN:The functions have changed, please define the rights again*/));
+        say(core::MessageKind::Information, tr("檢核項目有更新,請再定義權限"));
     } else {
-        say(core::MessageKind::Status, tr("檢核項目完成" /*EN:Functions checked*/));
+        say(core::MessageKind::Status, tr("檢核項目完成"));
     }
     lines().top();
 }
@@ -249,7 +249,7 @@ void UsersScreen::search()
     const bool found = user().seek({db::Value::character(wanted)}) && !user().eof()
                        && text::trimRight(user().value("logno").toText()) == wanted;
     if (!found) {
-        say(core::MessageKind::Information, tr("查無資料" /*EN:No data found*/));
+        say(core::MessageKind::Information, tr("查無資料"));
         user().top();
     }
     (void)lines().requery();
@@ -259,12 +259,12 @@ void UsersScreen::search()
 void UsersScreen::copyAction()
 {
     if (!editing() || !lines_) {
-        say(core::MessageKind::Information, tr("查詢模式下不可使用此功能" /*EN:This function cannot be used in query mode*/));
+        say(core::MessageKind::Information, tr("查詢模式下不可使用此功能"));
         return;
     }
     const QString id = framework::execModalScreen(new UserIdDialog(host(), UserIdDialog::Kind::Copy), this);
     if (id.trimmed().isEmpty()) {
-        say(core::MessageKind::Information, tr("請選擇已建立的使用者識別碼複製" /*EN:Please choose an existing user ID to copy*/));
+        say(core::MessageKind::Information, tr("請選擇已建立的使用者識別碼複製"));
         return;
     }
     db::Result<std::vector<RightsRow>> rows = storedRightsRows(services().database, id);
@@ -296,7 +296,7 @@ void UsersScreen::saveAction()
             return;
         }
         if (*id == NewUserId::Blank) {
-            say(core::MessageKind::Information, tr("使用識別碼不可空白" /*EN:The user ID cannot be blank*/));
+            say(core::MessageKind::Information, tr("使用識別碼不可空白"));
             focusKeyInput();
             return;
         }
@@ -309,7 +309,7 @@ void UsersScreen::saveAction()
         (void)user().setValue("logno", db::Value::character(logno));
         ui_->fgetkey1->textBox()->setText(logno);
     }
-    say(core::MessageKind::Status, tr("密碼設定檢核中,請稍待!" /*EN:Checking the password, please wait!*/));
+    say(core::MessageKind::Status, tr("密碼設定檢核中,請稍待!"));
     db::Status prepared;
     {
         Quiet quiet(&usableWatch_->quiet);
@@ -324,7 +324,7 @@ void UsersScreen::saveAction()
     }
     if (*password)
         (void)user().setValue("logid", db::Value::character(**password));
-    say(core::MessageKind::Status, tr("檢核完成,存檔中!" /*EN:Checked, saving!*/));
+    say(core::MessageKind::Status, tr("檢核完成,存檔中!"));
     RecordScreen::saveAction();
     services().messages.clearStatus();
 }

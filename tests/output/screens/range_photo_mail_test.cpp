@@ -45,9 +45,9 @@ void attachEmployees(db::Database& db, const QString& folder)
     container.tables = {emp};
     container.views = {view};
     if (db::Status s = db.attach(container, folder + "/EM.db"); !s)
-        throw std::runtime_error(s.error().english.toStdString());
+        throw std::runtime_error(s.error().message.toStdString());
     if (db::Status s = db.createTable("EM", emp); !s)
-        throw std::runtime_error(s.error().english.toStdString());
+        throw std::runtime_error(s.error().message.toStdString());
 }
 
 class ControlsScreen : public framework::RecordScreen {

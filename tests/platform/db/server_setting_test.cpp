@@ -50,7 +50,7 @@ TEST(ServerSetting, AFileThatCannotBeTakenIsRefusedSayingWhy)
             continue;
         }
         ASSERT_FALSE(read.ok()) << c.json;
-        EXPECT_TRUE(read.error().english.contains(QLatin1String(c.says))) << read.error().english.toStdString();
+        EXPECT_TRUE(read.error().english.contains(QLatin1String(c.says))) << read.error().message.toStdString();
         EXPECT_FALSE(read.error().chinese.isEmpty());
     }
 }

@@ -40,7 +40,7 @@ protected:
     db::Value eval(const QString& text)
     {
         auto bound = compile(text);
-        EXPECT_TRUE(bound.ok()) << text.toStdString() << ": " << (bound ? "" : bound.error().english.toStdString());
+        EXPECT_TRUE(bound.ok()) << text.toStdString() << ": " << (bound ? "" : bound.error().message.toStdString());
         if (!bound)
             return {};
         EvalScope scope{&row, &variables, nullptr, &failure};

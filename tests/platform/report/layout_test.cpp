@@ -10,7 +10,7 @@ using testing::dataFile;
 TEST(Layout, TheAttendanceLayoutLoadsWhole)
 {
     auto l = loadLayout(dataFile("attendance.json"));
-    ASSERT_TRUE(l.ok()) << l.error().english.toStdString();
+    ASSERT_TRUE(l.ok()) << l.error().message.toStdString();
     EXPECT_NEAR(l->paper.width(), 210, 0.1);
     EXPECT_NEAR(l->paper.height(), 297, 0.1);
     EXPECT_EQ(l->margins.left, 15);
@@ -33,7 +33,7 @@ TEST(Layout, TheAttendanceLayoutLoadsWhole)
 TEST(Layout, PaperNamesAndOrientation)
 {
     auto l = parseLayout(R"J({"page": {"size": "a4", "orientation": "landscape", "margins": {"left": 5}}})J", u"x.json"_qs, {});
-    ASSERT_TRUE(l.ok()) << l.error().english.toStdString();
+    ASSERT_TRUE(l.ok()) << l.error().message.toStdString();
     EXPECT_NEAR(l->paper.width(), 297, 0.1);
     EXPECT_NEAR(l->paper.height(), 210, 0.1);
     EXPECT_EQ(l->margins.left, 5);
@@ -93,7 +93,7 @@ TEST(Layout, BrokenLayoutsSayWhereAndWhat)
         auto l = parseLayout(c.json, u"bad.json"_qs, QDir::tempPath());
         ASSERT_FALSE(l.ok()) << c.json;
         EXPECT_TRUE(l.error().english.contains(QString::fromUtf8(c.error)))
-            << c.json << "\n  gave: " << l.error().english.toStdString();
+            << c.json << "\n  gave: " << l.error().message.toStdString();
         EXPECT_TRUE(l.error().chinese.startsWith(u"報表格式檔 bad.json"_qs)) << l.error().chinese.toStdString();
     }
 }

@@ -152,10 +152,10 @@ TEST(Renderer, GroupsThatRestartPageNumbers)
         "pageFooter": {"height": 0.01, "elements": [{"type": "field", "x": 0, "y": 0, "width": 30, "height": 0.01,
             "expression": "deptno + '-' + alltrim(str(_pageno))"}]}
     })J", u"rpdept.json"_qs, {});
-    ASSERT_TRUE(layout.ok()) << layout.error().english.toStdString();
+    ASSERT_TRUE(layout.ok()) << layout.error().message.toStdString();
     auto source = table.rows();
     auto doc = render(*layout, *source);
-    ASSERT_TRUE(doc.ok()) << doc.error().english.toStdString();
+    ASSERT_TRUE(doc.ok()) << doc.error().message.toStdString();
     ASSERT_EQ(doc->pageTotal(), 8);
     EXPECT_EQ(doc->lastPageNumber(), 2);
     QStringList footers;
@@ -174,7 +174,7 @@ TEST(Renderer, PrintConditionsOnBandsAndElements)
             {"type": "field", "x": 0, "y": 0, "width": 30, "height": 5, "expression": "salesno"},
             {"type": "text", "x": 40, "y": 0, "width": 30, "height": 5, "text": "加班", "printWhen": "hours >= 8.75"}]}
     })J", u"rpwhen.json"_qs, {});
-    ASSERT_TRUE(layout.ok()) << layout.error().english.toStdString();
+    ASSERT_TRUE(layout.ok()) << layout.error().message.toStdString();
     auto source = table.rows();
     auto doc = render(*layout, *source);
     ASSERT_TRUE(doc.ok());
@@ -227,10 +227,10 @@ TEST(Renderer, PicturesAreKeptOncePerFile)
              "expression": "iif(deptno == 'D01', '%1', iif(deptno == 'D02', '%2', ''))"}]}
     })J"_qs.arg(table.folder.file(u"photo.png"_qs), table.folder.file(u"none.png"_qs));
     auto layout = parseLayout(json.toUtf8(), u"rppic.json"_qs, table.folder.path());
-    ASSERT_TRUE(layout.ok()) << layout.error().english.toStdString();
+    ASSERT_TRUE(layout.ok()) << layout.error().message.toStdString();
     auto source = table.rows();
     auto doc = render(*layout, *source);
-    ASSERT_TRUE(doc.ok()) << doc.error().english.toStdString();
+    ASSERT_TRUE(doc.ok()) << doc.error().message.toStdString();
     EXPECT_EQ(doc->images.size(), 2u);
     int logos = 0;
     int photos = 0;

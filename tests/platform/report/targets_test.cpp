@@ -99,7 +99,7 @@ TEST_F(Targets, PdfHoldsTheWholeReportOrItsRange)
 TEST_F(Targets, PicturesAreNamedByStemAndPageNumber)
 {
     auto jpgs = writePictures(doc(), folder.file(u"output"_qs), u".JPG"_qs, PictureFormat::Jpg);
-    ASSERT_TRUE(jpgs.ok()) << jpgs.error().english.toStdString();
+    ASSERT_TRUE(jpgs.ok()) << jpgs.error().message.toStdString();
     EXPECT_EQ(*jpgs, (QStringList{folder.file(u"output1.JPG"_qs), folder.file(u"output2.JPG"_qs), folder.file(u"output3.JPG"_qs)}));
     const QImage page1(folder.file(u"output1.JPG"_qs));
     EXPECT_EQ(page1.size(), QSize(1240, 1754)) << "A4 at 150 dots to the inch";
@@ -120,7 +120,7 @@ TEST_F(Targets, PicturesAreNamedByStemAndPageNumber)
 TEST_F(Targets, TifPicturesAreBaselineRgbPackBits)
 {
     auto tifs = writePictures(doc(), folder.file(u"page"_qs), u".TIF"_qs, PictureFormat::Tif, {1, 1}, 50);
-    ASSERT_TRUE(tifs.ok()) << tifs.error().english.toStdString();
+    ASSERT_TRUE(tifs.ok()) << tifs.error().message.toStdString();
     const QByteArray tif = read(folder.file(u"page1.TIF"_qs));
     ASSERT_TRUE(tif.startsWith(QByteArray("II*\0", 4)));
     const char* d = tif.constData();
@@ -294,7 +294,7 @@ TEST_F(Targets, TheReportFileReopensWithTheSamePages)
         const QString path = folder.file(format == ReportFileFormat::Binary ? u"output.drp"_qs : u"output.xml"_qs);
         ASSERT_TRUE(saveReportFile(d, path, format).ok());
         auto reopened = openReportFile(path);
-        ASSERT_TRUE(reopened.ok()) << reopened.error().english.toStdString();
+        ASSERT_TRUE(reopened.ok()) << reopened.error().message.toStdString();
         EXPECT_EQ(reopened->pageTotal(), 3);
         EXPECT_TRUE(*reopened == d) << (format == ReportFileFormat::Binary ? "binary" : "xml");
     }
