@@ -7,6 +7,7 @@
 #include "scripted_sql_server.h"
 #include "core/sql_passthrough.h"
 #include "platform/text/code_page.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QDir>
@@ -94,8 +95,9 @@ TEST(ChangeLogWords, ButtonNamesBecomeTheWordOfTheLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(translateButton(c.name, false), QString::fromUtf8(c.chinese));
-        EXPECT_EQ(translateButton(c.name, true), QString::fromUtf8(c.english));
+        EXPECT_EQ(translateButton(c.name), QString::fromUtf8(c.chinese));
+        const testing::EnglishTexts english;
+        EXPECT_EQ(translateButton(c.name), QString::fromUtf8(c.english));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/document_number.h"
 #include "core/scripted_messages.h"
 #include "releasing_messages.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QCoreApplication>
@@ -176,7 +177,7 @@ TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
     setCounter("overseqno", "O99999");
     auto r = number("overseqno", u'O', u'1');
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().chinese, "單據號碼已達99999,無法再取號(overseqno)");
+    EXPECT_EQ(r.error().message, "單據號碼已達99999,無法再取號(overseqno)");
     EXPECT_EQ(counter("overseqno"), QStringList{"O99999"});
 
     // Skipping up to the limit is refused the same way.
@@ -190,11 +191,12 @@ TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
 
 TEST_P(DocumentNumberTest, ATakeIsRefusedInsideAnOpenTransaction)
 {
+    const testing::EnglishTexts english;
     auto tx = db->begin();
     ASSERT_TRUE(tx.ok());
     auto r = number("dayseqno", u'A', u'1');
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().english, "A save is in progress; a document number cannot be taken inside it");
+    EXPECT_EQ(r.error().message, "A save is in progress; a document number cannot be taken inside it");
     // A peek still answers, and makes nothing inside the caller's transaction.
     EXPECT_EQ(number("dayseqno", u'A', u'0').value(), "A00001");
     tx->rollback();

@@ -4,6 +4,7 @@
 #include "core/scripted_messages.h"
 #include "core/sql_passthrough.h"
 #include "scripted_sql_server.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -152,9 +153,10 @@ TEST_F(FieldLookupTest, WrongFieldsAndValuesAreErrorsNotCrashes)
     EXPECT_FALSE(getfldname(C("A001"), *sales, u"nosuch", u"salesname").ok());
     EXPECT_FALSE(getfldname(C("A001"), *sales, u"salesno", u"nosuch").ok());
     EXPECT_FALSE(getfldname(Value::numeric(1), *sales, u"salesno", u"salesname").ok());
+    const testing::EnglishTexts english;
     auto missing = lookupAlias(session, u"dept");
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error().english, "Alias dept is not open");
+    EXPECT_EQ(missing.error().message, "Alias dept is not open");
     EXPECT_EQ(lookupAlias(session, u"sales").value(), sales);
 }
 

@@ -3,6 +3,8 @@
 #include "framework/grid_fixture.h"
 #include "framework/grid_toolbar_actions.h"
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::framework::testing {
@@ -62,7 +64,9 @@ TEST(GridToolbarButtons, CaptionsPicturesAndRightsAreTheRecordToolbarsOwn)
     QStringList shown;
     for (int i = 0; i < kGridButtons; ++i) {
         const ButtonCaption& c = gridButtonCaption(GridButton(i));
-        shown << QString::fromLatin1(c.objectName) + u' ' + c.caption + u'/' + c.englishCaption + u' '
+        const QString chinese = c.shownCaption();
+        const deruriro::testing::EnglishTexts english;
+        shown << QString::fromLatin1(c.objectName) + u' ' + chinese + u'/' + c.shownCaption() + u' '
                      + QString::fromLatin1(c.picture) + u' ' + QString::number(c.right);
     }
     EXPECT_EQ(shown, (QStringList{"savebtn 存檔\\<S/Save\\<S zvsave.bmp 0", "abortbtn 還原\\<U/Undo\\<U zvundo.bmp 0",

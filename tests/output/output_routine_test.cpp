@@ -1,5 +1,5 @@
 #include "output_fixture.h"
-
+#include "support/english_texts.h"
 #include "platform/text/code_page.h"
 
 #include <QFileInfo>
@@ -286,9 +286,10 @@ TEST_F(OutputTest, ThePdfDriverRoadWritesThePdf)
     PdfDriverCall guarded = call;
     guarded.outputFile = folder.file(u"secret.pdf"_qs);
     guarded.userPassword = u"1234"_qs;
+    const deruriro::testing::EnglishTexts english;
     auto refused = bz_rpt2pdf(context, table, variables, guarded);
     ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.error().english.startsWith(u"A PDF file cannot be given a password here"_qs));
+    EXPECT_TRUE(refused.error().message.startsWith(u"A PDF file cannot be given a password here"_qs));
     EXPECT_FALSE(QFileInfo::exists(folder.file(u"secret.pdf"_qs)));
 
     PdfDriverCall again = call;

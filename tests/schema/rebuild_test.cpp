@@ -2,6 +2,7 @@
 #include "schema/index_programs.h"
 #include "schema/rebuild.h"
 #include "schema/schema_parser.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QDir>
@@ -213,11 +214,12 @@ TEST_P(Rebuild, TakesTheRowsFromAnotherFolderWhenAsked)
 // empty.
 TEST_P(Rebuild, ASourceFolderWithoutTheContainerFailsAndKeepsTheOldOne)
 {
+    const testing::EnglishTexts english;
     RebuildRequest r = request();
     r.sourceFolder = folder_.file(u"nowhere"_qs);
     auto report = rebuildContainer(*db_, newDef_, r, status_);
     ASSERT_FALSE(report.ok());
-    EXPECT_TRUE(report.error().english.contains(u"does not exist")) << report.error().message.toStdString();
+    EXPECT_TRUE(report.error().message.contains(u"does not exist")) << report.error().message.toStdString();
     EXPECT_EQ(column(*db_, u"SELECT code, gone FROM FX.ITEMS ORDER BY _rid"_qs),
               (QStringList{u"A1|x"_qs, u"B2|y"_qs, u"C3|z"_qs}));
     EXPECT_EQ(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
@@ -237,13 +239,14 @@ TEST_P(Rebuild, ASourceFolderWithoutTheContainerFailsAndKeepsTheOldOne)
 // its structure and its rows stay in place and attached.
 TEST_P(Rebuild, AFailureLosesNothing)
 {
+    const testing::EnglishTexts english;
     db::ContainerDef narrower = newDef_;
     narrower.tables[0].fields[2].width = 3; // qty N(3,1): 999.9 no longer fits
     auto report = rebuildContainer(*db_, narrower, request(), status_);
     ASSERT_FALSE(report.ok());
     EXPECT_EQ(report.error().kind, db::ErrorKind::BadValue);
-    EXPECT_TRUE(report.error().english.contains(u"row 3 of table ITEMS"));
-    EXPECT_TRUE(report.error().english.contains(u"qty")) << report.error().message.toStdString();
+    EXPECT_TRUE(report.error().message.contains(u"row 3 of table ITEMS"));
+    EXPECT_TRUE(report.error().message.contains(u"qty")) << report.error().message.toStdString();
 
     ASSERT_NE(db_->table(u"FX"_qs, u"ITEMS"_qs), nullptr);
     EXPECT_EQ(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
@@ -275,11 +278,12 @@ TEST_P(Rebuild, AnUnchangedTableComesBackAsStored)
 
 TEST_P(Rebuild, RefusesATableTheContainerDoesNotHave)
 {
+    const testing::EnglishTexts english;
     RebuildRequest r = request();
     r.tables = QStringList{u"ITEMZ"_qs};
     auto report = rebuildContainer(*db_, newDef_, r, status_);
     ASSERT_FALSE(report.ok());
-    EXPECT_TRUE(report.error().english.contains(u"ITEMZ"));
+    EXPECT_TRUE(report.error().message.contains(u"ITEMZ"));
     EXPECT_TRUE(status_.texts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(containerPath(bak(), u"FX"_qs)));
 }

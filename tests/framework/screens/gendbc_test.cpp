@@ -53,7 +53,7 @@ public:
 struct Panel {
     explicit Panel(QStringList tables) : target(std::move(tables))
     {
-        panel.setTarget(&target, &messages, false);
+        panel.setTarget(&target, &messages);
         panel.resize(500, 300);
     }
     void run(const QString& key)

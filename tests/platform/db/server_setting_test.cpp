@@ -1,5 +1,6 @@
 // Where the data live: the data folder's server setting, read at start, never holding a password.
 #include "platform/db/server_setting.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,10 @@ TEST(ServerSetting, AFileThatCannotBeTakenIsRefusedSayingWhy)
             continue;
         }
         ASSERT_FALSE(read.ok()) << c.json;
-        EXPECT_TRUE(read.error().english.contains(QLatin1String(c.says))) << read.error().message.toStdString();
-        EXPECT_FALSE(read.error().chinese.isEmpty());
+        EXPECT_FALSE(read.error().message.isEmpty());
+        const testing::EnglishTexts english;
+        auto readInEnglish = readServerSetting(folder.path());
+        EXPECT_TRUE(readInEnglish.error().message.contains(QLatin1String(c.says))) << readInEnglish.error().message.toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/report/expression.h"
+#include "support/english_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,12 @@ protected:
         return bound->evaluate(scope);
     }
 
+    // The error in English, the language the cases are written in.
     QString error(const QString& text)
     {
+        const testing::EnglishTexts english;
         auto bound = compile(text);
-        return bound ? QString() : bound.error().english;
+        return bound ? QString() : bound.error().message;
     }
 
     std::vector<db::Value> row{db::Value::character(u"E0001   "_qs), db::Value::character(u"王小明"_qs),
@@ -151,9 +154,10 @@ TEST_F(ExpressionTest, ErrorsNameWhatAndWhere)
 
 TEST_F(ExpressionTest, DivisionByZeroStopsTheRunWithItsExpression)
 {
+    const testing::EnglishTexts english;
     EXPECT_DOUBLE_EQ(eval(u"hours / (hours - hours)"_qs).toNumber(), 0);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->english, u"Expression \"hours / (hours - hours)\" divides by zero"_qs);
+    EXPECT_EQ(failure->message, u"Expression \"hours / (hours - hours)\" divides by zero"_qs);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "report_fixture.h"
+#include "support/english_texts.h"
 
 #include <QDir>
 
@@ -92,9 +93,12 @@ TEST(Layout, BrokenLayoutsSayWhereAndWhat)
     for (const auto& c : cases) {
         auto l = parseLayout(c.json, u"bad.json"_qs, QDir::tempPath());
         ASSERT_FALSE(l.ok()) << c.json;
-        EXPECT_TRUE(l.error().english.contains(QString::fromUtf8(c.error)))
-            << c.json << "\n  gave: " << l.error().message.toStdString();
-        EXPECT_TRUE(l.error().chinese.startsWith(u"報表格式檔 bad.json"_qs)) << l.error().chinese.toStdString();
+        EXPECT_TRUE(l.error().message.startsWith(u"報表格式檔 bad.json"_qs)) << l.error().message.toStdString();
+        const deruriro::testing::EnglishTexts english;
+        auto inEnglish = parseLayout(c.json, u"bad.json"_qs, QDir::tempPath());
+        ASSERT_FALSE(inEnglish.ok()) << c.json;
+        EXPECT_TRUE(inEnglish.error().message.contains(QString::fromUtf8(c.error)))
+            << c.json << "\n  gave: " << inEnglish.error().message.toStdString();
     }
 }
 
@@ -105,9 +109,10 @@ TEST(Layout, FoundByNameInAnyCase)
     EXPECT_EQ(findLayout(folder.path(), u"rpjobgp"_qs), folder.file(u"RPJOBGP.json"_qs));
     EXPECT_EQ(findLayout(folder.path(), u"rpjobgp.JSON"_qs), folder.file(u"RPJOBGP.json"_qs));
     EXPECT_TRUE(findLayout(folder.path(), u"rpsalday"_qs).isEmpty());
+    const deruriro::testing::EnglishTexts english;
     auto missing = loadLayout(folder.file(u"rpsalday.json"_qs));
     ASSERT_FALSE(missing.ok());
-    EXPECT_TRUE(missing.error().english.contains(u"cannot be read"_qs));
+    EXPECT_TRUE(missing.error().message.contains(u"cannot be read"_qs));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/report/fonts.h"
 
 #include "platform/report/targets.h"
+#include "support/english_texts.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -109,6 +110,7 @@ TEST(Renderer, AnEmptyTableGivesOnePageWithItsFrame)
 // Names are bound before the first row is read: a misspelt one stops the run with its element.
 TEST(Renderer, AnUnknownNameStopsTheRunBeforeAnyPage)
 {
+    const deruriro::testing::EnglishTexts english;
     WorkTable table(3);
     auto layout = parseLayout(
         R"J({"detail": {"height": 5, "elements": [{"type": "field", "name": "pay", "x": 0, "y": 0, "width": 20, "height": 5, "expression": "salary"}]}})J",
@@ -117,7 +119,7 @@ TEST(Renderer, AnUnknownNameStopsTheRunBeforeAnyPage)
     auto source = table.rows();
     auto doc = render(*layout, *source);
     ASSERT_FALSE(doc.ok());
-    EXPECT_EQ(doc.error().english,
+    EXPECT_EQ(doc.error().message,
               u"Report layout rpbad.json, detail.elements[0] (pay).expression: Expression \"salary\", column 1: "
               "no field or variable is named salary"_qs);
 
@@ -130,6 +132,7 @@ TEST(Renderer, AnUnknownNameStopsTheRunBeforeAnyPage)
 
 TEST(Renderer, DivisionByZeroNamesTheElement)
 {
+    const deruriro::testing::EnglishTexts english;
     WorkTable table(3);
     auto layout = parseLayout(
         R"J({"detail": {"height": 5, "elements": [{"type": "field", "name": "rate", "x": 0, "y": 0, "width": 20, "height": 5, "expression": "hours / 0"}]}})J",
@@ -137,7 +140,7 @@ TEST(Renderer, DivisionByZeroNamesTheElement)
     auto source = table.rows();
     auto doc = render(*layout, *source);
     ASSERT_FALSE(doc.ok());
-    EXPECT_EQ(doc.error().english, u"Report layout rpbad.json, detail.elements[0] (rate): Expression \"hours / 0\" divides by zero"_qs);
+    EXPECT_EQ(doc.error().message, u"Report layout rpbad.json, detail.elements[0] (rate): Expression \"hours / 0\" divides by zero"_qs);
 }
 
 // Each department on pages of its own, numbered from 1: 4 departments of 25 rows of 10 mm on pages

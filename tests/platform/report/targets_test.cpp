@@ -5,6 +5,7 @@
 #include "platform/report/tiff_writer.h"
 #include "platform/report/zip_writer.h"
 #include "platform/text/code_page.h"
+#include "support/english_texts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -80,6 +81,7 @@ TEST_F(Targets, APrinterRangeBeyondTheReportPrintsNothing)
 
 TEST_F(Targets, PdfHoldsTheWholeReportOrItsRange)
 {
+    const deruriro::testing::EnglishTexts english;
     const QString all = folder.file(u"output.PDF"_qs);
     ASSERT_TRUE(writePdf(doc(), all).ok());
     EXPECT_EQ(pdfPageObjects(all), 3);
@@ -92,7 +94,7 @@ TEST_F(Targets, PdfHoldsTheWholeReportOrItsRange)
 
     auto none = writePdf(doc(), folder.file(u"none.pdf"_qs), {4, 4});
     ASSERT_FALSE(none.ok());
-    EXPECT_TRUE(none.error().english.startsWith(u"The range holds no page of the report"_qs));
+    EXPECT_TRUE(none.error().message.startsWith(u"The range holds no page of the report"_qs));
     EXPECT_FALSE(QFile::exists(folder.file(u"none.pdf"_qs)));
 }
 
@@ -308,6 +310,7 @@ TEST_F(Targets, TheReportFileReopensWithTheSamePages)
 
 TEST_F(Targets, AFileThatIsNoReportIsRefused)
 {
+    const deruriro::testing::EnglishTexts english;
     const struct {
         const char* name;
         QByteArray bytes;
@@ -323,7 +326,7 @@ TEST_F(Targets, AFileThatIsNoReportIsRefused)
         const QString path = folder.write(QString::fromUtf8(c.name), c.bytes);
         auto d = openReportFile(path);
         ASSERT_FALSE(d.ok()) << c.name;
-        EXPECT_TRUE(d.error().english.contains(u"is not a report file that can be opened"_qs)) << c.name;
+        EXPECT_TRUE(d.error().message.contains(u"is not a report file that can be opened"_qs)) << c.name;
     }
 }
 
