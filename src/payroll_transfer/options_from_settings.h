@@ -1,0 +1,13 @@
+// The settlement's settings, taken from the settings catalogue in one place.
+#pragma once
+#include "payroll_transfer/settlement_options.h"
+
+namespace deruriro::core {
+class Settings;
+}
+
+namespace deruriro::payroll_transfer {
+
+SettlementOptions settlementOptionsFrom(const core::Settings& settings);
+
+} // namespace deruriro::payroll_transfer
