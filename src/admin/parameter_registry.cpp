@@ -1,5 +1,6 @@
 #include "admin/parameter_registry.h"
 
+#include "core/program_decimals.h"
 #include "platform/text/big5_width.h"
 
 #include <algorithm>
@@ -118,8 +119,8 @@ std::vector<ParamControl> build()
     c.push_back(spin(l(4), u"[05]數量小數", Mark::ParameterQuantityDecimals, 3));
     c.push_back(spin(l(5), u"[06]單價小數", Mark::ParameterPriceDecimals, 3));
     c.push_back(spin(l(6), u"[07]總價小數", Mark::ParameterAmountDecimals, 3));
-    c.push_back(spin(l(7), u"[08](天)小數設定", Mark::DayDecimals, 5));
-    c.push_back(spin(l(8), u"[09](小時)小數設定", Mark::HourDecimals, 2));
+    c.push_back(spin(l(7), u"[08](天)小數設定", Mark::DayDecimals, core::kMostDayDecimals));
+    c.push_back(spin(l(8), u"[09](小時)小數設定", Mark::HourDecimals, core::kMostHourDecimals));
     c.push_back(text(l(9), u"[10] 1天工時基準=", Mark::HoursPerDay, u"小時"));
     // One box over the two parts of the path.
     ParamControl payroll = edit(l(10), u"[11] 人事薪資路徑", Mark::PayrollPathStart);

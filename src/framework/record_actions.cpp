@@ -1,5 +1,6 @@
 #include "framework/record_actions.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 
 namespace deruriro::framework {
@@ -138,7 +139,7 @@ db::SaveWord RecordActions::save()
         view_.refresh();
         return out.word;
     }
-    const bool ask = services_.settings.markChar(u"1", 113) != u'1';
+    const bool ask = !services_.settings.isOn(core::Mark::NoContinueQuestion);
     if (ask
         && core::msgbox(services_.messages, english(),
                         english() ? QStringLiteral("YSave success! To continue") : QStringLiteral("Y存檔完畢!是否繼續"))

@@ -1,5 +1,6 @@
 #include "shell/sign_off_route.h"
 
+#include "core/mark_catalogue.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::shell {
@@ -7,7 +8,7 @@ namespace deruriro::shell {
 db::Result<SignOffRoute> newDocumentRoute(db::Database& db, const core::Settings& settings, RouteKind kind)
 {
     SignOffRoute route;
-    if (settings.markChar(u"1", 40) != u'1' || settings.markChar(u"5", 2) != u'1')
+    if (!settings.isOn(core::Mark::PasswordControl) || !settings.isOn(core::Mark::ApprovalModule))
         return route;
     const QString prefix = kind == RouteKind::Leave ? u"rsalesno"_qs : kind == RouteKind::Outside ? u"osalesno"_qs
                                                                                                  : u"asalesno"_qs;

@@ -18,6 +18,7 @@ public:
     QString get2mark(int, int) const override { return {}; }
     QString getNmark(const QString&, int, int) const override { return {}; }
     std::optional<QVariant> setting(const QString&) const override { return std::nullopt; }
+    bool english() const override { return false; }
     int msgbox(const QString& text) override
     {
         shown << text;

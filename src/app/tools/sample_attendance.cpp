@@ -2,6 +2,7 @@
 
 #include "core/date_format.h"
 #include "core/document_number.h"
+#include "core/mark_catalogue.h"
 #include "core/scripted_messages.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
@@ -125,9 +126,9 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
     if (started.file != core::SettingsFileStatus::Ok)
         return QStringLiteral("cannot read the settings file: ") + started.detail;
     // Only the fixed layout is written; a sample set to another would get a file it cannot read.
-    if (settings.markChar(u"1", 300) != u'0')
+    if (settings.character(core::Mark::CustomClockLayout) != u'0')
         return QStringLiteral("the sample's clock layout (1:300) is not the fixed one");
-    const core::DateFormat format = core::dateFormatFromSetting(settings.markChar(u"1", 31));
+    const core::DateFormat format = core::dateFormatFromSetting(settings.character(core::Mark::DateFormat));
 
     auto employees = employeesWithCards(db);
     if (!employees)
@@ -136,19 +137,19 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
     const QDate first(month.year(), month.month(), 1);
     const int days = first.daysInMonth();
     core::ScriptedMessages quiet;
-    const auto number = [&](const char* field, int setting) -> db::Result<QString> {
+    const auto number = [&](const char* field, core::Mark prefix) -> db::Result<QString> {
         return core::getbotno(db, quiet, true,
-                              {u"seqno1"_qs, QString::fromLatin1(field), settings.markChar(u"1", setting), u'1', {}, {}});
+                              {u"seqno1"_qs, QString::fromLatin1(field), settings.character(prefix), u'1', {}, {}});
     };
 
     // Numbers first: each take is a transaction of its own.
     QString scheduleNo, cardNo;
     if (!employees->empty()) {
-        auto s = number("setseqno", 254);
+        auto s = number("setseqno", core::Mark::SchedulePrefix);
         if (!s)
             return failure(s.error());
         scheduleNo = *s;
-        auto t = number("tpcno", 247);
+        auto t = number("tpcno", core::Mark::TempCardPrefix);
         if (!t)
             return failure(t.error());
         cardNo = *t;

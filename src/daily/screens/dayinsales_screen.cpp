@@ -1,5 +1,6 @@
 #include "daily/screens/dayinsales_screen.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "daily/line_programs.h"
 #include "daily/screens/line_cells.h"
@@ -84,7 +85,7 @@ DayinsalesScreen::DayinsalesScreen(framework::ScreenHost& host, const QString& t
     ui_->chkbox1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const core::Settings& settings = services().settings;
-    const bool adjustAllowed = settings.markChar(u"1", 111) != u'1'
+    const bool adjustAllowed = !settings.isOn(core::Mark::NoAdjustButtons)
                                && !framework::rightHides(settings, framework::loadUserRight(settings, kAttendanceScreen),
                                                          kAdjustRight);
     ui_->cmdadjust->setIcon(framework::buttonIcon("preferences-system", "zvsource.bmp"));

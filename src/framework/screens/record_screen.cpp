@@ -1,5 +1,6 @@
 #include "framework/screens/record_screen.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "framework/object_path.h"
 #include "framework/screens/adjust_window.h"
@@ -46,7 +47,7 @@ void RecordScreen::attachRecordControls()
     if (!toolbar_)
         throw std::logic_error("RecordScreen: the form has no record toolbar at " + pcmdmenu.toStdString());
     const core::Settings& settings = services().settings;
-    toolbar_->setUp(english(), settings.markChar(u"1", 111) == u'1');
+    toolbar_->setUp(english(), settings.isOn(core::Mark::NoAdjustButtons));
     const RecordToolbarConfig config = toolbar_->config();
     actions_ = std::make_unique<RecordActions>(services(), session_, config, static_cast<RecordScreenView&>(*this), machine());
     connect(toolbar_, &RecordToolbar::pressed, this, [this](ToolbarButton b) {
@@ -64,7 +65,7 @@ void RecordScreen::attachRecordControls()
     });
     NavigatorConfig navigatorConfig;
     if (navigatorBar_) {
-        navigatorBar_->setUp(english(), settings.markChar(u"1", 29) == u'!');
+        navigatorBar_->setUp(english(), settings.isOn(core::Mark::NoBrowseButton));
         navigatorConfig = navigatorBar_->config(config.pitemtables);
         connect(navigatorBar_, &NavigatorBar::pressed, this, [this](NavigatorButton b) {
             switch (b) {

@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE QJSValue curdir();
 
 private:
-    bool english() const { return services_.getNmark(QStringLiteral("0"), 97, 1) == u"!"; }
+    bool english() const { return services_.english(); }
     QJSValue fail(const QString& message);
     QJSValue fail(const db::Error& error);
     db::RowSet* selected(const char* function);

@@ -96,6 +96,7 @@ public:
             return QVariant(QStringLiteral("ADMIN"));
         return std::nullopt;
     }
+    bool english() const override { return false; }
     int msgbox(const QString& text) override
     {
         shown.append(text);
