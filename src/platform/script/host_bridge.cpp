@@ -99,12 +99,11 @@ wire::Message answerService(ScriptServices& services, const QString& call, const
                             const std::function<void(bool held)>& hold)
 {
     // Whole numbers for a position and a width.
-    const auto range = [&](const char* function, size_t first, int& p, int& w) {
+    const auto range = [&](size_t first, int& p, int& w) {
         if (!isWholeNumber(at(arguments, first)) || !isWholeNumber(at(arguments, first + 1)))
             return false;
         p = int(*at(arguments, first).as<double>());
         w = int(*at(arguments, first + 1).as<double>());
-        Q_UNUSED(function);
         return true;
     };
     const auto badRange = [](const char* function) {
@@ -122,15 +121,15 @@ wire::Message answerService(ScriptServices& services, const QString& call, const
         return wire::Message::answer(double(code));
     }
     if (call == u"svc.getmark")
-        return range("getmark", 0, p, w) ? wire::Message::answer(services.getmark(p, w)) : badRange("getmark");
+        return range(0, p, w) ? wire::Message::answer(services.getmark(p, w)) : badRange("getmark");
     if (call == u"svc.get2mark")
-        return range("get2mark", 0, p, w) ? wire::Message::answer(services.get2mark(p, w)) : badRange("get2mark");
+        return range(0, p, w) ? wire::Message::answer(services.get2mark(p, w)) : badRange("get2mark");
     if (call == u"svc.getNmark") {
         // The set is a character ('0', '2' .. '9', 'a' .. 'j'); a digit may come as a number.
         const wire::Value& set = at(arguments, 0);
         if (!set.as<QString>() && !isWholeNumber(set))
             return typeError(QStringLiteral("getNmark takes a set name first"));
-        if (!range("getNmark", 1, p, w))
+        if (!range(1, p, w))
             return badRange("getNmark");
         const QString name = set.as<QString>() ? *set.as<QString>() : QString::number(qint64(*set.as<double>()));
         return wire::Message::answer(services.getNmark(name, p, w));

@@ -366,9 +366,8 @@ wire::Message Engine::setup(const wire::List& arguments)
     return wire::Message::answer();
 }
 
-wire::List Engine::outcome(int status, const QJSValue& thrown, const QString& fileName)
+wire::List Engine::outcome(int status, const QJSValue& thrown)
 {
-    Q_UNUSED(fileName);
     if (status == 0)
         return {0.0, 0.0, QString()};
     if (thrown.isError())
@@ -386,9 +385,9 @@ wire::Message Engine::run(const wire::List& arguments)
         return wire::Message::fault(QStringLiteral("Error"), QStringLiteral("a run is already running"));
     running_ = true;
     wire::List result;
-    const QJSValue program = js_.evaluate(asFunction(*source), *fileName);
+    const QJSValue program = js_.evaluate(asFunction(*source));
     if (program.isError()) {
-        result = outcome(1, program, *fileName);
+        result = outcome(1, program);
     } else {
         QJSValue global = js_.globalObject();
         QStringList names;
@@ -403,11 +402,11 @@ wire::Message Engine::run(const wire::List& arguments)
         }
         const QJSValue r = runner_.call({program});
         if (r.isError())
-            result = outcome(1, r, *fileName);
+            result = outcome(1, r);
         else if (r.isObject())
-            result = outcome(1, r.property(QStringLiteral("thrown")), *fileName);
+            result = outcome(1, r.property(QStringLiteral("thrown")));
         else
-            result = outcome(0, {}, *fileName);
+            result = outcome(0, {});
         for (const QString& name : names)
             global.deleteProperty(name);
     }
@@ -427,10 +426,10 @@ wire::Message Engine::check(const wire::List& arguments)
     const QString* fileName = arguments.size() > 1 ? arguments[1].as<QString>() : nullptr;
     if (!source || !fileName)
         return wire::Message::fault(QStringLiteral("Error"), QStringLiteral("nothing to check"));
-    const QJSValue parsed = js_.evaluate(QStringLiteral("throw 0;") + asFunction(*source), *fileName);
+    const QJSValue parsed = js_.evaluate(QStringLiteral("throw 0;") + asFunction(*source));
     if (parsed.isError())
-        return wire::Message::answer(outcome(1, parsed, *fileName));
-    return wire::Message::answer(outcome(0, {}, *fileName));
+        return wire::Message::answer(outcome(1, parsed));
+    return wire::Message::answer(outcome(0, {}));
 }
 
 // [function, row] -> its answer, or Thrown with what it threw kept for the walk's caller.

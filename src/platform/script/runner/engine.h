@@ -75,7 +75,8 @@ private:
     wire::Message check(const wire::List& arguments);
     wire::Message test(const wire::List& arguments);
     std::optional<wire::Value> toWire(const QJSValue& value, int depth, qsizetype& budget);
-    wire::List outcome(int status, const QJSValue& thrown, const QString& fileName);
+    // [status (0 ran, 1 failed), line, message]
+    wire::List outcome(int status, const QJSValue& thrown);
 
     wire::Channel& channel_;
     QJSEngine js_;
