@@ -1,0 +1,25 @@
+#include "rental_test_host.h"
+
+#include "ui_rental_host.h"
+
+namespace deruriro::touch::testing {
+
+RentalTestHost::RentalTestHost(framework::ScreenHost& host, HostKit& kit)
+    : OrderTestHost(host, u"touchrent"_qs, kit), ui_(std::make_unique<Ui::RentalHost>())
+{
+    ui_->setupUi(form());
+    openOrder(u"rent"_qs, u"rent_v"_qs, u"rentitem_v"_qs,
+              {u"line_no"_qs, u"goodno"_qs, u"rentqty"_qs, u"saleprice"_qs, u"unitp"_qs},
+              {u"項次"_qs, u"商品編號"_qs, u"租借數量"_qs, u"單價"_qs, u"單位"_qs});
+}
+
+RentalTestHost::~RentalTestHost() = default;
+
+void RentalTestHost::newAction()
+{
+    RecordScreen::newAction();
+    if (machine().state() == framework::ScreenState::Adding && header_->hasCurrentRow())
+        (void)header_->setValue("tradedate", db::Value::date(kit_.today));
+}
+
+} // namespace deruriro::touch::testing
