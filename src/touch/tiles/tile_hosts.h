@@ -6,6 +6,8 @@
 #include "core/clock.h"
 #include "core/message_service.h"
 #include "core/settings.h"
+#include "core/sql_passthrough.h"
+#include "core/temp_names.h"
 #include "platform/db/row_set.h"
 #include "touch/posdata/pos_reads.h"
 
@@ -36,6 +38,11 @@ public:
     // The reads of the host's own tables, and of its database server (null without one).
     virtual posdata::PosReads& localReads() = 0;
     virtual posdata::PosReads* serverReads() = 0;
+    // Where a touch makes its work tables (named by tempNames()), and the road to the server for
+    // the lookups and statements of its own (null without one).
+    virtual db::Database& database() = 0;
+    virtual core::TempNames& tempNames() = 0;
+    virtual core::SqlPassThrough* passThrough() = 0;
     virtual bool showPictures() const = 0; // host property `pshowpic`
     virtual bool showPrices() const = 0;   // host property `pshowpri`
 };

@@ -15,6 +15,7 @@ struct HostKit {
     QDate today;
     std::unique_ptr<posdata::PosReads> localReads;
     posdata::PosReads* serverReads = nullptr;
+    core::SqlPassThrough* passThrough = nullptr;
     bool showPictures = false; // pshowpic
     bool showPrices = true;    // pshowpri
 };

@@ -2,6 +2,8 @@
 
 #include "ui_rental_host.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::touch::testing {
 
 RentalTestHost::RentalTestHost(framework::ScreenHost& host, HostKit& kit)
@@ -10,7 +12,11 @@ RentalTestHost::RentalTestHost(framework::ScreenHost& host, HostKit& kit)
     ui_->setupUi(form());
     openOrder(u"rent"_qs, u"rent_v"_qs, u"rentitem_v"_qs,
               {u"line_no"_qs, u"goodno"_qs, u"rentqty"_qs, u"saleprice"_qs, u"unitp"_qs},
-              {u"項次"_qs, u"商品編號"_qs, u"租借數量"_qs, u"單價"_qs, u"單位"_qs});
+              {QCoreApplication::translate("RentalTestHost", "項次"),
+               QCoreApplication::translate("RentalTestHost", "商品編號"),
+               QCoreApplication::translate("RentalTestHost", "租借數量"),
+               QCoreApplication::translate("RentalTestHost", "單價"),
+               QCoreApplication::translate("RentalTestHost", "單位")});
 }
 
 RentalTestHost::~RentalTestHost() = default;

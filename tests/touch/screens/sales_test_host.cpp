@@ -2,6 +2,7 @@
 
 #include "ui_sales_host.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 
 namespace deruriro::touch::testing {
@@ -12,7 +13,12 @@ SalesTestHost::SalesTestHost(framework::ScreenHost& host, HostKit& kit)
     ui_->setupUi(form());
     openOrder(u"outp"_qs, u"outp_v"_qs, u"opitem_v"_qs,
               {u"line_no"_qs, u"goodno"_qs, u"goodname2"_qs, u"tradeqty"_qs, u"saleprice"_qs, u"okind"_qs},
-              {u"項次"_qs, u"商品編號"_qs, u"品名"_qs, u"數量"_qs, u"單價"_qs, u"類別"_qs});
+              {QCoreApplication::translate("SalesTestHost", "項次"),
+               QCoreApplication::translate("SalesTestHost", "商品編號"),
+               QCoreApplication::translate("SalesTestHost", "品名"),
+               QCoreApplication::translate("SalesTestHost", "數量"),
+               QCoreApplication::translate("SalesTestHost", "單價"),
+               QCoreApplication::translate("SalesTestHost", "類別")});
 }
 
 SalesTestHost::~SalesTestHost() = default;

@@ -27,6 +27,9 @@ public:
     core::MessageService& messages() override { return services().messages; }
     posdata::PosReads& localReads() override { return *kit_.localReads; }
     posdata::PosReads* serverReads() override { return kit_.serverReads; }
+    db::Database& database() override { return services().database; }
+    core::TempNames& tempNames() override { return services().tempNames; }
+    core::SqlPassThrough* passThrough() override { return kit_.passThrough; }
     bool showPictures() const override { return kit_.showPictures; }
     bool showPrices() const override { return kit_.showPrices; }
 
