@@ -150,7 +150,8 @@ bool isWrittenNumber(const QByteArray& t)
 
 Result<Value> readMemo(const QByteArray& raw, const Reading& r, int record, const QString& field)
 {
-    // Ten digits in a FoxPro 2 table, four bytes in a Visual FoxPro one; 0 or blank is an empty memo.
+    // Ten digits of text, or four little-endian bytes where the header carries its 263-byte trailer;
+    // 0 or blank is an empty memo.
     quint32 block = 0;
     if (raw.size() == 4) {
         block = littleEndian(raw, 0, 4);

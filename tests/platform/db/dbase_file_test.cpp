@@ -117,7 +117,7 @@ TEST(DbaseFile, FileThatIsNoTableIsRefused)
 }
 
 // A one-record table of the fields given (name, type, width) and the record's field bytes, with
-// the FoxPro memo file's bytes beside it when given.
+// the memo file's bytes beside it when given.
 struct RawField {
     QByteArray name;
     char type;
