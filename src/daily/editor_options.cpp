@@ -10,8 +10,6 @@ EditorOptions editorOptionsFrom(const core::Settings& settings)
     EditorOptions o;
     o.lineEdit = punches::lineEditOptionsFrom(settings, false);
     o.schedule = punches::scheduleOptionsFrom(settings);
-    o.serialNumbers = settings.markChar(u"1", 255) == u'0';
-    o.prefix = settings.markChar(u"1", 256);
     o.decimals = core::programDecimalsFrom(settings);
     return o;
 }

@@ -219,8 +219,6 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
 ConversionSettings conversionSettingsFrom(const core::Settings& settings)
 {
     ConversionSettings s;
-    s.leavePrefix = settings.markChar(u"1", 272);
-    s.outsidePrefix = settings.markChar(u"1", 248);
     s.dayDecimals = std::clamp(settingNumber(settings.getmark(273, 1)), 0, 5);
     s.outsideHeaderEmployee = settings.markChar(u"3", 45) != u'0';
     s.schedule = scheduleOptionsFrom(settings);

@@ -20,8 +20,6 @@ const QString kNoLines = QStringLiteral("S匯入無資料!!!");
 PunchDocumentOptions punchDocumentOptionsFrom(const core::Settings& settings)
 {
     PunchDocumentOptions o;
-    o.serialNumbers = settings.markChar(u"1", 243) == u'0';
-    o.prefix = settings.markChar(u"1", 244);
     o.hourDecimals = std::clamp(settingNumber(settings.getmark(274, 1)), 0, 2);
     o.import.layout = clockLayoutFrom(settings);
     o.import.useDownloadProgram = settings.markChar(u"1", 335) != u'0';

@@ -37,8 +37,10 @@ public:
         attachRecordControls();
     }
 
-    void saveAction() override
+    bool prepareSave() override
     {
+        if (!RecordScreen::prepareSave())
+            return false;
         if (machine().state() == ScreenState::Adding) {
             core::CounterRequest request;
             request.table = u"seqno1"_qs;
@@ -47,7 +49,7 @@ public:
             request.mode = u'1';
             const db::Result<QString> number = core::getbotno(services().database, services().messages, english(), request);
             if (!number)
-                return;
+                return false;
             db::RowSet& hdr = *session().find(u"HDR_V");
             db::RowSet& lines = *session().find(u"LN1_V");
             (void)hdr.setValue("tradeno", db::Value::character(*number));
@@ -58,7 +60,7 @@ public:
             }
             ui.fgetkey1->textBox()->setText(*number);
         }
-        RecordScreen::saveAction();
+        return true;
     }
     bool pickDate() { return pickHeaderDate(session().find(u"HDR_V"), "datadate"); }
 
