@@ -34,6 +34,32 @@ bool ScreenCatalogue::has(const QString& name) const
     return factories_.contains(name.toLower()) || dialogs_.contains(name.toLower());
 }
 
+QStringList ScreenCatalogue::mainScreens() const
+{
+    QStringList names = factories_.keys();
+    names.sort();
+    return names;
+}
+
+QStringList ScreenCatalogue::dialogs() const
+{
+    QStringList names = dialogs_.keys();
+    names.sort();
+    return names;
+}
+
+StdScreen* ScreenCatalogue::create(ScreenHost& host, const QString& name, const std::vector<int>& values) const
+{
+    const auto it = factories_.constFind(name.toLower());
+    return it == factories_.constEnd() ? nullptr : (*it)(host, values);
+}
+
+StdScreen* ScreenCatalogue::createDialog(ScreenHost& host, const QString& name, const QStringList& arguments) const
+{
+    const auto it = dialogs_.constFind(name.toLower());
+    return it == dialogs_.constEnd() ? nullptr : (*it)(host, arguments);
+}
+
 StdScreen* ScreenCatalogue::openMain(ScreenHost& host, const QString& name, const std::vector<int>& values,
                                      bool secondCopy) const
 {

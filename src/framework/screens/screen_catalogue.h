@@ -25,6 +25,12 @@ public:
     void addModal(const QString& name, Factory factory);
     void addDialog(const QString& name, DialogFactory factory);
     bool has(const QString& name) const;
+    // The names registered, in lower case and sorted: the main screens, and the dialogs.
+    QStringList mainScreens() const;
+    QStringList dialogs() const;
+    // The screen made but not opened; null when no such screen or dialog is registered.
+    StdScreen* create(ScreenHost& host, const QString& name, const std::vector<int>& values) const;
+    StdScreen* createDialog(ScreenHost& host, const QString& name, const QStringList& arguments) const;
     // Opens the screen modeless in the workspace with its menu position (the one already open is
     // brought to the front, unless `secondCopy`); null when no such screen is registered. A modal
     // one is run over the workspace's window until it closes, and null is returned.
