@@ -7,7 +7,6 @@
 #include "daily/screens/dayinsales_screen.h"
 #include "daily/screens/line_cells.h"
 #include "framework/help_rules.h"
-#include "framework/lookup_rules.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"

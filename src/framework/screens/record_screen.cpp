@@ -88,7 +88,7 @@ void RecordScreen::load() { (void)services().environment.init(2, services().sett
 
 void RecordScreen::newAction()
 {
-    if (!machine().allows(RecordEvent::New))
+    if (!actions_ || !machine().allows(RecordEvent::New))
         return;
     dropOpenCells();
     actions_->newRecord();
@@ -120,6 +120,7 @@ void RecordScreen::showNextNumber()
     }
     refresh();
 }
+
 void RecordScreen::queryAction() { actions_->query(); }
 void RecordScreen::editAction() { actions_->edit(); }
 
@@ -211,11 +212,12 @@ void RecordScreen::dropOpenCells()
 
 void RecordScreen::undoAction()
 {
-    if (!machine().allows(RecordEvent::UndoStarted))
+    if (!actions_ || !machine().allows(RecordEvent::UndoStarted))
         return;
     dropOpenCells();
     actions_->undo();
 }
+
 void RecordScreen::printAction() { actions_->print(); }
 
 void RecordScreen::adjustAction() { openAdjustWindow(*this); }

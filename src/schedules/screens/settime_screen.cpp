@@ -2,11 +2,9 @@
 
 #include "core/date_format.h"
 #include "core/document_kinds.h"
-#include "core/document_number.h"
 #include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "framework/help_rules.h"
-#include "framework/lookup_rules.h"
 #include "framework/record_states.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/get_key.h"
