@@ -137,6 +137,8 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
     if (lines_) {
         grid->attach(session(), services());
         usableWatch_ = std::make_unique<UsableWatch>(*this, *lines_);
+        // No cell rules of its own: followed so the save leaves a cell in hand as every grid's is.
+        followCells(grid, {}, {});
     }
     for (framework::LineButton b : {framework::LineButton::Insert, framework::LineButton::Delete, framework::LineButton::Copy})
         framework::hideForGood(grid->button(b));
