@@ -2,6 +2,7 @@
 
 #include "platform/db/key_probe.h"
 #include "platform/db/query.h"
+#include "platform/text/big5_width.h"
 
 namespace deruriro::shell {
 namespace {
