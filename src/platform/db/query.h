@@ -107,6 +107,10 @@ private:
     Statement statement_;
 };
 
+// One field of the first row holding the key; the field's empty value when there is none.
+Result<Value> firstValue(Database& db, const QString& container, const QString& table, const QString& keyField,
+                         const Value& key, const QString& field);
+
 // Writes fields of the rows the conditions hold (every row without one), each value brought to its
 // field first as a view's write would; inside the caller's open transaction, never on its own.
 class Update {
@@ -148,9 +152,5 @@ private:
 // the ORDER BY terms of its fields, `alias.` before each, text in Big5 order, ending in entry order.
 // A field the table does not describe is a programming error.
 QString orderTerms(const Database& db, const TableDef& table, const QString& alias, const QStringList& fields);
-
-// One field of the first row holding the key; the field's empty value when there is none.
-Result<Value> firstValue(Database& db, const QString& container, const QString& table, const QString& keyField,
-                         const Value& key, const QString& field);
 
 } // namespace deruriro::db
