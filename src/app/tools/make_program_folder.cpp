@@ -13,6 +13,7 @@
 #include "core/settings_file.h"
 #include "core/settings_start.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "schema/index_programs.h"
 #include "shell/users.h"
 
@@ -200,16 +201,21 @@ QString writeSampleEmployees(db::Database& db)
 // route of his documents goes to.
 QString linkAdministrator(db::Database& db)
 {
-    auto update = db.prepare(u"UPDATE VK.USERMARK SET salesno = ?, deptno = ?, rsalesno1 = ?, osalesno1 = ?, "
-                             "asalesno1 = ? WHERE logno = ?"_qs);
-    if (!update)
-        return update.error().english + u' ' + update.error().detail;
-    for (int i = 1; i <= 5; ++i)
-        update->bindText(i, i == 2 ? u"A01"_qs : u"E001"_qs);
-    update->bindText(6, u"ADMIN"_qs);
-    if (db::Status s = update->run(); !s)
+    auto tx = db.begin();
+    if (!tx)
+        return tx.error().english + u' ' + tx.error().detail;
+    db::Update link(db, u"VK"_qs, u"USERMARK"_qs);
+    for (const char* field : {"salesno", "rsalesno1", "osalesno1", "asalesno1"})
+        link.set(QString::fromLatin1(field), db::Value::character(u"E001"_qs));
+    link.set(u"deptno"_qs, db::Value::character(u"A01"_qs)).equals(u"logno"_qs, db::Value::character(u"ADMIN"_qs));
+    auto linked = link.run(*tx);
+    if (!linked)
+        return linked.error().english + u' ' + linked.error().detail;
+    if (*linked != 1)
+        return QStringLiteral("no user ADMIN to link");
+    if (db::Status s = tx->commit(); !s)
         return s.error().english + u' ' + s.error().detail;
-    return update->changes() == 1 ? QString() : QStringLiteral("no user ADMIN to link");
+    return {};
 }
 
 QString writeDatabases(const QString& dataFolder, bool sample)
