@@ -2257,11 +2257,6 @@
     </message>
     <message>
         <source>&lt;參%1&gt;</source>
-        <comment>sets 2 and 3</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;參%1&gt;</source>
         <translation>&lt;Parameter%1&gt;</translation>
     </message>
     <message>
@@ -2447,6 +2442,26 @@
     <message>
         <source>無法寫入</source>
         <translation>cannot be written</translation>
+    </message>
+    <message>
+        <source>不是一般檔案(例如管道或裝置),不予讀取</source>
+        <translation>is not a regular file (a pipe or a device, say) and is not read</translation>
+    </message>
+    <message>
+        <source>過大,不是設定檔</source>
+        <translation>is far too large for a setting</translation>
+    </message>
+    <message>
+        <source>的 %1 出現兩次</source>
+        <translation>gives %1 twice</translation>
+    </message>
+    <message>
+        <source>的 %1 含有空字元</source>
+        <translation>has a NUL character in %1</translation>
+    </message>
+    <message>
+        <source>的連接埠 %1 不在 1 到 65535 之間</source>
+        <translation>has the port %1, which is not from 1 to 65535</translation>
     </message>
 </context>
 <context>
@@ -2923,6 +2938,10 @@
     <message>
         <source>找不到資料夾(%1)</source>
         <translation>No such folder(%1)</translation>
+    </message>
+    <message>
+        <source>skip: 須為筆數</source>
+        <translation>skip: a number of records is wanted</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3462,10 @@
         <source>說明檔中沒有說明主題 %1</source>
         <translation>The help file has no topic %1</translation>
     </message>
+    <message>
+        <source>沒有 helpno 欄位</source>
+        <translation>it has no field helpno</translation>
+    </message>
 </context>
 <context>
     <name>framework::lookup_rules</name>
@@ -3926,6 +3949,10 @@
         <source>運算式 &quot;%1&quot; 除以零</source>
         <translation>Expression &quot;%1&quot; divides by zero</translation>
     </message>
+    <message>
+        <source>巢狀超過 %1 層</source>
+        <translation>nests deeper than %1 levels</translation>
+    </message>
 </context>
 <context>
     <name>report::layout</name>
@@ -4068,6 +4095,22 @@
     <message>
         <source>無法讀取 (%1)</source>
         <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>字型大小必須大於零且不超過 %1 點</source>
+        <translation>the size must be above zero and at most %1 points</translation>
+    </message>
+    <message>
+        <source>紙張的寬與高必須大於 0 且不超過 %1mm</source>
+        <translation>the paper&apos;s width and height must be above 0 and at most %1 mm</translation>
+    </message>
+    <message>
+        <source>線寬不能超過 %1mm</source>
+        <translation>the pen can be at most %1 mm wide</translation>
+    </message>
+    <message>
+        <source>小數位數必須是 0 到 %1 的整數</source>
+        <translation>the places must be a whole number from 0 to %1</translation>
     </message>
 </context>
 <context>

@@ -218,9 +218,9 @@ bool isBlank(const QString& s)
     return text::trimBlanks(s).isEmpty();
 }
 
-double bounded(double fraction, const FractionVariant& variant)
+double bounded(double fraction, const FractionVariant& variant, bool flexible)
 {
-    if (variant.capAtOne && fraction > 1)
+    if ((flexible ? variant.capFlexibleAtOne : variant.capFixedAtOne) && fraction > 1)
         return 1;
     if (variant.floorAtZero && fraction < 0)
         return 0;
@@ -323,7 +323,7 @@ const std::vector<TableRow>& fixedShiftTables()
 
 const FractionVariant& leaveVariant()
 {
-    static const FractionVariant variant{u"leave"_qs, true, true, true, {}};
+    static const FractionVariant variant{.name = u"leave"_qs, .edits = {}};
     return variant;
 }
 
@@ -374,7 +374,7 @@ std::optional<DayFraction> ShiftDayFraction::compute(const QString& start, const
         const auto fraction = roundedQuotient(x, divisor, options.dayDecimals);
         if (!fraction)
             return std::nullopt;
-        return DayFraction{bounded(*fraction, variant_), row};
+        return DayFraction{bounded(*fraction, variant_, shift->unchk == 1), row};
     };
 
     if (shift->unchk == 1) {
@@ -408,7 +408,9 @@ std::optional<DayFraction> ShiftDayFraction::compute(const QString& start, const
         return std::nullopt;
     // A, B, C with a noon rest, D, E, F without; s >= e (past midnight, or empty) takes C or F.
     const int withoutRest = R > 0 ? 0 : 3;
-    const int ofInterval = !(s < e) ? 2 : shift->dayout == 1 ? 0 : 1;
+    const bool crossing = shift->dayout == 1;
+    const bool cutOffTable = R <= 0 && variant_.noRestCutOffTableOnSameDay ? !crossing : crossing;
+    const int ofInterval = !(s < e) ? 2 : cutOffTable ? 0 : 1;
     const Table& table = tables_->tables[size_t(withoutRest + ofInterval)];
     for (const StartGroup& group : table.groups) {
         if (!t.holds(group.start))

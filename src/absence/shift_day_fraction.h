@@ -64,8 +64,12 @@ struct RowEdit {
 struct FractionVariant {
     QString name;
     bool flexibleBaseBySetting = true; // false: a flexible day is always `worktime` plus `eattime`
-    bool capAtOne = true;
+    bool capFixedAtOne = true;         // a fixed shift's result is never above 1
+    bool capFlexibleAtOne = true;      // nor a flexible shift's
     bool floorAtZero = true;
+    // Without a noon rest and s < e: false, the table with the cut-off rows (D) serves a shift whose
+    // day crosses midnight (`dayout` 1) and E the others; true, the other way round.
+    bool noRestCutOffTableOnSameDay = false;
     std::vector<RowEdit> edits;
 };
 

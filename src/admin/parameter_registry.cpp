@@ -1,5 +1,6 @@
 #include "admin/parameter_registry.h"
 
+#include "core/program_decimals.h"
 #include "platform/text/big5_width.h"
 
 #include <algorithm>
@@ -118,8 +119,8 @@ std::vector<ParamControl> build()
     c.push_back(spin(l(4), u"[05]數量小數", Mark::ParameterQuantityDecimals, 3));
     c.push_back(spin(l(5), u"[06]單價小數", Mark::ParameterPriceDecimals, 3));
     c.push_back(spin(l(6), u"[07]總價小數", Mark::ParameterAmountDecimals, 3));
-    c.push_back(spin(l(7), u"[08](天)小數設定", Mark::DayDecimals, 5));
-    c.push_back(spin(l(8), u"[09](小時)小數設定", Mark::HourDecimals, 2));
+    c.push_back(spin(l(7), u"[08](天)小數設定", Mark::DayDecimals, core::kMostDayDecimals));
+    c.push_back(spin(l(8), u"[09](小時)小數設定", Mark::HourDecimals, core::kMostHourDecimals));
     c.push_back(text(l(9), u"[10] 1天工時基準=", Mark::HoursPerDay, u"小時"));
     // One box over the two parts of the path.
     ParamControl payroll = edit(l(10), u"[11] 人事薪資路徑", Mark::PayrollPathStart);
@@ -159,14 +160,15 @@ std::vector<ParamControl> build()
         const char16_t* label;
         std::optional<Mark> mode; // none: the kind is always numbered by the system
         Mark prefix;
-        const char* counter; // null: its counter is not on this page
+        const char* counter;
     };
     const Numbering rows[] = {
         {u"[01]排班單號", Mark::ScheduleNumbering, Mark::SchedulePrefix, "setseqno"},
         {u"[02]出勤序號", Mark::BatchNumbering, Mark::BatchPrefix, "dayseqno"},
         {u"[03]調班單號", Mark::ShiftChangeNumbering, Mark::ShiftChangePrefix, "dinoseqno"},
         {u"[04]請假登錄", Mark::LeaveNumbering, Mark::LeavePrefix, "srnoseqno"},
-        {u"[05]人事出勤", std::nullopt, Mark::PayrollTransferPrefix, nullptr},
+        // The transfer's counter is in the personnel database; shown so that it can be set back.
+        {u"[05]人事出勤", std::nullopt, Mark::PayrollTransferPrefix, "wkdayseqno"},
         {u"[06]領用單號", Mark::TempCardNumbering, Mark::TempCardPrefix, "tpcno"},
         {u"[07]外出單號", Mark::OutsideNumbering, Mark::OutsidePrefix, "outseqno"},
         {u"[08]記錄單號", Mark::PunchNumbering, Mark::PunchPrefix, "bcrseqno"},
@@ -179,8 +181,7 @@ std::vector<ParamControl> build()
         else
             c.push_back(caption(n(row, 0), k.label));
         c.push_back(text(n(row, 2), u"", k.prefix));
-        if (k.counter)
-            c.push_back(counter(n(row, 4), k.counter));
+        c.push_back(counter(n(row, 4), k.counter));
         ++row;
     }
 

@@ -73,11 +73,11 @@ void assignParameters(core::Settings& settings, const ParameterEntries& entries)
         for (const ParamControl& c : parameterControls()) {
             if (c.kind == ControlKind::PayrollPath && set == u'1') {
                 // Its second part belongs to set 2, which is written after set 1.
-                settings.setMark(u"1", 320, 10, splitPayrollPath(entryOf(entries, c).text).first);
+                settings.setMark(core::Mark::PayrollPathStart, splitPayrollPath(entryOf(entries, c).text).first);
                 continue;
             }
             if (c.kind == ControlKind::PayrollPath && set == u'2') {
-                settings.setMark(u"2", 20, 20, splitPayrollPath(entryOf(entries, c).text).second);
+                settings.setMark(core::Mark::PayrollPathRest, splitPayrollPath(entryOf(entries, c).text).second);
                 continue;
             }
             if (c.set != set || c.kind == ControlKind::PayrollPath || !c.isPosition())

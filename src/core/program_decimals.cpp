@@ -4,6 +4,8 @@
 #include "core/settings.h"
 #include "core/utilities.h"
 
+#include <algorithm>
+
 namespace deruriro::core {
 
 ProgramDecimals programDecimalsFrom(const Settings& settings)
@@ -21,5 +23,9 @@ ProgramDecimals programDecimalsFrom(const Settings& settings)
     d.amopic = getimk(kPricePicture, d.amodec);
     return d;
 }
+
+int dayDecimals(const Settings& settings) { return std::min(settings.digit(Mark::DayDecimals), kMostDayDecimals); }
+
+int hourDecimals(const Settings& settings) { return std::min(settings.digit(Mark::HourDecimals), kMostHourDecimals); }
 
 } // namespace deruriro::core

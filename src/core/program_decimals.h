@@ -26,4 +26,10 @@ struct ProgramDecimals {
 
 ProgramDecimals programDecimalsFrom(const Settings& settings);
 
+// The decimals computations round days and hours to: the digit stored, at most these.
+inline constexpr int kMostDayDecimals = 5;
+inline constexpr int kMostHourDecimals = 2;
+int dayDecimals(const Settings& settings);
+int hourDecimals(const Settings& settings);
+
 } // namespace deruriro::core

@@ -144,8 +144,8 @@ bool Settings::isOn(Mark mark) const
 
 int Settings::digit(Mark mark) const
 {
-    const QChar c = character(mark);
-    return c.isDigit() ? c.digitValue() : 0;
+    const char16_t c = character(mark).unicode();
+    return c >= u'0' && c <= u'9' ? c - u'0' : 0;
 }
 
 double Settings::number(Mark mark) const { return leadingNumber(text(mark)); }

@@ -73,7 +73,7 @@ public:
     QChar character(Mark mark) const;
     // A logical: the character is '1', or '!' for a switch of the parameter console.
     bool isOn(Mark mark) const;
-    // The value of a digit; 0 for any other character.
+    // The value of a digit '0' to '9'; 0 for any other character.
     int digit(Mark mark) const;
     // The number the characters begin with (core::leadingNumber); 0 when there is none.
     double number(Mark mark) const;

@@ -40,7 +40,7 @@ QString label(QStringView set)
     if (c == u'1')
         return QCoreApplication::translate("core::settings_snapshot", "<參 >");
     if (c == u'2' || c == u'3')
-        return QCoreApplication::translate("core::settings_snapshot", "<參%1>", "sets 2 and 3").arg(c);
+        return u"<參"_qs + c + u'>'; // not translated: a disambiguated entry left Chinese would fall back to the English one
     return QCoreApplication::translate("core::settings_snapshot", "<參%1>").arg(c);
 }
 

@@ -24,6 +24,18 @@ db::Error noConnection()
             QStringLiteral("no connection")};
 }
 
+db::Error noResultSet()
+{
+    return {db::ErrorKind::Engine, QStringLiteral("伺服器的回覆沒有資料"), QStringLiteral("The server's reply holds no rows"),
+            QStringLiteral("no result set")};
+}
+
+db::Error noResultField(const QString& field)
+{
+    return {db::ErrorKind::Definition, QStringLiteral("伺服器的回覆沒有欄位(%1)").arg(field),
+            QStringLiteral("The server's reply has no field(%1)").arg(field), field};
+}
+
 db::Error badName(const QString& name)
 {
     return {db::ErrorKind::Definition, QCoreApplication::translate("core::sql_passthrough", "名稱不正確(%1)").arg(name), name};
@@ -221,15 +233,20 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
             lastError_ = answer.error();
             status(tr("遠端存取中.........#%1").arg(3));
         } else if (!answer->hasResultSet) {
+            lastError_ = noResultSet();
             status(tr("遠端存取中.........#%1").arg(2));
         } else {
             const int column = answer->columnIndex(resultField.trimmed());
-            if (answer->rows.empty())
+            if (answer->rows.empty()) {
+                lastError_.reset();
                 return sqlEmpty(column >= 0 ? answer->columnTypes.at(size_t(column)) : std::nullopt);
+            }
             if (column >= 0) {
+                lastError_.reset();
                 const SqlCell& cell = answer->rows.front().at(size_t(column));
                 return cell ? *cell : sqlEmpty(std::nullopt);
             }
+            lastError_ = noResultField(resultField.trimmed());
             status(tr("遠端存取中.........#%1").arg(1));
         }
         ++failures;
@@ -258,6 +275,17 @@ bool SqlPassThrough::sqlrun(const QString& statement, const QString& cursorName,
     }
     msgbox(messages_, MessageKind::Stop, tr("通道無法建立,請重新進入"));
     return false;
+}
+
+db::Result<SqlAnswer> SqlPassThrough::query(const QString& statement, const std::vector<db::Value>& parameters,
+                                            int connection)
+{
+    lastError_.reset();
+    SqlConnection* c = connectionFor(connection);
+    db::Result<SqlAnswer> answer = c ? c->execute(statement, parameters) : db::Result<SqlAnswer>(noConnection());
+    if (!answer)
+        lastError_ = answer.error();
+    return answer;
 }
 
 const SqlAnswer* SqlPassThrough::cursor(const QString& name) const

@@ -2,7 +2,9 @@
 
 #include "platform/text/decimal.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace deruriro::core {
 namespace {
@@ -37,22 +39,27 @@ double leadingNumber(QStringView text)
         negative = text[i] == u'-';
         ++i;
     }
-    double value = 0;
-    bool any = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10 + (text[i].unicode() - u'0');
-        any = true;
-    }
+    // The characters read go whole to one conversion: summed digit by digit, a fraction drifts
+    // (1.205 would come out below itself and round to 1.20). A short text fits the string's own
+    // buffer, so the clock times of an import allocate nothing here.
+    std::string number;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+        number += char(text[i].unicode());
+    bool any = !number.empty();
     if (i < text.size() && text[i] == u'.') {
-        double scale = 0.1;
+        const size_t point = number.size();
+        number += '.';
         for (++i; i < text.size() && isDigit(text[i]); ++i) {
-            value += scale * (text[i].unicode() - u'0');
-            scale /= 10;
+            number += char(text[i].unicode());
             any = true;
         }
+        if (number.size() == point + 1)
+            number.resize(point);
     }
     if (!any)
         return 0;
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
     return negative ? -value : value;
 }
 

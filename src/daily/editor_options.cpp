@@ -1,5 +1,6 @@
 #include "daily/editor_options.h"
 
+#include "core/mark_catalogue.h"
 #include "core/settings.h"
 #include "punches/options_from_settings.h"
 
@@ -10,8 +11,6 @@ EditorOptions editorOptionsFrom(const core::Settings& settings)
     EditorOptions o;
     o.lineEdit = punches::lineEditOptionsFrom(settings, false);
     o.schedule = punches::scheduleOptionsFrom(settings);
-    o.serialNumbers = settings.markChar(u"1", 255) == u'0';
-    o.prefix = settings.markChar(u"1", 256);
     o.decimals = core::programDecimalsFrom(settings);
     return o;
 }

@@ -1,5 +1,6 @@
 #include "framework/input_rules.h"
 
+#include "core/mark_catalogue.h"
 #include "platform/text/big5_width.h"
 
 #include <QtGlobal>
@@ -82,7 +83,7 @@ QString withPhrase(const QString& text, const QString& phrase, bool keepPhrase)
 
 bool switchesLayout(const core::Settings& settings, bool pimemode7)
 {
-    return pimemode7 && settings.markChar(u"0", 129) == u'!';
+    return pimemode7 && settings.isOn(core::Mark::KeyboardLayouts);
 }
 
 } // namespace deruriro::framework

@@ -1,6 +1,7 @@
 #include "framework/line_grid_actions.h"
 
 #include <QCoreApplication>
+#include "core/mark_catalogue.h"
 
 namespace deruriro::framework {
 namespace {
@@ -67,7 +68,7 @@ bool LineGridActions::deleteRow()
     const int current = rows_.position();
     if (current < 0 || !rows_.deleteRow().ok())
         return false;
-    if (settings_.markChar(u"1", 26) == u'0')
+    if (settings_.character(core::Mark::RenumberLinesAfterDelete) == u'0')
         renumber();
     // `current` counts from 0: the row before the deleted one stands at current - 1.
     if (!rows_.goTo(current > 0 ? current - 1 : 0))

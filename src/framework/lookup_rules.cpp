@@ -2,6 +2,7 @@
 
 #include "core/field_text.h"
 #include "core/messages.h"
+#include "core/mark_catalogue.h"
 #include "platform/text/big5_width.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ bool exitConditionHolds(const QString& pexitcond)
 
 LookupCheck lookupCheck(bool labelled, const core::Settings& settings)
 {
-    return labelled || settings.markChar(u"1", 61) == u'1' ? LookupCheck::Query : LookupCheck::Seek;
+    return labelled || settings.isOn(core::Mark::LookupsByQuery) ? LookupCheck::Query : LookupCheck::Seek;
 }
 
 QString probeText(const QString& value, LookupCheck check)
@@ -119,7 +120,7 @@ db::Result<bool> LookupSource::exists(const QString& table, const QString& keyFi
     return (*p)->exists(*value);
 }
 
-bool typesUpperCase(const core::Settings& settings) { return settings.markChar(u"1", 80) == u'1'; }
+bool typesUpperCase(const core::Settings& settings) { return settings.isOn(core::Mark::LookupUpperCase); }
 
 QString typedInUpperCase(const QString& text)
 {

@@ -1,5 +1,7 @@
 #include "framework/screen_rights.h"
 
+#include "core/mark_catalogue.h"
+
 namespace deruriro::framework {
 namespace {
 
@@ -16,7 +18,7 @@ std::optional<QString> storedRight(const core::Settings& settings, int pad, int 
 
 } // namespace
 
-bool rightsControlled(const core::Settings& settings) { return settings.markChar(u"1", 40) == u'1'; }
+bool rightsControlled(const core::Settings& settings) { return settings.isOn(core::Mark::PasswordControl); }
 
 QString loadUserRight(const core::Settings& settings, std::optional<MenuPosition> position)
 {

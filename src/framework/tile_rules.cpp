@@ -11,12 +11,6 @@
 namespace deruriro::framework {
 namespace {
 
-void sayNoConnection(core::MessageService& messages)
-{
-    core::msgbox(messages, core::MessageKind::Information,
-                 QCoreApplication::translate("framework::tile_rules", "無法建立通道,請重新進入系統"));
-}
-
 ItemButton clearedButton(const HostButtonStyle& style)
 {
     ItemButton b;
@@ -42,6 +36,12 @@ void applyRowStyle(ItemButton& b, const GroupItemRow& row)
 }
 
 } // namespace
+
+core::Message noConnectionMessage()
+{
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("framework::tile_rules", "無法建立通道,請重新進入系統")};
+}
 
 Rgb parseRgb(const QString& text)
 {
@@ -77,7 +77,7 @@ GoodsClick clickGoodsTile(GoodsTileProperties& tile, GoodsSource source, GoodsTi
         return GoodsClick::Ignored;
     const bool overSql = source == GoodsSource::SqlConnection;
     auto noConnection = [&] {
-        sayNoConnection(messages);
+        core::msgbox(messages, noConnectionMessage());
         return GoodsClick::NoConnection;
     };
 
@@ -147,7 +147,7 @@ bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, 
     page.buttons.assign(size_t(buttons), clearedButton(host.defaultStyle()));
     auto noConnection = [&] {
         host.showPage(page);
-        sayNoConnection(messages);
+        core::msgbox(messages, noConnectionMessage());
         return false;
     };
 

@@ -4,7 +4,7 @@
 // Their host screens and tables belong to no subsystem here, so a tile meets its host only through
 // the interfaces below; what the tiles decide themselves is here and tested without widgets.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 
 #include <QString>
 
@@ -13,6 +13,10 @@
 #include <vector>
 
 namespace deruriro::framework {
+
+// What a tile or button says when a read over its database server failed; the one message of every
+// tile and button that has no text of its own for it.
+core::Message noConnectionMessage();
 
 // -- goods tiles
 

@@ -1,5 +1,6 @@
 #include "framework/unused_rules.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ std::span<const OutputChoice> outputChoices() { return kOutputChoices; }
 
 PageSetup pageSetupFor(const core::Settings& settings)
 {
-    return settings.markChar(u"1", 85) == u'1' ? PageSetup::PrinterSetup : PageSetup::Platform;
+    return settings.isOn(core::Mark::OwnPrinterSetup) ? PageSetup::PrinterSetup : PageSetup::Platform;
 }
 
 PictureField pictureField(const QString& pphofield, const QString& recordView)

@@ -1,6 +1,8 @@
 #include "punches/leave_conversion.h"
 
 #include "core/clock_time.h"
+#include "core/mark_catalogue.h"
+#include "core/program_decimals.h"
 #include "core/settings.h"
 #include "punches/options_from_settings.h"
 #include "platform/text/decimal.h"
@@ -219,10 +221,8 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
 ConversionSettings conversionSettingsFrom(const core::Settings& settings)
 {
     ConversionSettings s;
-    s.leavePrefix = settings.markChar(u"1", 272);
-    s.outsidePrefix = settings.markChar(u"1", 248);
-    s.dayDecimals = std::clamp(settingNumber(settings.getmark(273, 1)), 0, 5);
-    s.outsideHeaderEmployee = settings.markChar(u"3", 45) != u'0';
+    s.dayDecimals = core::dayDecimals(settings);
+    s.outsideHeaderEmployee = settings.character(core::Mark::OutsideOneEmployee) != u'0';
     s.schedule = scheduleOptionsFrom(settings);
     return s;
 }

@@ -1,90 +1,84 @@
 #include "punches/options_from_settings.h"
 
+#include "core/mark_catalogue.h"
+#include "core/program_decimals.h"
 #include "core/settings.h"
 
-#include <algorithm>
-
 namespace deruriro::punches {
+namespace {
 
-int settingNumber(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    int value = 0;
-    for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80; ++i)
-        value = value * 10 + text[i].digitValue();
-    return value;
-}
+using M = core::Mark;
+
+} // namespace
 
 shifts::ScheduleOptions scheduleOptionsFrom(const core::Settings& settings)
 {
     shifts::ScheduleOptions o;
-    o.multiShift = settings.markChar(u"1", 257) == u'0';
-    o.timesFromSchedule = settings.markChar(u"2", 42) == u'1';
-    o.restFromCalendar = settings.markChar(u"2", 43) == u'0';
-    o.dateFormat = core::dateFormatFromSetting(settings.markChar(u"1", 31));
+    o.multiShift = settings.character(M::ShiftMode) == u'0';
+    o.timesFromSchedule = settings.isOn(M::TimesFromSchedule);
+    o.restFromCalendar = settings.character(M::RestFromSchedule) == u'0';
+    o.dateFormat = core::dateFormatFromSetting(settings.character(M::DateFormat));
     return o;
 }
 
 ClockLayout clockLayoutFrom(const core::Settings& settings)
 {
     ClockLayout l;
-    l.custom = settings.markChar(u"1", 300) != u'0';
-    l.cardStart = settingNumber(settings.getmark(301, 2));
-    l.cardWidth = settingNumber(settings.getmark(303, 2));
-    l.yearStart = settingNumber(settings.getmark(305, 2));
-    l.monthStart = settingNumber(settings.getmark(307, 2));
-    l.dayStart = settingNumber(settings.getmark(309, 2));
-    l.hourStart = settingNumber(settings.getmark(311, 2));
-    l.minuteStart = settingNumber(settings.getmark(313, 2));
-    l.twoDigitYear = settings.markChar(u"1", 316) == u'2';
-    l.taiwanYear = settings.markChar(u"1", 317) == u'0';
-    l.positionStart = settingNumber(settings.get2mark(1, 2));
-    l.positionWidth = settingNumber(settings.get2mark(3, 1));
-    l.dateFormat = core::dateFormatFromSetting(settings.markChar(u"1", 31));
+    l.custom = settings.character(M::CustomClockLayout) != u'0';
+    l.cardStart = settings.countOrFallback(M::ClockCardStart);
+    l.cardWidth = settings.countOrFallback(M::ClockCardWidth);
+    l.yearStart = settings.countOrFallback(M::ClockYearStart);
+    l.monthStart = settings.countOrFallback(M::ClockMonthStart);
+    l.dayStart = settings.countOrFallback(M::ClockDayStart);
+    l.hourStart = settings.countOrFallback(M::ClockHourStart);
+    l.minuteStart = settings.countOrFallback(M::ClockMinuteStart);
+    l.twoDigitYear = settings.character(M::ClockYearDigits) == u'2';
+    l.taiwanYear = settings.character(M::ClockWesternYear) == u'0';
+    l.positionStart = settings.countOrFallback(M::ClockPositionStart);
+    l.positionWidth = settings.countOrFallback(M::ClockPositionWidth);
+    l.dateFormat = core::dateFormatFromSetting(settings.character(M::DateFormat));
     return l;
 }
 
 DownloadOptions downloadOptionsFrom(const core::Settings& settings)
 {
     DownloadOptions d;
-    d.folder = settings.getmark(336, 25).trimmed();
-    d.command = settings.getmark(361, 15).trimmed();
-    d.outputFile = settings.getmark(376, 20).trimmed();
-    d.waitSeconds = settingNumber(settings.getmark(289, 3));
-    d.eraseAfter = settings.markChar(u"1", 288) == u'1';
+    d.folder = settings.text(M::DownloadFolder).trimmed();
+    d.command = settings.text(M::DownloadProgram).trimmed();
+    d.outputFile = settings.text(M::DownloadFile).trimmed();
+    d.waitSeconds = settings.countOrFallback(M::DownloadWaitSeconds);
+    d.eraseAfter = settings.isOn(M::EraseDownloadAfterImport);
     return d;
 }
 
 PairingOptions pairingOptionsFrom(const core::Settings& settings)
 {
     PairingOptions p;
-    p.designatedClock = settings.markChar(u"2", 4) == u'1';
-    p.designatedPosition = settings.get2mark(5, 5);
-    p.keepNoonReturn = settings.markChar(u"1", 315) == u'1';
-    p.importIncomplete = settings.markChar(u"2", 14) == u'1';
-    p.placeholder = settings.get2mark(15, 4).trimmed();
-    p.addCrossNightDays = settings.markChar(u"2", 44) == u'1';
+    p.designatedClock = settings.isOn(M::DesignatedClock);
+    p.designatedPosition = settings.text(M::DesignatedClockPosition);
+    p.keepNoonReturn = settings.isOn(M::KeepNoonReturn);
+    p.importIncomplete = settings.isOn(M::ImportIncompleteDays);
+    p.placeholder = settings.text(M::IncompletePlaceholder).trimmed();
+    p.addCrossNightDays = settings.isOn(M::AddCrossNightDays);
     return p;
 }
 
 EvaluationOptions evaluationOptionsFrom(const core::Settings& settings)
 {
     EvaluationOptions e;
-    e.hourDecimals = std::clamp(settingNumber(settings.getmark(274, 1)), 0, 2);
-    e.designatedClock = settings.markChar(u"2", 4) == u'1';
-    e.keepNoonReturn = settings.markChar(u"1", 315) == u'1';
+    e.hourDecimals = core::hourDecimals(settings);
+    e.designatedClock = settings.isOn(M::DesignatedClock);
+    e.keepNoonReturn = settings.isOn(M::KeepNoonReturn);
     return e;
 }
 
 BatchOptions batchOptionsFrom(const core::Settings& settings)
 {
     BatchOptions b;
-    b.scheduleSerial = settings.markChar(u"1", 253) == u'0';
-    b.prefix = settings.markChar(u"1", 256);
-    b.importIncomplete = settings.markChar(u"2", 14) == u'1';
-    b.placeholder = settings.get2mark(15, 4).trimmed();
+    b.scheduleSerial = settings.character(M::ScheduleNumbering) == u'0';
+    b.prefix = settings.character(M::BatchPrefix);
+    b.importIncomplete = settings.isOn(M::ImportIncompleteDays);
+    b.placeholder = settings.text(M::IncompletePlaceholder).trimmed();
     return b;
 }
 
@@ -93,23 +87,22 @@ ImportOptions importOptionsFrom(const core::Settings& settings)
     ImportOptions o;
     o.schedule = scheduleOptionsFrom(settings);
     o.layout = clockLayoutFrom(settings);
-    o.useDownloadProgram = settings.markChar(u"1", 335) != u'0';
+    o.useDownloadProgram = settings.character(M::ClockDownloadProgram) != u'0';
     o.download = downloadOptionsFrom(settings);
     o.pairing = pairingOptionsFrom(settings);
     o.evaluation = evaluationOptionsFrom(settings);
     o.batch = batchOptionsFrom(settings);
-    o.english = settings.isEnglish(); // 0:97 '!'
+    o.english = settings.isEnglish();
     return o;
 }
 
 LineEditOptions lineEditOptionsFrom(const core::Settings& settings, bool quickAdjust)
 {
     LineEditOptions o;
-    o.systemComputes = settings.markChar(u"2", 10) == u'0';
-    o.hourDecimals = std::clamp(settingNumber(settings.getmark(274, 1)), 0, 2);
+    o.systemComputes = settings.character(M::TypedComputedColumns) == u'0';
+    o.hourDecimals = core::hourDecimals(settings);
     o.allowScheduleTimes = !quickAdjust;
     return o;
 }
-
 
 } // namespace deruriro::punches

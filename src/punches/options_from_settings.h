@@ -10,10 +10,6 @@ class Settings;
 
 namespace deruriro::punches {
 
-// A number held as text in a setting: leading blanks skipped, digits read up to the first other
-// character; nothing readable is 0.
-int settingNumber(QStringView text);
-
 shifts::ScheduleOptions scheduleOptionsFrom(const core::Settings& settings);
 ClockLayout clockLayoutFrom(const core::Settings& settings);
 DownloadOptions downloadOptionsFrom(const core::Settings& settings);

@@ -1,6 +1,8 @@
 #include "punches/punch_document.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
+#include "core/program_decimals.h"
 #include "core/settings.h"
 #include "punches/options_from_settings.h"
 #include "platform/text/big5_width.h"
@@ -20,11 +22,9 @@ const QString kNoLines = QStringLiteral("S匯入無資料!!!");
 PunchDocumentOptions punchDocumentOptionsFrom(const core::Settings& settings)
 {
     PunchDocumentOptions o;
-    o.serialNumbers = settings.markChar(u"1", 243) == u'0';
-    o.prefix = settings.markChar(u"1", 244);
-    o.hourDecimals = std::clamp(settingNumber(settings.getmark(274, 1)), 0, 2);
+    o.hourDecimals = core::hourDecimals(settings);
     o.import.layout = clockLayoutFrom(settings);
-    o.import.useDownloadProgram = settings.markChar(u"1", 335) != u'0';
+    o.import.useDownloadProgram = settings.character(core::Mark::ClockDownloadProgram) != u'0';
     o.import.download = downloadOptionsFrom(settings);
     o.import.english = settings.isEnglish();
     return o;

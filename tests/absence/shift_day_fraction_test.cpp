@@ -280,7 +280,7 @@ TEST(ShiftDayFraction, AVariantRunsTheSameTablesWithItsDifferences)
     FractionVariant variant;
     variant.name = "counted from a start before the cut-off";
     variant.flexibleBaseBySetting = false;
-    variant.capAtOne = false;
+    variant.capFixedAtOne = false;
     variant.edits = {
         {RowEdit::Kind::InsertBefore, "A1", {"A0", "s > EN and s > LT", "any", "h(s, EN) - R"}},
         {RowEdit::Kind::InsertBefore, "A2", {"A2a", "s < LT and s < ST", "e >= EN", "h(s, EN) - R"}},

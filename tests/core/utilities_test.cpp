@@ -1,4 +1,5 @@
 #include "core/utilities.h"
+#include "platform/text/decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,15 @@ TEST(LeadingNumber, ReadsLikeANumberField)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text.toStdString();
+}
+
+TEST(LeadingNumber, GivesTheDecimalItsTextWrites)
+{
+    struct Case { QString text; double value; };
+    const Case cases[] = {{"1.205", 1.205}, {"0.035", 0.035}, {"7.125", 7.125}, {"-1.215", -1.215}};
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingNumber(c.text), c.value) << c.text.toStdString();
+    EXPECT_EQ(text::roundHalfAway(leadingNumber(u"1.205"), 2), 1.21);
 }
 
 TEST(WriteNumber, FitsTheWidthOrSaysItCannot)

@@ -13,6 +13,7 @@ public:
     QString get2mark(int, int) const override { return {}; }
     QString getNmark(const QString&, int, int) const override { return {}; }
     std::optional<QVariant> setting(const QString&) const override { return std::nullopt; }
+    bool english() const override { return false; }
     int msgbox(const QString&) override { return 1; }
 };
 

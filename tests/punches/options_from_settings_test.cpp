@@ -74,8 +74,8 @@ TEST(OptionsFromSettings, UnwrittenPositionsGiveTheDocumentedDefaults)
     EXPECT_FALSE(o.batch.scheduleSerial);      // only '0' is serial
     EXPECT_EQ(o.evaluation.hourDecimals, 0);
     EXPECT_FALSE(o.english);
-    EXPECT_EQ(settingNumber(u" 7x"), 7);
-    EXPECT_EQ(settingNumber(u""), 0);
+    EXPECT_EQ(o.download.waitSeconds, 0); // blanks: no number
+    EXPECT_EQ(downloadOptionsFrom(settingsWith({{"1", 289, 3, "7x"}})).waitSeconds, 7);
 }
 
 } // namespace

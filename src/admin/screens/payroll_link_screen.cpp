@@ -1,6 +1,7 @@
 #include "admin/screens/payroll_link_screen.h"
 
 #include "admin/database_maintenance.h"
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "framework/screens/icons.h"
 #include "schema/payroll_link.h"
@@ -55,7 +56,7 @@ void PayrollLinkScreen::say(const QString& text) { core::msgbox(services().messa
 
 void PayrollLinkScreen::confirm()
 {
-    if (services().settings.getmark(292, 1) != u"1") {
+    if (!services().settings.isOn(core::Mark::PayrollLinked)) {
         say(u"S參數設定不正確,無法進行連結"_qs);
         release();
         return;

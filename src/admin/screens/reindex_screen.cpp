@@ -1,6 +1,7 @@
 #include "admin/screens/reindex_screen.h"
 
 #include "admin/database_maintenance.h"
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "framework/screens/get_key.h"
 
@@ -30,7 +31,7 @@ ReindexScreen::~ReindexScreen() = default;
 
 QString ReindexScreen::dataFolder() const { return QDir(services().environment.programFolder()).filePath(u"data"_qs); }
 
-bool ReindexScreen::payrollLinked() const { return services().settings.getmark(292, 1) == u"1"; }
+bool ReindexScreen::payrollLinked() const { return services().settings.isOn(core::Mark::PayrollLinked); }
 
 // The screen's own messages are Chinese in either language.
 void ReindexScreen::say(const QString& text) { core::msgbox(services().messages, false, text); }

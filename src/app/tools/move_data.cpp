@@ -7,6 +7,8 @@
 // whole, checked by its row count and a sample of its values, and the data folder names where the
 // data live only once both databases are in place; the side they came from is kept as it was.
 #include "core/date_format.h"
+#include "core/mark_catalogue.h"
+#include "core/settings.h"
 #include "core/settings_file.h"
 #include "platform/text/language.h"
 #include "schema/data_move.h"
@@ -39,8 +41,9 @@ core::DateFormat dateFormatOf(const QString& programFolder)
 {
     const core::SettingsReadResult read =
         core::readSettingsFile(QDir(programFolder).filePath(QLatin1String(core::kSettingsFileName)));
-    const QString mark = read.entries.value(u"_xsysmark"_qs).toText();
-    return core::dateFormatFromSetting(mark.size() >= 31 ? mark.at(30) : QChar(u'0'));
+    core::Settings settings;
+    settings.set(u"_xsysmark", read.entries.value(u"_xsysmark"_qs));
+    return core::dateFormatFromSetting(settings.character(core::Mark::DateFormat));
 }
 
 } // namespace

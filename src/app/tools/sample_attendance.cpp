@@ -2,10 +2,12 @@
 
 #include "core/date_format.h"
 #include "core/document_number.h"
+#include "core/mark_catalogue.h"
 #include "core/scripted_messages.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/settings_start.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 #include <QDir>
@@ -35,20 +37,19 @@ QString failure(const db::Error& e) { return e.message + u' ' + e.detail; }
 
 db::Result<std::vector<Employee>> employeesWithCards(db::Database& db)
 {
-    auto stmt = db.prepare(u"SELECT salesno, salesname, deptno, incardno FROM RZ.SALES ORDER BY salesno"_qs);
-    if (!stmt)
-        return stmt.error();
     std::vector<Employee> out;
-    for (;;) {
-        auto more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            return out;
-        Employee e{stmt->text(0).trimmed(), stmt->text(1).trimmed(), stmt->text(2).trimmed(), stmt->text(3).trimmed()};
+    db::Rows rows = db::Select(db, u"RZ"_qs, u"SALES"_qs)
+                        .fields({u"salesno"_qs, u"salesname"_qs, u"deptno"_qs, u"incardno"_qs})
+                        .orderBy(u"salesno"_qs)
+                        .rows();
+    for (const db::Row& row : rows) {
+        Employee e{row.text(0).trimmed(), row.text(1).trimmed(), row.text(2).trimmed(), row.text(3).trimmed()};
         if (!e.salesno.isEmpty() && !e.card.isEmpty())
             out.push_back(e);
     }
+    if (!rows.ok())
+        return rows.error();
+    return out;
 }
 
 using Rows = std::vector<std::vector<Value>>;
@@ -125,9 +126,9 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
     if (started.file != core::SettingsFileStatus::Ok)
         return QStringLiteral("cannot read the settings file: ") + started.detail;
     // Only the fixed layout is written; a sample set to another would get a file it cannot read.
-    if (settings.markChar(u"1", 300) != u'0')
+    if (settings.character(core::Mark::CustomClockLayout) != u'0')
         return QStringLiteral("the sample's clock layout (1:300) is not the fixed one");
-    const core::DateFormat format = core::dateFormatFromSetting(settings.markChar(u"1", 31));
+    const core::DateFormat format = core::dateFormatFromSetting(settings.character(core::Mark::DateFormat));
 
     auto employees = employeesWithCards(db);
     if (!employees)
@@ -136,19 +137,19 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
     const QDate first(month.year(), month.month(), 1);
     const int days = first.daysInMonth();
     core::ScriptedMessages quiet;
-    const auto number = [&](const char* field, int setting) -> db::Result<QString> {
+    const auto number = [&](const char* field, core::Mark prefix) -> db::Result<QString> {
         return core::getbotno(db, quiet, true,
-                              {u"seqno1"_qs, QString::fromLatin1(field), settings.markChar(u"1", setting), u'1', {}, {}});
+                              {u"seqno1"_qs, QString::fromLatin1(field), settings.character(prefix), u'1', {}, {}});
     };
 
     // Numbers first: each take is a transaction of its own.
     QString scheduleNo, cardNo;
     if (!employees->empty()) {
-        auto s = number("setseqno", 254);
+        auto s = number("setseqno", core::Mark::SchedulePrefix);
         if (!s)
             return failure(s.error());
         scheduleNo = *s;
-        auto t = number("tpcno", 247);
+        auto t = number("tpcno", core::Mark::TempCardPrefix);
         if (!t)
             return failure(t.error());
         cardNo = *t;

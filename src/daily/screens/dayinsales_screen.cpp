@@ -1,5 +1,6 @@
 #include "daily/screens/dayinsales_screen.h"
 
+#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "daily/line_programs.h"
 #include "daily/screens/line_cells.h"
@@ -84,7 +85,7 @@ DayinsalesScreen::DayinsalesScreen(framework::ScreenHost& host, const QString& t
     ui_->chkbox1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const core::Settings& settings = services().settings;
-    const bool adjustAllowed = settings.markChar(u"1", 111) != u'1'
+    const bool adjustAllowed = !settings.isOn(core::Mark::NoAdjustButtons)
                                && !framework::rightHides(settings, framework::loadUserRight(settings, kAttendanceScreen),
                                                          kAdjustRight);
     ui_->cmdadjust->setIcon(framework::buttonIcon("preferences-system", "zvsource.bmp"));
@@ -156,11 +157,8 @@ void DayinsalesScreen::setUpGrid()
     follower_ = new framework::GridCellFollower(
         g, [this] { return rules_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
         [this](const Cell& cell) { enterCell(cell); });
-    // The lines read again (a load, a save, an abandon) make the cell in hand stale.
-    lineWatch_ = std::make_unique<db::ResetWatch>([this] {
-        follower_->forget();
-        names_->forget();
-    });
+    // The lines read again (a load, a save, an abandon) may name other employees.
+    lineWatch_ = std::make_unique<db::ResetWatch>([this] { names_->forget(); });
     lines_->addListener(lineWatch_.get());
 }
 

@@ -18,6 +18,7 @@ public:
     QString get2mark(int position, int width) const override;
     QString getNmark(const QString& set, int position, int width) const override;
     std::optional<QVariant> setting(const QString& name) const override;
+    bool english() const override { return services_.settings.isEnglish(); }
     int msgbox(const QString& text) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "framework/screens/unused_tiles.h"
 
+#include "core/mark_catalogue.h"
 #include "framework/screens/help_bar.h"
 #include "framework/screens/std_screen.h"
 
@@ -134,7 +135,7 @@ bool GroupTile::touch()
     StdScreen* screen = screenHolding(this);
     if (!host_ || !screen)
         return false;
-    const bool ownStyles = screen->services().settings.markChar(u"6", 55) == u'1';
+    const bool ownStyles = screen->services().settings.isOn(core::Mark::TouchOwnButtonStyles);
     const bool filled = fillItemPage(kind_, pvxgsno, *host_, ownStyles, screen->services().messages);
     update();
     return filled;

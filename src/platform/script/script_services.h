@@ -18,6 +18,8 @@ public:
     // A named public setting's value (a text, a number, a logical or a date), or nothing when no
     // setting has that name.
     virtual std::optional<QVariant> setting(const QString& name) const = 0;
+    // The run's language: true in English mode, for the texts the host itself gives.
+    virtual bool english() const = 0;
 
     // Shows the box the text's first letter asks for and returns the code of the button pressed.
     // The time limit of a run does not count while the box waits for the person.

@@ -3,6 +3,7 @@
 #include "core/date_format.h"
 #include "core/field_text.h"
 #include "core/messages.h"
+#include "core/program_decimals.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/lookup_inputs.h"
@@ -17,8 +18,6 @@
 
 #include <QRegularExpressionValidator>
 
-#include <algorithm>
-
 namespace deruriro::punches {
 namespace {
 
@@ -30,7 +29,7 @@ QString rangeEnd(const QLineEdit* box) { return text::trimRight(text::cutToWidth
 
 ClockImportScreen::ClockImportScreen(framework::ScreenHost& host)
     : StdScreen(host, u"impfile2"_qs), ui_(std::make_unique<Ui::ClockImportScreen>()),
-      hourDecimals_(std::clamp(settingNumber(host.services.settings.getmark(274, 1)), 0, 2))
+      hourDecimals_(core::hourDecimals(host.services.settings))
 {
     ui_->setupUi(form());
     setCondflag(int(framework::ScreenState::Editing));

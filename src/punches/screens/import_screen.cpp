@@ -18,8 +18,6 @@
 
 #include <QFileDialog>
 
-#include <algorithm>
-
 namespace deruriro::punches {
 namespace {
 
@@ -31,7 +29,7 @@ QString rangeEnd(const QLineEdit* box) { return text::trimRight(text::cutToWidth
 
 ImportScreen::ImportScreen(framework::ScreenHost& host)
     : StdScreen(host, u"impfile"_qs), ui_(std::make_unique<Ui::ImportScreen>()),
-      decimals_(core::programDecimalsFrom(host.services.settings))
+      decimals_(core::programDecimalsFrom(host.services.settings)), hourDecimals_(core::hourDecimals(host.services.settings))
 {
     ui_->setupUi(form());
     // The boxes take typing from the start.
@@ -126,7 +124,7 @@ std::optional<ImportResult> ImportScreen::confirm()
     }
     ImportOptions options = importOptionsFrom(settings);
     // The hour decimals as the screen found them when it opened.
-    options.evaluation.hourDecimals = std::clamp(settingNumber(QString(decimals_.mindec)), 0, 2);
+    options.evaluation.hourDecimals = hourDecimals_;
     RunServices run(services(), english(), pause);
     return runImport(request, options, run.services);
 }

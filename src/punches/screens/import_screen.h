@@ -42,7 +42,7 @@ public:
     QAbstractButton* browseButton() const;
     QAbstractButton* confirmButton() const;
     QAbstractButton* exitButton() const;
-    // The decimals as the screen found them when it opened; the run takes its hour decimals from here.
+    // The decimals as the screen found them when it opened; the run takes its hour decimals from then.
     const core::ProgramDecimals& decimals() const { return decimals_; }
 
     void browse();
@@ -61,6 +61,7 @@ private:
 
     std::unique_ptr<Ui::ImportScreen> ui_;
     core::ProgramDecimals decimals_;
+    int hourDecimals_ = 0; // 1:274 as the screen opened
 };
 
 } // namespace deruriro::punches

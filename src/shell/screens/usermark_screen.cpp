@@ -128,6 +128,8 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
     if (lines_) {
         grid->attach(session(), services());
         usableWatch_ = std::make_unique<UsableWatch>(*this, *lines_);
+        // No cell rules of its own: followed so the save leaves a cell in hand as every grid's is.
+        followCells(grid, {}, {});
     }
     for (framework::LineButton b : {framework::LineButton::Insert, framework::LineButton::Delete, framework::LineButton::Copy})
         framework::hideForGood(grid->button(b));
@@ -141,8 +143,6 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
     ui_->cmdcopy->setIconSize(like->iconSize());
     ui_->cmdcopy->setMinimumSize(like->sizeHint());
     connect(ui_->cmdcopy, &QToolButton::clicked, this, &UsersScreen::copyAction);
-    connect(ui_->chkbox1, &QCheckBox::toggled, this, [this](bool on) { permissionToggled("transadd", on); });
-    connect(ui_->chkbox2, &QCheckBox::toggled, this, [this](bool on) { permissionToggled("smmark", on); });
     // Without its views the editor has nothing to show: it goes as soon as it has opened.
     if (!lines_)
         QTimer::singleShot(0, this, [this] { release(); });
@@ -161,20 +161,8 @@ void UsersScreen::say(core::MessageKind kind, const QString& text) { core::msgbo
 void UsersScreen::refresh()
 {
     RecordScreen::refresh();
-    showing_ = true;
-    const bool row = user_ && user_->hasCurrentRow();
-    ui_->chkbox1->setChecked(row && user_->value("transadd").toNumber() != 0);
-    ui_->chkbox2->setChecked(row && user_->value("smmark").toNumber() != 0);
     // The stored password is never shown; what was typed goes with the record it was typed for.
     ui_->getkey2->textBox()->clear();
-    showing_ = false;
-}
-
-void UsersScreen::permissionToggled(const char* field, bool checked)
-{
-    if (showing_ || !editing() || !user_ || !user_->hasCurrentRow())
-        return;
-    (void)user_->setValue(field, db::Value::integer(checked ? 1 : 0));
 }
 
 void UsersScreen::usableClicked(int row)
@@ -278,14 +266,10 @@ void UsersScreen::copyAction()
     lines().top();
 }
 
-void UsersScreen::saveAction()
+bool UsersScreen::prepareSave()
 {
-    if (!editing() || !lines_) {
-        RecordScreen::saveAction();
-        return;
-    }
-    if (!inputGate()->leaveFocusedInput() || !binder().commitInputs())
-        return;
+    if (!lines_ || !RecordScreen::prepareSave())
+        return false;
     const bool adding = machine().state() == framework::ScreenState::Adding;
     // An existing user keeps the id its rows are stored under, as it stands.
     const QString logno = adding ? storedUserId(user().value("logno").toText()) : user().value("logno").toText();
@@ -293,17 +277,17 @@ void UsersScreen::saveAction()
         const db::Result<NewUserId> id = checkNewUserId(services().database, logno);
         if (!id) {
             say(core::MessageKind::Stop, id.error().message);
-            return;
+            return false;
         }
         if (*id == NewUserId::Blank) {
             say(core::MessageKind::Information, tr("使用識別碼不可空白"));
             focusKeyInput();
-            return;
+            return false;
         }
         if (*id == NewUserId::Taken) {
             services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile));
             focusKeyInput();
-            return;
+            return false;
         }
         // The id as the login looks it up; the key input shows it so, as the save reads it again.
         (void)user().setValue("logno", db::Value::character(logno));
@@ -320,14 +304,15 @@ void UsersScreen::saveAction()
         services().messages.clearStatus();
         const db::Error& e = !prepared ? prepared.error() : password.error();
         say(core::MessageKind::Stop, e.message);
-        return;
+        return false;
     }
     if (*password)
         (void)user().setValue("logid", db::Value::character(**password));
     say(core::MessageKind::Status, tr("檢核完成,存檔中!"));
-    RecordScreen::saveAction();
-    services().messages.clearStatus();
+    return true;
 }
+
+void UsersScreen::afterSave(db::SaveWord) { services().messages.clearStatus(); }
 
 void UsersScreen::printAction()
 {
