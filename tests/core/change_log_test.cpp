@@ -10,6 +10,7 @@
 #include "support/english_texts.h"
 #include "support/test_engines.h"
 
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,13 @@ protected:
     }
 
     void setLogging(bool on) { settings.setMark(u"1", 104, 1, on ? u"1" : u"0"); }
-    void setEnglish(bool on) { settings.setMark(u"0", 97, 1, on ? u"!" : u" "); }
+    // The program's English comes with the setting, as the start installs it.
+    void setEnglish(bool on)
+    {
+        settings.setMark(u"0", 97, 1, on ? u"!" : u" ");
+        installedLanguage_.emplace(on);
+    }
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
     db::Database& logDb() { return *log.connection().value(); }
     QStringList logRows(const char* fields)
     {

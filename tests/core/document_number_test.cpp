@@ -308,7 +308,8 @@ TEST_P(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessag
     std::optional<db::Transaction> held;
     held.emplace(other->begin().value());
     ReleasingMessages released(3, held);
-    auto r = getbotno(*db, released, true, {"seqno1", "dayseqno", u'A', u'1', "", "", "", ""});
+    const deruriro::testing::EnglishTexts installedEnglish;
+    auto r = getbotno(*db, released, {"seqno1", "dayseqno", u'A', u'1', "", "", "", ""});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(*r, "A00002");
     EXPECT_EQ(released.boxTexts(), QStringList(3, "The current file is locked, please try again"));

@@ -360,6 +360,7 @@ TEST_F(SqlPassThroughTest, TransactionHelpersTryTwentyTimesCountingTheAttempts)
     messages.reset();
     settings.setMark(u"1", 81, 3, u"3");
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     server.failures = 2;
     EXPECT_EQ(sql.sqlsetcomi(handle), 1);
     EXPECT_EQ(statusTexts(), (QStringList{"Connection quality is poor, check the connection<commimt error>...#    2",
@@ -389,6 +390,7 @@ TEST_F(SqlPassThroughTest, EveryFailureSpeaksTheLanguageOfTheSettings)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
         settings.setMark(u"0", 97, 1, c.english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installedLanguage(c.english);
         messages.reset();
         server.answer = {};
         EXPECT_EQ(sql.getsqlname(C("A001"), "sales", "salesno", "*", "salesname"), C(" "));

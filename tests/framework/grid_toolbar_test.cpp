@@ -193,6 +193,7 @@ TEST_F(GridToolbarTest, CloseWritesItsChangeLogRowInEitherLanguage)
     actions->close();
     EXPECT_TRUE(released);
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     actions->close();
     EXPECT_EQ(logRows("sysname || '|' || tradeno || '|' || cmdname"),
               (QStringList{"部門資料建立|離開處理|closebtn", "部門資料建立|Quit|closebtn"}));
@@ -201,6 +202,7 @@ TEST_F(GridToolbarTest, CloseWritesItsChangeLogRowInEitherLanguage)
 TEST_F(GridToolbarTest, EnglishMessages)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     actions->edit();
     actions->save();
     exec("CREATE TRIGGER GR.refuse BEFORE INSERT ON DEPT BEGIN SELECT RAISE(ABORT, 'refused'); END");

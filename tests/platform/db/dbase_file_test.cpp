@@ -2,6 +2,7 @@
 // dates, logicals, whole numbers, memos), and a file made by hand with deleted rows, lower-case
 // field names and a stored count beyond the file reads exactly its rows.
 #include "platform/db/dbase_file.h"
+#include "support/english_texts.h"
 #include "platform/text/code_page.h"
 #include "support/temp_folder.h"
 
@@ -164,6 +165,7 @@ QByteArray rawMemo(int blockSize, quint32 block, quint32 length, const QByteArra
 // field; padding and blanks are what they are.
 TEST(DbaseFile, DamagedTablesAreRefusedNamingWhereAndPaddingIsNoDamage)
 {
+    const deruriro::testing::EnglishTexts english; // the cases give the English
     const std::vector<RawField> plain = {{"CODE", 'C', 4}, {"AMT", 'N', 6}, {"DAY", 'D', 8}};
     const auto record = [](const QByteArray& code, const QByteArray& amt, const QByteArray& day) {
         return code.leftJustified(4, ' ', true) + amt.rightJustified(6, ' ', true) + day.leftJustified(8, ' ', true);

@@ -75,6 +75,7 @@ TEST(ServerSetting, AFileThatCannotBeTakenIsRefusedSayingWhy)
 // The start reads the setting before anything else: what stands in its place must not hang it.
 TEST(ServerSetting, OnlyARegularFileIsRead)
 {
+    const deruriro::testing::EnglishTexts english; // the cases give the English
     testing::TempFolder folder;
     const QString path = folder.file(QLatin1String(kServerSettingFile));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);

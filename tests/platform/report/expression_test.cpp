@@ -156,6 +156,7 @@ TEST_F(ExpressionTest, ErrorsNameWhatAndWhere)
 // of operators is no nesting, however long, and is evaluated left to right.
 TEST_F(ExpressionTest, NestingIsBoundedAndChainsOfAnyLengthEvaluate)
 {
+    const deruriro::testing::EnglishTexts english; // the cases give the English
     const auto repeated = [](const char* part, int times) { return QString::fromLatin1(part).repeated(times); };
     const struct {
         QString expression;

@@ -103,10 +103,13 @@ TEST(Layout, BrokenLayoutsSayWhereAndWhat)
     // An expression nested past its bound is refused when the layout loads, never at the run.
     const QByteArray deep = "{\"detail\": {\"height\": 5, \"elements\": [{\"type\": \"field\", \"x\": 0, \"y\": 0, "
                             "\"width\": 10, \"height\": 5, \"expression\": \"" + QByteArray(3000, '(') + "1" + QByteArray(3000, ')') + "\"}]}}";
-    auto nested = parseLayout(deep, u"bad.json"_qs, QDir::tempPath());
-    ASSERT_FALSE(nested.ok());
-    EXPECT_TRUE(nested.error().message.contains(u"detail.elements[0].expression"_qs));
-    EXPECT_TRUE(nested.error().message.contains(u"column 201: nests deeper than 200 levels"_qs));
+    {
+        const deruriro::testing::EnglishTexts english;
+        auto nested = parseLayout(deep, u"bad.json"_qs, QDir::tempPath());
+        ASSERT_FALSE(nested.ok());
+        EXPECT_TRUE(nested.error().message.contains(u"detail.elements[0].expression"_qs));
+        EXPECT_TRUE(nested.error().message.contains(u"column 201: nests deeper than 200 levels"_qs));
+    }
     for (const auto& c : cases) {
         auto l = parseLayout(c.json, u"bad.json"_qs, QDir::tempPath());
         ASSERT_FALSE(l.ok()) << c.json;
