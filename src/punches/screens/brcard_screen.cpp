@@ -325,7 +325,7 @@ db::SaveWord BrcardScreen::writeSave()
     // looks the document up.
     if (out.inDoubt()) {
         showMessage(u'W' + out.errors.back().text(english()));
-        return;
+        return out.word;
     }
     showMessage(out.committed() ? u"S資料已存檔"_qs : u"S 存檔不成功,請重存"_qs + out.failureCode.left(6));
     step(out.committed() ? framework::RecordEvent::SaveCommitted : framework::RecordEvent::SaveFailed);
@@ -335,8 +335,10 @@ db::SaveWord BrcardScreen::writeSave()
     return out.word;
 }
 
-void BrcardScreen::afterSave(db::SaveWord)
+void BrcardScreen::afterSave(db::SaveWord word)
 {
+    if (word == db::SaveWord::Unknown)
+        return;
     lineRows_->top();
     refresh();
 }
