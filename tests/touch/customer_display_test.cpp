@@ -88,6 +88,10 @@ TEST(CustomerDisplay, EachSiteSendsItsLayoutByteForByte)
          kClear + "ABC" + QByteArray::fromHex("a4a4") + " X    2     120" + QByteArray::fromHex("a470ad703a") + sp(12)
              + "126",
          {}},
+        {"an amount too wide for its field is asterisks, the row keeps its bytes", DisplaySite::Thobjs,
+         {{u"4", 80, u"1"}, {u"6", 377, u"0"}, {u"6", 376, u"0"}, {u"6", 378, u"20"}},
+         lineOf(u"茶"_qs, 1, 12345678, 12345678),
+         kClear + big5(u"茶"_qs) + sp(4) + "X    1 *******" + big5(u"小計:"_qs) + sp(7) + "12345678", {}},
         {"a short half-width name is padded; width 00 gives 30", DisplaySite::Thobj,
          {{u"3", 91, u"1"}, {u"6", 381, u"0"}, {u"6", 380, u"0"}, {u"6", 382, u"00"}}, lineOf(u"茶"_qs, 2, 60, 126),
          kClear + big5(u"茶"_qs) + sp(14) + "X    2     120" + big5(u"小計:"_qs) + sp(22) + "126", {}},

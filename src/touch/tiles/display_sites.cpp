@@ -138,8 +138,6 @@ DisplayPlan chosen(const DisplaySiteRow& row, const DisplayChoice& c)
 
 } // namespace
 
-std::span<const DisplaySiteRow> displaySites() { return kSites; }
-
 const DisplaySiteRow& displaySite(DisplaySite site)
 {
     const DisplaySiteRow& row = kSites[std::size_t(site)];

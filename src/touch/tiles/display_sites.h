@@ -9,7 +9,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 
 namespace deruriro::touch::tiles {
 
@@ -67,7 +66,6 @@ struct DisplaySiteRow {
                                // is chosen by its layout character '2'
 };
 
-std::span<const DisplaySiteRow> displaySites();
 const DisplaySiteRow& displaySite(DisplaySite site);
 
 // What a site's settings choose.
