@@ -256,51 +256,39 @@ TEST_P(MenuItemsTest, TouchesLeaveTheCurrentMenuKindAndItemAsTheirTableSays)
     EXPECT_TRUE(pos->messages.boxTexts().isEmpty());
 }
 
-// A failure at the count of a server: the container cleared, its pager hidden, the message; the
-// menu touched stays current.
+// A failure at the count of a server (a scripted one beside the host's own tables, or the test
+// server's table gone): the container cleared, its pager hidden, the message; the menu touched
+// stays current.
 TEST_P(MenuItemsTest, AFailedCountLeavesTheContainerClearedWithTheMessage)
 {
-    if (GetParam() != Road::Server)
-        GTEST_SKIP() << "a server's failure";
     FakeRestaurant host(*pos, 5, 5, 5);
     ASSERT_TRUE(touch(host, u"M1"_qs));
-    auto admin = db::ServerConnection::open(pos->data().server(), {}, u"admin"_qs);
-    ASSERT_TRUE(admin.ok());
-    ASSERT_TRUE((*admin)->execute(u"DROP TABLE poshost.vx_vxmmk"_qs, {}).ok());
+    host.kindPage.pagerShown = true;
+    core::ScriptedSqlServer scripted;
+    core::SqlPassThrough scriptedSql(pos->settings, pos->messages, &scripted);
+    if (GetParam() == Road::Server) {
+        auto admin = db::ServerConnection::open(pos->data().server(), {}, u"admin"_qs);
+        ASSERT_TRUE(admin.ok());
+        ASSERT_TRUE((*admin)->execute(u"DROP TABLE poshost.vx_vxmmk"_qs, {}).ok());
+    } else {
+        pos->settings.set(u"_xconnectionid", scriptedSql.getcnt(u"host"_qs, u"db"_qs));
+        scripted.failures = 1;
+        host.useServer(MenuReads::server(scriptedSql));
+    }
     host.menuPage.button(2).pvxmenuno = u"M2"_qs;
     EXPECT_FALSE(touchMenu(host, 2));
+    if (GetParam() == Road::Local) {
+        ASSERT_EQ(scripted.statements.size(), 1);
+        EXPECT_TRUE(scripted.statements.front().startsWith(u"SELECT count(mkdname)"_qs));
+    }
     EXPECT_EQ(host.pvxmenuno, u"M2"_qs);
     EXPECT_EQ(shown(host.kindPage), "");
     EXPECT_EQ(shown(host.goodsPage), "");
     EXPECT_EQ(pos->messages.boxTexts(), QStringList{kNoConnection});
 }
 
-DERURIRO_POSTGRESQL_RUNS_NOTE()
 INSTANTIATE_TEST_SUITE_P(Roads, MenuNavigationTest, ::testing::ValuesIn(roads()), roadName);
 INSTANTIATE_TEST_SUITE_P(Roads, MenuItemsTest, ::testing::ValuesIn(roads()), roadName);
-
-// The same failure from a scripted server, whose first statement is the count.
-TEST(MenuNavigationScripted, AFailedCountLeavesTheKindsClearedWithTheMessage)
-{
-    PosData pos(Road::Local);
-    pos.put(u"vxmmk"_qs, {"vxmno", "pkno", "mkdname", "line_no"}, {{C("M1"), N(1), C(u"主餐"_qs), N(1)}});
-    FakeRestaurant host(pos, 5, 5, 5);
-    host.menuPage.button(1).pvxmenuno = u"M1"_qs;
-    ASSERT_TRUE(touchMenu(host, 1));
-    ASSERT_EQ(shown(host.kindPage), "主餐");
-
-    core::ScriptedSqlServer server;
-    core::SqlPassThrough sql(pos.settings, pos.messages, &server);
-    pos.settings.set(u"_xconnectionid", sql.getcnt(u"host"_qs, u"db"_qs));
-    server.failures = 1;
-    host.useServer(MenuReads::server(sql));
-    host.kindPage.pagerShown = true;
-    EXPECT_FALSE(touchMenu(host, 1));
-    ASSERT_EQ(server.statements.size(), 1);
-    EXPECT_TRUE(server.statements.front().startsWith(u"SELECT count(mkdname)"_qs)) << server.statements.front().toStdString();
-    EXPECT_EQ(shown(host.kindPage), "");
-    EXPECT_EQ(pos.messages.boxTexts(), QStringList{kNoConnection});
-}
 
 } // namespace
 } // namespace deruriro::touch::testing

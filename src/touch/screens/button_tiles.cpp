@@ -12,6 +12,11 @@ framework::STextBox* displayBox(QWidget* parent, const QString& name)
     box->setEnabled(false);
     box->setAlignment(Qt::AlignCenter);
     box->setFrame(false);
+    // A display box: drawn on the button's own colour, its text black until a fill colours it.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    box->setPalette(palette);
     return box;
 }
 
