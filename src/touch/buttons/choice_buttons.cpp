@@ -131,13 +131,29 @@ void refreshChoiceButton(ChoiceButton& b, const QString& currency, const tiles::
     b.noteText = item.quantity != 0 ? u'X' + priceText(item.quantity, decimals.quantity) : QString();
 }
 
+void clearChoiceButton(ChoiceButton& b, const ButtonStyles& styles)
+{
+    framework::ItemButton& item = b.item;
+    item.visible = false;
+    item.caption.clear();
+    item.key = 0;
+    item.price = 0;
+    item.selected = false;
+    item.quantity = 0;
+    item.fontName = styles.fontName;
+    item.fontSize = styles.fontSize;
+    item.textColour = 0;
+    item.backColour = styles.itemColour;
+}
+
 bool showSizes(ChoiceHost& host)
 {
     ButtonPage<ChoiceButton>& sizes = host.sizes();
     const ButtonStyles& styles = host.styles();
-    for (ChoiceButton& b : sizes.buttons)
-        b.item = framework::ItemButton{false, {}, 0, 0, 0, false, 0, styles.fontName, styles.fontSize, 0,
-                                       styles.itemColour};
+    for (ChoiceButton& b : sizes.buttons) {
+        clearChoiceButton(b, styles);
+        b.item.mode = 0;
+    }
     sizes.pagerShown = false;
     MenuReads* reads = readsOf(host);
     if (!reads)

@@ -14,6 +14,10 @@ namespace deruriro::touch::buttons {
 // "+"; another mode leaves it) and the quantity text ("X" and the quantity, nothing for 0).
 void refreshChoiceButton(ChoiceButton& b, const QString& currency, const tiles::SaleDecimals& decimals);
 
+// A choice button cleared: hidden, no caption, key, price, mark or quantity, the host's font in
+// black on the items' default colour; its mode and texts stay.
+void clearChoiceButton(ChoiceButton& b, const ButtonStyles& styles);
+
 // The host's fill of its size buttons: the item's sizes in `line_no` order, each chosen when the
 // size memo names it.
 bool showSizes(ChoiceHost& host);

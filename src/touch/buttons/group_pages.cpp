@@ -65,22 +65,6 @@ ButtonPage<ChoiceButton>& itemsPage(ChoiceHost& host, GroupKind kind)
     return kind == GroupKind::Flavours ? host.optionItems() : host.setMealItems();
 }
 
-// An item button cleared as a group's touch clears it; its mode stays.
-void clearItem(ChoiceButton& b, const ButtonStyles& styles)
-{
-    framework::ItemButton& item = b.item;
-    item.visible = false;
-    item.caption.clear();
-    item.key = 0;
-    item.price = 0;
-    item.selected = false;
-    item.quantity = 0;
-    item.fontName = styles.fontName;
-    item.fontSize = styles.fontSize;
-    item.textColour = 0;
-    item.backColour = styles.itemColour;
-}
-
 bool showGroups(ChoiceHost& host, GroupKind kind)
 {
     ButtonPage<GroupButton>& page = groupsPage(host, kind);
@@ -116,7 +100,7 @@ bool turnGroupPage(ChoiceHost& host, GroupKind kind, int mode, Turn turn)
         const bool ownStyles = itemPagerSettings(host.settings()).ownStyles;
         const QString currency = choiceButtonSettings(host.settings()).currency;
         const PageFill<ChoiceButton, ChoiceItemRow> fill{
-            [&styles](ChoiceButton& b) { clearItem(b, styles); },
+            [&styles](ChoiceButton& b) { clearChoiceButton(b, styles); },
             [&](ChoiceButton& b, const ChoiceItemRow& row) {
                 const int kept = b.item.mode;
                 framework::fillItemButton(b.item, kind, group, row.item, memo, ownStyles);

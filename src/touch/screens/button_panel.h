@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace deruriro::touch::screens {
