@@ -1,5 +1,6 @@
 // Document numbers: peeks and takes, skipping numbers in use, the limit, refusal inside a save,
 // a lock held elsewhere, and two processes taking from one counter.
+#include "core/document_kinds.h"
 #include "core/document_number.h"
 #include "core/scripted_messages.h"
 #include "releasing_messages.h"
@@ -40,7 +41,7 @@ db::ContainerDef rz()
 {
     db::ContainerDef c;
     c.name = "RZ";
-    c.tables = {{"SEQNO", {chr("wkdayseqno", 10)}, {}}};
+    c.tables = {{"SEQNO", {chr("wkdayseqno", 10)}, {}}, {"WKDAY", {chr("tradeno", 10)}, {}}};
     return c;
 }
 
@@ -171,6 +172,44 @@ TEST_P(DocumentNumberTest, ANewNumberIsRefusedBlankOrInUse)
     EXPECT_FALSE(checkNewDocumentNumber(*db, "VK", "TPCARD", "nosuch", "T00005").ok());
 }
 
+// The number a save of a document of a kind stores: taken anew in serial numbering and checked
+// all the same (a counter set back, or behind numbers typed before serial numbering, gives one in
+// use, which is refused and used up), the typed one checked, an edited document's left alone.
+TEST_P(DocumentNumberTest, TheSaveOfANewDocumentTakesItsKindsNumberAndChecksIt)
+{
+    exec(*db, "INSERT INTO VK.TPCARD (tpcno) VALUES ('T00005')");
+    exec(*db, "INSERT INTO VK.SREST (srno) VALUES ('L00011'), ('L00012')");
+    setCounter("tpcno", "T00004");
+    setCounter("srnoseqno", "L00010");
+    const struct {
+        DocumentKind kind;
+        bool serial;
+        bool adding;
+        const char* shown;
+        const char* number;
+        NewNumberCheck check;
+        const char* counter;
+    } cases[] = {
+        {DocumentKind::TemporaryCard, true, true, "", "T00005", NewNumberCheck::InUse, "T00005"},
+        {DocumentKind::TemporaryCard, true, true, "", "T00006", NewNumberCheck::Free, "T00006"},
+        {DocumentKind::TemporaryCard, false, true, "T00005", "T00005", NewNumberCheck::InUse, "T00006"},
+        {DocumentKind::TemporaryCard, false, true, "  ", "  ", NewNumberCheck::Blank, "T00006"},
+        {DocumentKind::TemporaryCard, false, true, "T00009", "T00009", NewNumberCheck::Free, "T00006"},
+        {DocumentKind::TemporaryCard, true, false, "T00005", "T00005", NewNumberCheck::Free, "T00006"},
+        {DocumentKind::Leave, true, true, "", "L00013", NewNumberCheck::Free, "L00013"}, // passes over both
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QChar prefix = c.kind == DocumentKind::Leave ? u'L' : u'T';
+        const db::Result<NumberForSave> r = numberForSave(*db, messages, c.kind, {c.serial, prefix, false}, c.adding,
+                                                          QString::fromLatin1(c.shown));
+        ASSERT_TRUE(r.ok()) << r.error().english.toStdString();
+        EXPECT_EQ(r->number, c.number);
+        EXPECT_EQ(r->check, c.check);
+        EXPECT_EQ(counter(c.kind == DocumentKind::Leave ? "srnoseqno" : "tpcno"), QStringList{c.counter});
+    }
+}
+
 TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
 {
     setCounter("overseqno", "O99999");
@@ -216,6 +255,49 @@ TEST_P(DocumentNumberTest, ThePayrollCounterLivesInThePersonnelDatabase)
     EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), QStringList{"W00001"});
 }
 
+// A block of numbers comes whole under one lock or not at all; the payroll counter passes over the
+// numbers its total rows bear, so a counter set back never issues one of them again.
+TEST_P(DocumentNumberTest, ABlockIsTakenWholeOrRefusedWholeAndPassesOverNumbersInUse)
+{
+    const struct {
+        const char* name;
+        const char* counter; // nullptr: the counter table has no row yet
+        const char* borne;   // total rows already written
+        int count;
+        QStringList expected; // empty: refused
+        QStringList stored;   // the counter afterwards
+    } cases[] = {
+        {"ending at the limit", "P99990", "", 9,
+         {"P99991", "P99992", "P99993", "P99994", "P99995", "P99996", "P99997", "P99998", "P99999"}, {"P99999"}},
+        {"passing the limit", "P99990", "", 10, {}, {"P99990"}},
+        {"passing it on a new counter", nullptr, "", 100000, {}, {}},
+        {"a counter set back", "P00010", "P00012 P00014", 3, {"P00011", "P00013", "P00015"}, {"P00015"}},
+        {"numbers in use up to the limit", "P99996", "P99998", 3, {}, {"P99996"}},
+        {"another prefix in use", "P00010", "Q00011 P00011X", 1, {"P00011"}, {"P00011"}},
+        {"no number asked", "P00010", "", 0, {}, {"P00010"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(*db, "DELETE FROM RZ.SEQNO");
+        exec(*db, "DELETE FROM RZ.WKDAY");
+        if (c.counter)
+            exec(*db, QString("INSERT INTO RZ.SEQNO (wkdayseqno) VALUES ('%1')").arg(c.counter));
+        for (const QString& n : QString(c.borne).split(' ', Qt::SkipEmptyParts))
+            exec(*db, QString("INSERT INTO RZ.WKDAY (tradeno) VALUES ('%1')").arg(n));
+        CounterRequest request{"seqno", "wkdayseqno", u'P', u'1', "WKDAY", "tradeno", "", ""};
+        request.count = c.count;
+        const auto numbers = getbotnoBlock(*db, messages, false, request);
+        if (c.expected.isEmpty() && c.count > 0) {
+            ASSERT_FALSE(numbers.ok());
+            EXPECT_EQ(numbers.error().chinese, "單據號碼已達99999,無法再取號(wkdayseqno)");
+        } else {
+            ASSERT_TRUE(numbers.ok()) << numbers.error().english.toStdString();
+            EXPECT_EQ(QStringList(numbers->begin(), numbers->end()), c.expected);
+        }
+        EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), c.stored);
+    }
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
 
 TEST_P(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessage)
 {
