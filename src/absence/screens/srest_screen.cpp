@@ -77,8 +77,9 @@ SrestScreen::SrestScreen(framework::ScreenHost& host, std::optional<LeaveDayOpen
     framework::hideForGood(toolbar()->button(framework::ToolbarButton::Print));
 
     const framework::CharUnits units(form()->font());
-    ui_->fgetkey1->setMaximumWidth(units.columnsToPixels(kBoxWidth));
-    ui_->getkey1->setMaximumWidth(units.columnsToPixels(kBoxWidth));
+    for (QWidget* box : std::initializer_list<QWidget*>{ui_->fgetkey1, ui_->getkey1, ui_->fgetkey2, ui_->getkey3,
+                                                        ui_->getkey4, ui_->getkey5})
+        box->setMaximumWidth(units.columnsToPixels(kBoxWidth));
     ui_->cmdcalendar->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
     ui_->cmdcalendar->setIconSize(QSize(24, 24));
     connect(ui_->cmdcalendar, &QToolButton::clicked, this, &SrestScreen::chooseDate);
