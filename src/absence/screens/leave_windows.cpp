@@ -16,6 +16,8 @@
 
 #include "ui_srfmt.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::absence {
 namespace {
 
@@ -33,24 +35,33 @@ framework::RowSetModel::DisplayText withDaysMask(const core::Services& services)
     };
 }
 
+// Texts of the windows, in the run's language as each window is made.
+QString translated(const char* source) { return QCoreApplication::translate("LeaveWindows", source); }
+QStringList translatedAll(std::initializer_list<const char*> sources)
+{
+    QStringList out;
+    for (const char* s : sources)
+        out << translated(s);
+    return out;
+}
+
 } // namespace
 
 // -- seeksr
 
-const personnel::SeekWindowConfig& seeksrConfig()
+personnel::SeekWindowConfig seeksrConfig()
 {
-    static const personnel::SeekWindowConfig config{u"seeksr"_qs,
-                                                    u"人員請假登錄資料流覽視窗"_qs,
-                                                    u"SREST_SV"_qs,
-                                                    {{u"srno"_qs, u"序號"_qs},
-                                                     {u"datadate"_qs, u"登錄日期"_qs},
-                                                     {u"salesno"_qs, u"員工代號"_qs},
-                                                     {u"salesno"_qs, u"員工姓名"_qs},
-                                                     {u"srtype"_qs, u"假別"_qs},
-                                                     {u"srtday"_qs, u"請假天數"_qs}},
-                                                    false,
-                                                    3};
-    return config;
+    return {u"seeksr"_qs,
+            translated(QT_TRANSLATE_NOOP("LeaveWindows", "人員請假登錄資料流覽視窗")),
+            u"SREST_SV"_qs,
+            {{u"srno"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "序號"))},
+             {u"datadate"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "登錄日期"))},
+             {u"salesno"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "員工代號"))},
+             {u"salesno"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "員工姓名"))},
+             {u"srtype"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "假別"))},
+             {u"srtday"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "請假天數"))}},
+            false,
+            3};
 }
 
 personnel::SeekWindow* leaveSeekWindow(framework::ScreenHost& host)
@@ -67,9 +78,11 @@ personnel::ChoiceList* leaveLineList(framework::ScreenHost& host, db::RowSet& li
     auto* list = new personnel::ChoiceList(
         host,
         {u"looksr"_qs,
-         u"人員請假登錄資料瀏覽視窗"_qs,
+         translated(QT_TRANSLATE_NOOP("LeaveWindows", "人員請假登錄資料瀏覽視窗")),
          {u"srno"_qs, u"tradedate"_qs, u"salesno"_qs, u"salesname"_qs, u"srtype"_qs, u"srday"_qs},
-         {u"序號"_qs, u"請假日期"_qs, u"員工代號"_qs, u"員工姓名"_qs, u"假別"_qs, u"請假天數"_qs}},
+         translatedAll({QT_TRANSLATE_NOOP("LeaveWindows", "序號"), QT_TRANSLATE_NOOP("LeaveWindows", "請假日期"),
+                QT_TRANSLATE_NOOP("LeaveWindows", "員工代號"), QT_TRANSLATE_NOOP("LeaveWindows", "員工姓名"),
+                QT_TRANSLATE_NOOP("LeaveWindows", "假別"), QT_TRANSLATE_NOOP("LeaveWindows", "請假天數")})},
         lines);
     list->showGrid()->setDisplayText(withDaysMask(host.services));
     return list;
@@ -81,19 +94,24 @@ framework::SortedBrowseConfig leaveBrowseConfig(core::DateFormat format)
 {
     framework::SortedBrowseConfig c;
     c.name = u"looksrestbrs"_qs;
-    c.caption = u"人員請假登錄資料瀏覽"_qs;
+    c.caption = translated(QT_TRANSLATE_NOOP("LeaveWindows", "人員請假登錄資料瀏覽"));
     c.keyField = u"srno"_qs;
     c.fields = {u"srno"_qs,   u"datadate"_qs, u"salesno"_qs, u"salesname"_qs, u"deptno"_qs,
                 u"srtday"_qs, u"srtype"_qs,   u"srbdate"_qs, u"sredate"_qs};
-    c.headers = {u"序號"_qs,     u"登錄日期"_qs, u"員工代號"_qs, u"員工姓名"_qs, u"部門"_qs,
-                 u"請假天數"_qs, u"假別"_qs,     u"起始日期"_qs, u"終止日期"_qs};
+    c.headers = translatedAll(
+        {QT_TRANSLATE_NOOP("LeaveWindows", "序號"), QT_TRANSLATE_NOOP("LeaveWindows", "登錄日期"),
+         QT_TRANSLATE_NOOP("LeaveWindows", "員工代號"), QT_TRANSLATE_NOOP("LeaveWindows", "員工姓名"),
+         QT_TRANSLATE_NOOP("LeaveWindows", "部門"), QT_TRANSLATE_NOOP("LeaveWindows", "請假天數"),
+         QT_TRANSLATE_NOOP("LeaveWindows", "假別"), QT_TRANSLATE_NOOP("LeaveWindows", "起始日期"),
+         QT_TRANSLATE_NOOP("LeaveWindows", "終止日期")});
+    // The sort choices are the first six headers.
     c.entries = {
-        {u"序號"_qs, u"srno"_qs, framework::textKey(u"srno"_qs)},
-        {u"登錄日期"_qs, u"datadate"_qs, framework::dateTextKey(u"datadate"_qs, format)},
-        {u"員工代號"_qs, u"salesno"_qs, framework::textKey(u"salesno"_qs)},
-        {u"員工姓名"_qs, u"salesname"_qs, framework::textKey(u"salesname"_qs)},
-        {u"部門"_qs, u"deptno"_qs, framework::textKey(u"deptno"_qs)},
-        {u"假別"_qs, u"srtype"_qs, framework::textKey(u"srtype"_qs)},
+        {c.headers[0], u"srno"_qs, framework::textKey(u"srno"_qs)},
+        {c.headers[1], u"datadate"_qs, framework::dateTextKey(u"datadate"_qs, format)},
+        {c.headers[2], u"salesno"_qs, framework::textKey(u"salesno"_qs)},
+        {c.headers[3], u"salesname"_qs, framework::textKey(u"salesname"_qs)},
+        {c.headers[4], u"deptno"_qs, framework::textKey(u"deptno"_qs)},
+        {c.headers[6], u"srtype"_qs, framework::textKey(u"srtype"_qs)},
     };
     return c;
 }

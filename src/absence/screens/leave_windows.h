@@ -24,7 +24,7 @@ class DepartmentList;
 namespace deruriro::absence {
 
 // "人員請假登錄資料流覽視窗": the documents from the typed number on, with the employee's name.
-const personnel::SeekWindowConfig& seeksrConfig();
+personnel::SeekWindowConfig seeksrConfig();
 personnel::SeekWindow* leaveSeekWindow(framework::ScreenHost& host);
 
 // "人員請假登錄資料瀏覽視窗": the lines the search found; choosing one answers its document.

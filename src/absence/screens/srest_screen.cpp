@@ -117,8 +117,8 @@ void SrestScreen::setUpGrid()
 {
     framework::LineGrid* grid = lineGrid();
     grid->setColumnSources(columnFields());
-    grid->setCaptions({u"項次"_qs, u"請假日期"_qs, u"班別"_qs, u"起始時間"_qs, u"終止時間"_qs, u"天數"_qs,
-                       u"換算時數"_qs, u"說明"_qs});
+    grid->setCaptions({tr("項次"), tr("請假日期"), tr("班別"), tr("起始時間"), tr("終止時間"), tr("天數"),
+                       tr("換算時數"), tr("說明")});
     grid->pbrowmark = kColumnMask;
     grid->attach(session(), services());
 
