@@ -2,7 +2,10 @@
 // the search dialog, its line list and the browse list answer the screen.
 #include "srest_fixture.h"
 
+#include "absence/leave_searches.h"
 #include "absence/screens/leave_windows.h"
+#include "framework/sorted_browse.h"
+#include "framework/screens/name_column_delegate.h"
 #include "framework/screens/show_grid.h"
 #include "framework/screens/sorted_browse_list.h"
 #include "personnel/screens/choice_list.h"
@@ -200,6 +203,58 @@ TEST_F(LeaveWindowsTest, TheBrowseListAnswersTheChosenDocumentOrLeavesTheScreenW
         static_cast<framework::StdScreen*>(s)->release();
         settle();
     }
+}
+
+TEST_F(LeaveWindowsTest, ThePickWindowListsFromTheTypedNumberWithTheEmployeesName)
+{
+    storeDocuments();
+    const struct {
+        const char* typed;
+        QStringList listed;
+    } cases[] = {
+        {"", {"L00001|王大明|1.00", "L00002|王大明|1.00", "L00003|王大明|1.00", "L00004|林美玲|1.00"}},
+        {"L00003", {"L00003|王大明|1.00", "L00004|林美玲|1.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList listed;
+        whenShown<personnel::SeekWindow>([&listed](personnel::SeekWindow& w) {
+            const QAbstractItemModel* m = w.showGrid()->grid()->model();
+            // The name column draws the name of the number it holds.
+            auto* names = dynamic_cast<framework::NameColumnDelegate*>(w.showGrid()->grid()->itemDelegateForColumn(3));
+            ASSERT_TRUE(names);
+            for (int r = 0; r < m->rowCount(); ++r)
+                listed << QStringList{m->index(r, 0).data().toString().trimmed(),
+                                      names->nameOf(m->index(r, 3).data().toString()),
+                                      m->index(r, 5).data().toString().trimmed()}
+                              .join(u'|');
+            QTest::mouseClick(w.showGrid()->okButton(), Qt::LeftButton);
+        });
+        const std::optional<QString> answer =
+            picks.open(u"seeksr"_qs, framework::PickRequest{QString::fromLatin1(c.typed), 3, 5, &area});
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(answer.value_or(QString()).trimmed(), c.listed.value(0).section(u'|', 0, 0));
+    }
+}
+
+TEST_F(LeaveWindowsTest, TheBrowseListSortsDatesByTheirShownTextAndFindsFromTheTypedKey)
+{
+    put("VK", "SREST", {"srno", "datadate", "salesno"},
+        {{C("L00001"), D(QDate(2026, 1, 5)), C("E001")}, {C("L00002"), D(QDate(2025, 12, 31)), C("E001")}});
+    db::DataSession session(*db);
+    const QString table = u"leavebrs"_qs;
+    db::Result<db::RowSet*> rows = buildLeaveBrowseList(session, table);
+    ASSERT_TRUE(rows.ok());
+    const framework::SortedBrowseConfig config = leaveBrowseConfig(core::DateFormat::MonthDayYear);
+    framework::SortedRows byDate;
+    byDate.sort(**rows, config.entries[1].key);
+    EXPECT_EQ(byDate.key(0), "01/05/2026") << "a month-first date sorts as it reads";
+    EXPECT_EQ(byDate.key(1), "12/31/2025");
+    framework::SortedRows byNumber;
+    byNumber.sort(**rows, config.entries[0].key);
+    EXPECT_EQ(byNumber.find(u"L00002"), 1);
+    EXPECT_EQ(byNumber.find(u"L9"), 2) << "past the last row";
+    session.close(table);
 }
 
 } // namespace
