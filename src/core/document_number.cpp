@@ -7,16 +7,19 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace deruriro::core {
 namespace {
 
-db::Error refusal(const QString& chinese, const QString& english, const QString& detail,
-                  db::ErrorKind kind = db::ErrorKind::Definition)
+db::Error refusal(const QString& message, const QString& detail, db::ErrorKind kind = db::ErrorKind::Definition)
 {
-    return {kind, chinese, english, detail};
+    return {kind, message, detail};
 }
 
 const db::FieldDef* fieldOf(const db::TableDef& table, const QString& name)
@@ -69,26 +72,23 @@ db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
     else if (table.compare(u"seqno", Qt::CaseInsensitive) == 0)
         c.container = QStringLiteral("RZ");
     else
-        return refusal(QStringLiteral("找不到序號檔(%1)").arg(table), QStringLiteral("No counter table(%1)").arg(table),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)").arg(table),
                        table);
     c.table = db.table(c.container, table);
     if (!c.table)
-        return refusal(QStringLiteral("找不到序號檔(%1)").arg(table), QStringLiteral("No counter table(%1)").arg(table),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)").arg(table),
                        c.container + u'.' + table);
     c.field = fieldOf(*c.table, r.field);
     if (!c.field || c.field->type != db::FieldType::Character)
-        return refusal(QStringLiteral("序號檔沒有欄位(%1)").arg(r.field.trimmed()),
-                       QStringLiteral("The counter table has no field(%1)").arg(r.field.trimmed()), r.field);
+        return refusal(QCoreApplication::translate("core::document_number", "序號檔沒有欄位(%1)").arg(r.field.trimmed()), r.field);
 
     if (skipsUsedNumbers(r.field) && !r.documentTable.trimmed().isEmpty() && !r.documentKey.trimmed().isEmpty()
         && !findDocumentField(db, c.container, r.documentTable, r.documentKey, c.document))
-        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
-                       QStringLiteral("No document table(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
                        r.documentTable);
     if (!r.liftKey.trimmed().isEmpty()
         && !findDocumentField(db, c.container, r.liftTable, r.liftKey, c.lift))
-        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
-                       QStringLiteral("No document table(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
                        r.liftTable);
     return c;
 }
@@ -134,13 +134,37 @@ db::Result<StoredCounter> counterRow(db::Database& db, db::Transaction& tx, cons
     return StoredCounter{*rowId, QString()};
 }
 
-db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix, const QString& stored)
+// The numbers of this prefix from `first` to 99999 that the documents already bear: one read,
+// however many numbers the take gives.
+db::Result<QSet<int>> borneNumbers(db::Database& db, const DocumentField& document, QChar prefix, int first)
+{
+    QSet<int> borne;
+    db::Rows rows = db::Select(db, document.container, document.table)
+                        .fields({document.key})
+                        .between(document.key, db::Value::character(documentNumber(prefix, first)),
+                                 db::Value::character(documentNumber(prefix, kLastDocumentNumber)))
+                        .rows();
+    for (const db::Row& row : rows) {
+        // Trailing blanks do not count, as a probe for the number would take it; the prefix may be a blank.
+        const QString number = text::trimRight(row.value(0).toText());
+        if (number.size() != 6 || number.at(0) != prefix)
+            continue;
+        bool digits = true;
+        for (qsizetype i = 1; i < 6; ++i)
+            digits = digits && number.at(i) >= u'0' && number.at(i) <= u'9';
+        if (digits)
+            borne.insert(number.mid(1).toInt());
+    }
+    if (!rows.ok())
+        return rows.error();
+    return borne;
+}
+
+db::Result<std::vector<QString>> nextNumbers(db::Database& db, const Counter& c, QChar prefix, const QString& stored,
+                                             int count)
 {
     const auto pastLimit = [&] {
-        return refusal(QStringLiteral("單據號碼已達%1,無法再取號(%2)").arg(kLastDocumentNumber).arg(c.field->name),
-                       QStringLiteral("The document number has reached %1, no further number can be taken(%2)")
-                           .arg(kLastDocumentNumber)
-                           .arg(c.field->name),
+        return refusal(QCoreApplication::translate("core::document_number", "單據號碼已達%1,無法再取號(%2)").arg(kLastDocumentNumber).arg(c.field->name),
                        c.field->name, db::ErrorKind::BadValue);
     };
     int candidate = counterNumber(stored) + 1;
@@ -156,26 +180,26 @@ db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix,
         if (candidate <= highest)
             candidate = highest + 1;
     }
-    if (candidate > kLastDocumentNumber)
-        return pastLimit();
-    if (c.document.table.isEmpty())
-        return documentNumber(prefix, candidate);
-    auto used = db::KeyProbe::prepare(db, c.document.container, c.document.table, c.document.key);
-    if (!used)
-        return used.error();
-    for (;; ++candidate) {
+    QSet<int> used;
+    if (!c.document.table.isEmpty() && candidate <= kLastDocumentNumber) {
+        auto borne = borneNumbers(db, c.document, prefix, candidate);
+        if (!borne)
+            return borne.error();
+        used = std::move(*borne);
+    }
+    std::vector<QString> numbers;
+    numbers.reserve(size_t(count));
+    for (; int(numbers.size()) < count; ++candidate) {
         if (candidate > kLastDocumentNumber)
             return pastLimit();
-        const QString number = documentNumber(prefix, candidate);
-        auto found = used->exists(db::Value::character(number));
-        if (!found)
-            return found.error();
-        if (!*found)
-            return number;
+        if (!used.contains(candidate))
+            numbers.push_back(documentNumber(prefix, candidate));
     }
+    return numbers;
 }
 
-db::Result<QString> peek(db::Database& db, MessageService& messages, bool english, const Counter& c, QChar prefix)
+db::Result<std::vector<QString>> peek(db::Database& db, MessageService& messages, const Counter& c, QChar prefix,
+                                      int count)
 {
     auto stored = readCounter(db, c, false);
     if (!stored)
@@ -183,7 +207,7 @@ db::Result<QString> peek(db::Database& db, MessageService& messages, bool englis
     // The row is made on first use; inside a caller's transaction the peek reads the blank counter
     // it would find and leaves the making to the take.
     if (!*stored && !db.inTransaction()) {
-        auto lock = takeLock(db, messages, english, LockKind::Table);
+        auto lock = takeLock(db, messages, LockKind::Table);
         if (!lock)
             return lock.error();
         auto row = counterRow(db, lock->transaction(), c);
@@ -191,43 +215,44 @@ db::Result<QString> peek(db::Database& db, MessageService& messages, bool englis
             return row.error();
         if (db::Status s = lock->unlock(); !s)
             return s.error();
-        return nextNumber(db, c, prefix, row->value);
+        return nextNumbers(db, c, prefix, row->value, count);
     }
-    return nextNumber(db, c, prefix, *stored ? (*stored)->value : QString());
+    return nextNumbers(db, c, prefix, *stored ? (*stored)->value : QString(), count);
 }
 
-db::Result<QString> take(db::Database& db, MessageService& messages, bool english, const Counter& c, QChar prefix)
+db::Result<std::vector<QString>> take(db::Database& db, MessageService& messages, const Counter& c, QChar prefix,
+                                      int count)
 {
     if (db.inTransaction())
-        return refusal(QStringLiteral("存檔交易進行中,不能取單據號碼"),
-                       QStringLiteral("A save is in progress; a document number cannot be taken inside it"),
+        return refusal(QCoreApplication::translate("core::document_number", "存檔交易進行中,不能取單據號碼"),
                        QStringLiteral("getbotno inside an open transaction"), db::ErrorKind::Engine);
     for (;;) {
-        auto lock = takeLock(db, messages, english, LockKind::Table);
+        auto lock = takeLock(db, messages, LockKind::Table);
         if (!lock)
             return lock.error();
-        auto attempt = [&]() -> db::Result<QString> {
+        auto attempt = [&]() -> db::Result<std::vector<QString>> {
             auto row = counterRow(db, lock->transaction(), c);
             if (!row)
                 return row.error();
-            auto number = nextNumber(db, c, prefix, row->value);
-            if (!number)
-                return number;
+            // Refused whole before the counter is written: the lock's end rolls the new row back too.
+            auto numbers = nextNumbers(db, c, prefix, row->value, count);
+            if (!numbers)
+                return numbers;
             auto stored = db::Update(db, c.container, c.table->name)
-                              .set(c.field->name, db::Value::character(*number))
+                              .set(c.field->name, db::Value::character(numbers->back()))
                               .row(row->rowId)
                               .run(lock->transaction());
             if (!stored)
                 return stored.error();
             if (db::Status s = lock->unlock(); !s)
                 return s.error();
-            return number;
+            return numbers;
         }();
         // Busy at any step (the commit may wait for readers) means the lock was not really held:
         // the transaction is gone, so the whole take is tried again.
         if (attempt || attempt.error().kind != db::ErrorKind::Busy)
             return attempt;
-        msgbox(messages, english, lockMessage(LockKind::Table, english));
+        msgbox(messages, lockMessage(LockKind::Table));
     }
 }
 
@@ -237,7 +262,7 @@ bool skipsUsedNumbers(const QString& counterField)
 {
     const QString f = counterField.trimmed();
     return f.compare(u"dinoseqno", Qt::CaseInsensitive) == 0 || f.compare(u"srnoseqno", Qt::CaseInsensitive) == 0
-           || f.compare(u"overseqno", Qt::CaseInsensitive) == 0;
+           || f.compare(u"overseqno", Qt::CaseInsensitive) == 0 || f.compare(u"wkdayseqno", Qt::CaseInsensitive) == 0;
 }
 
 int liftableNumber(QStringView number, QChar prefix)
@@ -264,18 +289,32 @@ QString documentNumber(QChar prefix, int number)
     return prefix + QString::number(number).rightJustified(5, u'0');
 }
 
-db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request)
+db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages,
+                                               const CounterRequest& request)
 {
     if (request.mode != u'0' && request.mode != u'1')
-        return refusal(QStringLiteral("取號方式不正確(%1)").arg(request.mode),
-                       QStringLiteral("Invalid numbering mode(%1)").arg(request.mode), QString(request.mode),
+        return refusal(QCoreApplication::translate("core::document_number", "取號方式不正確(%1)").arg(request.mode), QString(request.mode),
                        db::ErrorKind::BadValue);
+    if (request.count < 0)
+        throw std::logic_error("getbotnoBlock: a negative count");
     auto counter = resolve(db, request);
     if (!counter)
         return counter.error();
+    if (request.count == 0)
+        return std::vector<QString>();
     if (request.mode == u'0')
-        return peek(db, messages, english, *counter, request.prefix);
-    return take(db, messages, english, *counter, request.prefix);
+        return peek(db, messages, *counter, request.prefix, request.count);
+    return take(db, messages, *counter, request.prefix, request.count);
+}
+
+db::Result<QString> getbotno(db::Database& db, MessageService& messages, const CounterRequest& request)
+{
+    if (request.count != 1)
+        throw std::logic_error("getbotno gives one number; a block is getbotnoBlock's");
+    auto numbers = getbotnoBlock(db, messages, request);
+    if (!numbers)
+        return numbers.error();
+    return numbers->front();
 }
 
 db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QString& container, const QString& table,
@@ -286,8 +325,7 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
     const db::TableDef* doc = db.table(container, table);
     const db::FieldDef* key = doc ? fieldOf(*doc, keyField) : nullptr;
     if (!key)
-        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(table, keyField),
-                       QStringLiteral("No document table(%1.%2)").arg(table, keyField), container + u'.' + table);
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(table, keyField), container + u'.' + table);
     // Brought to the field as the save would store it, trailing blanks not counting.
     auto used = db::KeyProbe::prepare(db, container, doc->name, key->name);
     if (!used)
@@ -296,6 +334,11 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
     if (!found)
         return found.error();
     return *found ? NewNumberCheck::InUse : NewNumberCheck::Free;
+}
+
+Message blankNumberMessage()
+{
+    return {MessageKind::Information, QCoreApplication::translate("core::document_number", "單號不可空白,請輸入單號")};
 }
 
 } // namespace deruriro::core

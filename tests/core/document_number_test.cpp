@@ -4,6 +4,7 @@
 #include "core/document_number.h"
 #include "core/scripted_messages.h"
 #include "releasing_messages.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ db::ContainerDef rz()
 {
     db::ContainerDef c;
     c.name = "RZ";
-    c.tables = {{"SEQNO", {chr("wkdayseqno", 10)}, {}}};
+    c.tables = {{"SEQNO", {chr("wkdayseqno", 10)}, {}}, {"WKDAY", {chr("tradeno", 10)}, {}}};
     return c;
 }
 
@@ -50,14 +51,14 @@ std::unique_ptr<db::Database> connect(const QString& folder, bool create, int bu
 {
     auto db = db::Database::openData(folder, busyMs);
     if (!db)
-        throw std::runtime_error(db.error().english.toStdString());
+        throw std::runtime_error(db.error().message.toStdString());
     for (const db::ContainerDef& def : {vk(), rz()}) {
         if (db::Status s = (*db)->attach(def, (*db)->storageLocation(folder, def.name)); !s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
         if (create)
             for (const db::TableDef& t : def.tables)
                 if (db::Status s = (*db)->createTable(def.name, t); !s)
-                    throw std::runtime_error(s.error().english.toStdString());
+                    throw std::runtime_error(s.error().message.toStdString());
     }
     return std::move(db).value();
 }
@@ -94,7 +95,7 @@ protected:
     QString take(const char* field, QChar prefix, const char* docTable = "", const char* docKey = "")
     {
         auto r = number(field, prefix, u'1', docTable, docKey);
-        EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().english.toStdString());
+        EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message.toStdString());
         return r.ok() ? *r : QString();
     }
     void setCounter(const char* field, const char* value)
@@ -203,7 +204,7 @@ TEST_P(DocumentNumberTest, TheSaveOfANewDocumentTakesItsKindsNumberAndChecksIt)
         const QChar prefix = c.kind == DocumentKind::Leave ? u'L' : u'T';
         const db::Result<NumberForSave> r = numberForSave(*db, messages, c.kind, {c.serial, prefix, false}, c.adding,
                                                           QString::fromLatin1(c.shown));
-        ASSERT_TRUE(r.ok()) << r.error().english.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error().message.toStdString();
         EXPECT_EQ(r->number, c.number);
         EXPECT_EQ(r->check, c.check);
         EXPECT_EQ(counter(c.kind == DocumentKind::Leave ? "srnoseqno" : "tpcno"), QStringList{c.counter});
@@ -215,7 +216,7 @@ TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
     setCounter("overseqno", "O99999");
     auto r = number("overseqno", u'O', u'1');
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().chinese, "單據號碼已達99999,無法再取號(overseqno)");
+    EXPECT_EQ(r.error().message, "單據號碼已達99999,無法再取號(overseqno)");
     EXPECT_EQ(counter("overseqno"), QStringList{"O99999"});
 
     // Skipping up to the limit is refused the same way.
@@ -229,11 +230,12 @@ TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
 
 TEST_P(DocumentNumberTest, ATakeIsRefusedInsideAnOpenTransaction)
 {
+    const testing::EnglishTexts english;
     auto tx = db->begin();
     ASSERT_TRUE(tx.ok());
     auto r = number("dayseqno", u'A', u'1');
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().english, "A save is in progress; a document number cannot be taken inside it");
+    EXPECT_EQ(r.error().message, "A save is in progress; a document number cannot be taken inside it");
     // A peek still answers, and makes nothing inside the caller's transaction.
     EXPECT_EQ(number("dayseqno", u'A', u'0').value(), "A00001");
     tx->rollback();
@@ -255,6 +257,49 @@ TEST_P(DocumentNumberTest, ThePayrollCounterLivesInThePersonnelDatabase)
     EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), QStringList{"W00001"});
 }
 
+// A block of numbers comes whole under one lock or not at all; the payroll counter passes over the
+// numbers its total rows bear, so a counter set back never issues one of them again.
+TEST_P(DocumentNumberTest, ABlockIsTakenWholeOrRefusedWholeAndPassesOverNumbersInUse)
+{
+    const struct {
+        const char* name;
+        const char* counter; // nullptr: the counter table has no row yet
+        const char* borne;   // total rows already written
+        int count;
+        QStringList expected; // empty: refused
+        QStringList stored;   // the counter afterwards
+    } cases[] = {
+        {"ending at the limit", "P99990", "", 9,
+         {"P99991", "P99992", "P99993", "P99994", "P99995", "P99996", "P99997", "P99998", "P99999"}, {"P99999"}},
+        {"passing the limit", "P99990", "", 10, {}, {"P99990"}},
+        {"passing it on a new counter", nullptr, "", 100000, {}, {}},
+        {"a counter set back", "P00010", "P00012 P00014", 3, {"P00011", "P00013", "P00015"}, {"P00015"}},
+        {"numbers in use up to the limit", "P99996", "P99998", 3, {}, {"P99996"}},
+        {"another prefix in use", "P00010", "Q00011 P00011X", 1, {"P00011"}, {"P00011"}},
+        {"no number asked", "P00010", "", 0, {}, {"P00010"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(*db, "DELETE FROM RZ.SEQNO");
+        exec(*db, "DELETE FROM RZ.WKDAY");
+        if (c.counter)
+            exec(*db, QString("INSERT INTO RZ.SEQNO (wkdayseqno) VALUES ('%1')").arg(c.counter));
+        for (const QString& n : QString(c.borne).split(' ', Qt::SkipEmptyParts))
+            exec(*db, QString("INSERT INTO RZ.WKDAY (tradeno) VALUES ('%1')").arg(n));
+        CounterRequest request{"seqno", "wkdayseqno", u'P', u'1', "WKDAY", "tradeno", "", ""};
+        request.count = c.count;
+        const auto numbers = getbotnoBlock(*db, messages, false, request);
+        if (c.expected.isEmpty() && c.count > 0) {
+            ASSERT_FALSE(numbers.ok());
+            EXPECT_EQ(numbers.error().message, "單據號碼已達99999,無法再取號(wkdayseqno)");
+        } else {
+            ASSERT_TRUE(numbers.ok()) << numbers.error().message.toStdString();
+            EXPECT_EQ(QStringList(numbers->begin(), numbers->end()), c.expected);
+        }
+        EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), c.stored);
+    }
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
 
 TEST_P(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessage)
 {
@@ -263,7 +308,8 @@ TEST_P(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessag
     std::optional<db::Transaction> held;
     held.emplace(other->begin().value());
     ReleasingMessages released(3, held);
-    auto r = getbotno(*db, released, true, {"seqno1", "dayseqno", u'A', u'1', "", "", "", ""});
+    const deruriro::testing::EnglishTexts installedEnglish;
+    auto r = getbotno(*db, released, {"seqno1", "dayseqno", u'A', u'1', "", "", "", ""});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(*r, "A00002");
     EXPECT_EQ(released.boxTexts(), QStringList(3, "The current file is locked, please try again"));
@@ -312,7 +358,7 @@ TEST(DocumentNumberWorker, Takes200Numbers)
         const CounterRequest request{"seqno1", lift ? "setseqno" : "dayseqno", u'D', u'1', "", "", lift ? "SETTIME" : "",
                                      lift ? "tradeno" : ""};
         auto r = getbotno(*db, messages, false, request);
-        ASSERT_TRUE(r.ok()) << r.error().english.toStdString() << " " << r.error().detail.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error().message.toStdString() << " " << r.error().detail.toStdString();
         numbers << *r;
         if (lift) {
             auto tx = db->begin();
