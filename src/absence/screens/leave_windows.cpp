@@ -36,7 +36,7 @@ framework::RowSetModel::DisplayText withDaysMask(const core::Services& services)
 }
 
 // Texts of the windows, in the run's language as each window is made.
-QString translated(const char* source) { return QCoreApplication::translate("LeaveWindows", source); }
+QString translated(const char* source) { return QCoreApplication::translate("absence::leave_windows", source); }
 QStringList translatedAll(std::initializer_list<const char*> sources)
 {
     QStringList out;
@@ -52,14 +52,14 @@ QStringList translatedAll(std::initializer_list<const char*> sources)
 personnel::SeekWindowConfig seeksrConfig()
 {
     return {u"seeksr"_qs,
-            translated(QT_TRANSLATE_NOOP("LeaveWindows", "人員請假登錄資料流覽視窗")),
+            translated(QT_TRANSLATE_NOOP("absence::leave_windows", "人員請假登錄資料流覽視窗")),
             u"SREST_SV"_qs,
-            {{u"srno"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "序號"))},
-             {u"datadate"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "登錄日期"))},
-             {u"salesno"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "員工代號"))},
-             {u"salesno"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "員工姓名"))},
-             {u"srtype"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "假別"))},
-             {u"srtday"_qs, translated(QT_TRANSLATE_NOOP("LeaveWindows", "請假天數"))}},
+            {{u"srno"_qs, translated(QT_TRANSLATE_NOOP("absence::leave_windows", "序號"))},
+             {u"datadate"_qs, translated(QT_TRANSLATE_NOOP("absence::leave_windows", "登錄日期"))},
+             {u"salesno"_qs, translated(QT_TRANSLATE_NOOP("absence::leave_windows", "員工代號"))},
+             {u"salesno"_qs, translated(QT_TRANSLATE_NOOP("absence::leave_windows", "員工姓名"))},
+             {u"srtype"_qs, translated(QT_TRANSLATE_NOOP("absence::leave_windows", "假別"))},
+             {u"srtday"_qs, translated(QT_TRANSLATE_NOOP("absence::leave_windows", "請假天數"))}},
             false,
             3};
 }
@@ -78,11 +78,13 @@ personnel::ChoiceList* leaveLineList(framework::ScreenHost& host, db::RowSet& li
     auto* list = new personnel::ChoiceList(
         host,
         {u"looksr"_qs,
-         translated(QT_TRANSLATE_NOOP("LeaveWindows", "人員請假登錄資料瀏覽視窗")),
+         translated(QT_TRANSLATE_NOOP("absence::leave_windows", "人員請假登錄資料瀏覽視窗")),
          {u"srno"_qs, u"tradedate"_qs, u"salesno"_qs, u"salesname"_qs, u"srtype"_qs, u"srday"_qs},
-         translatedAll({QT_TRANSLATE_NOOP("LeaveWindows", "序號"), QT_TRANSLATE_NOOP("LeaveWindows", "請假日期"),
-                QT_TRANSLATE_NOOP("LeaveWindows", "員工代號"), QT_TRANSLATE_NOOP("LeaveWindows", "員工姓名"),
-                QT_TRANSLATE_NOOP("LeaveWindows", "假別"), QT_TRANSLATE_NOOP("LeaveWindows", "請假天數")})},
+         translatedAll({
+             QT_TRANSLATE_NOOP("absence::leave_windows", "序號"), QT_TRANSLATE_NOOP("absence::leave_windows", "請假日期"),
+             QT_TRANSLATE_NOOP("absence::leave_windows", "員工代號"),
+             QT_TRANSLATE_NOOP("absence::leave_windows", "員工姓名"), QT_TRANSLATE_NOOP("absence::leave_windows", "假別"),
+             QT_TRANSLATE_NOOP("absence::leave_windows", "請假天數")})},
         lines);
     list->showGrid()->setDisplayText(withDaysMask(host.services));
     return list;
@@ -94,16 +96,16 @@ framework::SortedBrowseConfig leaveBrowseConfig(core::DateFormat format)
 {
     framework::SortedBrowseConfig c;
     c.name = u"looksrestbrs"_qs;
-    c.caption = translated(QT_TRANSLATE_NOOP("LeaveWindows", "人員請假登錄資料瀏覽"));
+    c.caption = translated(QT_TRANSLATE_NOOP("absence::leave_windows", "人員請假登錄資料瀏覽"));
     c.keyField = u"srno"_qs;
     c.fields = {u"srno"_qs,   u"datadate"_qs, u"salesno"_qs, u"salesname"_qs, u"deptno"_qs,
                 u"srtday"_qs, u"srtype"_qs,   u"srbdate"_qs, u"sredate"_qs};
-    c.headers = translatedAll(
-        {QT_TRANSLATE_NOOP("LeaveWindows", "序號"), QT_TRANSLATE_NOOP("LeaveWindows", "登錄日期"),
-         QT_TRANSLATE_NOOP("LeaveWindows", "員工代號"), QT_TRANSLATE_NOOP("LeaveWindows", "員工姓名"),
-         QT_TRANSLATE_NOOP("LeaveWindows", "部門"), QT_TRANSLATE_NOOP("LeaveWindows", "請假天數"),
-         QT_TRANSLATE_NOOP("LeaveWindows", "假別"), QT_TRANSLATE_NOOP("LeaveWindows", "起始日期"),
-         QT_TRANSLATE_NOOP("LeaveWindows", "終止日期")});
+    c.headers = translatedAll({
+        QT_TRANSLATE_NOOP("absence::leave_windows", "序號"), QT_TRANSLATE_NOOP("absence::leave_windows", "登錄日期"),
+        QT_TRANSLATE_NOOP("absence::leave_windows", "員工代號"), QT_TRANSLATE_NOOP("absence::leave_windows", "員工姓名"),
+        QT_TRANSLATE_NOOP("absence::leave_windows", "部門"), QT_TRANSLATE_NOOP("absence::leave_windows", "請假天數"),
+        QT_TRANSLATE_NOOP("absence::leave_windows", "假別"), QT_TRANSLATE_NOOP("absence::leave_windows", "起始日期"),
+        QT_TRANSLATE_NOOP("absence::leave_windows", "終止日期")});
     // The sort choices are the first six headers.
     c.entries = {
         {c.headers[0], u"srno"_qs, framework::textKey(u"srno"_qs)},
