@@ -63,6 +63,61 @@
     </message>
 </context>
 <context>
+    <name>ApprovalBlock</name>
+    <message>
+        <source>簽核人員1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(&apos;.T.&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttendanceTotalsDialog</name>
     <message>
         <source>出勤累計重新計算視窗</source>
@@ -482,6 +537,10 @@
     </message>
     <message>
         <source>速調</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAYIN_V.nosum</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1157,6 +1216,65 @@
     </message>
 </context>
 <context>
+    <name>LeaveSearch</name>
+    <message>
+        <source>人員請假登錄資料查詢處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序        號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srestn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部        門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>版    本</source>
@@ -1577,6 +1695,141 @@
     </message>
 </context>
 <context>
+    <name>Srest</name>
+    <message>
+        <source>人員請假登錄管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRITEM_V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srestn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登錄日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.datadate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(非連續假,請分張建立)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>總天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.srtday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>啟始日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.srbdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.sredate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.sruhy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>註記說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.srrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form1.xbrowse1.grid1.column1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TitleScreen</name>
     <message>
         <source>公司抬頭設定</source>
@@ -1726,6 +1979,69 @@
     <message>
         <source>加班簽核途程</source>
         <translation>Overtime sign-off route</translation>
+    </message>
+    <message>
+        <source>USERMARK_V.transadd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USERMARK_V.smmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>absence::leave_windows</name>
+    <message>
+        <source>人員請假登錄資料流覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登錄日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員請假登錄資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員請假登錄資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止日期</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2778,41 @@
     <message>
         <source>的連接埠 %1 不在 1 到 65535 之間</source>
         <translation>has the port %1, which is not from 1 to 65535</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::absence::SrestScreen</name>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>換算時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4015,10 +4366,6 @@
     <message>
         <source>必須是字型名稱或名稱的清單</source>
         <translation>must be a font name or a list of names</translation>
-    </message>
-    <message>
-        <source>字型大小必須大於零</source>
-        <translation>the size must be above zero</translation>
     </message>
     <message>
         <source>字型 %1 沒有定義</source>

@@ -1,5 +1,6 @@
 #include "app/screens/subsystem_screens.h"
 
+#include "absence/screens/absence_screens.h"
 #include "admin/screens/admin_screens.h"
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
@@ -20,6 +21,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     schedules::registerScreens(host, catalogue);
     punches::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
+    absence::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
 
