@@ -1,5 +1,7 @@
 #include "punches/attendance_store.h"
 
+#include "platform/db/query.h"
+
 namespace deruriro::punches {
 namespace {
 
@@ -24,7 +26,8 @@ QString select(const char* fields, const QString& table, const char* where = nul
 
 // The fields each table is read with, and the record a row of them gives.
 const char* const kEmployeeFields =
-    "salesno, salesname, incardno, deptno, jobno, worktype, kclock, npaytype, startdate, leftdate, leftmark";
+    "salesno, salesname, incardno, deptno, jobno, worktype, kclock, npaytype, startdate, leftdate, leftmark, posin, "
+    "hobby1";
 
 personnel::EmployeeRecord employeeRow(const db::Statement& s)
 {
@@ -40,6 +43,8 @@ personnel::EmployeeRecord employeeRow(const db::Statement& s)
     e.startdate = date(s, 8);
     e.leftdate = date(s, 9);
     e.leftmark = whole(s, 10);
+    e.posin = s.text(11);
+    e.hobby1 = s.text(12);
     return e;
 }
 
@@ -201,6 +206,37 @@ std::vector<shifts::RestDate> AttendanceStore::restDatesOn(const QDate& day)
     return read<shifts::RestDate>(
         select(kRestDateFields, table(attendance_, "RSTITEM"), "holdate = ?"),
         [&](db::Statement& s) { s.bind(1, db::Value::date(day)); }, restDateRow);
+}
+
+std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsBetween(
+    const QString& first, const QString& last, const std::optional<std::pair<QDate, QDate>>& period)
+{
+    std::vector<shifts::ScheduleRow> rows;
+    db::Select select(db_, attendance_, u"STITEM"_qs);
+    select.fields(QString::fromLatin1(kScheduleFields).split(u", "_qs))
+        .between(u"salesno"_qs, db::Value::character(first), db::Value::character(last));
+    if (period)
+        select.between(u"datadate"_qs, db::Value::date(period->first), db::Value::date(period->second));
+    db::Rows found = select.rows();
+    for (const db::Row& r : found) {
+        shifts::ScheduleRow row;
+        row.tradeno = r.text(0);
+        row.line_no = r.number(1);
+        row.salesno = r.text(2);
+        row.deptno = r.text(3);
+        row.worktype = r.text(4);
+        row.datadate = r.value(5).toDate();
+        row.pkno = int(r.integer(6));
+        row.sttime2 = r.text(7);
+        row.endtime2 = r.text(8);
+        row.addtime2 = r.text(9);
+        row.outtime2 = r.text(10);
+        row.restmark = int(r.integer(11));
+        rows.push_back(std::move(row));
+    }
+    if (!found.ok())
+        fail(found.error());
+    return rows;
 }
 
 std::vector<TemporaryCard> AttendanceStore::temporaryCards()
