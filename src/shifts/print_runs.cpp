@@ -6,7 +6,8 @@ namespace deruriro::shifts {
 
 db::Status runPrint(const output::OutputContext& context, const std::vector<db::FieldDef>& columns,
                     const personnel::WorkTableFill& fill, report::Variables variables, const QString& layout,
-                    int mode, int first, int last, const QString& exportProgram)
+                    int mode, int first, int last, const QString& exportProgram,
+                    const std::vector<report::TableLink>& links)
 {
     db::Database& db = context.services.database;
     const QString name = context.services.tempNames.tempfile(u'C');
@@ -17,7 +18,7 @@ db::Status runPrint(const output::OutputContext& context, const std::vector<db::
             return table.error();
     }
     variables.set(u"nTotpage"_qs, db::Value::numeric(-1));
-    output::xReport2(context, {db.workContainer(), name}, variables, mode, layout, first, last, exportProgram);
+    output::xReport2(context, {db.workContainer(), name}, variables, mode, layout, first, last, exportProgram, links);
     if (const db::Result<bool> exists = db.tableExists(db.workContainer(), name); exists && *exists)
         (void)db.dropTable(db.workContainer(), name);
     return {};
