@@ -64,8 +64,6 @@ struct Company {
         storeBatch();
         options.schedule = {true, false, false, core::DateFormat::TaiwanYear};
         options.lineEdit = {true, 2, true};
-        options.serialNumbers = true;
-        options.prefix = u'D';
     }
 
     void fill(db::Transaction& tx)

@@ -21,8 +21,6 @@ set(POSITIONAL_FILES
   admin/parameter_registry.cpp
   admin/system_parameters.cpp)
 set(POSITIONAL_FOLDERS platform/script/)
-# Pending: its literal writes move onto the catalogue once its rewrite has landed.
-set(PENDING_FILES app/tools/make_program_folder.cpp)
 
 set(reader "(getmark|get2mark|getNmark|markChar|markText)[ \t]*\\(")
 # One argument: anything but a comma or parentheses, or one pair of parentheses with no comma in
@@ -35,9 +33,6 @@ set(literal_second "(getNmark|markChar|setMark)[ \t]*\\([^,;]*,[ \t]*[0-9]")
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(faults "")
 foreach(source IN LISTS sources)
-  if(source IN_LIST PENDING_FILES)
-    continue()
-  endif()
   set(positional FALSE)
   if(source IN_LIST POSITIONAL_FILES)
     set(positional TRUE)

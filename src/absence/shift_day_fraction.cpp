@@ -323,7 +323,7 @@ const std::vector<TableRow>& fixedShiftTables()
 
 const FractionVariant& leaveVariant()
 {
-    static const FractionVariant variant{.name = u"leave"_qs};
+    static const FractionVariant variant{.name = u"leave"_qs, .edits = {}};
     return variant;
 }
 

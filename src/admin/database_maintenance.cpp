@@ -1,6 +1,7 @@
 #include "admin/database_maintenance.h"
 
 #include "admin/folder_backup.h"
+#include "platform/db/query.h"
 #include "schema/dbase_source.h"
 #include "schema/container_builder.h"
 #include "schema/rebuild.h"
@@ -82,11 +83,8 @@ db::Status ContainerTarget::empty(const QString& table)
     auto tx = db_.begin();
     if (!tx)
         return tx.error();
-    auto statement = db_.prepare(u"DELETE FROM "_qs + db_.qualifiedTable(container_, def->name));
-    if (!statement)
-        return statement.error();
-    if (db::Status s = statement->run(); !s)
-        return s;
+    if (auto removed = db::Delete(db_, container_, def->name).run(*tx); !removed)
+        return removed.error();
     return tx->commit();
 }
 

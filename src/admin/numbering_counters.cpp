@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/table_access.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::admin {
@@ -24,22 +25,16 @@ db::Result<const db::TableDef*> counterTable(db::Database& db)
     return table;
 }
 
-QString qualified(db::Database& db, const db::TableDef& table)
-{
-    return db.qualifiedTable(db.container(kContainer)->name, table.name);
-}
-
 db::Status writeUnderLock(db::Database& db, core::TableLock& lock, const db::TableDef& table, const db::FieldDef& field,
                           const db::Value& value)
 {
-    auto found = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 LIMIT 1")
-                                .arg(db.quoteName(QLatin1String(db::kRowIdColumn)), qualified(db, table)));
-    if (!found)
-        return found.error();
-    auto row = found->next();
-    if (!row)
-        return row.error();
-    if (!*row) {
+    std::optional<qint64> rowId;
+    db::Rows counter = db::Select(db, kContainer, table.name).fields({field.name}).withRowId().limit(1).rows();
+    for (const db::Row& row : counter)
+        rowId = row.rowId();
+    if (!counter.ok())
+        return counter.error();
+    if (!rowId) {
         auto insert = db.prepareInsert(kContainer, table.name, {field.name});
         if (!insert)
             return insert.error();
@@ -48,15 +43,9 @@ db::Status writeUnderLock(db::Database& db, core::TableLock& lock, const db::Tab
             return id.error();
         return lock.unlock();
     }
-    const qint64 rowId = found->integer(0);
-    auto store = db.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                .arg(qualified(db, table), db.quoteName(field.name),
-                                     db.quoteName(QLatin1String(db::kRowIdColumn))));
-    if (!store)
-        return store.error();
-    store->bind(1, value).bindInteger(2, rowId);
-    if (db::Status s = store->run(); !s)
-        return s;
+    if (auto written = db::Update(db, kContainer, table.name).set(field.name, value).row(*rowId).run(lock.transaction());
+        !written)
+        return written.error();
     return lock.unlock();
 }
 
@@ -67,21 +56,13 @@ db::Result<QHash<QString, QString>> readCounters(db::Database& db)
     auto table = counterTable(db);
     if (!table)
         return table.error();
-    QStringList names;
-    for (const db::FieldDef& f : (*table)->fields)
-        names << db.quoteName(f.name);
-    auto stmt = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
-                               .arg(names.join(u", "), qualified(db, **table),
-                                    db.quoteName(QLatin1String(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    auto row = stmt->next();
+    const auto row = db::Select(db, kContainer, (*table)->name).first();
     if (!row)
         return row.error();
     QHash<QString, QString> counters;
-    for (int i = 0; i < int((*table)->fields.size()); ++i) {
-        const db::FieldDef& f = (*table)->fields[size_t(i)];
-        counters.insert(f.name.toLower(), text::padToWidth(*row ? stmt->text(i) : QString(), f.width));
+    for (size_t i = 0; i < (*table)->fields.size(); ++i) {
+        const db::FieldDef& f = (*table)->fields[i];
+        counters.insert(f.name.toLower(), text::padToWidth(*row ? (**row)[i].toText() : QString(), f.width));
     }
     return counters;
 }

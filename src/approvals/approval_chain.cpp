@@ -76,10 +76,10 @@ db::Result<std::vector<NoticeRow>> saveSignatures(const KindDescriptor& kind, Ch
         Signature signature{k, date, std::nullopt};
         if (nextSlot(row.route, k) == 0)
             signature.finalApprover = row.route.approvers[size_t(k - 1)];
-        if (db::Status s = store.sign(kind, (*header)->rowId, signature); !s)
+        if (db::Status s = store.sign(lock->transaction(), kind, (*header)->rowId, signature); !s)
             return s.error();
         if (signature.finalApprover && !kind.stampedLines.isEmpty())
-            if (db::Status s = store.stampLines(kind, row.notice.number, approver, date); !s)
+            if (db::Status s = store.stampLines(lock->transaction(), kind, row.notice.number, approver, date); !s)
                 return s.error();
         signedRows.push_back(row.notice);
     }

@@ -1,5 +1,6 @@
 #include "approvals/approval_store.h"
 
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 #include <QStringList>
@@ -70,9 +71,9 @@ db::Result<std::vector<Candidate>> ApprovalStore::candidates(const KindDescripto
             table(kPersonnelContainer, u"SALES"_qs), slot, rid(db_));
         conditions << u"LTRIM(%1) = ?"_qs.arg(slot);
     }
-    const QString sql = u"SELECT %1 FROM %2 h WHERE h.chkmk = 0 AND (%3) ORDER BY h.datadate, %4, h.%5"_qs.arg(
+    const QString sql = u"SELECT %1 FROM %2 h WHERE h.chkmk = 0 AND (%3) ORDER BY %4"_qs.arg(
         columns.join(u", "), table(kAttendanceContainer, header->name), conditions.join(u" OR "),
-        db_.dialect().orderSql(u"h."_qs + db_.quoteName(kind.key), db::FieldType::Character), rid(db_));
+        db::orderTerms(db_, *header, u"h"_qs, {u"datadate"_qs, kind.key}));
     auto stmt = db_.prepare(sql);
     if (!stmt)
         return stmt.error();
@@ -81,133 +82,96 @@ db::Result<std::vector<Candidate>> ApprovalStore::candidates(const KindDescripto
 
     std::vector<Candidate> found;
     const int fields = int(header->fields.size());
-    for (;;) {
-        auto row = stmt->next();
-        if (!row)
-            return row.error();
-        if (!*row)
-            break;
+    db::Rows rows = stmt->rows();
+    for (const db::Row& row : rows) {
         Candidate c;
         c.values.reserve(size_t(fields));
         for (int i = 0; i < fields; ++i)
-            c.values.push_back(stmt->value(i, header->fields[size_t(i)].type));
+            c.values.push_back(row.value(i, header->fields[size_t(i)].type));
         for (int k = 0; k < kSlots; ++k)
-            c.emails[size_t(k)] = stmt->text(fields + 1 + k);
+            c.emails[size_t(k)] = row.text(fields + 1 + k);
         found.push_back(std::move(c));
     }
+    if (!rows.ok())
+        return rows.error();
     return found;
 }
 
 db::Result<std::optional<StoredHeader>> ApprovalStore::findHeader(const KindDescriptor& kind, const QString& number)
 {
-    auto key = fieldValue(kAttendanceContainer, kind.header, kind.key, db::Value::character(number));
-    if (!key)
-        return key.error();
-    auto stmt = db_.prepare(u"SELECT %1, chkmk FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1%4"_qs.arg(
-        rid(db_), table(kAttendanceContainer, kind.header), db_.quoteName(kind.key), db_.dialect().forUpdateSql()));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, *key);
-    auto row = stmt->next();
-    if (!row)
-        return row.error();
-    if (!*row)
-        return std::optional<StoredHeader>();
-    return std::optional(StoredHeader{stmt->integer(0), stmt->number(1) != 0});
+    std::optional<StoredHeader> found;
+    db::Rows rows = db::Select(db_, kAttendanceContainer, kind.header)
+                        .fields({u"chkmk"_qs})
+                        .withRowId()
+                        .equals(kind.key, db::Value::character(number))
+                        .limit(1)
+                        .forUpdate()
+                        .rows();
+    for (const db::Row& row : rows)
+        found = StoredHeader{row.rowId(), row.value(0).toNumber() != 0};
+    if (!rows.ok())
+        return rows.error();
+    return found;
 }
 
-db::Status ApprovalStore::sign(const KindDescriptor& kind, qint64 rowId, const Signature& signature)
+db::Status ApprovalStore::sign(db::Transaction& tx, const KindDescriptor& kind, qint64 rowId, const Signature& signature)
 {
-    std::vector<std::pair<QString, db::Value>> writes{{kind.date(signature.slot), db::Value::date(signature.date)}};
-    if (signature.finalApprover) {
-        writes.emplace_back(kind.finalApprover, db::Value::character(*signature.finalApprover));
-        writes.emplace_back(u"chkmk"_qs, db::Value::integer(1));
-        writes.emplace_back(u"chkdate"_qs, db::Value::date(signature.date));
-    }
-    QStringList sets;
-    std::vector<db::Value> values;
-    for (const auto& [field, value] : writes) {
-        auto v = fieldValue(kAttendanceContainer, kind.header, field, value);
-        if (!v)
-            return v.error();
-        sets << db_.quoteName(field) + u" = ?"_qs;
-        values.push_back(std::move(v).value());
-    }
-    auto stmt = db_.prepare(u"UPDATE %1 SET %2 WHERE %3 = ?"_qs.arg(table(kAttendanceContainer, kind.header),
-                                                                   sets.join(u", "), rid(db_)));
-    if (!stmt)
-        return stmt.error();
-    int index = 1;
-    for (const db::Value& v : values)
-        stmt->bind(index++, v);
-    stmt->bindInteger(index, rowId);
-    return stmt->run();
+    db::Update update(db_, kAttendanceContainer, kind.header);
+    update.set(kind.date(signature.slot), db::Value::date(signature.date)).row(rowId);
+    if (signature.finalApprover)
+        update.set(kind.finalApprover, db::Value::character(*signature.finalApprover))
+            .set(u"chkmk"_qs, db::Value::integer(1))
+            .set(u"chkdate"_qs, db::Value::date(signature.date));
+    auto written = update.run(tx);
+    return written ? db::Status() : db::Status(written.error());
 }
 
-db::Status ApprovalStore::stampLines(const KindDescriptor& kind, const QString& number, const QString& signer,
-                                     const QDate& date)
+db::Status ApprovalStore::stampLines(db::Transaction& tx, const KindDescriptor& kind, const QString& number,
+                                     const QString& signer, const QDate& date)
 {
-    const QString lines = kind.stampedLines;
-    auto approved = fieldValue(kAttendanceContainer, lines, u"chkmk"_qs, db::Value::integer(1));
-    auto stamped = fieldValue(kAttendanceContainer, lines, u"chkdate"_qs, db::Value::date(date));
-    auto sender = fieldValue(kAttendanceContainer, lines, u"sender"_qs, db::Value::character(signer));
-    auto key = fieldValue(kAttendanceContainer, lines, kind.key, db::Value::character(number));
-    for (const auto* v : {&approved, &stamped, &sender, &key})
-        if (!*v)
-            return v->error();
-    auto stmt = db_.prepare(u"UPDATE %1 SET chkmk = ?, chkdate = ?, sender = ? WHERE %2 = ?"_qs.arg(
-        table(kAttendanceContainer, lines), db_.quoteName(kind.key)));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, *approved).bind(2, *stamped).bind(3, *sender).bind(4, *key);
-    return stmt->run();
+    auto written = db::Update(db_, kAttendanceContainer, kind.stampedLines)
+                       .set(u"chkmk"_qs, db::Value::integer(1))
+                       .set(u"chkdate"_qs, db::Value::date(date))
+                       .set(u"sender"_qs, db::Value::character(signer))
+                       .equals(kind.key, db::Value::character(number))
+                       .run(tx);
+    return written ? db::Status() : db::Status(written.error());
 }
 
 db::Result<std::optional<QString>> ApprovalStore::employeeName(const QString& salesno)
 {
-    auto key = fieldValue(kPersonnelContainer, u"SALES"_qs, u"salesno"_qs, db::Value::character(salesno));
-    if (!key)
-        return key.error();
-    auto stmt = db_.prepare(u"SELECT salesname FROM %1 WHERE salesno = ? ORDER BY %2 LIMIT 1"_qs.arg(
-        table(kPersonnelContainer, u"SALES"_qs), rid(db_)));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, *key);
-    auto row = stmt->next();
-    if (!row)
-        return row.error();
-    if (!*row)
-        return std::optional<QString>();
-    return std::optional(stmt->text(0));
+    auto name = db::Select(db_, kPersonnelContainer, u"SALES"_qs)
+                    .fields({u"salesname"_qs})
+                    .equals(u"salesno"_qs, db::Value::character(salesno))
+                    .first();
+    if (!name)
+        return name.error();
+    return *name ? std::optional((**name)[0].toText()) : std::nullopt;
 }
 
 db::Result<std::optional<UserRow>> ApprovalStore::userRow(const QString& logno)
 {
     if (text::trimBlanks(logno).isEmpty())
         return std::optional<UserRow>();
-    auto key = fieldValue(kAttendanceContainer, u"USERMARK"_qs, u"logno"_qs, db::Value::character(logno));
-    if (!key)
-        return key.error();
     QStringList fields{u"salesno"_qs};
     for (const char* route : {"rsalesno", "osalesno", "asalesno"})
         for (int k = 1; k <= kSlots; ++k)
             fields << QLatin1String(route) + QString::number(k);
-    auto stmt = db_.prepare(u"SELECT %1 FROM %2 WHERE logno = ? ORDER BY %3 LIMIT 1"_qs.arg(
-        fields.join(u", "), table(kAttendanceContainer, u"USERMARK"_qs), rid(db_)));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, *key);
-    auto row = stmt->next();
+    auto row = db::Select(db_, kAttendanceContainer, u"USERMARK"_qs)
+                   .fields(fields)
+                   .equals(u"logno"_qs, db::Value::character(logno))
+                   .first();
     if (!row)
         return row.error();
     if (!*row)
         return std::optional<UserRow>();
+    const std::vector<db::Value>& v = **row;
     UserRow user;
-    user.salesno = stmt->text(0);
-    for (int k = 0; k < kSlots; ++k) {
-        user.leave[size_t(k)] = stmt->text(1 + k);
-        user.outside[size_t(k)] = stmt->text(1 + kSlots + k);
-        user.overtime[size_t(k)] = stmt->text(1 + 2 * kSlots + k);
+    user.salesno = v[0].toText();
+    for (size_t k = 0; k < size_t(kSlots); ++k) {
+        user.leave[k] = v[1 + k].toText();
+        user.outside[k] = v[1 + kSlots + k].toText();
+        user.overtime[k] = v[1 + 2 * kSlots + k].toText();
     }
     return std::optional(std::move(user));
 }

@@ -1,6 +1,6 @@
 // Every statement of the approval chain, over the data layer: parameters bound, values typed and
 // brought to their fields before they are written. The chain's rules hold no SQL of their own.
-// The writes run inside the caller's open transaction and go by row id.
+// The writes run inside the caller's open transaction.
 #pragma once
 #include "approvals/approval_kinds.h"
 #include "platform/db/database.h"
@@ -58,9 +58,10 @@ public:
     // ends; nothing when it is gone.
     db::Result<std::optional<StoredHeader>> findHeader(const KindDescriptor& kind, const QString& number);
     // Writes the signature into the header's row, whatever another writer left there.
-    db::Status sign(const KindDescriptor& kind, qint64 rowId, const Signature& signature);
+    db::Status sign(db::Transaction& tx, const KindDescriptor& kind, qint64 rowId, const Signature& signature);
     // Marks every line of the document approved: the flag, the date and the signer.
-    db::Status stampLines(const KindDescriptor& kind, const QString& number, const QString& signer, const QDate& date);
+    db::Status stampLines(db::Transaction& tx, const KindDescriptor& kind, const QString& number,
+                          const QString& signer, const QDate& date);
 
     // The name of the first employee stored under the number; nothing when none is.
     db::Result<std::optional<QString>> employeeName(const QString& salesno);

@@ -135,8 +135,9 @@ db::Result<ArchiveResult> archiveChangeLog(ChangeLog& log, MessageService& messa
     if (db::Status s = writeVerified(path, csv->bytes); !s)
         return s.error();
 
-    auto empty = db.prepare(QStringLiteral("DELETE FROM %1").arg(ChangeLog::qualifiedTable(db)));
-    db::Status s = empty ? empty->run() : db::Status(empty.error());
+    auto emptied =
+        db::Delete(db, QString::fromLatin1(kChangeLogContainer), QString::fromLatin1(kChangeLogTable)).run(*tx);
+    db::Status s = emptied ? db::Status() : db::Status(emptied.error());
     if (s)
         s = tx->commit();
     if (!s) {

@@ -213,17 +213,12 @@ db::Result<QString> take(db::Database& db, MessageService& messages, bool englis
             auto number = nextNumber(db, c, prefix, row->value);
             if (!number)
                 return number;
-            auto value = db::normalize(*c.field, db::Value::character(*number));
-            if (!value)
-                return value.error();
-            auto store = db.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                        .arg(db.qualifiedTable(db.container(c.container)->name, c.table->name),
-                                             db.quoteName(c.field->name), db.quoteName(QLatin1String(db::kRowIdColumn))));
-            if (!store)
-                return store.error();
-            store->bind(1, *value).bindInteger(2, row->rowId);
-            if (db::Status s = store->run(); !s)
-                return s.error();
+            auto stored = db::Update(db, c.container, c.table->name)
+                              .set(c.field->name, db::Value::character(*number))
+                              .row(row->rowId)
+                              .run(lock->transaction());
+            if (!stored)
+                return stored.error();
             if (db::Status s = lock->unlock(); !s)
                 return s.error();
             return number;

@@ -1,5 +1,8 @@
 #include "core/settings_file.h"
 
+#include "platform/os/bounded_file.h"
+#include "platform/text/json_names.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -138,84 +141,6 @@ bool decodeTable(const QJsonValue& json, SettingTable& out, QString& error)
     return true;
 }
 
-// Passes over the JSON string whose opening quote is at `at`, leaving `at` on its closing quote;
-// puts its text into `text` when one is given.
-void readJsonString(const QByteArray& bytes, qsizetype& at, QString* text)
-{
-    QByteArray run; // bytes up to the next escape, decoded together so UTF-8 stays whole
-    const auto flush = [&] {
-        if (text)
-            *text += QString::fromUtf8(run);
-        run.clear();
-    };
-    qsizetype i = at + 1;
-    for (; i < bytes.size() && bytes[i] != '"'; ++i) {
-        if (bytes[i] != '\\') {
-            if (text)
-                run.append(bytes[i]);
-            continue;
-        }
-        flush();
-        if (++i >= bytes.size())
-            break;
-        QChar c;
-        switch (bytes[i]) {
-        case 'b': c = u'\b'; break;
-        case 'f': c = u'\f'; break;
-        case 'n': c = u'\n'; break;
-        case 'r': c = u'\r'; break;
-        case 't': c = u'\t'; break;
-        case 'u': {
-            // A character beyond the first plane comes as two escapes, each one UTF-16 unit.
-            c = QChar(bytes.mid(i + 1, 4).toUShort(nullptr, 16));
-            i += 4;
-            break;
-        }
-        default: c = QLatin1Char(bytes[i]); break; // " \ and /
-        }
-        if (text)
-            *text += c;
-    }
-    flush();
-    at = i;
-}
-
-// The names of the outermost object as the text writes them, a name written twice included:
-// QJsonDocument keeps only one of them. The bytes have already been read as an object.
-QStringList writtenNames(const QByteArray& bytes)
-{
-    QStringList names;
-    int depth = 0;
-    bool nameNext = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        switch (bytes[i]) {
-        case '"':
-            if (depth == 1 && nameNext) {
-                readJsonString(bytes, i, &names.emplace_back());
-                nameNext = false;
-            } else {
-                readJsonString(bytes, i, nullptr);
-            }
-            break;
-        case '{':
-        case '[':
-            nameNext = ++depth == 1;
-            break;
-        case '}':
-        case ']':
-            if (--depth == 0)
-                return names;
-            break;
-        case ',':
-            if (depth == 1)
-                nameNext = true;
-            break;
-        default: break;
-        }
-    }
-    return names;
-}
-
 // Names are case-insensitive and blanks around them do not count.
 QString settingName(const QString& written)
 {
@@ -285,7 +210,7 @@ SettingsReadResult decodeSettings(const QByteArray& bytes)
 
     // Which of two entries of one setting the writer meant cannot be known, so neither is taken.
     QSet<QString> seen;
-    for (const QString& written : writtenNames(bytes)) {
+    for (const QString& written : text::jsonObjectNames(bytes)) {
         const QString name = settingName(written);
         if (name.isEmpty())
             return failure(SettingsFileStatus::Malformed, u"an entry without a name"_qs);
@@ -327,20 +252,16 @@ SettingsReadResult decodeSettings(const QByteArray& bytes)
 
 SettingsReadResult readSettingsFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failure(SettingsFileStatus::Missing, path);
-    if (!info.isFile())
-        return failure(SettingsFileStatus::Unreadable, path + u": not a file"_qs);
-    if (info.size() > kMaxFileBytes)
+    const os::BoundedRead read = os::readBoundedFile(path, kMaxFileBytes);
+    switch (read.status) {
+    case os::BoundedRead::Status::Ok: break;
+    case os::BoundedRead::Status::Missing: return failure(SettingsFileStatus::Missing, path);
+    case os::BoundedRead::Status::NotAFile: return failure(SettingsFileStatus::Unreadable, path + u": not a file"_qs);
+    case os::BoundedRead::Status::TooLarge:
         return failure(SettingsFileStatus::Unreadable, path + u": far too large for a settings file"_qs);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(SettingsFileStatus::Unreadable, path + u": "_qs + file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(SettingsFileStatus::Unreadable, path + u": "_qs + file.errorString());
-    SettingsReadResult result = decodeSettings(bytes);
+    case os::BoundedRead::Status::Unreadable: return failure(SettingsFileStatus::Unreadable, read.detail);
+    }
+    SettingsReadResult result = decodeSettings(read.bytes);
     if (!result.ok())
         result.detail = path + u": "_qs + result.detail;
     return result;

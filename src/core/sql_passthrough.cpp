@@ -23,6 +23,18 @@ db::Error noConnection()
             QStringLiteral("no connection")};
 }
 
+db::Error noResultSet()
+{
+    return {db::ErrorKind::Engine, QStringLiteral("伺服器的回覆沒有資料"), QStringLiteral("The server's reply holds no rows"),
+            QStringLiteral("no result set")};
+}
+
+db::Error noResultField(const QString& field)
+{
+    return {db::ErrorKind::Definition, QStringLiteral("伺服器的回覆沒有欄位(%1)").arg(field),
+            QStringLiteral("The server's reply has no field(%1)").arg(field), field};
+}
+
 db::Error badName(const QString& name)
 {
     return {db::ErrorKind::Definition, QStringLiteral("名稱不正確(%1)").arg(name),
@@ -224,15 +236,20 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
             lastError_ = answer.error();
             status(QStringLiteral("遠端存取中.........#3"), QStringLiteral("Remote Access.........#3"));
         } else if (!answer->hasResultSet) {
+            lastError_ = noResultSet();
             status(QStringLiteral("遠端存取中.........#2"), QStringLiteral("Remote Access.........#2"));
         } else {
             const int column = answer->columnIndex(resultField.trimmed());
-            if (answer->rows.empty())
+            if (answer->rows.empty()) {
+                lastError_.reset();
                 return sqlEmpty(column >= 0 ? answer->columnTypes.at(size_t(column)) : std::nullopt);
+            }
             if (column >= 0) {
+                lastError_.reset();
                 const SqlCell& cell = answer->rows.front().at(size_t(column));
                 return cell ? *cell : sqlEmpty(std::nullopt);
             }
+            lastError_ = noResultField(resultField.trimmed());
             status(QStringLiteral("遠端存取中.........#1"), QStringLiteral("Remote Access.........#1"));
         }
         ++failures;
@@ -263,6 +280,17 @@ bool SqlPassThrough::sqlrun(const QString& statement, const QString& cursorName,
            english() ? QStringLiteral("WConnection can not be established, please re-enter the")
                      : QStringLiteral("W通道無法建立,請重新進入"));
     return false;
+}
+
+db::Result<SqlAnswer> SqlPassThrough::query(const QString& statement, const std::vector<db::Value>& parameters,
+                                            int connection)
+{
+    lastError_.reset();
+    SqlConnection* c = connectionFor(connection);
+    db::Result<SqlAnswer> answer = c ? c->execute(statement, parameters) : db::Result<SqlAnswer>(noConnection());
+    if (!answer)
+        lastError_ = answer.error();
+    return answer;
 }
 
 const SqlAnswer* SqlPassThrough::cursor(const QString& name) const

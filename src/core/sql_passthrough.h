@@ -74,7 +74,7 @@ public:
     // one blank for a null value; the SQL typed empty value (one blank, 0, the blank date, false)
     // when no row matches. Failures are retried with the status "遠端存取中.........#1..3" until
     // 1:101(3) failures (without limit when 0, but 20 when no Tab check is installed) or Tab; then
-    // one blank. No connection at all is a failed run like any other (#3).
+    // one blank, and lastError() says why the last try failed (clear after a row or no row). No connection at all is a failed run like any other (#3).
     // `selectedFields` is "*" or plain names joined by commas. `connection` 0 is `_xconnectionid`.
     db::Value getsqlname(const db::Value& value, const QString& table, const QString& keyField,
                          const QString& selectedFields, const QString& resultField, int connection = 0);
@@ -92,6 +92,11 @@ public:
     // no connection exists; lastError() keeps the server's reason.
     bool sqlrun(const QString& statement, const QString& cursor = {}, const std::vector<db::Value>& parameters = {},
                 int connection = 0);
+    // The quiet query of the sites that say their own failure text: the statement runs once (the
+    // parameters bound to its `?`), with no message, no status and no retry. lastError() keeps the
+    // reason of a failure.
+    db::Result<SqlAnswer> query(const QString& statement, const std::vector<db::Value>& parameters = {},
+                                int connection = 0);
     const SqlAnswer* cursor(const QString& name) const;
     void closeCursor(const QString& name);
 

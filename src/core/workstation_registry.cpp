@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <cstdlib>
 #include <functional>
 
 namespace deruriro::core {
@@ -67,9 +68,10 @@ WorkstationRegistry::~WorkstationRegistry() { leave(); }
 
 QString WorkstationRegistry::filePath() const { return QDir(dataFolder_).filePath(QLatin1String(kRegistryFileName)); }
 
+// Both ways: a heartbeat stamped by a clock set ahead must not keep a dead run live until that time.
 bool WorkstationRegistry::live(const RunEntry& e) const
 {
-    return e.heartbeat.isValid() && e.heartbeat.secsTo(clock_.now()) < qint64(kStaleMinutes) * 60;
+    return e.heartbeat.isValid() && std::abs(e.heartbeat.secsTo(clock_.now())) < qint64(kStaleMinutes) * 60;
 }
 
 bool WorkstationRegistry::update(const std::function<void(QList<RunEntry>&)>& change, QString* failure)

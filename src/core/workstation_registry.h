@@ -2,7 +2,9 @@
 // folder (workstation, system user, login user, start time), keeps a heartbeat there while it runs
 // and leaves at its end. Maintenance that needs every other workstation out asks `others()`. A run
 // that died without leaving stops beating and goes stale after a few minutes, so it never keeps the
-// others out for good. The file is read and written under a lock file beside it.
+// others out for good; a heartbeat counts only within the stale time on both sides of now, so a
+// workstation whose clock runs ahead cannot keep its dead run live either. The file is read and
+// written under a lock file beside it.
 #pragma once
 #include "core/change_log.h"
 #include "core/clock.h"

@@ -1,5 +1,6 @@
 #include "daily/batch_search.h"
 
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 #include "punches/attendance_store.h"
 #include "punches/batch_store.h"
@@ -43,10 +44,11 @@ db::Status searchLines(db::Database& db, const QString& table, const QDate& from
     const bool oneEmployee = !text::trimBlanks(salesno).isEmpty();
     // Dates are stored as 'YYYYMMDD', so text order is date order.
     const QString sql = u"INSERT INTO %1 (%2) SELECT %3 FROM %4 i WHERE i.datadate >= ? AND i.datadate <= ?%5 "
-                        "ORDER BY i.tradeno, i.line_no, i.%6"_qs.arg(
+                        "ORDER BY %6"_qs.arg(
                             db.qualifiedTable(db.workContainer(), table), into.join(u", "), picked.join(u", "),
                             db.qualifiedTable(punches::kAttendanceContainer, lines->name),
-                            oneEmployee ? u" AND i.salesno = ?"_qs : QString(), rid);
+                            oneEmployee ? u" AND i.salesno = ?"_qs : QString(),
+                            db::orderTerms(db, *lines, u"i"_qs, {u"tradeno"_qs, u"line_no"_qs}));
     auto insert = db.prepare(sql);
     if (!insert)
         return insert.error();

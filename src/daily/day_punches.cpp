@@ -1,29 +1,24 @@
 #include "daily/day_punches.h"
 
-#include "platform/db/engine.h"
-#include "platform/text/big5_width.h"
+#include "platform/db/query.h"
 #include "punches/batch_store.h"
 
 namespace deruriro::daily {
 
 db::Result<std::optional<DayPunches>> dayPunches(db::Database& db, const QDate& day, const QString& salesno)
 {
-    auto stmt = db.prepare(QStringLiteral("SELECT sttime, endtime, addtime, outtime, lateno, leftno FROM %1 "
-                                          "WHERE datadate = ? AND salesno = ? ORDER BY %2 LIMIT 1")
-                               .arg(db.qualifiedTable(punches::kAttendanceContainer, QStringLiteral("DAYITEM")),
-                                    QLatin1String(db::kRowIdColumn)));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::date(day));
-    stmt->bind(2, db::Value::character(text::trimRight(salesno)));
-    const db::Result<bool> found = stmt->next();
-    if (!found)
-        return found.error();
-    if (!*found)
+    const auto line = db::Select(db, punches::kAttendanceContainer, u"DAYITEM"_qs)
+                          .fields({u"sttime"_qs, u"endtime"_qs, u"addtime"_qs, u"outtime"_qs, u"lateno"_qs, u"leftno"_qs})
+                          .equals(u"datadate"_qs, db::Value::date(day))
+                          .equals(u"salesno"_qs, db::Value::character(salesno))
+                          .first();
+    if (!line)
+        return line.error();
+    if (!*line)
         return std::optional<DayPunches>();
-    DayPunches p{stmt->text(0), stmt->text(1), stmt->text(2), stmt->text(3), stmt->number(4), stmt->number(5)};
-    stmt->reset();
-    return std::optional<DayPunches>(std::move(p));
+    const std::vector<db::Value>& v = **line;
+    return std::optional(DayPunches{v[0].toText(), v[1].toText(), v[2].toText(), v[3].toText(), v[4].toNumber(),
+                                    v[5].toNumber()});
 }
 
 } // namespace deruriro::daily

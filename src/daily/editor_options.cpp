@@ -11,8 +11,6 @@ EditorOptions editorOptionsFrom(const core::Settings& settings)
     EditorOptions o;
     o.lineEdit = punches::lineEditOptionsFrom(settings, false);
     o.schedule = punches::scheduleOptionsFrom(settings);
-    o.serialNumbers = settings.character(core::Mark::BatchNumbering) == u'0';
-    o.prefix = settings.character(core::Mark::BatchPrefix);
     o.decimals = core::programDecimalsFrom(settings);
     return o;
 }

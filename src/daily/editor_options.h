@@ -1,5 +1,5 @@
 // The settings the attendance batch editor reads as it opens, taken in one place: how its lines are
-// re-evaluated, how the schedule answers, how documents are numbered, and the decimals and number
+// re-evaluated, how the schedule answers, and the decimals and number
 // pictures it prepares for its columns and for the sites' line programs.
 #pragma once
 #include "core/program_decimals.h"
@@ -18,8 +18,6 @@ namespace deruriro::daily {
 struct EditorOptions {
     punches::LineEditOptions lineEdit; // 2:10 (who computes the six columns), 1:274
     shifts::ScheduleOptions schedule;  // 1:257, 2:42, 2:43, 1:31
-    bool serialNumbers = true;         // 1:255 '0': the counter numbers documents; otherwise typed
-    QChar prefix = u' ';               // 1:256
     core::ProgramDecimals decimals;
     // The employee cell takes the rest-day flag from the rest-day calendars whatever 2:43 says.
     bool restFlagFromCalendar = false;

@@ -115,9 +115,10 @@ std::optional<QVariant> LineViewNode::property(const QString& name) const
 
 void LineViewNode::moveTo(double recno)
 {
-    const int n = int(std::floor(recno));
+    // Compared as a double: a number past the int range has no int to become.
+    const double n = std::floor(recno);
     if (n >= 1 && n <= rows_.rowCount()) {
-        rows_.goTo(n - 1);
+        rows_.goTo(int(n) - 1);
     } else if (n > rows_.rowCount()) {
         rows_.bottom();
         rows_.skip(1);

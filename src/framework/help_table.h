@@ -1,8 +1,9 @@
 // The help table `helpzv` (fields helpno, context, topic, details), one row per help topic. It is
 // in neither container: the start makes it the help file when `helpzv.dbf` lies in the program
 // folder (core::Environment::helpFile), so it is read from there as the dBASE table sites bring
-// along, its long texts from the memo file (`helpzv.fpt`) beside it. Text is code page 950.
-// The file is read afresh for each lookup (a few hundred rows at most) and never written.
+// along, its long texts from the memo file (`helpzv.fpt`) beside it, through the one dBASE reader
+// (so a damaged table is refused whole, never shown in part). Text is code page 950. The file is
+// read afresh for each lookup (a few hundred rows at most) and never written.
 #pragma once
 #include <QString>
 
@@ -26,7 +27,8 @@ enum class HelpLookupStatus {
 struct HelpLookup {
     HelpLookupStatus status = HelpLookupStatus::NoTopicAsked;
     HelpTopic topic;
-    QString detail;
+    QString detail;        // why it is Unreadable, in English
+    QString chineseDetail; // the same in Chinese
 };
 
 // The first row, in the table's order, whose `helpno` is the topic without its surrounding blanks

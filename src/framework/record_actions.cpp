@@ -35,9 +35,9 @@ db::Document RecordActions::document() const
     return config_.potom ? db::Document::withLines(*main, lineViews()) : db::Document::singleTable(*main);
 }
 
-void RecordActions::step(RecordEvent event)
+void RecordActions::step(RecordEvent event, const QStringList& codes)
 {
-    if (machine_.apply(event))
+    if (machine_.apply(event, codes))
         view_.showButtons(machine_.toolbar(), machine_.navigator());
 }
 
@@ -50,17 +50,17 @@ void RecordActions::log(const QString& command)
     (void)services_.changeLog.insertlog(entry);
 }
 
-void RecordActions::onoffcmd(const QStringList& codes)
+void RecordActions::onoffcmd(const QStringList& codes) { step(RecordEvent::ToolbarSwitched, codes); }
+
+void RecordActions::onoffpor(const QStringList& codes) { step(RecordEvent::NavigatorSwitched, codes); }
+
+void RecordActions::onoffbtn(int mode)
 {
-    machine_.setToolbar(framework::onoffcmd(machine_.toolbar(), codes));
-    view_.showButtons(machine_.toolbar(), machine_.navigator());
+    if (const std::optional<RecordEvent> moved = navigatorMove(mode))
+        step(*moved);
 }
 
-void RecordActions::onoffpor(const QStringList& codes)
-{
-    machine_.setNavigator(framework::onoffpor(machine_.navigator(), codes));
-    view_.showButtons(machine_.toolbar(), machine_.navigator());
-}
+void RecordActions::refuseSave() { step(RecordEvent::SaveRefused); }
 
 void RecordActions::start() { step(RecordEvent::Start); }
 
@@ -147,17 +147,15 @@ db::SaveWord RecordActions::save()
         const std::optional<RecordStep> next = machine_.apply(RecordEvent::SaveCommittedContinue);
         // The screen's whole action, so a screen that numbers its documents shows the next number.
         // It starts from browsing, as the toolbar's button would.
-        machine_.setState(ScreenState::Browsing);
+        machine_.apply(RecordEvent::SaveContinued);
         newFlag_ = false;
         if (next && next->then == FollowUp::NewAction)
             view_.runNewAction();
         else
             view_.runEditAction();
         // An action of the screen's own that refused leaves the screen browsing, as after a No.
-        if (machine_.state() == ScreenState::Browsing) {
-            machine_.setToolbar(ToolbarButtons::browseSet());
-            machine_.setNavigator(NavigatorButtons::allEnabled());
-            view_.showButtons(machine_.toolbar(), machine_.navigator());
+        if (machine_.allows(RecordEvent::ContinueRefused)) {
+            step(RecordEvent::ContinueRefused);
             view_.refresh();
         }
         return out.word;

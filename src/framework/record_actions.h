@@ -74,16 +74,20 @@ public:
     db::SaveWord remove();
     void close();
 
-    // The screens' own switch calls.
+    // The screens' own switch calls, and the navigator's after a step: rows of the state table.
     void onoffcmd(const QStringList& codes);
     void onoffpor(const QStringList& codes);
+    void onoffbtn(int mode);
+    // A save the screen's own checks stopped before anything was written: nothing changes.
+    void refuseSave();
+    // Applies the event and paints what it left; a refused event paints nothing.
+    void step(RecordEvent event, const QStringList& codes = {});
 
     // The views the toolbar names, as the session holds them (null when one is not open).
     db::RowSet* mainView() const;
     std::vector<db::RowSet*> lineViews() const;
 
 private:
-    void step(RecordEvent event);
     // The base query and print: the closed set while the screen's hook runs, then the browse set.
     void runHook(RecordEvent started, RecordEvent ended, const std::function<void()>& hook);
     db::Document document() const;

@@ -1,6 +1,7 @@
 #include "framework/record_navigator.h"
 
 #include "core/messages.h"
+#include "platform/text/big5_width.h"
 
 namespace deruriro::framework {
 
@@ -57,7 +58,7 @@ void RecordNavigator::exclaim(const QString& chinese, const QString& english, bo
     services_.messages.ask(box);
 }
 
-void RecordNavigator::onoffbtn(int mode) { view_.setNavigatorButtons(framework::onoffbtn(view_.navigatorButtons(), mode)); }
+void RecordNavigator::onoffbtn(int mode) { view_.onoffbtn(mode); }
 
 void RecordNavigator::top() { toEnd(false); }
 void RecordNavigator::end() { toEnd(true); }
@@ -126,17 +127,53 @@ void RecordNavigator::next()
 void RecordNavigator::showKey(const QString& key)
 {
     db::RowSet* main = mainView();
-    if (!main || key.trimmed().isEmpty())
+    if (!main || text::trimBlanks(key).isEmpty())
         return;
     requeryMain();
     const int field = main->fieldIndex(config_.pmainkey.trimmed());
+    const QString wanted = text::trimRight(key);
     bool found = false;
     if (field >= 0)
         for (int r = 0; r < main->rowCount() && !found; ++r)
-            found = main->valueAt(r, field).toText() == key.trimmed() && main->goTo(r);
+            found = text::trimRight(main->valueAt(r, field).toText()) == wanted && main->goTo(r);
     if (!found)
         main->top();
+    standByPosition();
     followWithLines();
+}
+
+void RecordNavigator::standByPosition()
+{
+    const db::RowSet* main = mainView();
+    const int last = main ? main->rowCount() - 1 : -1;
+    if (last <= 0)
+        return; // no row, or one that is first and last alike: the buttons stay
+    const int at = main->position();
+    onoffbtn(at == 0 ? 1 : at == last ? 2 : 3);
+}
+
+} // namespace deruriro::framework
+
+namespace deruriro::framework {
+
+void RecordNavigator::showFirst()
+{
+    db::RowSet* main = mainView();
+    if (!main)
+        return;
+    requeryMain();
+    main->top();
+    standByPosition();
+    followWithLines();
+}
+
+void RecordNavigator::showAnswer(const SearchAnswer& answer)
+{
+    switch (answer.kind) {
+    case SearchAnswer::Kind::Number: return showKey(answer.number);
+    case SearchAnswer::Kind::NothingFound: return showFirst();
+    case SearchAnswer::Kind::Cancelled: return;
+    }
 }
 
 } // namespace deruriro::framework

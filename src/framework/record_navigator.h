@@ -4,6 +4,7 @@
 // key; the line views are queried again after every step. Headless: the screen paints the buttons.
 #pragma once
 #include "core/services.h"
+#include "framework/search_answer.h"
 #include "framework/toolbar_switches.h"
 #include "platform/db/data_session.h"
 
@@ -24,8 +25,9 @@ struct NavigatorConfig {
 class NavigatorView {
 public:
     virtual ~NavigatorView() = default;
-    virtual NavigatorButtons navigatorButtons() const = 0;
-    virtual void setNavigatorButtons(const NavigatorButtons& buttons) = 0;
+    // `onoffbtn(mode)` after a step: the screen's state table sets the buttons (1 at the first row,
+    // 2 at the last, 3 in between).
+    virtual void onoffbtn(int mode) = 0;
     virtual void refresh() = 0;
 };
 
@@ -39,10 +41,18 @@ public:
     void back();
     void next();
     void end();
-    // After a browse list chose `key`: the header view queried again, the first row whose key
-    // equals it shown (the first row when none does), the line views queried again. A blank key is
-    // a cancel: nothing moves.
+    // The record with this key, after a search or a browse list answered it: the header view
+    // queried again (a plain table is not), the first row whose key equals it shown (the first row
+    // when none does), the line views queried again, each on its first line. Keys are equal when
+    // they differ only in trailing blanks; leading blanks count, as a number taken with a blank
+    // prefix begins with one. A blank key is a cancel: nothing moves. The navigator's buttons then
+    // stand by the row reached, as after a step of its own (with one row they stay as they are).
     void showKey(const QString& key);
+    // The first record, as showKey shows one that no record bears.
+    void showFirst();
+    // A search dialog's answer: its number (showKey), the first record when it found nothing, nothing
+    // moved on a cancel.
+    void showAnswer(const SearchAnswer& answer);
     void onoffbtn(int mode);
 
 private:
@@ -53,6 +63,8 @@ private:
     // Previous and Next find their place again by the key after the header view is queried again.
     void requeryAtKey();
     void followWithLines();
+    // onoffbtn by the current row's place among two or more rows.
+    void standByPosition();
     void exclaim(const QString& chinese, const QString& english, bool bell);
 
     core::Services& services_;

@@ -7,8 +7,8 @@
 namespace deruriro::framework {
 namespace {
 
-enum class Toolbar { Keep, Browse, Input, Closed };
-enum class Navigator { Keep, AllOn, AllOff, PastTheEnd, Middle };
+enum class Toolbar { Keep, Browse, Input, Closed, Codes };
+enum class Navigator { Keep, AllOn, AllOff, PastTheEnd, Middle, First, Last, Between, Codes };
 
 struct Row {
     std::initializer_list<ScreenState> from; // empty: any state
@@ -44,15 +44,33 @@ const Row kTable[] = {
     {{S::Deleting}, E::DeletedPastTheEnd, S::Deleting, Toolbar::Browse, Navigator::PastTheEnd},
     {{S::Deleting}, E::DeletedInTheMiddle, S::Deleting, Toolbar::Browse, Navigator::Middle},
     {{S::Browsing, S::Deleting}, E::Close, std::nullopt, Toolbar::Keep, Navigator::Keep},
+    {{S::Adding, S::Editing}, E::SaveContinued, S::Browsing, Toolbar::Keep, Navigator::Keep},
+    {{S::Browsing}, E::ContinueRefused, S::Browsing, Toolbar::Browse, Navigator::AllOn},
+    {{S::Adding, S::Editing}, E::SaveRefused, std::nullopt, Toolbar::Keep, Navigator::Keep},
+    {{S::Browsing, S::Deleting}, E::MovedToFirst, std::nullopt, Toolbar::Keep, Navigator::First},
+    {{S::Browsing, S::Deleting}, E::MovedToLast, std::nullopt, Toolbar::Keep, Navigator::Last},
+    {{S::Browsing, S::Deleting}, E::MovedBetween, std::nullopt, Toolbar::Keep, Navigator::Between},
+    {{}, E::ToolbarSwitched, std::nullopt, Toolbar::Codes, Navigator::Keep},
+    {{}, E::NavigatorSwitched, std::nullopt, Toolbar::Keep, Navigator::Codes},
 };
 
 const Row* rowFor(ScreenState state, RecordEvent event) { return transitionFor<Row>(std::span(kTable), state, event); }
 
 } // namespace
 
+std::optional<RecordEvent> navigatorMove(int mode)
+{
+    switch (mode) {
+    case 1: return E::MovedToFirst;
+    case 2: return E::MovedToLast;
+    case 3: return E::MovedBetween;
+    default: return std::nullopt;
+    }
+}
+
 bool RecordStateMachine::allows(RecordEvent event) const { return rowFor(state_, event) != nullptr; }
 
-std::optional<RecordStep> RecordStateMachine::apply(RecordEvent event)
+std::optional<RecordStep> RecordStateMachine::apply(RecordEvent event, const QStringList& codes)
 {
     const Row* row = rowFor(state_, event);
     if (!row)
@@ -64,6 +82,7 @@ std::optional<RecordStep> RecordStateMachine::apply(RecordEvent event)
     case Toolbar::Browse: toolbar_ = ToolbarButtons::browseSet(); break;
     case Toolbar::Input: toolbar_ = ToolbarButtons::inputSet(); break;
     case Toolbar::Closed: toolbar_ = ToolbarButtons::closedSet(); break;
+    case Toolbar::Codes: toolbar_ = onoffcmd(toolbar_, codes); break;
     }
     switch (row->navigator) {
     case Navigator::Keep: break;
@@ -71,6 +90,10 @@ std::optional<RecordStep> RecordStateMachine::apply(RecordEvent event)
     case Navigator::AllOff: navigator_ = NavigatorButtons::allDisabled(); break;
     case Navigator::PastTheEnd: navigator_ = onoffpor(navigator_, {u"T1"_qs, u"B1"_qs, u"N0"_qs, u"E0"_qs}); break;
     case Navigator::Middle: navigator_ = onoffpor(navigator_, {u"ALL"_qs}); break;
+    case Navigator::First: navigator_ = onoffbtn(navigator_, 1); break;
+    case Navigator::Last: navigator_ = onoffbtn(navigator_, 2); break;
+    case Navigator::Between: navigator_ = onoffbtn(navigator_, 3); break;
+    case Navigator::Codes: navigator_ = onoffpor(navigator_, codes); break;
     }
     return RecordStep{state_, toolbar_, navigator_, row->then};
 }

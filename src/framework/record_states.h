@@ -1,5 +1,6 @@
 // The states of a screen with the record toolbar and what each event does to them: the one table
-// the toolbar, the navigator and the inputs follow. The widgets only paint what a step gives.
+// the toolbar, the navigator and the inputs follow. The widgets only paint what a step gives, and
+// nothing changes the state or the buttons but a row of this table.
 //
 //   from     event                         to    toolbar   navigator              then
 //   any      Start                         2     browse    as it is (all on)
@@ -10,9 +11,12 @@
 //   2, 4     QueryEnded / PrintEnded       2     browse    -
 //   1        SaveCommittedContinue         1     -         -                      the new action
 //   3        SaveCommittedContinue         3     -         -                      the edit action
+//   1, 3     SaveContinued                 2     -         -
+//   2        ContinueRefused               2     browse    all on
 //   1, 3     SaveCommitted (No, or asked   2     browse    all on
 //            nothing)
 //   1, 3     SaveFailed                    2     browse    all on
+//   1, 3     SaveRefused                   -     -         -
 //   1, 3     UndoStarted                   7     -         -
 //   7        UndoEnded                     2     browse    all on
 //   2, 4     DeleteStarted                 4     closed    -
@@ -20,9 +24,18 @@
 //   4        DeleteFailed                  4     browse    -
 //   4        DeletedPastTheEnd             4     browse    top, back (and browse) on; next, end off
 //   4        DeletedInTheMiddle            4     browse    all four on
+//   2, 4     MovedToFirst                  -     -         onoffbtn(1): top, back off; next, end on
+//   2, 4     MovedToLast                   -     -         onoffbtn(2): next, end off; top, back on
+//   2, 4     MovedBetween                  -     -         onoffbtn(3): all four on
+//   any      ToolbarSwitched               -     onoffcmd of the codes given
+//   any      NavigatorSwitched             -     -         onoffpor of the codes given
 //
 // "-" leaves a part as it is. An event that the table has no row for in the current state is
 // refused (its button is disabled there), and nothing changes. Close leaves from 2 and 4 only.
+// SaveContinued hands a save answered Yes over to the screen's whole new or edit action, which
+// starts from browsing as its button would; ContinueRefused follows when that action refused, and
+// leaves the screen as after a No. SaveRefused is a save the screen's own checks (or its document
+// number) stopped before anything was written: the screen stays as it was.
 #pragma once
 #include "framework/toolbar_switches.h"
 
@@ -53,7 +66,19 @@ enum class RecordEvent {
     DeletedPastTheEnd,
     DeletedInTheMiddle,
     Close,
+    SaveContinued,
+    ContinueRefused,
+    SaveRefused,
+    MovedToFirst,
+    MovedToLast,
+    MovedBetween,
+    ToolbarSwitched,
+    NavigatorSwitched,
 };
+
+// The navigator's `onoffbtn(mode)` as the event of the table: 1 first row, 2 last row, 3 in
+// between; nothing for any other mode.
+std::optional<RecordEvent> navigatorMove(int mode);
 
 enum class FollowUp { None, NewAction, EditAction };
 
@@ -75,17 +100,17 @@ public:
     // Whether the event has a row in the table for the current state.
     bool allows(RecordEvent event) const;
     // Applies the event: the state, toolbar and navigator after it, and what runs next. Refused
-    // (nullopt, nothing changed) when the table has no row for it here.
-    std::optional<RecordStep> apply(RecordEvent event);
-
-    // The screens' own switch calls, which change the buttons but not the state.
-    void setToolbar(const ToolbarButtons& buttons) { toolbar_ = buttons; }
-    void setNavigator(const NavigatorButtons& buttons) { navigator_ = buttons; }
-    // A screen's own code may set the state directly (a dialog designed in 3, a screen that replaces
-    // an action); the buttons stay as they are.
-    void setState(ScreenState state) { state_ = state; }
+    // (nullopt, nothing changed) when the table has no row for it here. `codes` are the switch
+    // codes of ToolbarSwitched and NavigatorSwitched; other events ignore them.
+    std::optional<RecordStep> apply(RecordEvent event, const QStringList& codes = {});
 
 private:
+    // The `pCondflag` property written (a dialog designed to take typing at once, a site's start
+    // program) and the grid toolbar's table, which keeps its state here: the buttons stay as they are.
+    friend class StdScreen;
+    friend class GridToolbarMachine;
+    void setState(ScreenState state) { state_ = state; }
+
     ScreenState state_;
     ToolbarButtons toolbar_ = ToolbarButtons::browseSet();
     NavigatorButtons navigator_ = NavigatorButtons::allEnabled();

@@ -3,14 +3,13 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace deruriro::framework {
 namespace {
-
-const QString kNoConnection = u"S 無法建立通道,請重新進入系統"_qs;
 
 ItemButton clearedButton(const HostButtonStyle& style)
 {
@@ -37,6 +36,11 @@ void applyRowStyle(ItemButton& b, const GroupItemRow& row)
 }
 
 } // namespace
+
+QString noConnectionText()
+{
+    return QCoreApplication::translate("tiles", "S 無法建立通道,請重新進入系統");
+}
 
 Rgb parseRgb(const QString& text)
 {
@@ -72,7 +76,7 @@ GoodsClick clickGoodsTile(GoodsTileProperties& tile, GoodsSource source, GoodsTi
         return GoodsClick::Ignored;
     const bool overSql = source == GoodsSource::SqlConnection;
     auto noConnection = [&] {
-        core::msgbox(messages, english, kNoConnection);
+        core::msgbox(messages, english, noConnectionText());
         return GoodsClick::NoConnection;
     };
 
@@ -142,7 +146,7 @@ bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, 
     page.buttons.assign(size_t(buttons), clearedButton(host.defaultStyle()));
     auto noConnection = [&] {
         host.showPage(page);
-        core::msgbox(messages, english, kNoConnection);
+        core::msgbox(messages, english, noConnectionText());
         return false;
     };
 

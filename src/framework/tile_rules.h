@@ -14,6 +14,10 @@
 
 namespace deruriro::framework {
 
+// What a tile or button says when a read over its database server failed (kind letter first); the
+// one text of every tile and button that has no text of its own for it.
+QString noConnectionText();
+
 // -- goods tiles
 
 struct GoodsTileProperties {

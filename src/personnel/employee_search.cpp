@@ -83,14 +83,4 @@ db::Result<db::RowSet*> storeEmployeeHits(db::DataSession& session, const QStrin
                          });
 }
 
-QString searchAnswerText(const EmployeeSearchAnswer& answer)
-{
-    switch (answer.kind) {
-    case EmployeeSearchAnswer::Kind::Number: return text::padToWidth(answer.salesno, 10);
-    case EmployeeSearchAnswer::Kind::NothingChosen: break;
-    case EmployeeSearchAnswer::Kind::Cancelled: return u"NOSHOW    "_qs;
-    }
-    return QString(10, u' ');
-}
-
 } // namespace deruriro::personnel

@@ -50,19 +50,4 @@ db::Result<EmployeeSearchOutcome> searchEmployees(db::Database& db, const Employ
 db::Result<db::RowSet*> storeEmployeeHits(db::DataSession& session, const QString& table,
                                           const std::vector<EmployeeHit>& hits);
 
-// What the search dialog answers.
-struct EmployeeSearchAnswer {
-    enum class Kind {
-        Number, // typed, or chosen in the hit list
-        NothingChosen, // nobody found, or the hit list was left without a choice
-        Cancelled, // the dialog's cancel
-    };
-    Kind kind = Kind::NothingChosen;
-    QString salesno; // Number only
-};
-
-// The answer as the shift-change screen and the sites' programs read it (`cSalesno`): the number
-// padded to 10 characters, 10 blanks for nothing chosen, "NOSHOW" and four blanks for a cancel.
-QString searchAnswerText(const EmployeeSearchAnswer& answer);
-
 } // namespace deruriro::personnel

@@ -5,55 +5,46 @@
 namespace deruriro::punches {
 namespace {
 
-QDate date(const db::Statement& s, int column)
+QDate date(const db::Row& r, int column)
 {
-    return s.value(column, db::FieldType::Date).toDate();
+    return r.value(column, db::FieldType::Date).toDate();
 }
 
-int whole(const db::Statement& s, int column)
+int whole(const db::Row& r, int column)
 {
-    return int(s.integer(column));
-}
-
-// The fields listed and the table's entry order.
-QString select(const char* fields, const QString& table, const char* where = nullptr)
-{
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(fields), table);
-    if (where)
-        sql += QStringLiteral(" WHERE ") + QLatin1String(where);
-    return sql + QStringLiteral(" ORDER BY ") + QLatin1String(db::kRowIdColumn);
+    return int(r.integer(column));
 }
 
 // The fields each table is read with, and the record a row of them gives.
-const char* const kEmployeeFields =
-    "salesno, salesname, incardno, deptno, jobno, worktype, kclock, npaytype, startdate, leftdate, leftmark, posin, "
-    "hobby1";
+const QStringList kEmployeeFields{"salesno", "salesname", "incardno",  "deptno",   "jobno",    "worktype", "kclock",
+                                  "npaytype", "startdate", "leftdate", "leftmark", "posin", "hobby1"};
 
-personnel::EmployeeRecord employeeRow(const db::Statement& s)
+personnel::EmployeeRecord employeeRow(const db::Row& r)
 {
     personnel::EmployeeRecord e;
-    e.salesno = s.text(0);
-    e.salesname = s.text(1);
-    e.incardno = s.text(2);
-    e.deptno = s.text(3);
-    e.jobno = s.text(4);
-    e.worktype = s.text(5);
-    e.kclock = s.integer(6) != 0;
-    e.npaytype = s.integer(7) != 0;
-    e.startdate = date(s, 8);
-    e.leftdate = date(s, 9);
-    e.leftmark = whole(s, 10);
-    e.posin = s.text(11);
-    e.hobby1 = s.text(12);
+    e.salesno = r.text(0);
+    e.salesname = r.text(1);
+    e.incardno = r.text(2);
+    e.deptno = r.text(3);
+    e.jobno = r.text(4);
+    e.worktype = r.text(5);
+    e.kclock = r.integer(6) != 0;
+    e.npaytype = r.integer(7) != 0;
+    e.startdate = date(r, 8);
+    e.leftdate = date(r, 9);
+    e.leftmark = whole(r, 10);
+    e.posin = r.text(11);
+    e.hobby1 = r.text(12);
     return e;
 }
 
-const char* const kShiftFields =
-    "worktype, workname, sttime, endtime, addtime, outtime, chklate, lateno, chkin, chkpre, preoutno, "
-    "chkout, dayout, chkadd, lasttime, worktime, lbtime, letime, eattime, chkhold, unchk, untime, unhour, "
-    "ovradchk, ablate, about, letime2, setchktime, ovrreschk, ivradchk";
+const QStringList kShiftFields{"worktype", "workname", "sttime",   "endtime",    "addtime",   "outtime",
+                               "chklate",  "lateno",   "chkin",    "chkpre",     "preoutno",  "chkout",
+                               "dayout",   "chkadd",   "lasttime", "worktime",   "lbtime",    "letime",
+                               "eattime",  "chkhold",  "unchk",    "untime",     "unhour",    "ovradchk",
+                               "ablate",   "about",    "letime2",  "setchktime", "ovrreschk", "ivradchk"};
 
-shifts::ShiftRecord shiftRow(const db::Statement& s)
+shifts::ShiftRecord shiftRow(const db::Row& s)
 {
     shifts::ShiftRecord r;
     int c = 0;
@@ -90,41 +81,41 @@ shifts::ShiftRecord shiftRow(const db::Statement& s)
     return r;
 }
 
-const char* const kScheduleFields =
-    "tradeno, line_no, salesno, deptno, worktype, datadate, pkno, sttime2, endtime2, addtime2, outtime2, restmark";
+const QStringList kScheduleFields{"tradeno",  "line_no", "salesno", "deptno",   "worktype",  "datadate",
+                                  "pkno",     "sttime2", "endtime2", "addtime2", "outtime2", "restmark"};
 
-shifts::ScheduleRow scheduleRow(const db::Statement& s)
+shifts::ScheduleRow scheduleRow(const db::Row& r)
 {
-    shifts::ScheduleRow r;
-    r.tradeno = s.text(0);
-    r.line_no = s.number(1);
-    r.salesno = s.text(2);
-    r.deptno = s.text(3);
-    r.worktype = s.text(4);
-    r.datadate = date(s, 5);
-    r.pkno = whole(s, 6);
-    r.sttime2 = s.text(7);
-    r.endtime2 = s.text(8);
-    r.addtime2 = s.text(9);
-    r.outtime2 = s.text(10);
-    r.restmark = whole(s, 11);
-    return r;
+    shifts::ScheduleRow s;
+    s.tradeno = r.text(0);
+    s.line_no = r.number(1);
+    s.salesno = r.text(2);
+    s.deptno = r.text(3);
+    s.worktype = r.text(4);
+    s.datadate = date(r, 5);
+    s.pkno = whole(r, 6);
+    s.sttime2 = r.text(7);
+    s.endtime2 = r.text(8);
+    s.addtime2 = r.text(9);
+    s.outtime2 = r.text(10);
+    s.restmark = whole(r, 11);
+    return s;
 }
 
-const char* const kRestDateFields = "rstno, line_no, holdate, holdnote, worktype";
+const QStringList kRestDateFields{"rstno", "line_no", "holdate", "holdnote", "worktype"};
 
-shifts::RestDate restDateRow(const db::Statement& s)
+shifts::RestDate restDateRow(const db::Row& r)
 {
-    return shifts::RestDate{s.text(0), s.number(1), date(s, 2), s.text(3), s.text(4)};
+    return shifts::RestDate{r.text(0), r.number(1), date(r, 2), r.text(3), r.text(4)};
 }
-
-void noParameters(db::Statement&) {}
 
 } // namespace
 
-QString AttendanceStore::table(const QString& container, const char* name) const
+db::Select AttendanceStore::select(const QString& container, const char* table, const QStringList& fields) const
 {
-    return db_.qualifiedTable(container, QLatin1String(name));
+    db::Select s(db_, container, QLatin1String(table));
+    s.fields(fields);
+    return s;
 }
 
 void AttendanceStore::fail(const db::Error& e)
@@ -143,128 +134,91 @@ QString AttendanceStore::readFailure() const
     return e.chinese + QStringLiteral(" (") + e.detail + u')';
 }
 
-template <typename Row, typename Bind, typename ReadRow>
-std::vector<Row> AttendanceStore::read(const QString& sql, Bind bind, ReadRow readRow)
+template <typename Record, typename ReadRow>
+std::vector<Record> AttendanceStore::read(const db::Select& select, ReadRow readRow)
 {
-    std::vector<Row> rows;
-    auto stmt = db_.prepare(sql);
-    if (!stmt) {
-        fail(stmt.error());
-        return rows;
-    }
-    bind(*stmt);
-    for (;;) {
-        auto more = stmt->next();
-        if (!more) {
-            fail(more.error());
-            return rows;
-        }
-        if (!*more)
-            return rows;
-        rows.push_back(readRow(*stmt));
-    }
+    std::vector<Record> records;
+    db::Rows rows = select.rows();
+    for (const db::Row& row : rows)
+        records.push_back(readRow(row));
+    if (!rows.ok())
+        fail(rows.error());
+    return records;
 }
 
 std::vector<personnel::EmployeeRecord> AttendanceStore::employees()
 {
-    return read<personnel::EmployeeRecord>(select(kEmployeeFields, table(personnel_, "SALES")), noParameters,
-                                           employeeRow);
+    return read<personnel::EmployeeRecord>(select(personnel_, "SALES", kEmployeeFields), employeeRow);
 }
 
 std::vector<shifts::ShiftRecord> AttendanceStore::shifts()
 {
-    return read<shifts::ShiftRecord>(select(kShiftFields, table(personnel_, "WITEM")), noParameters, shiftRow);
+    return read<shifts::ShiftRecord>(select(personnel_, "WITEM", kShiftFields), shiftRow);
 }
 
 std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRows()
 {
-    return read<shifts::ScheduleRow>(select(kScheduleFields, table(attendance_, "STITEM")), noParameters, scheduleRow);
+    return read<shifts::ScheduleRow>(select(attendance_, "STITEM", kScheduleFields), scheduleRow);
 }
 
 std::vector<shifts::RestDate> AttendanceStore::restDates()
 {
-    return read<shifts::RestDate>(select(kRestDateFields, table(attendance_, "RSTITEM")), noParameters, restDateRow);
+    return read<shifts::RestDate>(select(attendance_, "RSTITEM", kRestDateFields), restDateRow);
 }
 
-// Text keys compare without trailing blanks, as the columns' collation does.
 std::vector<personnel::EmployeeRecord> AttendanceStore::employeesNumbered(const QString& salesno)
 {
     return read<personnel::EmployeeRecord>(
-        select(kEmployeeFields, table(personnel_, "SALES"), "salesno = ?"),
-        [&](db::Statement& s) { s.bind(1, db::Value::character(salesno)); }, employeeRow);
+        select(personnel_, "SALES", kEmployeeFields).equals(u"salesno"_qs, db::Value::character(salesno)), employeeRow);
 }
 
 std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsOf(const QString& salesno)
 {
     return read<shifts::ScheduleRow>(
-        select(kScheduleFields, table(attendance_, "STITEM"), "salesno = ?"),
-        [&](db::Statement& s) { s.bind(1, db::Value::character(salesno)); }, scheduleRow);
+        select(attendance_, "STITEM", kScheduleFields).equals(u"salesno"_qs, db::Value::character(salesno)),
+        scheduleRow);
 }
 
 std::vector<shifts::RestDate> AttendanceStore::restDatesOn(const QDate& day)
 {
     return read<shifts::RestDate>(
-        select(kRestDateFields, table(attendance_, "RSTITEM"), "holdate = ?"),
-        [&](db::Statement& s) { s.bind(1, db::Value::date(day)); }, restDateRow);
+        select(attendance_, "RSTITEM", kRestDateFields).equals(u"holdate"_qs, db::Value::date(day)), restDateRow);
 }
 
 std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsBetween(
     const QString& first, const QString& last, const std::optional<std::pair<QDate, QDate>>& period)
 {
-    std::vector<shifts::ScheduleRow> rows;
-    db::Select select(db_, attendance_, u"STITEM"_qs);
-    select.fields(QString::fromLatin1(kScheduleFields).split(u", "_qs))
-        .between(u"salesno"_qs, db::Value::character(first), db::Value::character(last));
+    db::Select rows = select(attendance_, "STITEM", kScheduleFields);
+    rows.between(u"salesno"_qs, db::Value::character(first), db::Value::character(last));
     if (period)
-        select.between(u"datadate"_qs, db::Value::date(period->first), db::Value::date(period->second));
-    db::Rows found = select.rows();
-    for (const db::Row& r : found) {
-        shifts::ScheduleRow row;
-        row.tradeno = r.text(0);
-        row.line_no = r.number(1);
-        row.salesno = r.text(2);
-        row.deptno = r.text(3);
-        row.worktype = r.text(4);
-        row.datadate = r.value(5).toDate();
-        row.pkno = int(r.integer(6));
-        row.sttime2 = r.text(7);
-        row.endtime2 = r.text(8);
-        row.addtime2 = r.text(9);
-        row.outtime2 = r.text(10);
-        row.restmark = int(r.integer(11));
-        rows.push_back(std::move(row));
-    }
-    if (!found.ok())
-        fail(found.error());
-    return rows;
+        rows.between(u"datadate"_qs, db::Value::date(period->first), db::Value::date(period->second));
+    return read<shifts::ScheduleRow>(rows, scheduleRow);
 }
 
 std::vector<TemporaryCard> AttendanceStore::temporaryCards()
 {
-    return read<TemporaryCard>(select("tpcno, salesno, incardno, busedate, eusedate", table(attendance_, "TPCITEM")),
-                               [](db::Statement&) {},
-                               [](const db::Statement& s) {
-                                   return TemporaryCard{s.text(0), s.text(1), s.text(2), date(s, 3), date(s, 4)};
+    return read<TemporaryCard>(select(attendance_, "TPCITEM", {"tpcno", "salesno", "incardno", "busedate", "eusedate"}),
+                               [](const db::Row& r) {
+                                   return TemporaryCard{r.text(0), r.text(1), r.text(2), date(r, 3), date(r, 4)};
                                });
 }
 
 std::vector<StoredPunch> AttendanceStore::storedPunches(const QDate& from, const QDate& to)
 {
-    // Dates are stored as 'YYYYMMDD', so text order is date order.
     return read<StoredPunch>(
-        select("brcno, line_no, incardno, salesno, salesname, datadate, brtime, brushad", table(attendance_, "BRCITEM"),
-               "datadate >= ? AND datadate <= ?"),
-        [&](db::Statement& s) { s.bind(1, db::Value::date(from)).bind(2, db::Value::date(to)); },
-        [](const db::Statement& s) {
+        select(attendance_, "BRCITEM",
+               {"brcno", "line_no", "incardno", "salesno", "salesname", "datadate", "brtime", "brushad"})
+            .between(u"datadate"_qs, db::Value::date(from), db::Value::date(to)),
+        [](const db::Row& r) {
             StoredPunch p;
-            p.brcno = s.text(0);
-            p.line_no = s.number(1);
-            p.incardno = s.text(2);
-            p.salesno = s.text(3);
-            p.salesname = s.text(4);
-            p.datadate = date(s, 5);
-            p.brtime = s.text(6);
-            p.brushad = s.text(7);
+            p.brcno = r.text(0);
+            p.line_no = r.number(1);
+            p.incardno = r.text(2);
+            p.salesno = r.text(3);
+            p.salesname = r.text(4);
+            p.datadate = date(r, 5);
+            p.brtime = r.text(6);
+            p.brushad = r.text(7);
             return p;
         });
 }

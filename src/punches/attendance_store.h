@@ -5,6 +5,7 @@
 // reported through readFailure(), so one store serves one run.
 #pragma once
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "punches/attendance_data.h"
 #include "punches/batch_store.h"
 
@@ -49,9 +50,10 @@ public:
     const std::optional<db::Error>& failure() const { return failure_; }
 
 private:
-    template <typename Row, typename Bind, typename ReadRow>
-    std::vector<Row> read(const QString& sql, Bind bind, ReadRow readRow);
-    QString table(const QString& container, const char* name) const;
+    // The listed fields of a table, in entry order.
+    db::Select select(const QString& container, const char* table, const QStringList& fields) const;
+    template <typename Record, typename ReadRow>
+    std::vector<Record> read(const db::Select& select, ReadRow readRow);
     void fail(const db::Error& e);
 
     db::Database& db_;

@@ -1,5 +1,8 @@
 #include "punches/batch_store.h"
 
+#include "platform/db/query.h"
+#include "platform/text/big5_width.h"
+
 #include <algorithm>
 
 namespace deruriro::punches {
@@ -99,24 +102,25 @@ db::Status BatchStore::write(const BatchHeader& header, const std::vector<Attend
 
 db::Result<std::optional<BatchHeader>> findImportedBatch(db::Database& db, const QString& key, const QString& container)
 {
-    // trim() gives a plain text, so the comparison is exact, letter case included.
-    auto stmt = db.prepare(QStringLiteral("SELECT tradeno, tradedate, nosum, importfile FROM %1 "
-                                          "WHERE trim(importfile) = ? ORDER BY tradeno, %2 LIMIT 1")
-                               .arg(db.qualifiedTable(container, kHeaderTable), QLatin1String(db::kRowIdColumn)));
-    if (!stmt)
-        return stmt.error();
-    stmt->bindText(1, key.trimmed());
-    auto found = stmt->next();
-    if (!found)
-        return found.error();
-    if (!*found)
-        return std::optional<BatchHeader>();
-    BatchHeader h;
-    h.tradeno = stmt->text(0);
-    h.tradedate = stmt->value(1, db::FieldType::Date).toDate();
-    h.nosum = int(stmt->integer(2));
-    h.importfile = stmt->text(3);
-    return std::optional<BatchHeader>(std::move(h));
+    const db::Value wanted = db::Value::character(text::trimBlanks(key));
+    db::Rows rows = db::Select(db, container, kHeaderTable)
+                        .fields(kHeaderFields)
+                        .where(u"importfile"_qs, db::Compare::Contains, wanted)
+                        .orderBy(u"tradeno"_qs)
+                        .rows();
+    // The name as the field stores it: a long one was cut when its batch was saved. Blanks around a
+    // stored name do not count, so the names holding it are compared whole.
+    const QString name = rows.ok() ? db::normalize(rows.fields()[3], wanted).value().toText() : QString();
+    std::optional<BatchHeader> found;
+    for (const db::Row& row : rows) {
+        if (text::trimBlanks(row.text(3)) != name)
+            continue;
+        found = BatchHeader{row.text(0), row.value(1).toDate(), int(row.integer(2)), row.text(3)};
+        break;
+    }
+    if (!rows.ok())
+        return rows.error();
+    return found;
 }
 
 } // namespace deruriro::punches

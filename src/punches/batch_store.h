@@ -31,7 +31,8 @@ private:
 };
 
 // The first batch in number order (then entry order) whose import file, without surrounding blanks,
-// equals `key` exactly, letter case included. A blank key finds a batch stored without a file name.
+// equals `key` as the field stores it (cut to its width), letter case included. A blank key finds a
+// batch stored without a file name.
 db::Result<std::optional<BatchHeader>> findImportedBatch(db::Database& db, const QString& key,
                                                          const QString& container = kAttendanceContainer);
 

@@ -221,8 +221,6 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
 ConversionSettings conversionSettingsFrom(const core::Settings& settings)
 {
     ConversionSettings s;
-    s.leavePrefix = settings.character(core::Mark::LeavePrefix);
-    s.outsidePrefix = settings.character(core::Mark::OutsidePrefix);
     s.dayDecimals = core::dayDecimals(settings);
     s.outsideHeaderEmployee = settings.character(core::Mark::OutsideOneEmployee) != u'0';
     s.schedule = scheduleOptionsFrom(settings);

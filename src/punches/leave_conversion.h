@@ -105,8 +105,6 @@ double dayFraction(double hours, double dayHours, int decimals);
 
 // What the conversion reads from the settings.
 struct ConversionSettings {
-    QChar leavePrefix = u' ';   // 1:272, counter srnoseqno
-    QChar outsidePrefix = u' '; // 1:248, counter outseqno
     int dayDecimals = 0;        // 1:273, 0 to 5
     bool outsideHeaderEmployee = false; // 3:45 other than '0'
     shifts::ScheduleOptions schedule;

@@ -22,8 +22,6 @@ const QString kNoLines = QStringLiteral("S匯入無資料!!!");
 PunchDocumentOptions punchDocumentOptionsFrom(const core::Settings& settings)
 {
     PunchDocumentOptions o;
-    o.serialNumbers = settings.character(core::Mark::PunchNumbering) == u'0';
-    o.prefix = settings.character(core::Mark::PunchPrefix);
     o.hourDecimals = core::hourDecimals(settings);
     o.import.layout = clockLayoutFrom(settings);
     o.import.useDownloadProgram = settings.character(core::Mark::ClockDownloadProgram) != u'0';

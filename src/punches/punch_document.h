@@ -53,8 +53,6 @@ struct PunchImportOptions {
 
 // What the punch document screen reads from the settings.
 struct PunchDocumentOptions {
-    bool serialNumbers = true; // 1:243 '0': numbered from the counter bcrseqno
-    QChar prefix = u' ';       // 1:244
     int hourDecimals = 0;      // 1:274, 0 to 2
     PunchImportOptions import;
 };

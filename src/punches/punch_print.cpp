@@ -2,6 +2,7 @@
 
 #include "output/output_routine.h"
 #include "output/whole_pages.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 #include "punches/batch_store.h"
 
@@ -32,12 +33,12 @@ db::Status buildPunchPrint(db::Database& db, const QString& table, const QString
         into << db.quoteName(f.name);
         picked << u"i."_qs + db.quoteName(f.name);
     }
-    const QString rid = db.quoteName(QLatin1String(db::kRowIdColumn));
     const QString sql =
         u"INSERT INTO %1 (%2) SELECT %3 FROM %4 i WHERE i.brcno = ? AND EXISTS (SELECT 1 FROM %5 h WHERE h.brcno = i.brcno) "
-        "ORDER BY i.brcno, i.%6"_qs.arg(db.qualifiedTable(db.workContainer(), table), into.join(u", "),
-                                        picked.join(u", "), db.qualifiedTable(kAttendanceContainer, lines->name),
-                                        db.qualifiedTable(kAttendanceContainer, headers->name), rid);
+        "ORDER BY %6"_qs.arg(db.qualifiedTable(db.workContainer(), table), into.join(u", "), picked.join(u", "),
+                             db.qualifiedTable(kAttendanceContainer, lines->name),
+                             db.qualifiedTable(kAttendanceContainer, headers->name),
+                             db::orderTerms(db, *lines, u"i"_qs, {}));
     auto fill = db.prepare(sql);
     if (!fill)
         return fill.error();

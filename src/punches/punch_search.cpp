@@ -1,5 +1,6 @@
 #include "punches/punch_search.h"
 
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 #include "punches/attendance_store.h"
 #include "punches/batch_store.h"
@@ -40,20 +41,20 @@ db::Status searchPunchDocuments(db::Database& db, const QString& table, const Pu
     }
     // Dates are stored as 'YYYYMMDD', so text order is date order.
     QString where;
-    QString order;
+    QStringList order;
     const bool oneCard = search.lines && !text::trimBlanks(search.card).isEmpty();
     if (search.lines) {
         where = u"i.datadate >= ? AND i.datadate <= ? AND i.salesno >= ? AND i.salesno <= ?"_qs;
         if (oneCard)
             where += u" AND i.incardno = ?"_qs;
-        order = u"i.brcno, i.datadate, i.salesno, i.%1"_qs.arg(rid);
+        order = {u"brcno"_qs, u"datadate"_qs, u"salesno"_qs};
     } else {
         where = u"i.brdate >= ? AND i.brdate <= ?"_qs;
-        order = u"i.brdate, i.%1"_qs.arg(rid);
+        order = {u"brdate"_qs};
     }
     const QString sql = u"INSERT INTO %1 (%2) SELECT %3 FROM %4 i WHERE %5 ORDER BY %6"_qs.arg(
         db.qualifiedTable(db.workContainer(), table), into.join(u", "), picked.join(u", "),
-        db.qualifiedTable(kAttendanceContainer, def->name), where, order);
+        db.qualifiedTable(kAttendanceContainer, def->name), where, db::orderTerms(db, *def, u"i"_qs, order));
     auto insert = db.prepare(sql);
     if (!insert)
         return insert.error();

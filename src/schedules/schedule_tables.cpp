@@ -3,6 +3,7 @@
 #include "core/mark_catalogue.h"
 #include "core/settings.h"
 #include "output/whole_pages.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 #include <functional>
@@ -73,8 +74,8 @@ public:
     void add(const db::FieldDef& field, const QString& expression) { columns_.push_back({field, expression}); }
 
     // Creates the work table and fills it from the rows `i` of the schedule rows, with the condition
-    // and order given; `bind` binds the condition's values.
-    db::Status fill(const QString& table, const db::TableDef& rows, const QString& where, const QString& order,
+    // given, in the order of the fields given (then entry order); `bind` binds the condition's values.
+    db::Status fill(const QString& table, const db::TableDef& rows, const QString& where, const QStringList& order,
                     const std::function<void(db::Statement&)>& bind)
     {
         if (error_)
@@ -91,7 +92,8 @@ public:
             return s;
         const QString sql = u"INSERT INTO %1 (%2) SELECT %3 FROM %4 i%5 ORDER BY %6"_qs.arg(
             qualified(db_.workContainer(), table), into.join(u", "), picked.join(u", "),
-            qualified(kScheduleContainer, rows.name), where.isEmpty() ? QString() : u" WHERE "_qs + where, order);
+            qualified(kScheduleContainer, rows.name), where.isEmpty() ? QString() : u" WHERE "_qs + where,
+            db::orderTerms(db_, rows, u"i"_qs, order));
         auto insert = db_.prepare(sql);
         if (!insert)
             return insert.error();
@@ -120,7 +122,7 @@ db::Status searchScheduleRows(db::Database& db, const QString& table, const QStr
     b.lookedUp(kPersonnelContainer, u"SALES"_qs, u"salesno"_qs, u"i.salesno"_qs, u"salesname"_qs);
     const bool oneEmployee = !text::trimBlanks(salesno).isEmpty();
     return b.fill(table, *rows, oneEmployee ? u"i.salesno = ?"_qs : QString(),
-                  u"i.tradeno, i.line_no, i.%1"_qs.arg(b.rid()), [&](db::Statement& s) {
+                  {u"tradeno"_qs, u"line_no"_qs}, [&](db::Statement& s) {
                       if (oneEmployee)
                           s.bind(1, code(salesno));
                   });
@@ -139,7 +141,7 @@ db::Status buildDocumentPrint(db::Database& db, const QString& table, const QStr
         b.lookedUp(kScheduleContainer, u"SETTIME"_qs, u"tradeno"_qs, u"i.tradeno"_qs, QString::fromUtf16(header));
     b.lookedUp(kPersonnelContainer, u"SALES"_qs, u"salesno"_qs, u"i.salesno"_qs, u"salesname"_qs);
     b.lookedUp(kPersonnelContainer, u"DEPT"_qs, u"deptno"_qs, u"i.deptno"_qs, u"deptname"_qs);
-    if (db::Status s = b.fill(table, *rows, u"i.tradeno = ?"_qs, u"i.line_no, i.%1"_qs.arg(b.rid()),
+    if (db::Status s = b.fill(table, *rows, u"i.tradeno = ?"_qs, {u"line_no"_qs},
                               [&](db::Statement& st) { st.bind(1, code(tradeno)); });
         !s)
         return s;
@@ -182,14 +184,13 @@ db::Result<int> buildPeriodReport(db::Database& db, const QString& table, const 
         values.push_back(code(selection.deptno));
     }
     // Dates are stored as 'YYYYMMDD', so their order is the calendar's.
-    QString order;
+    QStringList order;
     switch (selection.order) {
-    case PeriodOrder::Date: order = u"i.datadate"_qs; break;
-    case PeriodOrder::DepartmentDate: order = u"i.deptno, i.datadate"_qs; break;
-    case PeriodOrder::EmployeeDate: order = u"i.salesno, i.datadate"_qs; break;
-    case PeriodOrder::DepartmentEmployeeDate: order = u"i.deptno, i.salesno, i.datadate"_qs; break;
+    case PeriodOrder::Date: order = {u"datadate"_qs}; break;
+    case PeriodOrder::DepartmentDate: order = {u"deptno"_qs, u"datadate"_qs}; break;
+    case PeriodOrder::EmployeeDate: order = {u"salesno"_qs, u"datadate"_qs}; break;
+    case PeriodOrder::DepartmentEmployeeDate: order = {u"deptno"_qs, u"salesno"_qs, u"datadate"_qs}; break;
     }
-    order += u", i."_qs + b.rid();
     if (db::Status s = b.fill(table, *rows, where.join(u" AND "), order,
                               [&](db::Statement& st) {
                                   for (size_t i = 0; i < values.size(); ++i)

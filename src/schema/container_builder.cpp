@@ -311,19 +311,18 @@ db::Result<QHash<QString, QString>> recordedFieldDefinitions(db::Database& db, c
         return catalogued.error();
     if (!*catalogued)
         return definitions;
-    auto rows = db.prepare(QStringLiteral("SELECT name, definition FROM %1 WHERE upper(tablename) = upper(?)")
+    // The catalogue of a container built earlier, which the description attached with it may not hold.
+    auto read = db.prepare(QStringLiteral("SELECT name, definition FROM %1 WHERE upper(tablename) = upper(?)")
                                .arg(db.qualifiedTable(container, QString::fromLatin1(kFieldCatalogue))));
-    if (!rows)
+    if (!read)
+        return read.error();
+    read->bindText(1, table);
+    db::Rows rows = read->rows();
+    for (const db::Row& row : rows)
+        definitions.insert(row.text(0).toUpper(), row.text(1));
+    if (!rows.ok())
         return rows.error();
-    rows->bindText(1, table);
-    for (;;) {
-        auto more = rows->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            return definitions;
-        definitions.insert(rows->text(0).toUpper(), rows->text(1));
-    }
+    return definitions;
 }
 
 QString dateDisplaySql(const db::Database& db, const QString& column, core::DateFormat format)

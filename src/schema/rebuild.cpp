@@ -100,24 +100,22 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& sour
     if (!inserter)
         return inserter.error();
     const std::vector<db::FieldDef>& targets = inserter->fields();
-    auto rows = source.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+    // The source's columns as it stores them, which its description need not match.
+    auto read = source.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                    .arg(select.join(u','), source.qualifiedTable(sourceName, table.name),
                                         source.dialect().entryOrderSql(hasRowId)));
-    if (!rows)
-        return rows.error();
+    if (!read)
+        return read.error();
     std::vector<db::Value> values(targets.size());
-    for (;;) {
-        auto more = rows->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            return {};
+    db::Rows rows = read->rows();
+    for (const db::Row& row : rows) {
         for (size_t i = 0; i < targets.size(); ++i)
-            values[i] = common.empty() ? db::Value::empty(targets[i].type) : rows->value(int(i), targets[i].type);
+            values[i] = common.empty() ? db::Value::empty(targets[i].type) : row.value(int(i), targets[i].type);
         if (auto id = inserter->insert(tx, values); !id)
             return rowFailure(table.name, out.rows + 1, id.error());
         ++out.rows;
     }
+    return rows.status();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/login.h"
 
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::shell {
@@ -7,7 +8,7 @@ namespace {
 
 constexpr int kUserIdWidth = 20;
 
-QString table(db::Database& db, const char* name) { return db.qualifiedTable(u"VK"_qs, QString::fromLatin1(name)); }
+const QString kUsers = u"VK"_qs;
 
 LoginResult failed(const db::Error& error)
 {
@@ -31,18 +32,17 @@ db::Status replacePlainPassword(db::Database& db, const QString& id, const QStri
     auto tx = db.begin();
     if (!tx)
         return tx.error();
-    auto mark = db.prepare(u"UPDATE "_qs + table(db, "USERMARK") + u" SET logid = ? WHERE logno = ?"_qs);
+    const db::Value user = db::Value::character(id);
+    auto mark = db::Update(db, kUsers, u"USERMARK"_qs)
+                    .set(u"logid"_qs, db::Value::character(verifier))
+                    .equals(u"logno"_qs, user)
+                    .run(*tx);
     if (!mark)
         return mark.error();
-    mark->bindText(1, verifier).bindText(2, id);
-    if (db::Status s = mark->run(); !s)
-        return s;
-    auto items = db.prepare(u"UPDATE "_qs + table(db, "USERITEM") + u" SET logid = '' WHERE logno = ?"_qs);
+    auto items =
+        db::Update(db, kUsers, u"USERITEM"_qs).set(u"logid"_qs, db::Value::character({})).equals(u"logno"_qs, user).run(*tx);
     if (!items)
         return items.error();
-    items->bindText(1, id);
-    if (db::Status s = items->run(); !s)
-        return s;
     return tx->commit();
 }
 
@@ -82,39 +82,33 @@ std::optional<std::pair<int, int>> functionPosition(const QString& funno)
 LoginResult login(db::Database& db, const QString& typedId, const QString& typedPassword, HashCost cost)
 {
     const QString id = canonicalUserId(typedId);
-    auto user = db.prepare(u"SELECT logid, smmark, transadd FROM "_qs + table(db, "USERMARK") + u" WHERE logno = ?"_qs);
-    if (!user)
-        return failed(user.error());
-    user->bindText(1, id);
-    const db::Result<bool> found = user->next();
+    const db::Value user = db::Value::character(id);
+    const auto found = db::Select(db, kUsers, u"USERMARK"_qs)
+                           .fields({u"logid"_qs, u"smmark"_qs, u"transadd"_qs})
+                           .equals(u"logno"_qs, user)
+                           .first();
     if (!found)
         return failed(found.error());
     if (!*found)
         return refused(LoginOutcome::NoSuchUser);
-    const QString stored = user->text(0);
+    const QString stored = (**found)[0].toText();
     LoginValues values;
     values.user = id;
-    values.smmark = user->number(1);
-    values.transadd = user->number(2);
-    user->reset();
+    values.smmark = (**found)[1].toNumber();
+    values.transadd = (**found)[2].toNumber();
     if (!passwordMatches(stored, typedPassword))
         return refused(LoginOutcome::WrongPassword);
 
-    auto items = db.prepare(u"SELECT funno, usright FROM "_qs + table(db, "USERITEM") + u" WHERE logno = ?"_qs);
-    if (!items)
-        return failed(items.error());
-    items->bindText(1, id);
     bool any = false;
-    for (;;) {
-        const db::Result<bool> row = items->next();
-        if (!row)
-            return failed(row.error());
-        if (!*row)
-            break;
+    db::Rows items =
+        db::Select(db, kUsers, u"USERITEM"_qs).fields({u"funno"_qs, u"usright"_qs}).equals(u"logno"_qs, user).rows();
+    for (const db::Row& item : items) {
         any = true;
-        if (const auto at = functionPosition(items->text(0)))
-            values.rights.setCell(at->first, at->second, items->text(1));
+        if (const auto at = functionPosition(item.text(0)))
+            values.rights.setCell(at->first, at->second, item.text(1));
     }
+    if (!items.ok())
+        return failed(items.error());
     if (!any)
         return refused(LoginOutcome::NoRights);
 

@@ -1,6 +1,7 @@
 #include "shell/sign_off_route.h"
 
 #include "core/mark_catalogue.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::shell {
@@ -15,17 +16,15 @@ db::Result<SignOffRoute> newDocumentRoute(db::Database& db, const core::Settings
     QStringList fields;
     for (int i = 1; i <= 5; ++i)
         fields << prefix + QString::number(i);
-    auto user = db.prepare(u"SELECT "_qs + fields.join(u", "_qs) + u" FROM "_qs
-                           + db.qualifiedTable(u"VK"_qs, u"USERMARK"_qs) + u" WHERE logno = ?"_qs);
+    const auto user = db::Select(db, u"VK"_qs, u"USERMARK"_qs)
+                          .fields(fields)
+                          .equals(u"logno"_qs, db::Value::character(settings.text(u"_xnowuser")))
+                          .first();
     if (!user)
         return user.error();
-    user->bindText(1, text::trimRight(settings.text(u"_xnowuser")));
-    const db::Result<bool> found = user->next();
-    if (!found)
-        return found.error();
-    if (*found)
+    if (*user)
         for (int i = 0; i < 5; ++i)
-            route[size_t(i)] = text::trimRight(user->text(i));
+            route[size_t(i)] = text::trimRight((**user)[size_t(i)].toText());
     return route;
 }
 

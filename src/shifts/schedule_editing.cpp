@@ -1,6 +1,6 @@
 #include "shifts/schedule_editing.h"
 
-#include "core/document_number.h"
+#include "core/document_kinds.h"
 #include "platform/text/big5_width.h"
 
 #include <QSet>
@@ -26,35 +26,19 @@ db::Result<bool> step(db::Statement& stmt)
 db::Result<QString> scheduleNumber(db::Database& db, core::MessageService& messages, bool english, QChar prefix,
                                    QChar mode)
 {
-    core::CounterRequest request;
-    request.table = QStringLiteral("seqno1");
-    request.field = QStringLiteral("setseqno");
-    request.prefix = prefix;
-    request.mode = mode;
-    request.liftTable = QStringLiteral("SETTIME");
-    request.liftKey = QStringLiteral("tradeno");
-    return core::getbotno(db, messages, english, request);
+    return core::getbotno(db, messages, english, core::counterRequest(core::DocumentKind::Schedule, prefix, mode));
 }
 
 db::Result<SaveNumber> numberForSave(db::Database& db, core::MessageService& messages, bool english, bool serial,
                                      QChar prefix, bool adding, const QString& shown)
 {
-    if (!adding)
-        return SaveNumber{shown, SaveNumberVerdict::Ready};
-    if (serial) {
-        auto taken = scheduleNumber(db, messages, english, prefix, u'1');
-        if (!taken)
-            return taken.error();
-        return SaveNumber{*taken, SaveNumberVerdict::Ready};
-    }
-    auto check = core::checkNewDocumentNumber(db, QStringLiteral("VK"), QStringLiteral("SETTIME"),
-                                              QStringLiteral("tradeno"), shown);
-    if (!check)
-        return check.error();
-    const SaveNumberVerdict verdict = *check == core::NewNumberCheck::Blank ? SaveNumberVerdict::Blank
-                                      : *check == core::NewNumberCheck::InUse ? SaveNumberVerdict::InUse
-                                                                              : SaveNumberVerdict::Ready;
-    return SaveNumber{shown, verdict};
+    auto number = core::numberForSave(db, messages, core::DocumentKind::Schedule, {serial, prefix, english}, adding, shown);
+    if (!number)
+        return number.error();
+    const SaveNumberVerdict verdict = number->check == core::NewNumberCheck::Blank ? SaveNumberVerdict::Blank
+                                      : number->check == core::NewNumberCheck::InUse ? SaveNumberVerdict::InUse
+                                                                                     : SaveNumberVerdict::Ready;
+    return SaveNumber{number->number, verdict};
 }
 
 void ScheduleDraft::renumber()

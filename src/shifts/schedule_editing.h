@@ -22,10 +22,11 @@ namespace deruriro::shifts {
 db::Result<QString> scheduleNumber(db::Database& db, core::MessageService& messages, bool english, QChar prefix,
                                    QChar mode);
 
-// The number a save stores. Serial numbering (1:253 '0') and a new document: a number taken anew
-// (the one New showed was a preview); it is used up even when the checks then stop the save.
-// Otherwise the number shown, which for a new document must be neither blank (its rows would show
-// in every new document's grid and be taken into it by its save) nor one already stored.
+// The number a save stores, by the document numbers' one step (core::numberForSave): serial
+// numbering (1:253 '0') and a new document take a number anew (the one New showed was a preview;
+// it is used up even when the checks then stop the save); otherwise the number shown. A new
+// document's number must be neither blank (its rows would show in every new document's grid and be
+// taken into it by its save) nor one already stored.
 enum class SaveNumberVerdict { Ready, Blank, InUse };
 struct SaveNumber {
     QString number;

@@ -156,8 +156,9 @@ TEST_P(FolderBackup, DefaultRoundTripWithTheSettingsFile)
     t.insert("VK", "V3");
     EXPECT_EQ(t.codes("VK"), (QStringList{u"V1"_qs, u"V3"_qs}));
     // A server installation stays one: its setting and the files from before the move are kept.
-    if (t.postgres())
+    if (t.postgres()) {
         EXPECT_EQ(QDir(t.data).entryList(QDir::Files, QDir::Name), (QStringList{u"RZ.db"_qs, u"VK.db"_qs, u"notes.txt"_qs, u"server.json"_qs}));
+    }
 }
 
 // A backup made while the data were files, restored after the move to the server: the rows go to

@@ -1,5 +1,6 @@
 // Document numbers: peeks and takes, skipping numbers in use, the limit, refusal inside a save,
 // a lock held elsewhere, and two processes taking from one counter.
+#include "core/document_kinds.h"
 #include "core/document_number.h"
 #include "core/scripted_messages.h"
 #include "releasing_messages.h"
@@ -169,6 +170,44 @@ TEST_P(DocumentNumberTest, ANewNumberIsRefusedBlankOrInUse)
     for (const auto& c : cases)
         EXPECT_EQ(checkNewDocumentNumber(*db, "VK", "TPCARD", "tpcno", c.number).value(), c.expected) << c.number;
     EXPECT_FALSE(checkNewDocumentNumber(*db, "VK", "TPCARD", "nosuch", "T00005").ok());
+}
+
+// The number a save of a document of a kind stores: taken anew in serial numbering and checked
+// all the same (a counter set back, or behind numbers typed before serial numbering, gives one in
+// use, which is refused and used up), the typed one checked, an edited document's left alone.
+TEST_P(DocumentNumberTest, TheSaveOfANewDocumentTakesItsKindsNumberAndChecksIt)
+{
+    exec(*db, "INSERT INTO VK.TPCARD (tpcno) VALUES ('T00005')");
+    exec(*db, "INSERT INTO VK.SREST (srno) VALUES ('L00011'), ('L00012')");
+    setCounter("tpcno", "T00004");
+    setCounter("srnoseqno", "L00010");
+    const struct {
+        DocumentKind kind;
+        bool serial;
+        bool adding;
+        const char* shown;
+        const char* number;
+        NewNumberCheck check;
+        const char* counter;
+    } cases[] = {
+        {DocumentKind::TemporaryCard, true, true, "", "T00005", NewNumberCheck::InUse, "T00005"},
+        {DocumentKind::TemporaryCard, true, true, "", "T00006", NewNumberCheck::Free, "T00006"},
+        {DocumentKind::TemporaryCard, false, true, "T00005", "T00005", NewNumberCheck::InUse, "T00006"},
+        {DocumentKind::TemporaryCard, false, true, "  ", "  ", NewNumberCheck::Blank, "T00006"},
+        {DocumentKind::TemporaryCard, false, true, "T00009", "T00009", NewNumberCheck::Free, "T00006"},
+        {DocumentKind::TemporaryCard, true, false, "T00005", "T00005", NewNumberCheck::Free, "T00006"},
+        {DocumentKind::Leave, true, true, "", "L00013", NewNumberCheck::Free, "L00013"}, // passes over both
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QChar prefix = c.kind == DocumentKind::Leave ? u'L' : u'T';
+        const db::Result<NumberForSave> r = numberForSave(*db, messages, c.kind, {c.serial, prefix, false}, c.adding,
+                                                          QString::fromLatin1(c.shown));
+        ASSERT_TRUE(r.ok()) << r.error().english.toStdString();
+        EXPECT_EQ(r->number, c.number);
+        EXPECT_EQ(r->check, c.check);
+        EXPECT_EQ(counter(c.kind == DocumentKind::Leave ? "srnoseqno" : "tpcno"), QStringList{c.counter});
+    }
 }
 
 TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)

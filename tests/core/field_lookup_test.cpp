@@ -275,6 +275,58 @@ TEST_F(SqlPassThroughTest, LookupsRetryUpToTheLimitThenGiveOneBlank)
     EXPECT_EQ(sql.getsqlname(C("A001"), "sales", "salesno", "pay", "pay"), C(" "));
 }
 
+// A lookup that gives up answers a blank like a row with a blank value; lastError tells them
+// apart, whichever way the tries failed, and a try that finds a row or no row leaves it clear.
+TEST_F(SqlPassThroughTest, ALookupThatGivesUpSaysWhyByEachWay)
+{
+    connect();
+    settings.setMark(u"1", 101, 3, u"002");
+    const SqlAnswer noField{true, {"other"}, {FieldType::Character}, {{C("x")}}};
+    const SqlAnswer noResultSet{false, {}, {}, {}};
+    struct Way {
+        const char* name;
+        std::optional<SqlAnswer> reply; // nullopt: the statement fails
+        const char* status;
+    };
+    for (const Way& way : {Way{"statement failed", std::nullopt, "遠端存取中.........#3"},
+                           Way{"no result set", noResultSet, "遠端存取中.........#2"},
+                           Way{"no such field", noField, "遠端存取中.........#1"}}) {
+        SCOPED_TRACE(way.name);
+        messages.reset();
+        server.replies = {way.reply, way.reply};
+        EXPECT_EQ(sql.getsqlname(C("A001"), "sales", "salesno", "*", "salesname"), C(" "));
+        EXPECT_EQ(statusTexts(), QStringList(2, way.status));
+        EXPECT_TRUE(sql.lastError().has_value());
+    }
+
+    // A failed try followed by one that finds no row: no failure is left behind.
+    server.replies = {std::nullopt, SqlAnswer{true, {"salesname"}, {FieldType::Character}, {}}};
+    EXPECT_EQ(sql.getsqlname(C("Z999"), "sales", "salesno", "*", "salesname"), C(" "));
+    EXPECT_FALSE(sql.lastError().has_value());
+}
+
+// The quiet query leaves the failure text to its caller: no box, no status, no second try.
+TEST_F(SqlPassThroughTest, TheQuietQueryRunsOnceAndSaysNothing)
+{
+    EXPECT_FALSE(sql.query("SELECT 1").ok()); // no connection yet
+    connect();
+    server.answer = {true, {"goodno"}, {FieldType::Character}, {{C("A1")}}};
+    db::Result<SqlAnswer> found = sql.query("SELECT goodno FROM zq_goods WHERE goodno = ?", {C("A1")});
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found->rows.size(), 1u);
+    EXPECT_EQ(server.parameters.back(), std::vector<Value>{C("A1")});
+    EXPECT_FALSE(sql.lastError().has_value());
+
+    server.failures = 1;
+    const size_t sent = server.statements.size();
+    db::Result<SqlAnswer> failed = sql.query("SELECT goodno FROM zq_goods WHERE goodno = ?", {C("A1")});
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(server.statements.size(), sent + 1);
+    EXPECT_EQ(sql.lastError()->detail, "server down");
+    EXPECT_TRUE(messages.boxTexts().isEmpty());
+    EXPECT_TRUE(messages.statuses().isEmpty());
+}
+
 TEST_F(SqlPassThroughTest, TabStopsALookupWithoutLimit)
 {
     connect();

@@ -71,6 +71,25 @@ TEST(WorkstationRegistry, RunWithoutHeartbeatGoesStale)
     EXPECT_EQ(workstations(t.here.entries()), QStringList{u"PC01"_qs});
 }
 
+// A clock set wrong on the other workstation, ahead or behind, keeps its run live only within the
+// stale time; a heartbeat a year ahead must not keep maintenance out until then.
+TEST(WorkstationRegistry, AHeartbeatCountsOnlyWithinTheStaleTimeOnBothSidesOfNow)
+{
+    const qint64 stale = qint64(WorkstationRegistry::kStaleMinutes) * 60;
+    struct Case {
+        qint64 offset; // of the other workstation's clock, in seconds
+        bool live;
+    } cases[] = {{0, true}, {-(stale - 1), true}, {-stale, false}, {stale - 1, true}, {stale, false},
+                 {365LL * 24 * 3600, false}};
+    for (const Case& c : cases) {
+        Registries t;
+        FixedClock skewed{t.clock.now().addSecs(c.offset)};
+        WorkstationRegistry there{t.data.path(), skewed, {u"PC03"_qs, u"amy"_qs}};
+        ASSERT_TRUE(there.enter(u"ADMIN"_qs));
+        EXPECT_EQ(t.here.others().size(), c.live ? 1 : 0) << "offset " << c.offset;
+    }
+}
+
 TEST(WorkstationRegistry, DamagedFileReadsAsNobodyAndIsWrittenAnew)
 {
     Registries t;

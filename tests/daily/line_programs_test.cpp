@@ -82,6 +82,16 @@ TEST_F(LineProgramTest, AProgramChangesTheUnsavedLinesThroughTheViewsAlias)
     EXPECT_EQ(rows("SELECT addno FROM VK.DAYITEM"), (QStringList{"2.75", "2.75"}));
 }
 
+// A record number far past either end is that end, not whatever a cut to an int would make of it.
+TEST_F(LineProgramTest, ARecordNumberPastEitherEndIsThatEnd)
+{
+    write("udfdayin2.js", "dayitem_v.recno = 1e20; var a = dayitem_v.eof;\n"
+                          "dayitem_v.recno = -1e20; var b = dayitem_v.bof;\n"
+                          "dayitem_v.recno = 2.5; msgbox('S' + a + ' ' + b + ' ' + dayitem_v.recno);\n");
+    EXPECT_TRUE(run(1).ran);
+    EXPECT_EQ(services.shown, QStringList{"Strue true 2"});
+}
+
 TEST_F(LineProgramTest, AMissingProgramSaysWhichFile)
 {
     const LineProgramRun r = run(0);

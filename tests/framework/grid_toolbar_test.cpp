@@ -52,7 +52,7 @@ TEST(GridToolbarStates, TheWalkThroughEveryRowOfTheTable)
         EXPECT_EQ(letters(machine.buttons()), step.buttons);
     }
     // A state the grid screens never use refuses every button but the start.
-    screen.setState(S::Adding);
+    screen = RecordStateMachine(S::Adding);
     for (E e : {E::Edit, E::Save, E::Undo, E::Query, E::Print, E::Close})
         EXPECT_FALSE(machine.allows(e)) << int(e);
 }

@@ -105,6 +105,21 @@ TEST_F(HelpTable, AMemoFileNamedInAnotherCaseIsFound)
     EXPECT_EQ(lookUpHelpTopic(file, "CH07").topic.details, "內容");
 }
 
+// A memo header's block size of 0 counts as 1: block numbers are then byte offsets.
+TEST_F(HelpTable, AMemoBlockSizeOfZeroCountsAsOne)
+{
+    HelpTableFile file = helpTableFile({{"CH07", "公告欄", "內容", 7}});
+    const QByteArray eighth = QByteArray::number(8).rightJustified(10, ' ');
+    ASSERT_TRUE(file.table.contains(eighth));
+    file.table.replace(eighth, QByteArray::number(8 * 64).rightJustified(10, ' '));
+    file.memo[6] = '\0';
+    file.memo[7] = '\0';
+    folder.write("helpzv.fpt", file.memo);
+    const HelpLookup found = lookUpHelpTopic(folder.write("helpzv.dbf", file.table), "CH07");
+    ASSERT_EQ(found.status, HelpLookupStatus::Found) << found.detail.toStdString();
+    EXPECT_EQ(found.topic.details, "內容");
+}
+
 TEST_F(HelpTable, SaysWhyATopicCannotBeShown)
 {
     const QString file = write({{"CH07", "公告欄", "內容", 7}});

@@ -123,12 +123,12 @@ protected:
     }
     bool tableHasRows(const QString& table) override { return !emptyTables.contains(table, Qt::CaseInsensitive); }
     void release() override { released = true; }
-    NavigatorButtons navigatorButtons() const override { return actions ? actions->machine().navigator() : shownNavigator; }
-    void setNavigatorButtons(const NavigatorButtons& b) override
+    void onoffbtn(int mode) override
     {
         if (actions)
-            actions->machine().setNavigator(b);
-        shownNavigator = b;
+            actions->onoffbtn(mode);
+        else
+            shownNavigator = framework::onoffbtn(shownNavigator, mode);
     }
 
     db::DataSession session{*db};

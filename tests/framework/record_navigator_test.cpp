@@ -129,5 +129,30 @@ TEST_F(RecordNavigatorTest, ABrowseListsChoiceShowsThatRecordAndACancelMovesNoth
     EXPECT_EQ(shown(), "A00001");
 }
 
+// Numbers taken with a blank prefix begin with a blank: the key is found with its leading blanks,
+// its trailing ones not counting, and the navigator's buttons stand by the row reached.
+TEST_F(RecordNavigatorTest, AKeyIsFoundWithItsLeadingBlanksAndTheButtonsFollowIt)
+{
+    store({"  0001", " 00002", "A00003"});
+    open();
+    navigator.end();
+    ASSERT_EQ(letters(shownNavigator), "TB--W");
+    const struct {
+        const char* key;
+        const char* shown;
+        const char* buttons;
+    } cases[] = {
+        {" 00002", " 00002", "TBNEW"},
+        {"A00003    ", "A00003", "TB--W"},
+        {"00002", "  0001", "--NEW"}, // no number without its blank: the first row
+        {" 00002", " 00002", "TBNEW"},
+    };
+    for (const auto& c : cases) {
+        navigator.showKey(c.key);
+        EXPECT_EQ(shown(), c.shown) << c.key;
+        EXPECT_EQ(letters(shownNavigator), c.buttons) << c.key;
+    }
+}
+
 } // namespace
 } // namespace deruriro::framework::testing

@@ -22,6 +22,7 @@ TEST(RecordStates, TheWalkThroughEveryRowOfTheTable)
         const char* toolbar;   // N new, S query, E edit, D delete, C close, I save, A undo, P print, O adjust
         const char* navigator; // T top, B back, N next, E end, W browse
         FollowUp then = FollowUp::None;
+        QStringList codes = {}; // of the two switches
     } walk[] = {
         {E::Start, true, S::Browsing, "NSEDC--PO", "TBNEW"},
         {E::SaveCommitted, false, S::Browsing, "NSEDC--PO", "TBNEW"}, // save is not in the browse set
@@ -59,12 +60,41 @@ TEST(RecordStates, TheWalkThroughEveryRowOfTheTable)
         {E::DeleteStarted, false, S::Editing, "-----IA--", "-----"},
         {E::SaveCommitted, true, S::Browsing, "NSEDC--PO", "TBNEW"},
         {E::Close, true, S::Browsing, "NSEDC--PO", "TBNEW"},
+        // A save the screen's own checks stop, then one answered Yes whose edit action refuses.
+        {E::SaveRefused, false, S::Browsing, "NSEDC--PO", "TBNEW"},
+        {E::Edit, true, S::Editing, "-----IA--", "-----"},
+        {E::SaveRefused, true, S::Editing, "-----IA--", "-----"},
+        {E::SaveCommittedContinue, true, S::Editing, "-----IA--", "-----", FollowUp::EditAction},
+        {E::ContinueRefused, false, S::Editing, "-----IA--", "-----"},
+        {E::SaveContinued, true, S::Browsing, "-----IA--", "-----"}, // the edit action starts from 2
+        {E::ContinueRefused, true, S::Browsing, "NSEDC--PO", "TBNEW"},
+        // The navigator's steps: only while browsing or after a delete.
+        {E::MovedToFirst, true, S::Browsing, "NSEDC--PO", "--NEW"},
+        {E::MovedBetween, true, S::Browsing, "NSEDC--PO", "TBNEW"},
+        {E::MovedToLast, true, S::Browsing, "NSEDC--PO", "TB--W"},
+        {E::New, true, S::Adding, "-----IA--", "-----"},
+        {E::MovedToFirst, false, S::Adding, "-----IA--", "-----"},
+        {E::SaveCommittedContinue, true, S::Adding, "-----IA--", "-----", FollowUp::NewAction},
+        {E::SaveContinued, true, S::Browsing, "-----IA--", "-----"},
+        {E::New, true, S::Adding, "-----IA--", "-----"}, // the new action that follows
+        {E::UndoStarted, true, S::Undoing, "-----IA--", "-----"},
+        {E::MovedBetween, false, S::Undoing, "-----IA--", "-----"},
+        {E::UndoEnded, true, S::Browsing, "NSEDC--PO", "TBNEW"},
+        {E::DeleteStarted, true, S::Deleting, "---------", "TBNEW"},
+        {E::DeletedInTheMiddle, true, S::Deleting, "NSEDC--PO", "TBNEW"},
+        {E::MovedToLast, true, S::Deleting, "NSEDC--PO", "TB--W"},
+        // The screens' own switches, in any state.
+        {E::ToolbarSwitched, true, S::Deleting, "NSEDC----", "TB--W", FollowUp::None, {"P0"}},
+        {E::NavigatorSwitched, true, S::Deleting, "NSEDC----", "TBNEW", FollowUp::None, {"ALL"}},
+        {E::Edit, true, S::Editing, "-----IA--", "-----"},
+        {E::NavigatorSwitched, true, S::Editing, "-----IA--", "--N-W", FollowUp::None, {"N1"}},
+        {E::ToolbarSwitched, true, S::Editing, "-----I---", "--N-W", FollowUp::None, {"A0"}},
     };
     RecordStateMachine machine;
     int row = 0;
     for (const auto& w : walk) {
         ++row;
-        const std::optional<RecordStep> step = machine.apply(w.event);
+        const std::optional<RecordStep> step = machine.apply(w.event, w.codes);
         EXPECT_EQ(step.has_value(), w.allowed) << "row " << row;
         EXPECT_EQ(machine.state(), w.state) << "row " << row;
         EXPECT_EQ(letters(machine.toolbar()), w.toolbar) << "row " << row;

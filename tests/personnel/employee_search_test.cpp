@@ -1,6 +1,7 @@
 // The employee search: a typed number wins without a query; otherwise one query over every
 // employee with one condition per filled box, "contains" taken literally and with its letter case,
 // a date range only with both its ends; and the answer's text for the callers that read it.
+#include "framework/search_answer.h"
 #include "personnel/employee_search.h"
 #include "personnel/personnel_fixture.h"
 
@@ -146,12 +147,12 @@ TEST_F(EmployeeSearchTest, TheHitsAsTheListsWorkTable)
     EXPECT_EQ((*rows)->fields().size(), 5u);
 }
 
-TEST(EmployeeSearchAnswer, TheTextCallersRead)
+TEST(SearchAnswer, TheTextCallersRead)
 {
-    using Kind = EmployeeSearchAnswer::Kind;
-    EXPECT_EQ(searchAnswerText({Kind::Number, u"A1"_qs}), u"A1        "_qs);
-    EXPECT_EQ(searchAnswerText({Kind::NothingChosen, {}}), QString(10, u' '));
-    EXPECT_EQ(searchAnswerText({Kind::Cancelled, {}}), u"NOSHOW    "_qs);
+    using Kind = framework::SearchAnswer::Kind;
+    EXPECT_EQ(framework::searchAnswerText({Kind::Number, u"A1"_qs}), u"A1        "_qs);
+    EXPECT_EQ(framework::searchAnswerText({Kind::NothingFound, {}}), QString(10, u' '));
+    EXPECT_EQ(framework::searchAnswerText({Kind::Cancelled, {}}), u"NOSHOW    "_qs);
 }
 
 } // namespace

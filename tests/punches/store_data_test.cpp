@@ -183,12 +183,15 @@ TEST_P(AttendanceStoreTest, StoredPunchesOfADateRangeBothEndsIncluded)
 
 TEST_P(AttendanceStoreTest, AnEarlierBatchIsFoundByItsExactFileName)
 {
+    // Longer than the field's 80 bytes: its batch stored it cut.
+    const std::string longName = std::string(40, 'a') + "打卡資料檔案名稱很長很長很長很長很長很長.txt";
     put("VK", "DAYIN", {"tradeno", "tradedate", "nosum", "importfile"},
         {{C("D00009"), D(day(9)), I(0), C("jan.txt")},
          {C("D00007"), D(day(7)), I(1), C("jan.txt")},
          {C("D00003"), D(day(3)), I(0), C("other.txt")},
          {C("D00010"), D(day(10)), I(0), C("  feb.txt")},
-         {C("D00012"), D(day(12)), I(0), C("")}});
+         {C("D00012"), D(day(12)), I(0), C("")},
+         {C("D00013"), D(day(13)), I(0), C(QString::fromStdString(longName))}});
     const struct {
         const char* key;
         const char* batch; // nullptr: none
@@ -200,6 +203,7 @@ TEST_P(AttendanceStoreTest, AnEarlierBatchIsFoundByItsExactFileName)
         {"feb.txt", "D00010"},  // blanks around the stored name do not count
         {"", "D00012"},         // a blank key finds a batch made without a file name
         {"其他.txt", nullptr},
+        {longName.c_str(), "D00013"}, // as the field holds it
     };
     for (const auto& c : cases) {
         const std::optional<BatchHeader> got = store.batchImportedAs(QString::fromUtf8(c.key));

@@ -115,6 +115,17 @@ TEST_P(PeriodReportTest, TheFourOrdersCompareCalendarDates)
     }
 }
 
+TEST_P(PeriodReportTest, DepartmentsComeInBig5OrderOnEveryEngine)
+{
+    // Big5 puts 乙 before 丁, against their code points; entered the other way round.
+    const QDate d(2026, 1, 5);
+    storeDocument("S00003", d, {{"E1", d, "A", "丁"}, {"E2", d, "A", "乙"}});
+    PeriodSelection s = everything();
+    s.from = s.to = d;
+    s.order = PeriodOrder::DepartmentDate;
+    EXPECT_EQ(report(s), (QStringList{"S00003|2", "S00003|1"}));
+}
+
 TEST_P(PeriodReportTest, TheRangesIncludeTheirEndsAndTheFiltersReadTheRowsOwnDepartmentAndShift)
 {
     PeriodSelection s = everything();

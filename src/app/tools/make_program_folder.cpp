@@ -8,10 +8,12 @@
 // written whole beside its place and then swapped in.
 #include "app/tools/sample_attendance.h"
 #include "core/start_sequence.h"
+#include "core/mark_catalogue.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/settings_start.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "schema/index_programs.h"
 #include "shell/users.h"
 
@@ -33,50 +35,56 @@ public:
 // Two characters that are no part of the identity, then the program id the start checks.
 const QString kProgramIdentity = u"ZV"_qs + QLatin1String(core::kProgramId);
 
-struct MarkDefault {
-    int position;
+struct MarkValue {
+    core::Mark mark;
     const char16_t* value;
 };
 
 // Serial numbering ('0') with a prefix letter for every document kind, the fixed clock-file layout
 // read from a chosen file, dates in the Taiwan year, the change log on.
-const MarkDefault kMarkDefaults[] = {
-    {253, u"0"}, {254, u"S"}, // schedules
-    {255, u"0"}, {256, u"D"}, // attendance batches
-    {269, u"0"}, {270, u"C"}, // shift changes
-    {271, u"0"}, {272, u"L"}, // leave
-    {246, u"0"}, {247, u"T"}, // temporary cards
-    {249, u"0"}, {248, u"O"}, // outside work
-    {243, u"0"}, {244, u"B"}, // punch records
-    {262, u"0"}, {263, u"W"}, // overtime
-    {260, u"P"},              // payroll transfers (always counted)
-    {300, u"0"},              // fixed clock layout
-    {335, u"0"},              // a clock file chosen by the user
-    {31, u"0"},               // Taiwan year
-    {104, u"1"},              // change log
-};
-
-struct SampleMark {
-    const char16_t* set;
-    int position;
-    const char16_t* value;
+const MarkValue kMarkDefaults[] = {
+    {core::Mark::ScheduleNumbering, u"0"},    {core::Mark::SchedulePrefix, u"S"},
+    {core::Mark::BatchNumbering, u"0"},       {core::Mark::BatchPrefix, u"D"},
+    {core::Mark::ShiftChangeNumbering, u"0"}, {core::Mark::ShiftChangePrefix, u"C"},
+    {core::Mark::LeaveNumbering, u"0"},       {core::Mark::LeavePrefix, u"L"},
+    {core::Mark::TempCardNumbering, u"0"},    {core::Mark::TempCardPrefix, u"T"},
+    {core::Mark::OutsideNumbering, u"0"},     {core::Mark::OutsidePrefix, u"O"},
+    {core::Mark::PunchNumbering, u"0"},       {core::Mark::PunchPrefix, u"B"},
+    {core::Mark::OvertimeNumbering, u"0"},    {core::Mark::OvertimePrefix, u"W"},
+    {core::Mark::PayrollTransferPrefix, u"P"}, // payroll transfers are always counted
+    {core::Mark::CustomClockLayout, u"0"},    // the fixed clock layout
+    {core::Mark::ClockDownloadProgram, u"0"}, // a clock file chosen by the user
+    {core::Mark::DateFormat, u"0"},           // the Taiwan year
+    {core::Mark::ChangeLog, u"1"},
 };
 
 // What the sample's own data need beyond the defaults of every company.
-const SampleMark kSampleMarks[] = {
-    {u"1", 257, u"0"},  // several shifts: the night shift beside the day shift
-    {u"3", 44, u"1"},   // a schedule document's rows keep their own dates (one document, a month)
-    {u"1", 273, u"2"},  // decimals of day counts
-    {u"1", 274, u"2"},  // decimals of hours (a night shift of 7.5 hours, a rest of 0.5)
-    {u"1", 289, u"1"},  // seniority worked out from the start date (the download wait is unused)
-    {u"5", 2, u"1"},    // the approval module
-    {u"3", 45, u"1"},   // one employee per leave document, as the approval module keeps it
+const MarkValue kSampleMarks[] = {
+    {core::Mark::PasswordControl, u"1"},         // a new company has no user yet; the sample has ADMIN
+    {core::Mark::ShiftMode, u"0"},               // several shifts: the night shift beside the day shift
+    {core::Mark::OneDayScheduleDocument, u"1"},  // a schedule document's rows keep their own dates (a month)
+    {core::Mark::DayDecimals, u"2"},
+    {core::Mark::HourDecimals, u"2"},            // a night shift of 7.5 hours, a rest of 0.5
+    {core::Mark::SeniorityShown, u"1"},          // seniority worked out from the start date
+    {core::Mark::ApprovalModule, u"1"},
+    {core::Mark::OutsideOneEmployee, u"1"},      // one employee per document, as the approval module keeps it
     // The clock file's columns, so a punch document reads the same file as the import: one punch
     // per line, the in-time. Card 1-10, four-digit Taiwan year 12, month 17, day 20, time 23-26.
-    {u"1", 301, u"01"}, {u"1", 303, u"10"}, {u"1", 305, u"12"}, {u"1", 307, u"17"},
-    {u"1", 309, u"20"}, {u"1", 311, u"23"}, {u"1", 313, u"25"}, {u"1", 315, u"0"},
-    {u"1", 316, u"4"},  {u"1", 317, u"0"},
+    {core::Mark::ClockCardStart, u"01"},  {core::Mark::ClockCardWidth, u"10"},
+    {core::Mark::ClockYearStart, u"12"},  {core::Mark::ClockMonthStart, u"17"},
+    {core::Mark::ClockDayStart, u"20"},   {core::Mark::ClockHourStart, u"23"},
+    {core::Mark::ClockMinuteStart, u"25"}, {core::Mark::KeepNoonReturn, u"0"},
+    {core::Mark::ClockYearDigits, u"4"},  {core::Mark::ClockWesternYear, u"0"},
 };
+
+// The entries' texts; a value that does not fit its entry is the tool's own fault.
+QString writeMarks(core::Settings& settings, std::span<const MarkValue> values)
+{
+    for (const MarkValue& m : values)
+        if (settings.setMark(m.mark, QStringView(m.value)) != core::MarkWrite::Written)
+            return QStringLiteral("cannot set %1").arg(core::markEntry(m.mark).meaning);
+    return {};
+}
 
 QString writeSettings(const QString& folder, bool sample)
 {
@@ -86,19 +94,14 @@ QString writeSettings(const QString& folder, bool sample)
     core::startSettings(settings, input); // on empty settings: the file is missing by design
     settings.set(u"_xprogram", kProgramIdentity);
     settings.set(u"_xtemppath", QStringLiteral("temp"));
-    for (const MarkDefault& d : kMarkDefaults)
-        if (settings.setMark(u"1", d.position, 1, QStringView(d.value)) != core::MarkWrite::Written)
-            return QStringLiteral("cannot set 1:%1").arg(d.position);
+    if (QString failed = writeMarks(settings, kMarkDefaults); !failed.isEmpty())
+        return failed;
     // The edition, which the login and the about screen show after the version.
     settings.set(u"_xversion", u"標準版"_qs);
     // A new company has no user yet, so only the sample company asks for a login.
     if (sample) {
-        settings.setMark(u"1", 40, 1, u"1");
-        for (const SampleMark& m : kSampleMarks) {
-            const QStringView value(m.value);
-            if (settings.setMark(QStringView(m.set), m.position, int(value.size()), value) != core::MarkWrite::Written)
-                return QStringLiteral("cannot set %1:%2").arg(QStringView(m.set)).arg(m.position);
-        }
+        if (QString failed = writeMarks(settings, kSampleMarks); !failed.isEmpty())
+            return failed;
         settings.set(u"_xtitle", u"樣本公司股份有限公司"_qs);
         // Built by this version, the sample company opens as a site that has run it: no re-index.
         settings.set(u"_xoldverno", QString::fromLatin1(core::kProgramVersion));
@@ -198,16 +201,21 @@ QString writeSampleEmployees(db::Database& db)
 // route of his documents goes to.
 QString linkAdministrator(db::Database& db)
 {
-    auto update = db.prepare(u"UPDATE VK.USERMARK SET salesno = ?, deptno = ?, rsalesno1 = ?, osalesno1 = ?, "
-                             "asalesno1 = ? WHERE logno = ?"_qs);
-    if (!update)
-        return update.error().english + u' ' + update.error().detail;
-    for (int i = 1; i <= 5; ++i)
-        update->bindText(i, i == 2 ? u"A01"_qs : u"E001"_qs);
-    update->bindText(6, u"ADMIN"_qs);
-    if (db::Status s = update->run(); !s)
+    auto tx = db.begin();
+    if (!tx)
+        return tx.error().english + u' ' + tx.error().detail;
+    db::Update link(db, u"VK"_qs, u"USERMARK"_qs);
+    for (const char* field : {"salesno", "rsalesno1", "osalesno1", "asalesno1"})
+        link.set(QString::fromLatin1(field), db::Value::character(u"E001"_qs));
+    link.set(u"deptno"_qs, db::Value::character(u"A01"_qs)).equals(u"logno"_qs, db::Value::character(u"ADMIN"_qs));
+    auto linked = link.run(*tx);
+    if (!linked)
+        return linked.error().english + u' ' + linked.error().detail;
+    if (*linked != 1)
+        return QStringLiteral("no user ADMIN to link");
+    if (db::Status s = tx->commit(); !s)
         return s.error().english + u' ' + s.error().detail;
-    return update->changes() == 1 ? QString() : QStringLiteral("no user ADMIN to link");
+    return {};
 }
 
 QString writeDatabases(const QString& dataFolder, bool sample)

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/settings_start.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 #include <QDir>
@@ -36,20 +37,19 @@ QString failure(const db::Error& e) { return e.english + u' ' + e.detail; }
 
 db::Result<std::vector<Employee>> employeesWithCards(db::Database& db)
 {
-    auto stmt = db.prepare(u"SELECT salesno, salesname, deptno, incardno FROM RZ.SALES ORDER BY salesno"_qs);
-    if (!stmt)
-        return stmt.error();
     std::vector<Employee> out;
-    for (;;) {
-        auto more = stmt->next();
-        if (!more)
-            return more.error();
-        if (!*more)
-            return out;
-        Employee e{stmt->text(0).trimmed(), stmt->text(1).trimmed(), stmt->text(2).trimmed(), stmt->text(3).trimmed()};
+    db::Rows rows = db::Select(db, u"RZ"_qs, u"SALES"_qs)
+                        .fields({u"salesno"_qs, u"salesname"_qs, u"deptno"_qs, u"incardno"_qs})
+                        .orderBy(u"salesno"_qs)
+                        .rows();
+    for (const db::Row& row : rows) {
+        Employee e{row.text(0).trimmed(), row.text(1).trimmed(), row.text(2).trimmed(), row.text(3).trimmed()};
         if (!e.salesno.isEmpty() && !e.card.isEmpty())
             out.push_back(e);
     }
+    if (!rows.ok())
+        return rows.error();
+    return out;
 }
 
 using Rows = std::vector<std::vector<Value>>;

@@ -1,13 +1,12 @@
 #include "daily/screens/dayin_screen.h"
 
-#include "core/document_number.h"
+#include "core/document_kinds.h"
 #include "core/messages.h"
 #include "daily/line_programs.h"
 #include "daily/screens/attendance_windows.h"
 #include "daily/screens/dayinsales_screen.h"
 #include "daily/screens/line_cells.h"
 #include "framework/help_rules.h"
-#include "framework/lookup_rules.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
@@ -51,6 +50,7 @@ DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
     lines_ = std::make_unique<BatchLines>(services().database, *header_, *lineRows_, options_);
     setUpGrid();
     attachRecordControls();
+    numberDocuments(core::DocumentKind::AttendanceBatch, ui_->fgetkey1);
     framework::hideForGood(toolbar()->button(framework::ToolbarButton::Print));
     if (navigatorBar())
         framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
@@ -58,11 +58,6 @@ DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
     // "不自動計算" is offered only where the user enters the computed columns; the stored flag
     // governs the lines either way.
     ui_->chkbox1->setVisible(!options_.lineEdit.systemComputes);
-    connect(ui_->chkbox1, &QCheckBox::toggled, this, [this](bool on) {
-        if (showingNoAutoCalc_ || !framework::inputsEditable(machine().state()) || !header_->hasCurrentRow())
-            return;
-        (void)header_->setValue("nosum", db::Value::integer(on ? 1 : 0));
-    });
     const framework::CharUnits units(form()->font());
     ui_->fgetkey1->setMaximumWidth(units.columnsToPixels(kBoxWidth));
     ui_->getkey1->setMaximumWidth(units.columnsToPixels(kBoxWidth));
@@ -79,7 +74,6 @@ DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
         connect(programButtons[i], &QPushButton::clicked, this, [this, i] { runLineProgram(i); });
     }
     connect(ui_->Scmdbtn7, &QPushButton::clicked, this, &DayinScreen::quickAdjust);
-    showNoAutoCalc();
 }
 
 DayinScreen::~DayinScreen()
@@ -122,16 +116,9 @@ void DayinScreen::setUpGrid()
         return box;
     });
 
-    framework::RowSetGrid* g = grid->grid();
-    follower_ = new framework::GridCellFollower(
-        g, [this] { return lines_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
-        [this](const Cell& cell) { enterCell(cell); });
-    // The lines read again (a move to another batch, a save, an undo) make the cells in hand stale.
-    lineWatch_ = std::make_unique<db::ResetWatch>([this] {
-        follower_->forget();
-        names_->forget();
-    });
-    lineRows_->addListener(lineWatch_.get());
+    followCells(grid, [this](const Cell& cell) { leaveCell(cell); }, [this](const Cell& cell) { enterCell(cell); });
+    // The lines read again (a move to another batch, a save, an undo) may name other employees.
+    connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, [this] { names_->forget(); });
 }
 
 void DayinScreen::log(const QString& button, const QString& word, const QString& note)
@@ -153,25 +140,10 @@ void DayinScreen::showMessage(const QString& text)
 
 QString DayinScreen::numberInBox() const { return ui_->fgetkey1->textBox()->text(); }
 
-void DayinScreen::setNumber(const QString& number)
-{
-    if (header_->hasCurrentRow())
-        (void)header_->setValue("tradeno", db::Value::character(number));
-    ui_->fgetkey1->textBox()->setText(number);
-}
-
 void DayinScreen::refresh()
 {
     RecordScreen::refresh();
-    showNoAutoCalc();
     lineGrid()->refresh();
-}
-
-void DayinScreen::showNoAutoCalc()
-{
-    showingNoAutoCalc_ = true;
-    ui_->chkbox1->setChecked(lines_ && lines_->noAutoCalc());
-    showingNoAutoCalc_ = false;
 }
 
 // -- the cells of the grid
@@ -203,43 +175,15 @@ void DayinScreen::enterCell(const Cell& cell)
     }
 }
 
-bool DayinScreen::leaveGrid()
-{
-    if (!lines_)
-        return false;
-    return !follower_ || follower_->leaveOpenCell(*lineGrid(), framework::inputsEditable(machine().state()));
-}
-
-void DayinScreen::closeCellEditor()
-{
-    if (follower_)
-        follower_->dropOpenCell();
-}
-
 // -- the toolbar
 
 void DayinScreen::newAction()
 {
     if (!machine().allows(framework::RecordEvent::New))
         return;
-    closeCellEditor();
     RecordScreen::newAction();
     if (machine().state() != framework::ScreenState::Adding)
         return;
-    if (options_.serialNumbers) {
-        core::CounterRequest peek;
-        peek.table = u"seqno1"_qs;
-        peek.field = u"dayseqno"_qs;
-        peek.prefix = options_.prefix;
-        peek.mode = u'0';
-        const db::Result<QString> next = core::getbotno(services().database, services().messages, english(), peek);
-        if (next)
-            setNumber(*next);
-        else
-            showMessage(u"W"_qs + next.error().text(english()));
-        // The counter numbers every batch: the box never takes typing again on this screen.
-        ui_->fgetkey1->setEnabled(false);
-    }
     refresh();
     log(u"newbtn"_qs);
 }
@@ -251,9 +195,9 @@ void DayinScreen::queryAction()
     log(u"seabtn"_qs);
     actions().query([this] {
         cTradeno = execModalScreen(new DayinSearch(host()), this);
-        const QString chosen = text::trimBlanks(cTradeno);
-        if (!chosen.isEmpty() && !chosen.startsWith(u"NOSHOW"))
-            navigator().showKey(chosen);
+        // Blank is a cancel here too; the number keeps its leading blanks.
+        if (!text::trimBlanks(cTradeno).startsWith(u"NOSHOW"))
+            navigator().showKey(cTradeno);
     });
     lineRows_->top();
     refresh();
@@ -300,51 +244,22 @@ void DayinScreen::deleteAction()
     (void)services().changeLog.insertlog(entry);
 }
 
-void DayinScreen::saveAction()
+bool DayinScreen::prepareSave()
 {
-    if (!machine().allows(framework::RecordEvent::SaveCommitted) || !lines_)
-        return;
-    if (!leaveGrid() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
-        return;
+    if (!lines_)
+        return false;
     log(u"savebtn"_qs, u"START"_qs);
-    const bool adding = machine().state() == framework::ScreenState::Adding;
-    const auto refuse = [this](const QString& message) {
-        showMessage(message);
+    if (!RecordScreen::prepareSave()) {
         log(u"savebtn"_qs, u"ABORT"_qs);
-    };
-    QString number = header_->value("tradeno").toText();
-    if (adding && options_.serialNumbers) {
-        core::CounterRequest take;
-        take.table = u"seqno1"_qs;
-        take.field = u"dayseqno"_qs;
-        take.prefix = options_.prefix;
-        take.mode = u'1';
-        const db::Result<QString> taken = core::getbotno(services().database, services().messages, english(), take);
-        if (!taken)
-            return refuse(u"W"_qs + taken.error().text(english()));
-        number = *taken;
-        setNumber(number);
+        return false;
     }
-    if (adding) {
-        const db::Result<core::NewNumberCheck> check = core::checkNewDocumentNumber(
-            services().database, punches::kAttendanceContainer, u"DAYIN"_qs, u"tradeno"_qs, number);
-        if (!check)
-            return refuse(u"W"_qs + check.error().text(english()));
-        if (*check == core::NewNumberCheck::Blank) {
-            refuse(core::kBlankNumberMessage);
-            focusKeyInput();
-            return;
-        }
-        if (*check == core::NewNumberCheck::InUse) {
-            services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
-            log(u"savebtn"_qs, u"ABORT"_qs);
-            focusKeyInput();
-            return;
-        }
-    }
-    lines_->prepareSave(number);
-    RecordScreen::saveAction();
-    log(u"savebtn"_qs, db::toText(lastWord()));
+    lines_->prepareSave(documentNumber());
+    return true;
+}
+
+void DayinScreen::afterSave(db::SaveWord word)
+{
+    log(u"savebtn"_qs, db::toText(word));
     lineRows_->top();
     refresh();
 }
@@ -353,7 +268,6 @@ void DayinScreen::undoAction()
 {
     if (!machine().allows(framework::RecordEvent::UndoStarted))
         return;
-    closeCellEditor();
     log(u"abortbtn"_qs);
     RecordScreen::undoAction();
 }
@@ -376,7 +290,7 @@ void DayinScreen::runLineProgram(int index)
         return;
     }
     log(program.button, {}, program.logNote);
-    if (!leaveGrid())
+    if (!leaveLineGrids())
         return;
     if (!programs_) {
         scriptServices_ = std::make_unique<framework::SettingsScriptServices>(services());
@@ -401,11 +315,10 @@ void DayinScreen::quickAdjust()
         const QString returned = execModalScreen(new DayinsalesScreen(host(), cTradeno), this);
         log(u"Scmdbtn7"_qs, {}, u"改後OK"_qs + returned);
         // The batches and their lines are read again: the quick adjust saved lines of its own.
-        const QString chosen = text::trimBlanks(returned);
-        if (chosen.isEmpty())
+        if (text::trimBlanks(returned).isEmpty())
             navigator().top();
         else
-            navigator().showKey(chosen);
+            navigator().showKey(returned);
         lineRows_->top();
     }
     refresh();

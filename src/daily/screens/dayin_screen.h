@@ -49,7 +49,6 @@ public:
     void queryAction() override;
     void editAction() override;
     void deleteAction() override;
-    void saveAction() override;
     void undoAction() override;
     void adjustAction() override;
     // The line program buttons (0 .. 5) and the quick adjust button.
@@ -67,6 +66,9 @@ public:
 
 protected:
     void refresh() override;
+    // The change-log rows START, then ABORT or the save's word, around the base steps.
+    bool prepareSave() override;
+    void afterSave(db::SaveWord word) override;
 
 private:
     using Cell = framework::GridCell;
@@ -74,14 +76,8 @@ private:
     void setUpGrid();
     void leaveCell(const Cell& cell);
     void enterCell(const Cell& cell);
-    // Writes an open cell editor into its row (false when its value is refused) and leaves the
-    // current cell, as a toolbar button that takes no focus needs before it acts.
-    bool leaveGrid();
-    void closeCellEditor();
     void showMessage(const QString& text);
-    void showNoAutoCalc();
     QString numberInBox() const;
-    void setNumber(const QString& number);
 
     std::unique_ptr<Ui::Dayin> ui_;
     EditorOptions options_;
@@ -89,11 +85,8 @@ private:
     db::RowSet* lineRows_ = nullptr;
     std::unique_ptr<BatchLines> lines_;
     EmployeeNameDelegate* names_ = nullptr;
-    framework::GridCellFollower* follower_ = nullptr;
-    bool showingNoAutoCalc_ = false;
     std::unique_ptr<framework::SettingsScriptServices> scriptServices_;
     std::unique_ptr<script::ScriptHost> programs_;
-    std::unique_ptr<db::ResetWatch> lineWatch_;
 };
 
 } // namespace deruriro::daily

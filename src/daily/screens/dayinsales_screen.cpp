@@ -157,11 +157,8 @@ void DayinsalesScreen::setUpGrid()
     follower_ = new framework::GridCellFollower(
         g, [this] { return rules_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
         [this](const Cell& cell) { enterCell(cell); });
-    // The lines read again (a load, a save, an abandon) make the cell in hand stale.
-    lineWatch_ = std::make_unique<db::ResetWatch>([this] {
-        follower_->forget();
-        names_->forget();
-    });
+    // The lines read again (a load, a save, an abandon) may name other employees.
+    lineWatch_ = std::make_unique<db::ResetWatch>([this] { names_->forget(); });
     lines_->addListener(lineWatch_.get());
 }
 

@@ -5,12 +5,44 @@
 #include "framework/screens/input_gate.h"
 #include "platform/text/big5_width.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
 
 namespace deruriro::framework {
+namespace {
+
+// A tick box shows a logical, or a number 0/1 as the flags of many tables are: ticked when it is 1;
+// any other number (a 2 another program stored) counts as not set.
+bool ticked(const db::Value& v) { return v.type() == db::FieldType::Logical ? v.toBool() : v.toNumber() == 1; }
+
+db::Value tick(const db::FieldDef& field, bool on)
+{
+    switch (field.type) {
+    case db::FieldType::Integer: return db::Value::integer(on ? 1 : 0);
+    case db::FieldType::Numeric: return db::Value::numeric(on ? 1 : 0);
+    default: return db::Value::logical(on);
+    }
+}
+
+bool tickable(db::FieldType type)
+{
+    return type == db::FieldType::Logical || type == db::FieldType::Integer || type == db::FieldType::Numeric;
+}
+
+// A form is checked strictly in a debug build and wherever the application asks for it (the tests).
+bool strictSources()
+{
+#ifndef NDEBUG
+    return true;
+#else
+    return qApp && qApp->property(kStrictBindingsProperty).toBool();
+#endif
+}
+
+} // namespace
 
 QValidator::State Big5WidthValidator::validate(QString& input, int&) const
 {
@@ -40,8 +72,20 @@ void FieldBinder::bindAll(QWidget* form)
         Binding b{input, source.left(dot), source.mid(dot + 1), {}, {}, false};
         db::RowSet* view = session_.find(b.view);
         const int field = view ? view->fieldIndex(b.field) : -1;
-        if (field < 0)
+        const auto refuse = [&](const char* why) {
+            // An input that names what is not there would show nothing and write nothing.
+            if (strictSources())
+                throw std::logic_error(QStringLiteral("%1 (%2): %3").arg(input->objectName(), source,
+                                                                          QString::fromLatin1(why)).toStdString());
+        };
+        if (!view) {
+            refuse("its view is not open");
             continue;
+        }
+        if (field < 0) {
+            refuse("its view has no such field");
+            continue;
+        }
         const db::FieldDef& def = view->fields()[size_t(field)].field;
         if (auto* line = qobject_cast<QLineEdit*>(input)) {
             if (def.type == db::FieldType::Character && def.width > 0)
@@ -66,6 +110,10 @@ void FieldBinder::bindAll(QWidget* form)
                     });
                 });
         } else if (auto* box = qobject_cast<QCheckBox*>(input)) {
+            if (!tickable(def.type)) {
+                refuse("a tick box shows a logical or a number 0/1");
+                continue;
+            }
             connect(box, &QCheckBox::toggled, this, [this, box] {
                 if (Binding* bound = bindingOf(box); bound && !showing_)
                     (void)write(*bound);
@@ -79,6 +127,22 @@ void FieldBinder::bindAll(QWidget* form)
     }
     setEditable(editable_);
     refresh();
+}
+
+bool FieldBinder::binds(const QWidget* input) const
+{
+    for (const Binding& b : bindings_)
+        if (b.input == input)
+            return true;
+    return false;
+}
+
+bool FieldBinder::sourceExists(const QString& source) const
+{
+    const QString s = source.trimmed();
+    const qsizetype dot = s.indexOf(u'.');
+    db::RowSet* view = dot > 0 ? session_.find(s.left(dot)) : nullptr;
+    return view && view->fieldIndex(s.mid(dot + 1)) >= 0;
 }
 
 FieldBinder::Binding* FieldBinder::bindingOf(const QWidget* input)
@@ -110,7 +174,7 @@ void FieldBinder::show(Binding& b)
         b.shownText = b.displayText ? b.displayText(v) : core::displayText(*def, v, services_.environment.dateFormat());
         line->setText(b.shownText);
     } else if (auto* box = qobject_cast<QCheckBox*>(b.input)) {
-        b.shownChecked = v.toBool();
+        b.shownChecked = ticked(v);
         box->setChecked(b.shownChecked);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input)) {
         b.shownText = v.toText();
@@ -160,7 +224,7 @@ db::Result<db::Value> FieldBinder::inputValue(const Binding& b, const db::FieldD
     if (auto* line = qobject_cast<QLineEdit*>(b.input))
         return core::typedValue(def, line->text(), services_.environment.dateFormat());
     if (auto* box = qobject_cast<QCheckBox*>(b.input))
-        return db::Value::logical(box->isChecked());
+        return tick(def, box->isChecked());
     if (auto* memo = qobject_cast<QPlainTextEdit*>(b.input))
         return core::typedValue(def, memo->toPlainText(), services_.environment.dateFormat());
     return db::Value::logical(false);

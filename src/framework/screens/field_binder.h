@@ -6,7 +6,12 @@
 // screen) changed what it shows, so a value shown with fewer decimals than it holds, or never
 // touched, stays as stored: a save with nothing changed changes nothing. A text input takes no more characters than its field's
 // Big5 width, so nothing is ever cut silently at the save; a typed text the field refuses is said
-// so and the input keeps it (behind the screen's input gate, keeps the focus too).
+// so and the input keeps it (behind the screen's input gate, keeps the focus too). A tick box shows
+// a logical field, or a number field holding the 0/1 of a flag (ticked when 1, written 1 or 0).
+//
+// An input whose `controlSource` names a view the session has not open, or a field its view lacks,
+// is refused (std::logic_error) in a debug build and wherever the application's property
+// `kStrictBindingsProperty` is true, as the tests set it; elsewhere it stays unbound.
 #pragma once
 #include "core/services.h"
 #include "platform/db/data_session.h"
@@ -22,6 +27,9 @@
 class QWidget;
 
 namespace deruriro::framework {
+
+// The application property that makes bindAll refuse a source that is not there outside a debug build.
+inline constexpr char kStrictBindingsProperty[] = "deruriro.strictBindings";
 
 // Refuses a text wider than `width` Big5 bytes, as the field that will hold it would cut it.
 class Big5WidthValidator : public QValidator {
@@ -40,7 +48,8 @@ class FieldBinder : public QObject {
 public:
     FieldBinder(db::DataSession& session, core::Services& services, QObject* parent = nullptr);
 
-    // Binds every input below `form` whose `controlSource` names an open view's field.
+    // Binds every input below `form` whose `controlSource` names an open view's field ("VIEW.field";
+    // a source without a view names none and is left alone).
     void bindAll(QWidget* form);
     // The text `input` shows for its field's value in place of core::displayText (a screen's own
     // picture, such as fewer decimals). An empty function puts the default back.
@@ -50,6 +59,10 @@ public:
     void refresh();
     // Whether the inputs take typing (states 1 and 3).
     void setEditable(bool editable);
+    // Whether `input` is bound, and whether a source ("VIEW.field") names a view open in the
+    // binder's session and a field of it.
+    bool binds(const QWidget* input) const;
+    bool sourceExists(const QString& source) const;
     // Writes what every bound input holds now into its row; false (the refusal said, the focus on
     // the input) when one holds a text its field cannot take.
     bool commitInputs();

@@ -13,6 +13,8 @@ GridCellFollower::GridCellFollower(RowSetGrid* grid, std::function<bool()> activ
     : QObject(grid), grid_(grid), active_(std::move(active)), leave_(std::move(leave)), enter_(std::move(enter))
 {
     connect(grid_, &RowSetGrid::cellChanged, this, [this](int, int) { queue(); });
+    if (QAbstractItemModel* model = grid_->model())
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { forget(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inGrid = [this](const QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
         if (inGrid(old) != inGrid(now))

@@ -1,7 +1,8 @@
 // Follows the cell a person is in on a line grid, so a screen can run its rules as a cell is left
 // and entered: the grid's current cell while the grid has the focus, told once the event that moved
 // it is over. A message box or a pick window that takes the focus for a while leaves the cell in
-// hand.
+// hand; the rows read again (another record, a save, an undo) make it stale, and it is forgotten.
+// Every line grid of the program follows its cells through one of these.
 #pragma once
 #include <QObject>
 
@@ -23,7 +24,8 @@ public:
     using CellAction = std::function<void(const GridCell&)>;
 
     // `active` says whether the screen follows its cells now; `leave` and `enter` are told, in that
-    // order, each time the cell in hand changes (with an empty cell for none).
+    // order, each time the cell in hand changes (with an empty cell for none). The grid shows its
+    // rows already.
     GridCellFollower(RowSetGrid* grid, std::function<bool()> active, CellAction leave, CellAction enter);
 
     // The cell in hand is forgotten without being left (the lines were read again).

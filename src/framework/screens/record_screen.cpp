@@ -2,10 +2,12 @@
 
 #include "core/mark_catalogue.h"
 #include "core/messages.h"
+#include "framework/lookup_rules.h"
 #include "framework/object_path.h"
 #include "framework/screens/adjust_window.h"
 #include "framework/screens/date_picker.h"
 #include "framework/screens/input_gate.h"
+#include "framework/screens/line_grid.h"
 
 #include <QLineEdit>
 
@@ -85,7 +87,41 @@ void RecordScreen::attachRecordControls()
 
 void RecordScreen::load() { (void)services().environment.init(2, services().settings); }
 
-void RecordScreen::newAction() { actions_->newRecord(); }
+void RecordScreen::newAction()
+{
+    if (!actions_ || !machine().allows(RecordEvent::New))
+        return;
+    dropOpenCells();
+    actions_->newRecord();
+    if (numbering_ && machine().state() == ScreenState::Adding)
+        showNextNumber();
+}
+
+void RecordScreen::numberDocuments(core::DocumentKind kind, QWidget* numberInput)
+{
+    numbering_ = kind;
+    numberInput_ = numberInput;
+}
+
+void RecordScreen::showNextNumber()
+{
+    const core::Settings& settings = services().settings;
+    if (!core::numberingOf(settings, *numbering_).serial)
+        return;
+    const db::Result<QString> next = core::peekDocumentNumber(services().database, services().messages, settings, *numbering_);
+    db::RowSet* header = actions_->mainView();
+    if (!next)
+        core::msgbox(services().messages, english(), u"W"_qs + next.error().text(english()));
+    else if (header && header->hasCurrentRow())
+        (void)header->setValue(actions_->config().pmainfield.trimmed(), db::Value::character(*next));
+    // The counter numbers the document: its number is not typed.
+    if (numberInput_) {
+        numberInput_->setEnabled(false);
+        numberInputDisabled_ = true;
+    }
+    refresh();
+}
+
 void RecordScreen::queryAction() { actions_->query(); }
 void RecordScreen::editAction() { actions_->edit(); }
 
@@ -94,32 +130,111 @@ void RecordScreen::closeAction() { actions_->close(); }
 
 void RecordScreen::saveAction()
 {
-    // A toolbar button takes no focus, so the input being typed in has not been left yet: it is
-    // checked as if it were, and a refused value keeps the record from being saved.
-    if (!inputGate()->leaveFocusedInput() || !binder_.commitInputs())
+    if (!actions_ || !machine().allows(RecordEvent::SaveCommitted))
         return;
-    lastWord_ = actions_->save();
+    // A toolbar button takes no focus, so the cell and the input being typed in have not been left
+    // yet: they are left as if they were, and a refused value keeps the record from being saved.
+    if (!leaveLineGrids() || !inputGate()->leaveFocusedInput() || !binder_.commitInputs())
+        return;
+    if (!prepareSave()) {
+        actions_->refuseSave();
+        return;
+    }
+    lastWord_ = writeSave();
+    afterSave(lastWord_);
 }
 
-void RecordScreen::undoAction() { actions_->undo(); }
+bool RecordScreen::prepareSave()
+{
+    documentNumber_.clear();
+    db::RowSet* header = actions_->mainView();
+    const QString key = actions_->config().pmainfield.trimmed();
+    if (!header || !header->hasCurrentRow() || header->fieldIndex(key) < 0)
+        return true;
+    const QString shown = header->value(key).toText();
+    if (!numbering_) {
+        documentNumber_ = shown;
+        return true;
+    }
+    const bool adding = machine().state() == ScreenState::Adding;
+    const db::Result<core::NumberForSave> number =
+        core::numberForSave(services().database, services().messages, *numbering_,
+                            core::numberingOf(services().settings, *numbering_), adding, shown);
+    if (!number) {
+        core::msgbox(services().messages, english(), u"W"_qs + number.error().text(english()));
+        return false;
+    }
+    if (number->number != shown) {
+        // A number taken: the key box shows it, refused or not, as it is used up either way.
+        (void)header->setValue(key, db::Value::character(number->number));
+        binder_.refresh();
+    }
+    switch (number->check) {
+    case core::NewNumberCheck::Free: break;
+    case core::NewNumberCheck::Blank:
+        core::msgbox(services().messages, english(), core::kBlankNumberMessage);
+        focusKeyInput();
+        return false;
+    case core::NewNumberCheck::InUse:
+        services().messages.ask(lookupRefusal(LookupVerdict::AlreadyInFile, english()));
+        focusKeyInput();
+        return false;
+    }
+    documentNumber_ = number->number;
+    return true;
+}
+
+db::SaveWord RecordScreen::writeSave() { return actions_->save(); }
+
+GridCellFollower* RecordScreen::followCells(LineGrid* grid, GridCellFollower::CellAction leave,
+                                            GridCellFollower::CellAction enter)
+{
+    const auto none = [](const GridCell&) {};
+    auto* follower = new GridCellFollower(
+        grid->grid(), [this] { return !releasing(); }, leave ? std::move(leave) : none, enter ? std::move(enter) : none);
+    followed_.push_back({grid, follower});
+    return follower;
+}
+
+bool RecordScreen::leaveLineGrids()
+{
+    const bool checked = inputsEditable(machine().state());
+    for (const Followed& f : followed_)
+        if (!f.follower->leaveOpenCell(*f.grid, checked))
+            return false;
+    return true;
+}
+
+void RecordScreen::dropOpenCells()
+{
+    for (const Followed& f : followed_)
+        f.follower->dropOpenCell();
+}
+
+void RecordScreen::undoAction()
+{
+    if (!actions_ || !machine().allows(RecordEvent::UndoStarted))
+        return;
+    dropOpenCells();
+    actions_->undo();
+}
+
 void RecordScreen::printAction() { actions_->print(); }
 
 void RecordScreen::adjustAction() { openAdjustWindow(*this); }
 
 void RecordScreen::showButtons(const ToolbarButtons& toolbar, const NavigatorButtons& navigator)
 {
+    if (numberInputDisabled_ && machine().state() != ScreenState::Adding) {
+        numberInputDisabled_ = false;
+        if (numberInput_)
+            numberInput_->setEnabled(true);
+    }
     toolbar_->paint(toolbar);
     if (navigatorBar_)
         navigatorBar_->paint(navigator);
     binder_.setEditable(inputsEditable(machine().state()));
     inputGate()->stateChanged();
-}
-
-void RecordScreen::setNavigatorButtons(const NavigatorButtons& buttons)
-{
-    machine().setNavigator(buttons);
-    if (navigatorBar_)
-        navigatorBar_->paint(buttons);
 }
 
 void RecordScreen::refresh()

@@ -11,8 +11,10 @@
 #include <QMdiSubWindow>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
 
 namespace deruriro::framework {
@@ -112,6 +114,19 @@ bool acceptsText(const QLineEdit& edit, const QString& text)
         return validator->validate(copy, position) != QValidator::Invalid;
     }
     return true;
+}
+
+// Positions and sizes the window system can hold: a larger one would wrap around or ask for a
+// window of any size.
+constexpr int kMaxPixels = 32767;
+
+// Character units as pixels, when they come to a whole number of pixels within the bounds.
+std::optional<int> pixels(double units, double perUnit, int least, int most)
+{
+    const double px = std::round(units * perUnit);
+    if (!std::isfinite(px) || px < least || px > most)
+        return std::nullopt;
+    return int(px);
 }
 
 } // namespace
@@ -291,24 +306,36 @@ std::optional<SetResult> WidgetScriptNode::setBuiltIn(const QString& name, const
     const bool top = same(name, QLatin1String("top"));
     const bool left = same(name, QLatin1String("left"));
     if (top || left) {
-        if (!isNumber(value))
+        const std::optional<int> at = isNumber(value) ? pixels(value.toDouble(), top ? units_.pixelsPerRow() : units_.pixelsPerColumn(),
+                                                               -kMaxPixels, kMaxPixels)
+                                                      : std::nullopt;
+        if (!at)
             return SetResult::Refused;
         if (top)
-            frame->move(frame->x(), units_.rowsToPixels(value.toDouble()));
+            frame->move(frame->x(), *at);
         else
-            frame->move(units_.columnsToPixels(value.toDouble()), frame->y());
+            frame->move(*at, frame->y());
         return SetResult::Done;
     }
     const bool width = same(name, QLatin1String("width"));
     const bool height = same(name, QLatin1String("height"));
     if (width || height) {
-        if (!isNumber(value) || value.toDouble() < 0)
+        // A window no larger than its screen, a control no larger than the window system draws.
+        int most = kMaxPixels;
+        if (frame->isWindow() && frame->screen()) {
+            const QSize screen = frame->screen()->virtualSize();
+            most = std::min(most, width ? screen.width() : screen.height());
+        }
+        const std::optional<int> length = isNumber(value) ? pixels(value.toDouble(), width ? units_.pixelsPerColumn() : units_.pixelsPerRow(),
+                                                                   0, most)
+                                                          : std::nullopt;
+        if (!length)
             return SetResult::Refused;
         QSize size = widget->size();
         if (width)
-            size.setWidth(units_.columnsToPixels(value.toDouble()));
+            size.setWidth(*length);
         else
-            size.setHeight(units_.rowsToPixels(value.toDouble()));
+            size.setHeight(*length);
         // A subwindow lays out its form: the form's size changes through the subwindow's.
         if (frame != widget)
             frame->resize(frame->size() + (size - widget->size()));

@@ -13,7 +13,9 @@
 // Properties, by name in any case:
 //   caption                 label or button text, group-box title; the window title on the form
 //   top, left, width, height in character units (CharUnits); on a form inside an MDI subwindow top
-//                           and left place the subwindow in the MDI area
+//                           and left place the subwindow in the MDI area; a position or size past
+//                           what the window system holds (32767 pixels), a negative size, and a
+//                           window larger than its screen are refused
 //   visible, enabled        the control's own switch, whatever its container's
 //   value                   line edit and text edit text, check and radio box state, combo box text;
 //                           otherwise the object's own `value` property (spin boxes, sliders, the

@@ -24,6 +24,7 @@
 #include "personnel/employee_windows.h"
 #include "personnel/screens/applicant_take.h"
 #include "personnel/screens/attendance_totals_dialog.h"
+#include "personnel/screens/code_list_box.h"
 #include "personnel/screens/data_sheet_print_screen.h"
 #include "personnel/screens/employee_browse_list.h"
 #include "personnel/screens/employee_help_windows.h"
@@ -53,30 +54,6 @@ const QString kMainView = u"SALES_V"_qs;
 QString field(const char16_t* view, const char16_t* name)
 {
     return QString::fromUtf16(view) + u'.' + QString::fromUtf16(name);
-}
-
-// The rows of a small lookup table, each as the texts of `fields`, in key order.
-std::vector<QStringList> tableRows(db::Database& db, const QString& table, const QStringList& fields)
-{
-    QStringList quoted;
-    for (const QString& f : fields)
-        quoted << db.quoteName(f);
-    std::vector<QStringList> out;
-    db::Result<db::Statement> stmt = db.prepare(u"SELECT %1 FROM %2 ORDER BY %3, %4"_qs.arg(
-        quoted.join(u", "_qs), db.qualifiedTable(u"RZ"_qs, table), quoted.first(),
-        db.quoteName(QString::fromLatin1(db::kRowIdColumn))));
-    if (!stmt)
-        return out;
-    while (true) {
-        const db::Result<bool> row = stmt->next();
-        if (!row || !*row)
-            break;
-        QStringList values;
-        for (int c = 0; c < fields.size(); ++c)
-            values << text::trimRight(stmt->value(c, db::FieldType::Character).toText());
-        out.push_back(values);
-    }
-    return out;
 }
 
 // Letters typed into the box come out upper case, the cursor where it was.
@@ -374,12 +351,7 @@ void EmployeeScreen::buildForm()
     auto* left = new framework::ChkBox(form());
     left->setObjectName(u"chk_leftmark"_qs);
     left->setText(u"已轉出"_qs);
-    // A number 0/1, not a logical: the screen writes it itself.
-    connect(left, &QCheckBox::toggled, this, [this](bool on) {
-        if (showingChoices_ || !editable() || !header_->hasCurrentRow())
-            return;
-        (void)header_->setValue("leftmark", db::Value::integer(on ? 1 : 0));
-    });
+    left->controlSource = field(u"SALES_V", u"leftmark");
     left->setToolTip(u"點選此鈕,開窗及瀏覽不會顯示此筆資料"_qs);
     inputs_[u"leftmark"_qs] = left;
     head->addWidget(left);
@@ -625,9 +597,9 @@ QWidget* EmployeeScreen::buildPayPage()
         return input;
     };
     const auto choice = [&](const char16_t* caption, const char16_t* name, QStringList values, QStringList shown,
-                            bool firstCharacter = false, QWidget* extra = nullptr) {
+                            bool firstCharacter = false, QWidget* extra = nullptr, framework::Combo* list = nullptr) {
         auto c = std::make_unique<Choice>();
-        c->box = new framework::Combo(page);
+        c->box = list ? list : new framework::Combo(page);
         c->box->setObjectName(u"combo_"_qs + QString::fromUtf16(name));
         c->box->addItems(shown);
         c->field = QString::fromUtf16(name);
@@ -640,20 +612,18 @@ QWidget* EmployeeScreen::buildPayPage()
         choices_.push_back(std::move(c));
     };
     db::Database& db = services().database;
-    const auto listOf = [&](const QString& table, const QStringList& fields, QStringList& values, QStringList& shown) {
-        values = {QString()};
-        shown = {QString()};
-        for (const QStringList& row : tableRows(db, table, fields)) {
-            values << row.first();
-            shown << row.join(u"  "_qs);
-        }
+    // The lists over the code tables, each read once as the page is made.
+    const auto codeList = [&](const QString& table, const QString& code, const QStringList& texts) {
+        auto* list = new CodeListBox(page);
+        if (db::Result<std::vector<CodeRow>> rows = codeRows(db, table, code, texts))
+            list->setRows(std::move(*rows));
+        return list;
     };
-    QStringList values, shown;
-    listOf(u"DEPT"_qs, {u"deptno"_qs, u"deptname"_qs}, values, shown);
+    departments_ = new DepartmentList(db, page);
     deptName_ = b.shown(u"deptname_shown"_qs, 20);
-    choice(u"部        門", u"deptno", values, shown, false, deptName_);
-    listOf(u"JOBGRADE"_qs, {u"jobno"_qs, u"jobgrade"_qs}, values, shown);
-    choice(u"職等代號", u"jobno", values, shown);
+    choice(u"部        門", u"deptno", departments_->codes(), {}, false, deptName_, departments_);
+    CodeListBox* grades = codeList(u"JOBGRADE"_qs, u"jobno"_qs, {u"jobgrade"_qs});
+    choice(u"職等代號", u"jobno", grades->codes(), {}, false, nullptr, grades);
     g.newRow();
     text(u"中文職稱", u"posin")->penablephrase = true;
     text(u"英文職稱", u"eposin")->penablephrase = true;
@@ -665,8 +635,8 @@ QWidget* EmployeeScreen::buildPayPage()
            {u"月薪"_qs, u"半月薪"_qs, u"無限制"_qs, u"不計薪"_qs});
     choice(u"領薪方式", u"trantype", {u"1"_qs, u"2"_qs, u"3"_qs}, {u"轉帳"_qs, u"自領"_qs, u"其他"_qs});
     g.newRow();
-    listOf(u"WITEM"_qs, {u"worktype"_qs, u"start"_qs, u"end"_qs}, values, shown);
-    choice(u"上班班別", u"worktype", values, shown, true);
+    CodeListBox* shifts = codeList(u"WITEM"_qs, u"worktype"_qs, {u"start"_qs, u"end"_qs});
+    choice(u"上班班別", u"worktype", shifts->codes(), {}, true, nullptr, shifts);
     g.place(nullptr, b.check(u"上班刷卡", u"kclock"));
     g.newRow();
     text(u"底        薪", u"salaryb");
@@ -689,9 +659,9 @@ QWidget* EmployeeScreen::buildPayPage()
     text(u"轉帳帳號", u"account");
     text(u"戶        名", u"accname");
     g.newRow();
-    listOf(u"BANK"_qs, {u"bankno"_qs, u"bankname"_qs}, values, shown);
+    banks_ = codeList(u"BANK"_qs, u"bankno"_qs, {u"bankname"_qs});
     bankName_ = b.shown(u"bankname_shown"_qs, 20);
-    choice(u"銀        行", u"bankno", values, shown, false, bankName_);
+    choice(u"銀        行", u"bankno", banks_->codes(), {}, false, bankName_, banks_);
     g.newRow();
     g.place(nullptr, b.check(u"留職停薪", u"npaytype"));
     text(u"留職停薪期間 從", u"npbdate");
@@ -1014,11 +984,8 @@ void EmployeeScreen::setUpGrids()
     const std::pair<int, db::RowSet*> followed[] = {
         {3, lines_.items}, {5, lines_.employment}, {6, lines_.family}, {7, lines_.training}, {9, lines_.documents}};
     for (const auto& [page, rows] : followed) {
-        framework::LineGrid* grid = grids_[page];
         db::RowSet* r = rows;
-        connect(grid->grid(), &framework::RowSetGrid::cellChanged, this, [this, r](int row, int column) {
-            QTimer::singleShot(0, this, [this, r, row, column] { cellEntered(r, row, column); });
-        });
+        followCells(grids_[page], {}, [this, r](const framework::GridCell& c) { cellEntered(r, c.row, c.column - 1); });
     }
 }
 
@@ -1102,20 +1069,8 @@ void EmployeeScreen::showComputed()
     seniority_[0]->setText(shownStart.isValid() ? QString::number(s.years) : QString());
     seniority_[1]->setText(shownStart.isValid() ? QString::number(s.months) : QString());
     seniority_[2]->setText(shownStart.isValid() ? QString::number(s.days) : QString());
-    const auto nameOf = [&](const char* table, const char* key, const char* shown, const char* field) {
-        if (!row)
-            return QString();
-        const QString code = text::trimRight(header_->value(field).toText());
-        if (text::trimBlanks(code).isEmpty())
-            return QString();
-        for (const QStringList& r : tableRows(services().database, QString::fromLatin1(table),
-                                              {QString::fromLatin1(key), QString::fromLatin1(shown)}))
-            if (r.first() == code)
-                return r.value(1);
-        return QString();
-    };
-    deptName_->setText(nameOf("DEPT", "deptno", "deptname", "deptno"));
-    bankName_->setText(nameOf("BANK", "bankno", "bankname", "bankno"));
+    deptName_->setText(row ? departments_->nameOf(header_->value("deptno").toText()) : QString());
+    bankName_->setText(row ? banks_->nameOf(header_->value("bankno").toText()) : QString());
     const db::Result<LateEarlyCaptions> captions = lateEarlyCaptions(services().database, services().settings);
     if (captions) {
         lateCaption_->setText(captions->late);
@@ -1143,8 +1098,6 @@ void EmployeeScreen::showChoices()
         }
         c->box->setCurrentIndex(index);
     }
-    if (auto* left = qobject_cast<QCheckBox*>(inputOf(u"leftmark"_qs)))
-        left->setChecked(header_ && header_->hasCurrentRow() && header_->value("leftmark").toNumber() == 1);
     showingChoices_ = false;
 }
 
@@ -1237,41 +1190,35 @@ void EmployeeScreen::undoAction()
     RecordScreen::undoAction();
 }
 
-bool EmployeeScreen::leaveGrids()
+bool EmployeeScreen::prepareSave()
 {
-    for (const auto& [page, grid] : grids_)
-        if (grid->grid()->openEditor() && !grid->commitEdit())
-            return false;
-    return true;
-}
-
-void EmployeeScreen::saveAction()
-{
-    if (!machine().allows(framework::RecordEvent::SaveCommitted) || !header_)
-        return;
-    if (!leaveGrids() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
-        return;
+    if (!header_ || !RecordScreen::prepareSave())
+        return false;
     const QString number = text::trimRight(header_->value("salesno").toText());
     if (text::trimBlanks(number).isEmpty()) {
         showMessage(blankEmployeeNumberMessage(english()));
         focusKeyInput();
-        return;
+        return false;
     }
     setAddressButtons(false);
     const bool changed = recordChanged(*header_, lines_);
     if (changed && services().settings.isOn(core::Mark::RecordDateOnSave)) {
         (void)header_->setValue("datadate", db::Value::date(services().settings.date(u"_xtoday")));
-        binder().refresh(); // the box shows it, so the save's reading of the inputs keeps it
+        binder().refresh(); // the box shows it
     }
     const QDate date = header_->value("datadate").toDate();
     if (changed) {
         writeComputed();
         if (db::Status s = prepareLinesForSave(lines_, number, date); !s) {
             showMessage(u"S"_qs + s.error().text(english()));
-            return;
+            return false;
         }
     }
-    RecordScreen::saveAction();
+    return true;
+}
+
+void EmployeeScreen::afterSave(db::SaveWord)
+{
     if (framework::inputsEditable(machine().state()))
         setAddressButtons(true);
     if (sitem_)
@@ -1284,10 +1231,9 @@ void EmployeeScreen::queryAction()
     if (!machine().allows(framework::RecordEvent::QueryStarted))
         return;
     actions().query([this] {
-        const EmployeeSearchAnswer answer = openEmployeeSearch(host(), this);
-        cSalesno = searchAnswerText(answer);
-        if (!cSalesno.startsWith(u"NOSHOW") && !text::trimBlanks(cSalesno).isEmpty())
-            navigator().showKey(text::trimBlanks(cSalesno));
+        const framework::SearchAnswer answer = openEmployeeSearch(host(), this);
+        cSalesno = framework::searchAnswerText(answer);
+        navigator().showAnswer(answer);
     });
     refresh();
 }
@@ -1304,8 +1250,7 @@ void EmployeeScreen::browseAction()
     if (const std::optional<QString> chosen = framework::openSortedBrowseList(employeeBrowseList(host(), **rows), this))
         cSalesno = *chosen;
     list.close(u"salesbrs");
-    if (!text::trimBlanks(cSalesno).isEmpty())
-        navigator().showKey(text::trimBlanks(cSalesno));
+    navigator().showKey(cSalesno);
     refresh();
 }
 
@@ -1320,7 +1265,7 @@ void EmployeeScreen::printAction()
 
 void EmployeeScreen::takeApplicantAction()
 {
-    if (!editable() || !header_ || !lines_.employment || !lines_.family || !lines_.training || !leaveGrids())
+    if (!editable() || !header_ || !lines_.employment || !lines_.family || !lines_.training || !leaveLineGrids())
         return;
     if (!takeApplicant(*this, {*header_, *lines_.employment, *lines_.family, *lines_.training}))
         return;

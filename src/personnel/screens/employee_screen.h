@@ -32,6 +32,8 @@ class PhotoInput;
 
 namespace deruriro::personnel {
 
+class CodeListBox;
+
 class EmployeeScreen : public framework::RecordScreen {
     Q_OBJECT
     Q_PROPERTY(QString cSalesno MEMBER cSalesno)
@@ -57,7 +59,6 @@ public:
     void newAction() override;
     void editAction() override;
     void undoAction() override;
-    void saveAction() override;
     void queryAction() override;
     void browseAction() override;
     void printAction() override;
@@ -93,6 +94,10 @@ protected:
     void init(std::optional<framework::MenuPosition> position) override;
     void refresh() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The save's own steps: the number may not be blank; the record date, what the screen computes
+    // and the line views' stamps go into the changed record.
+    bool prepareSave() override;
+    void afterSave(db::SaveWord word) override;
 
 private:
     struct Choice;
@@ -113,7 +118,6 @@ private:
     bool editable() const;
     // Writes what the screen computes into the edited record (the save's step).
     void writeComputed();
-    bool leaveGrids();
     // The focus into a field's input, on its page.
     void focusField(const QString& field);
 
@@ -132,6 +136,8 @@ private:
     QLineEdit* other_[2] = {nullptr, nullptr};
     QLineEdit* deptName_ = nullptr;
     QLineEdit* bankName_ = nullptr;
+    CodeListBox* departments_ = nullptr;
+    CodeListBox* banks_ = nullptr;
     QLabel* lateCaption_ = nullptr;
     QLabel* earlyCaption_ = nullptr;
     QWidget* documentCells_ = nullptr; // the attachment grid's cells

@@ -168,11 +168,11 @@ void EmployeeSearchScreen::ok()
         return;
     }
     if (found->typedNumber) {
-        result_ = {EmployeeSearchAnswer::Kind::Number, *found->typedNumber};
+        result_ = {framework::SearchAnswer::Kind::Number, *found->typedNumber};
         release();
         return;
     }
-    result_ = {EmployeeSearchAnswer::Kind::NothingChosen, {}};
+    result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
     if (!found->hits.empty()) {
         const QString table = services().tempNames.tempfile(u'C');
         const db::Result<db::RowSet*> hits = storeEmployeeHits(session_, table, found->hits);
@@ -181,7 +181,7 @@ void EmployeeSearchScreen::ok()
             return;
         }
         if (const std::optional<QString> chosen = openChoiceList(employeeHitList(host(), **hits), this))
-            result_ = {EmployeeSearchAnswer::Kind::Number, text::trimRight(text::cutToWidth(*chosen, 10))};
+            result_ = {framework::SearchAnswer::Kind::Number, text::trimRight(text::cutToWidth(*chosen, 10))};
         session_.close(table);
         (void)services().database.dropTable(services().database.workContainer(), table);
     }
@@ -190,14 +190,14 @@ void EmployeeSearchScreen::ok()
 
 void EmployeeSearchScreen::cancel()
 {
-    result_ = {EmployeeSearchAnswer::Kind::Cancelled, {}};
+    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
     release();
 }
 
-EmployeeSearchAnswer openEmployeeSearch(framework::ScreenHost& host, QWidget* parent)
+framework::SearchAnswer openEmployeeSearch(framework::ScreenHost& host, QWidget* parent)
 {
     auto* screen = new EmployeeSearchScreen(host);
-    EmployeeSearchAnswer answer{EmployeeSearchAnswer::Kind::Cancelled, {}};
+    framework::SearchAnswer answer{framework::SearchAnswer::Kind::Cancelled, {}};
     QObject::connect(screen, &framework::StdScreen::released, screen, [screen, &answer] { answer = screen->result(); });
     framework::execModalScreen(screen, parent);
     return answer;

@@ -5,6 +5,7 @@
 // query, or runs the search and lets the hit list `looksales` choose; cancel (or Esc) answers a cancel.
 #pragma once
 #include "framework/screens/std_screen.h"
+#include "framework/search_answer.h"
 #include "personnel/employee_search.h"
 
 #include <QLineEdit>
@@ -33,8 +34,8 @@ public:
     void ok();
     void cancel();
     // Once released: what the dialog answers.
-    const EmployeeSearchAnswer& result() const { return result_; }
-    QString answer() const override { return searchAnswerText(result_); }
+    const framework::SearchAnswer& result() const { return result_; }
+    QString answer() const override { return framework::searchAnswerText(result_); }
 
 protected:
     void load() override;
@@ -49,10 +50,10 @@ private:
     framework::FieldBinder* binder_ = nullptr;
     QString boxes_; // the boxes' work table
     db::RowSet* row_ = nullptr;
-    EmployeeSearchAnswer result_{EmployeeSearchAnswer::Kind::Cancelled, {}};
+    framework::SearchAnswer result_{framework::SearchAnswer::Kind::Cancelled, {}};
 };
 
 // Opens the dialog modally over `parent` and gives its answer; the dialog goes with its window.
-EmployeeSearchAnswer openEmployeeSearch(framework::ScreenHost& host, QWidget* parent);
+framework::SearchAnswer openEmployeeSearch(framework::ScreenHost& host, QWidget* parent);
 
 } // namespace deruriro::personnel

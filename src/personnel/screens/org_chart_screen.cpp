@@ -6,7 +6,6 @@
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 #include "personnel/org_chart.h"
-#include "personnel/screens/cell_entry.h"
 #include "personnel/screens/org_chart_print_screen.h"
 #include "personnel/screens/org_chart_windows.h"
 #include "personnel/screens/org_inputs.h"
@@ -100,10 +99,10 @@ void OrgChartScreen::setUpGrid()
         box->setToolTip(english() ? u"Browsable data under the mouse two"_qs : u"按滑鼠二下可瀏覽資料"_qs);
         return box;
     });
-    onCellEntered(grid, [this](int row, int column) {
-        if (column != kNumberColumn || !lineRows_)
+    followCells(grid, {}, [this](const framework::GridCell& c) {
+        if (c.column - 1 != kNumberColumn || !lineRows_)
             return;
-        if (const db::Result<bool> took = enterLineCell(*lineRows_, row, column, machine().state()); !took)
+        if (const db::Result<bool> took = enterLineCell(*lineRows_, c.row, c.column - 1, machine().state()); !took)
             showMessage(u"W"_qs + took.error().text(english()));
     });
     // The lines read again (another node, a save, an undo) may name other departments.
@@ -207,7 +206,7 @@ void OrgChartScreen::queryAction()
         if (cOrgno.startsWith(u"NOSHOW"))
             return;
         if (text::trimBlanks(cOrgno).isEmpty())
-            navigator().top(); // no node has a blank code: the first
+            navigator().showFirst(); // no node has a blank code
         else
             navigator().showKey(cOrgno);
     });
@@ -230,8 +229,7 @@ void OrgChartScreen::browseAction()
         }
     }
     (void)services().database.dropTable(services().database.workContainer(), table);
-    if (!text::trimBlanks(cOrgno).isEmpty())
-        navigator().showKey(cOrgno);
+    navigator().showKey(cOrgno);
     refresh();
 }
 
@@ -243,19 +241,21 @@ void OrgChartScreen::printAction()
     });
 }
 
-void OrgChartScreen::saveAction()
+bool OrgChartScreen::prepareSave()
 {
-    if (!machine().allows(framework::RecordEvent::SaveCommitted) || !header_)
-        return;
-    if (!lineGrid()->commitEdit() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
-        return;
+    if (!header_ || !RecordScreen::prepareSave())
+        return false;
     const db::Status prepared
         = prepareChartLines(*lineRows_, header_->value("orgno").toText(), header_->value("datadate").toDate());
     if (!prepared) {
         showMessage(u"W"_qs + prepared.error().text(english()));
-        return;
+        return false;
     }
-    RecordScreen::saveAction();
+    return true;
+}
+
+void OrgChartScreen::afterSave(db::SaveWord)
+{
     lineRows_->top();
     refresh();
 }

@@ -35,7 +35,6 @@ public:
     QWidget* calendarButton() const;
 
     void queryAction() override;
-    void saveAction() override;
     void printAction() override;
     void browseAction() override;
     // The calendar button: the node's date chosen in the month calendar (adding or editing only).
@@ -53,6 +52,9 @@ public:
 
 protected:
     void refresh() override;
+    // The lines take the node's code and date.
+    bool prepareSave() override;
+    void afterSave(db::SaveWord word) override;
 
 private:
     void setUpGrid();

@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "personnel/departments.h"
 #include "personnel/job_grades.h"
-#include "personnel/screens/cell_entry.h"
+#include "framework/screens/grid_cell_follower.h"
 
 #include "ui_dept.h"
 #include "ui_jobgrade.h"
@@ -41,7 +41,9 @@ DepartmentScreen::DepartmentScreen(framework::ScreenHost& host, QWidget* parent)
         return;
     attachGridControls();
     hideQueryAndPrint(toolbar());
-    onCellEntered(ui_->xbrowse1, [this](int row, int column) { enterCell(row, column); });
+    new framework::GridCellFollower(
+        ui_->xbrowse1->grid(), [this] { return !releasing(); }, [](const framework::GridCell&) {},
+        [this](const framework::GridCell& c) { enterCell(c.row, c.column - 1); });
 }
 
 DepartmentScreen::~DepartmentScreen() = default;

@@ -136,6 +136,8 @@ private:
     friend class Transaction;
     friend class RowSet;
     friend class RowInserter;
+    friend class Update;
+    friend class Delete;
 
     void enlist(TransactionParticipant* p);
     void forget(TransactionParticipant* p);

@@ -1,6 +1,7 @@
 #include "platform/db/dbase_file.h"
 
 #include "platform/db/errors.h"
+#include "platform/os/bounded_file.h"
 #include "platform/text/big5_width.h"
 #include "platform/text/code_page.h"
 
@@ -11,7 +12,9 @@
 #include <shapefil.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace deruriro::db {
 namespace {
@@ -46,15 +49,17 @@ QByteArray bigEndianBytes(quint32 v)
     return out;
 }
 
+// The memo file beside the table: its stem with the suffix .fpt, either in any letter case.
 QString memoPathOf(const QString& table)
 {
     const QFileInfo info(table);
-    for (const char* ext : {".fpt", ".FPT", ".Fpt"}) {
-        const QString candidate = info.dir().filePath(info.completeBaseName() + QLatin1String(ext));
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".fpt"));
+    const QString wanted = info.completeBaseName() + QStringLiteral(".fpt");
+    if (QFileInfo::exists(info.dir().filePath(wanted)))
+        return info.dir().filePath(wanted);
+    for (const QString& name : info.dir().entryList(QDir::Files | QDir::System))
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return info.dir().filePath(name);
+    return info.dir().filePath(wanted);
 }
 
 Error dbfError(const QString& path, const QString& what)
@@ -62,31 +67,163 @@ Error dbfError(const QString& path, const QString& what)
     return errors::engine(QStringLiteral("%1: %2").arg(path, what));
 }
 
-QString decoded(const QByteArray& bytes) { return text::decode(bytes).text; }
+// Damage at a place of the table: the file, the record (from 1, as the file counts them, deleted
+// ones included) and the field.
+Error damaged(const QString& path, int record, const QString& field, const QString& chinese, const QString& english)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    if (record <= 0)
+        return {ErrorKind::BadValue, QStringLiteral("資料表 %1 的欄位 %2: %3").arg(name, field, chinese),
+                QStringLiteral("table %1, field %2: %3").arg(name, field, english), path};
+    return {ErrorKind::BadValue, QStringLiteral("資料表 %1 第 %2 筆的欄位 %3: %4").arg(name).arg(record).arg(field, chinese),
+            QStringLiteral("table %1, record %2, field %3: %4").arg(name).arg(record).arg(field, english), path};
+}
 
-Value readValue(const DbfField& f, const char* raw, int size, const QByteArray& memo, quint32 blockSize)
+// What a reader of one table needs to name a place and to reach the memos.
+struct Reading {
+    QString path;
+    std::optional<QByteArray> memo; // nullopt: there is no memo file
+    QString memoPath;
+    quint32 blockSize = 1;
+};
+
+// Blanks and NUL bytes both pad a field to its width.
+QByteArray withoutPadding(QByteArray bytes)
+{
+    while (!bytes.isEmpty() && (bytes.back() == ' ' || bytes.back() == '\0'))
+        bytes.chop(1);
+    return bytes;
+}
+
+QByteArray trimmedField(const QByteArray& bytes)
+{
+    QByteArray t = withoutPadding(bytes);
+    qsizetype start = 0;
+    while (start < t.size() && (t[start] == ' ' || t[start] == '\0'))
+        ++start;
+    return t.mid(start);
+}
+
+// The text of bytes in code page 950, or the damage they are.
+Result<QString> textOf(const QByteArray& bytes, const Reading& r, int record, const QString& field)
+{
+    if (bytes.contains('\0'))
+        return damaged(r.path, record, field, QStringLiteral("文字中含有空字元"), QStringLiteral("a NUL byte inside the text"));
+    const text::Decoded d = text::decode(bytes);
+    if (d.badOffset)
+        return damaged(r.path, record, field, QStringLiteral("含有 Big5 無法讀取的位元組"),
+                       QStringLiteral("bytes that code page 950 cannot read"));
+    return d.text;
+}
+
+// A number as dBASE writes one: an optional sign, digits with at most one point, and for a float an
+// exponent; anything else (stars for a value that did not fit, letters, inf, nan) is no number.
+bool isWrittenNumber(const QByteArray& t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            ++digits;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        const qsizetype exponent = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == exponent)
+            return false;
+    }
+    return i == t.size();
+}
+
+Result<Value> readMemo(const QByteArray& raw, const Reading& r, int record, const QString& field)
+{
+    // Ten digits of text, or four little-endian bytes where the header carries its 263-byte trailer;
+    // 0 or blank is an empty memo.
+    quint32 block = 0;
+    if (raw.size() == 4) {
+        block = littleEndian(raw, 0, 4);
+    } else {
+        const QByteArray t = trimmedField(raw);
+        bool ok = true;
+        block = t.isEmpty() ? 0 : t.toUInt(&ok);
+        if (!ok)
+            return damaged(r.path, record, field, QStringLiteral("備註欄的區塊編號不是數字"),
+                           QStringLiteral("the memo's block number is no number"));
+    }
+    if (block == 0)
+        return Value::memo({});
+    if (!r.memo)
+        return damaged(r.path, record, field, QStringLiteral("備註檔 %1 不存在").arg(QDir::toNativeSeparators(r.memoPath)),
+                       QStringLiteral("the memo file %1 is missing").arg(QDir::toNativeSeparators(r.memoPath)));
+    const QByteArray& memo = *r.memo;
+    const qint64 at = qint64(block) * r.blockSize;
+    if (at + 8 > memo.size())
+        return damaged(r.path, record, field, QStringLiteral("備註區塊 %1 超出備註檔").arg(block),
+                       QStringLiteral("the memo block %1 lies past the end of the memo file").arg(block));
+    const quint32 length = bigEndian(memo, int(at + 4));
+    if (at + 8 + qint64(length) > memo.size())
+        return damaged(r.path, record, field, QStringLiteral("備註區塊 %1 的長度 %2 超出備註檔").arg(block).arg(length),
+                       QStringLiteral("the memo block %1 is %2 bytes long, past the end of the memo file").arg(block).arg(length));
+    auto text = textOf(withoutPadding(memo.mid(at + 8, qsizetype(length))), r, record, field);
+    if (!text)
+        return text.error();
+    return Value::memo(text::trimRight(*text));
+}
+
+Result<Value> readValue(const DbfField& f, const char* raw, int size, const Reading& r, int record)
 {
     const QByteArray bytes(raw, size);
     switch (f.type) {
     case 'N':
     case 'F': {
-        const QByteArray t = bytes.trimmed();
-        return Value::numeric(t.isEmpty() ? 0.0 : t.toDouble());
+        const QByteArray t = trimmedField(bytes);
+        if (t.isEmpty())
+            return Value::numeric(0.0);
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (!isWrittenNumber(t) || !ok || !std::isfinite(v))
+            return damaged(r.path, record, f.name, QStringLiteral("不是數字 (%1)").arg(QString::fromLatin1(t)),
+                           QStringLiteral("no number (%1)").arg(QString::fromLatin1(t)));
+        return Value::numeric(v);
     }
-    case 'D': return Value::date(QDate::fromString(QString::fromLatin1(bytes.trimmed()), u"yyyyMMdd"));
+    case 'D': {
+        const QByteArray t = trimmedField(bytes);
+        if (t.isEmpty() || t == "00000000")
+            return Value::date(QDate());
+        const QDate d = QDate::fromString(QString::fromLatin1(t), u"yyyyMMdd");
+        if (!d.isValid())
+            return damaged(r.path, record, f.name, QStringLiteral("不是日期 (%1)").arg(QString::fromLatin1(t)),
+                           QStringLiteral("no date (%1)").arg(QString::fromLatin1(t)));
+        return Value::date(d);
+    }
     case 'L': return Value::logical(QByteArray("TtYy").contains(byteAt(bytes, 0)));
     case 'I': return Value::integer(qint32(littleEndian(bytes, 0, 4)));
-    case 'M': {
-        const quint32 block = size == 4 ? littleEndian(bytes, 0, 4) : bytes.trimmed().toUInt();
-        const qint64 at = qint64(block) * blockSize;
-        if (block == 0 || at + 8 > memo.size())
-            return Value::memo({});
-        const quint32 length = bigEndian(memo, int(at + 4));
-        return Value::memo(text::trimRight(decoded(memo.mid(at + 8, qsizetype(length)))));
+    case 'M': return readMemo(bytes, r, record, f.name);
+    default: {
+        auto text = textOf(withoutPadding(bytes), r, record, f.name);
+        if (!text)
+            return text.error();
+        return Value::character(text::trimRight(*text));
     }
-    default: return Value::character(text::trimRight(decoded(bytes)));
     }
 }
+
+constexpr char kKnownTypes[] = "CNFDLIM";
+// Memo files of a few hundred megabytes are read whole; a device in the memo's place is not.
+constexpr qint64 kMaxMemoBytes = 1LL << 30;
 
 } // namespace
 
@@ -100,6 +237,8 @@ int DbfTable::field(const QString& name) const
 
 Result<DbfTable> readDbf(const QString& path)
 {
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+        return dbfError(path, QStringLiteral("not a regular file"));
     QFile raw(path);
     if (!raw.open(QIODevice::ReadOnly))
         return dbfError(path, raw.errorString());
@@ -118,26 +257,47 @@ Result<DbfTable> readDbf(const QString& path)
     DBFHandle h = DBFOpen(QFile::encodeName(path).constData(), "rb");
     if (!h)
         return dbfError(path, QStringLiteral("cannot be read"));
+    struct Closer {
+        DBFHandle h;
+        ~Closer() { DBFClose(h); }
+    } closer{h};
     // A stored count beyond what the file holds would read past its end.
     h->nRecords = int(std::min<qint64>(h->nRecords, inFile));
     DbfTable table;
+    Reading reading{path, std::nullopt, memoPathOf(path), 1};
     bool hasMemo = false;
+    if (DBFGetFieldCount(h) <= 0)
+        return damaged(path, 0, QStringLiteral("-"), QStringLiteral("沒有任何欄位"), QStringLiteral("the table has no fields"));
     for (int i = 0; i < DBFGetFieldCount(h); ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0;
         int decimals = 0;
         DBFGetFieldInfo(h, i, name, &width, &decimals);
-        DbfField f{decoded(QByteArray(name)).trimmed(), DBFGetNativeFieldType(h, i), width, decimals};
+        const QString number = QString::number(i + 1);
+        auto decodedName = textOf(QByteArray(name), reading, 0, number);
+        if (!decodedName)
+            return decodedName.error();
+        DbfField f{decodedName->trimmed(), DBFGetNativeFieldType(h, i), width, decimals};
+        if (f.name.isEmpty())
+            return damaged(path, 0, number, QStringLiteral("欄位名稱空白"), QStringLiteral("the field has no name"));
+        if (table.field(f.name) >= 0)
+            return damaged(path, 0, f.name, QStringLiteral("欄位名稱重複"), QStringLiteral("the name is given to two fields"));
+        if (!std::strchr(kKnownTypes, f.type) || f.type == '\0')
+            return damaged(path, 0, f.name, QStringLiteral("不認得的欄位型態 %1").arg(QLatin1Char(f.type)),
+                           QStringLiteral("the field type %1 is not known").arg(QLatin1Char(f.type)));
+        if (width <= 0 || h->panFieldOffset[i] + width > h->nRecordLength)
+            return damaged(path, 0, f.name, QStringLiteral("欄位超出記錄的長度"), QStringLiteral("the field reaches past the record"));
         hasMemo = hasMemo || f.type == 'M';
         table.fields.push_back(f);
     }
-    QByteArray memo;
-    quint32 blockSize = 1;
     if (hasMemo) {
-        QFile m(memoPathOf(path));
-        if (m.open(QIODevice::ReadOnly)) {
-            memo = m.readAll();
-            blockSize = std::max<quint32>(1, (quint32(quint8(byteAt(memo, 6))) << 8) | quint8(byteAt(memo, 7)));
+        const os::BoundedRead memo = os::readBoundedFile(reading.memoPath, kMaxMemoBytes);
+        if (memo.ok()) {
+            reading.memo = memo.bytes;
+            // A block size of 0 counts as 1.
+            reading.blockSize = std::max<quint32>(1, (quint32(quint8(byteAt(memo.bytes, 6))) << 8) | quint8(byteAt(memo.bytes, 7)));
+        } else if (memo.status != os::BoundedRead::Status::Missing) {
+            return dbfError(reading.memoPath, memo.detail);
         }
     }
     for (int r = 0; r < h->nRecords; ++r) {
@@ -145,13 +305,16 @@ Result<DbfTable> readDbf(const QString& path)
             continue;
         const char* tuple = DBFReadTuple(h, r);
         if (!tuple)
-            break;
+            return dbfError(path, QStringLiteral("record %1 cannot be read").arg(r + 1));
         std::vector<Value> row;
-        for (size_t i = 0; i < table.fields.size(); ++i)
-            row.push_back(readValue(table.fields[i], tuple + h->panFieldOffset[i], h->panFieldSize[i], memo, blockSize));
+        for (size_t i = 0; i < table.fields.size(); ++i) {
+            auto v = readValue(table.fields[i], tuple + h->panFieldOffset[i], h->panFieldSize[i], reading, r + 1);
+            if (!v)
+                return v.error();
+            row.push_back(std::move(v).value());
+        }
         table.rows.push_back(std::move(row));
     }
-    DBFClose(h);
     return table;
 }
 

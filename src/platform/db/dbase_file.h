@@ -1,8 +1,13 @@
 // dBASE table files of outside programs (address import, employee transfer): read and written
 // through shapelib's DBF support, texts in code page 950 cut at a character boundary to their width.
 // Memo fields live in the memo file (`.fpt`) beside a dBASE table (same stem), which shapelib does not
-// read: that part is our own, over the memo header (next free block, block size). Reading skips rows
-// marked deleted and trusts a stored record count only as far as the file really reaches.
+// read: that part is our own, over the memo header (next free block, block size 0 counting as 1).
+// Reading skips rows marked deleted and trusts a stored record count only as far as the file really
+// reaches. It takes nothing damaged for data: trailing blanks and NUL bytes pad a field, but a NUL
+// inside a text, a memo block or length past the memo file, a memo file missing under non-blank
+// blocks, a number or date field holding no number or date, bytes code page 950 cannot read, an
+// unknown field type, a blank or repeated field name and a table without fields refuse the whole
+// table with a message naming the table, the record and the field.
 #pragma once
 #include "platform/db/result.h"
 #include "platform/db/value.h"

@@ -4,6 +4,7 @@
 #include "platform/db/errors.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace deruriro::db {
 namespace {
@@ -23,6 +24,21 @@ QString comparison(Compare c, const QString& column)
     case Compare::Contains: return QStringLiteral("contains_text(%1, ?)").arg(column);
     }
     return {};
+}
+
+// Runs a write whose values are already brought to their fields; the rows it touched.
+Result<int> runWrite(Database& db, const QString& sql, const std::vector<Value>& sets, const std::vector<Value>& conditions)
+{
+    Result<Statement> statement = db.prepare(sql);
+    if (!statement)
+        return statement.error();
+    int index = 1;
+    for (const std::vector<Value>* values : {&sets, &conditions})
+        for (const Value& v : *values)
+            statement->bind(index++, v);
+    if (Status s = statement->run(); !s)
+        return s.error();
+    return statement->changes();
 }
 
 } // namespace
@@ -156,6 +172,11 @@ Select& Select::forUpdate()
     return *this;
 }
 
+QString Select::whereSql() const
+{
+    return conditions_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions_.join(QStringLiteral(" AND "));
+}
+
 Result<Select::Built> Select::build(bool countOnly) const
 {
     if (error_)
@@ -173,9 +194,7 @@ Result<Select::Built> Select::build(bool countOnly) const
             return errors::definition(QStringLiteral("a select of no field from %1").arg(def_->name));
         sql += columns.join(QStringLiteral(", "));
     }
-    sql += QStringLiteral(" FROM ") + table_;
-    if (!conditions_.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions_.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" FROM ") + table_ + whereSql();
     if (!countOnly) {
         const QString entry = db_.quoteName(QLatin1String(kRowIdColumn));
         const QString terms = order_.isEmpty() ? entry : order_.join(QStringLiteral(", ")) + QStringLiteral(", ") + entry;
@@ -267,6 +286,83 @@ Result<std::optional<std::vector<Value>>> KeyedRead::find(const Value& key)
     if (!rows.ok())
         return rows.error();
     return found;
+}
+
+Update& Update::set(const QString& name, const Value& value)
+{
+    const FieldDef* f = filter_.field(name);
+    if (!f)
+        return *this;
+    Result<Value> stored = normalize(*f, value);
+    if (!stored) {
+        filter_.fail(stored.error());
+        return *this;
+    }
+    sets_ << filter_.db_.quoteName(f->name) + QStringLiteral(" = ?");
+    setValues_.push_back(*stored);
+    return *this;
+}
+
+Update& Update::where(const QString& field, Compare compare, const Value& value)
+{
+    filter_.where(field, compare, value);
+    return *this;
+}
+
+Update& Update::row(qint64 rowId)
+{
+    filter_.conditions_ << filter_.db_.quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" = ?");
+    filter_.values_.push_back(Value::integer(rowId));
+    return *this;
+}
+
+Result<int> Update::run(Transaction& tx)
+{
+    Database& db = filter_.db_;
+    db.requireActive(tx);
+    if (filter_.error_)
+        return *filter_.error_;
+    if (sets_.isEmpty())
+        return errors::definition(QStringLiteral("an update of no field of %1").arg(filter_.def_->name));
+    if (Status s = db.stillInTransaction(); !s)
+        return s.error();
+    return runWrite(db,
+                    QStringLiteral("UPDATE ") + filter_.table_ + QStringLiteral(" SET ")
+                        + sets_.join(QStringLiteral(", ")) + filter_.whereSql(),
+                    setValues_, filter_.values_);
+}
+
+Delete& Delete::where(const QString& field, Compare compare, const Value& value)
+{
+    filter_.where(field, compare, value);
+    return *this;
+}
+
+Result<int> Delete::run(Transaction& tx)
+{
+    Database& db = filter_.db_;
+    db.requireActive(tx);
+    if (filter_.error_)
+        return *filter_.error_;
+    if (Status s = db.stillInTransaction(); !s)
+        return s.error();
+    return runWrite(db, QStringLiteral("DELETE FROM ") + filter_.table_ + filter_.whereSql(), {}, filter_.values_);
+}
+
+QString orderTerms(const Database& db, const TableDef& table, const QString& alias, const QStringList& fields)
+{
+    const QString prefix = alias.isEmpty() ? QString() : alias + u'.';
+    QStringList terms;
+    for (const QString& name : fields) {
+        const auto f = std::find_if(table.fields.begin(), table.fields.end(),
+                                    [&](const FieldDef& x) { return x.name.compare(name, Qt::CaseInsensitive) == 0; });
+        if (f == table.fields.end())
+            throw std::logic_error("orderTerms: table " + table.name.toStdString() + " has no field "
+                                   + name.toStdString());
+        terms << db.dialect().orderSql(prefix + db.quoteName(f->name), f->type);
+    }
+    terms << prefix + db.quoteName(QLatin1String(kRowIdColumn));
+    return terms.join(QStringLiteral(", "));
 }
 
 Result<Value> firstValue(Database& db, const QString& container, const QString& table, const QString& keyField,

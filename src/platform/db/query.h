@@ -4,7 +4,9 @@
 // boundary, a number rounded to its decimals, a value of another kind refused as BadValue); text
 // compares with trailing blanks not counting and orders in Big5 byte order; every order ends in entry
 // order, so rows of equal keys come as they were entered. A table or field the description does not
-// hold is a Definition error, given when the select runs, as a BadValue is.
+// hold is a Definition error, given when the select runs, as a BadValue is. The writes no row set
+// makes (a counter, a stamp, a table emptied) are named the same way and run inside the caller's
+// transaction.
 #pragma once
 #include "platform/db/database.h"
 
@@ -54,6 +56,8 @@ public:
 
 private:
     friend class KeyedRead;
+    friend class Update;
+    friend class Delete;
     struct Built {
         QString sql;
         std::vector<Value> values;
@@ -62,6 +66,7 @@ private:
     const FieldDef* field(const QString& name);
     void fail(Error error);
     Result<QString> condition(const Condition& c);
+    QString whereSql() const;
     Result<Built> build(bool countOnly) const;
 
     Database& db_;
@@ -105,5 +110,47 @@ private:
 // One field of the first row holding the key; the field's empty value when there is none.
 Result<Value> firstValue(Database& db, const QString& container, const QString& table, const QString& keyField,
                          const Value& key, const QString& field);
+
+// Writes fields of the rows the conditions hold (every row without one), each value brought to its
+// field first as a view's write would; inside the caller's open transaction, never on its own.
+class Update {
+public:
+    Update(Database& db, const QString& container, const QString& table) : filter_(db, container, table) {}
+
+    Update& set(const QString& field, const Value& value);
+    Update& where(const QString& field, Compare compare, const Value& value);
+    Update& equals(const QString& field, const Value& value) { return where(field, Compare::Equal, value); }
+    // The row of that id only.
+    Update& row(qint64 rowId);
+
+    // The rows written.
+    Result<int> run(Transaction& tx);
+
+private:
+    Select filter_;
+    QStringList sets_;
+    std::vector<Value> setValues_;
+};
+
+// Removes the rows the conditions hold (every row without one), inside the caller's open
+// transaction.
+class Delete {
+public:
+    Delete(Database& db, const QString& container, const QString& table) : filter_(db, container, table) {}
+
+    Delete& where(const QString& field, Compare compare, const Value& value);
+    Delete& equals(const QString& field, const Value& value) { return where(field, Compare::Equal, value); }
+
+    // The rows removed.
+    Result<int> run(Transaction& tx);
+
+private:
+    Select filter_;
+};
+
+// For a statement of its own over a described table (a work table filled with looked-up names):
+// the ORDER BY terms of its fields, `alias.` before each, text in Big5 order, ending in entry order.
+// A field the table does not describe is a programming error.
+QString orderTerms(const Database& db, const TableDef& table, const QString& alias, const QStringList& fields);
 
 } // namespace deruriro::db

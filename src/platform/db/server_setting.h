@@ -25,8 +25,9 @@ struct ServerSetting {
 };
 
 // The setting of the data folder; nullopt when the folder has none (the data are files). A file
-// that cannot be read, is no JSON object, names a key it does not know, or holds a password is
-// refused with a message that says so.
+// that is no regular file of a few kilobytes (a pipe, a device, a link to one), cannot be read, is no
+// JSON object, names a key it does not know or twice, holds a password, a NUL character or a port
+// outside 1 to 65535 is refused with a message that says so.
 Result<std::optional<ServerSetting>> readServerSetting(const QString& dataFolder);
 
 // Writes the setting whole (a temporary file renamed into place), or removes it for nullopt.

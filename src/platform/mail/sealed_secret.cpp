@@ -1,15 +1,18 @@
 #include "platform/mail/sealed_secret.h"
 
+#include "platform/os/bounded_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sodium.h>
 
-
 namespace deruriro::mail {
 
 namespace {
+
+constexpr qint64 kMaxKeyFileBytes = 4096;
 
 bool sodiumReady()
 {
@@ -20,18 +23,25 @@ bool sodiumReady()
 // The key of the file, made when there is none yet; empty when it cannot be read or made.
 QByteArray keyOf(const QString& keyFile, bool make, QString* detail)
 {
-    QFile file(keyFile);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            *detail = QStringLiteral("cannot read the key file %1").arg(keyFile);
-            return {};
-        }
-        const QByteArray key = file.readAll();
-        if (key.size() != crypto_secretbox_KEYBYTES) {
+    // A pipe or a device in the key's place must neither hang the start nor be read without end.
+    const os::BoundedRead read = os::readBoundedFile(keyFile, kMaxKeyFileBytes);
+    switch (read.status) {
+    case os::BoundedRead::Status::Ok:
+        if (read.bytes.size() != crypto_secretbox_KEYBYTES) {
             *detail = QStringLiteral("the key file %1 is not a key").arg(keyFile);
             return {};
         }
-        return key;
+        return read.bytes;
+    case os::BoundedRead::Status::NotAFile:
+        *detail = QStringLiteral("the key file %1 is not a regular file").arg(keyFile);
+        return {};
+    case os::BoundedRead::Status::TooLarge:
+        *detail = QStringLiteral("the key file %1 is not a key").arg(keyFile);
+        return {};
+    case os::BoundedRead::Status::Unreadable:
+        *detail = QStringLiteral("cannot read the key file %1").arg(keyFile);
+        return {};
+    case os::BoundedRead::Status::Missing: break;
     }
     if (!make) {
         *detail = QStringLiteral("no key file %1").arg(keyFile);
@@ -95,7 +105,15 @@ SecretResult openSecret(const QString& sealed, const QString& keyFile)
     const QByteArray key = keyOf(keyFile, false, &result.detail);
     if (key.isEmpty())
         return result;
-    const QByteArray box = QByteArray::fromBase64(sealed.mid(int(qstrlen(kSealedPrefix))).toLatin1());
+    // Strictly the text sealSecret writes: a character outside the alphabet is damage, not noise
+    // to pass over.
+    const QString encoded = sealed.mid(qsizetype(qstrlen(kSealedPrefix)));
+    const auto decoded = QByteArray::fromBase64Encoding(encoded.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || QString::fromLatin1(decoded.decoded.toBase64()) != encoded) {
+        result.detail = QStringLiteral("the sealed password is damaged");
+        return result;
+    }
+    const QByteArray& box = decoded.decoded;
     const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (box.size() < overhead) {
         result.detail = QStringLiteral("the sealed password is damaged");

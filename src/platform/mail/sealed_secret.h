@@ -17,8 +17,9 @@ struct SecretResult {
 
 // Seals the secret with the key of `keyFile`, making the key (and its folder) when missing.
 SecretResult sealSecret(const QString& secret, const QString& keyFile);
-// The secret a sealed text holds; refused when the text is not sealed, was changed, or was sealed
-// with another key.
+// The secret a sealed text holds; refused when the text is not sealed, holds any character outside
+// its alphabet, was changed, or was sealed with another key, and when the key file is no regular
+// file of a key (a pipe or a device in its place is never waited on or read).
 SecretResult openSecret(const QString& sealed, const QString& keyFile);
 
 bool isSealed(const QString& text);

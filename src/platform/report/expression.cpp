@@ -3,6 +3,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace deruriro::report {
@@ -47,6 +48,8 @@ QString plainDateText(const db::Value& value)
 namespace detail {
 
 struct Node {
+    // A Binary node is a chain of operators of one level, left to right: args[0] ops[0] args[1]
+    // ops[1] args[2] ... so that a long sum is one node, never a deep tree.
     enum class Op { Literal, Name, Call, Unary, Binary, Ternary };
     Op op = Op::Literal;
     int column = 1;
@@ -54,6 +57,8 @@ struct Node {
     std::optional<int> literalDecimals;
     QString name; // a name, a function or an operator
     std::vector<std::shared_ptr<const Node>> args;
+    std::vector<QString> ops;  // a chain's operators
+    std::vector<int> opColumns;
 };
 
 enum class Fn { AllTrim, Trim, LTrim, Left, Right, Substr, Len, PadL, PadR, Str, Round, Iif, Empty, Dtoc };
@@ -64,7 +69,12 @@ enum class BOp {
     AddNumbers, Concat, SubNumbers, Mul, Div, Mod, AddDays, SubDays, DaysBetween,
     Eq, Ne, Lt, Le, Gt, Ge,
     And, Or, Cond,
-    Call,
+    Call, Chain,
+};
+
+// One operator of a chain: what it does with the value so far and the next operand.
+struct Step {
+    BOp op = BOp::AddNumbers;
 };
 
 struct Bound {
@@ -77,6 +87,7 @@ struct Bound {
     db::Value constant; // a linked field's: its empty value, for a row its table holds nothing for
     QString text; // the expression, for a failure's message
     std::vector<Bound> args;
+    std::vector<Step> steps; // a chain's, one fewer than its operands
 };
 
 } // namespace detail
@@ -87,6 +98,22 @@ using detail::Fn;
 using detail::Node;
 
 namespace {
+
+// Deeper than this, an expression is refused when it is parsed: parentheses, signs, calls and
+// conditions each nest a level. Chains of operators do not nest, whatever their length.
+constexpr int kMaxNesting = 200;
+// round() keeps at most this many places either side of the point: no double holds more, and
+// a power of ten beyond it is no longer finite.
+constexpr int kMaxRoundPlaces = 18;
+
+// round()'s places as a whole number within the bound, whatever double the expression gives.
+int roundPlaces(const db::Value& v)
+{
+    const double d = v.toNumber();
+    if (!std::isfinite(d))
+        return 0;
+    return int(std::clamp(std::trunc(d), double(-kMaxRoundPlaces), double(kMaxRoundPlaces)));
+}
 
 db::Error syntaxError(const QString& text, int column, const QString& chinese, const QString& english)
 {
@@ -231,8 +258,27 @@ private:
         return n;
     }
 
+    // Counts a level of nesting for as long as it lives; past the bound the parse fails there.
+    class Level {
+    public:
+        explicit Level(Parser& p) : p_(p)
+        {
+            if (++p_.depth_ > kMaxNesting)
+                p_.fail(p_.tok_.column, u"巢狀超過 %1 層"_qs.arg(kMaxNesting), u"nests deeper than %1 levels"_qs.arg(kMaxNesting));
+        }
+        ~Level() { --p_.depth_; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        Parser& p_;
+    };
+
     std::shared_ptr<const Node> ternary()
     {
+        const Level level(*this);
+        if (error_)
+            return nullptr;
         auto cond = binary(0);
         if (error_ || !isSymbol("?"))
             return cond;
@@ -263,7 +309,8 @@ private:
             {"||"}, {"&&"}, {"==", "!="}, {"<", "<=", ">", ">="}, {"+", "-"}, {"*", "/", "%"}};
         if (level == int(levels.size()))
             return unary();
-        auto left = binary(level + 1);
+        auto first = binary(level + 1);
+        std::shared_ptr<Node> chain;
         while (!error_) {
             const char* found = nullptr;
             for (const char* s : levels[size_t(level)])
@@ -277,16 +324,25 @@ private:
             auto right = binary(level + 1);
             if (error_)
                 return nullptr;
-            auto n = make(Node::Op::Binary, column, QString::fromLatin1(found));
-            n->args = {left, right};
-            left = n;
+            if (!chain) {
+                chain = make(Node::Op::Binary, column, QString::fromLatin1(found));
+                chain->args = {first};
+            }
+            chain->args.push_back(right);
+            chain->ops.push_back(QString::fromLatin1(found));
+            chain->opColumns.push_back(column);
         }
-        return left;
+        if (chain)
+            return chain;
+        return first;
     }
 
     std::shared_ptr<const Node> unary()
     {
         if (isSymbol("!") || isSymbol("-")) {
+            const Level level(*this);
+            if (error_)
+                return nullptr;
             auto n = make(Node::Op::Unary, tok_.column, tok_.text);
             if (!advance())
                 return nullptr;
@@ -371,6 +427,7 @@ private:
 
     const QString& text_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
     Token tok_;
     std::optional<db::Error> error_;
 };
@@ -498,25 +555,46 @@ private:
         return b;
     }
 
+    // A chain's operands, then its operators from the left, each over the kind of what comes
+    // before it and of its operand.
     Bound binary(const Node& n)
     {
         Bound b;
         b.text = text_;
-        b.args.push_back(bind(*n.args[0]));
-        b.args.push_back(bind(*n.args[1]));
+        b.op = BOp::Chain;
+        for (const auto& a : n.args)
+            b.args.push_back(bind(*a));
         if (error)
             return b;
-        const ValueKind l = b.args[0].kind;
-        const ValueKind r = b.args[1].kind;
-        const QString& o = n.name;
+        ValueKind kind = b.args[0].kind;
+        std::optional<int> decimals = b.args[0].decimals;
+        for (size_t i = 0; i < n.ops.size() && !error; ++i) {
+            const Bound& right = b.args[i + 1];
+            b.steps.push_back(step(n.ops[i], n.opColumns[i], kind, decimals, right.kind, right.decimals));
+        }
+        b.kind = kind;
+        b.decimals = decimals;
+        return b;
+    }
+
+    // One operator: what it does and the kind (and places) it gives, into `kind` and `decimals`.
+    detail::Step step(const QString& o, int column, ValueKind& kind, std::optional<int>& decimals, ValueKind r,
+                      const std::optional<int>& rightDecimals)
+    {
+        const ValueKind l = kind;
         const bool numbers = l == ValueKind::Number && r == ValueKind::Number;
         const bool dated = l == ValueKind::Date;
-        auto set = [&](BOp op, ValueKind kind, std::optional<int> decimals = std::nullopt) {
-            b.op = op;
-            b.kind = kind;
-            b.decimals = decimals;
+        detail::Step st;
+        auto set = [&](BOp op, ValueKind k, std::optional<int> places = std::nullopt) {
+            st.op = op;
+            kind = k;
+            decimals = places;
         };
-        const std::optional<int> places = wider(b.args[0].decimals, b.args[1].decimals);
+        auto mismatched = [&] {
+            fail(column, u"\"%1\" 不能用於%2與%3"_qs.arg(o, kindName(l, false), kindName(r, false)),
+                 u"\"%1\" cannot take a %2 and a %3"_qs.arg(o, kindName(l, true), kindName(r, true)));
+        };
+        const std::optional<int> places = wider(decimals, rightDecimals);
         if (o == u"+") {
             if (numbers)
                 set(BOp::AddNumbers, ValueKind::Number, places);
@@ -525,7 +603,7 @@ private:
             else if (dated && r == ValueKind::Number)
                 set(BOp::AddDays, ValueKind::Date);
             else
-                mismatch(n, l, r);
+                mismatched();
         } else if (o == u"-") {
             if (numbers)
                 set(BOp::SubNumbers, ValueKind::Number, places);
@@ -534,37 +612,29 @@ private:
             else if (dated && r == ValueKind::Date)
                 set(BOp::DaysBetween, ValueKind::Number, 0);
             else
-                mismatch(n, l, r);
+                mismatched();
         } else if (o == u"*" || o == u"/" || o == u"%") {
             if (!numbers)
-                mismatch(n, l, r);
-            b.op = o == u"*" ? BOp::Mul : (o == u"/" ? BOp::Div : BOp::Mod);
-            b.kind = ValueKind::Number;
+                mismatched();
+            set(o == u"*" ? BOp::Mul : (o == u"/" ? BOp::Div : BOp::Mod), ValueKind::Number);
         } else if (o == u"&&" || o == u"||") {
             if (l != ValueKind::Logical || r != ValueKind::Logical)
-                mismatch(n, l, r);
-            b.op = o == u"&&" ? BOp::And : BOp::Or;
-            b.kind = ValueKind::Logical;
+                mismatched();
+            set(o == u"&&" ? BOp::And : BOp::Or, ValueKind::Logical);
         } else {
             // Comparisons: operands of one kind; logicals and pictures only for (in)equality.
             const bool equality = o == u"==" || o == u"!=";
             if (l != r || l == ValueKind::Bytes || (!equality && l == ValueKind::Logical))
-                mismatch(n, l, r);
-            b.kind = ValueKind::Logical;
-            if (o == u"==")
-                b.op = BOp::Eq;
-            else if (o == u"!=")
-                b.op = BOp::Ne;
-            else if (o == u"<")
-                b.op = BOp::Lt;
-            else if (o == u"<=")
-                b.op = BOp::Le;
-            else if (o == u">")
-                b.op = BOp::Gt;
-            else
-                b.op = BOp::Ge;
+                mismatched();
+            const BOp op = o == u"=="   ? BOp::Eq
+                           : o == u"!=" ? BOp::Ne
+                           : o == u"<"  ? BOp::Lt
+                           : o == u"<=" ? BOp::Le
+                           : o == u">"  ? BOp::Gt
+                                        : BOp::Ge;
+            set(op, ValueKind::Logical);
         }
-        return b;
+        return st;
     }
 
     Bound call(const Node& n)
@@ -629,7 +699,7 @@ private:
             expect(1, ValueKind::Number);
             b.kind = ValueKind::Number;
             if (b.args[1].op == BOp::Const && !error)
-                b.decimals = std::max(0, int(b.args[1].constant.toNumber()));
+                b.decimals = std::max(0, roundPlaces(b.args[1].constant));
             break;
         case Fn::Iif: return conditional(n, std::move(b));
         case Fn::Empty: b.kind = ValueKind::Logical; break;
@@ -696,7 +766,7 @@ QString numberText(double v, int width, int decimals)
 double roundTo(double v, int decimals)
 {
     if (decimals >= 0)
-        return text::roundHalfAway(v, std::min(decimals, 18));
+        return text::roundHalfAway(v, decimals);
     const double scale = std::pow(10.0, -decimals);
     return text::roundHalfAway(v / scale, 0) * scale;
 }
@@ -741,7 +811,7 @@ db::Value callFunction(const Bound& b, const EvalScope& s)
     case Fn::Str:
         return db::Value::character(numberText(eval(b.args[0], s).toNumber(), b.args.size() > 1 ? number(1) : 10,
                                                b.args.size() > 2 ? number(2) : 0));
-    case Fn::Round: return db::Value::numeric(roundTo(eval(b.args[0], s).toNumber(), number(1)));
+    case Fn::Round: return db::Value::numeric(roundTo(eval(b.args[0], s).toNumber(), roundPlaces(eval(b.args[1], s))));
     case Fn::Iif: return eval(b.args[0], s).toBool() ? eval(b.args[1], s) : eval(b.args[2], s);
     case Fn::Empty: return db::Value::logical(isEmptyValue(eval(b.args[0], s)));
     case Fn::Dtoc: {
@@ -750,6 +820,49 @@ db::Value callFunction(const Bound& b, const EvalScope& s)
     }
     }
     return {};
+}
+
+// What a chain's operator makes of the value so far and its operand.
+db::Value combine(BOp op, const db::Value& x, const db::Value& y, const Bound& b, const EvalScope& s)
+{
+    switch (op) {
+    case BOp::AddNumbers: return db::Value::numeric(x.toNumber() + y.toNumber());
+    case BOp::SubNumbers: return db::Value::numeric(x.toNumber() - y.toNumber());
+    case BOp::Mul: return db::Value::numeric(x.toNumber() * y.toNumber());
+    case BOp::Div:
+    case BOp::Mod: {
+        if (y.toNumber() == 0) {
+            if (s.failure && !*s.failure)
+                *s.failure = db::Error{db::ErrorKind::BadValue, u"運算式 \"%1\" 除以零"_qs.arg(b.text),
+                                       u"Expression \"%1\" divides by zero"_qs.arg(b.text), {}};
+            return db::Value::numeric(0);
+        }
+        return db::Value::numeric(op == BOp::Div ? x.toNumber() / y.toNumber() : std::fmod(x.toNumber(), y.toNumber()));
+    }
+    case BOp::Concat: return db::Value::character(x.toText() + y.toText());
+    case BOp::AddDays:
+    case BOp::SubDays: {
+        const QDate d = x.toDate();
+        const int days = wholeNumber(y);
+        if (!d.isValid())
+            return db::Value::date(QDate());
+        return db::Value::date(d.addDays(op == BOp::AddDays ? days : -days));
+    }
+    case BOp::DaysBetween: {
+        const QDate a = x.toDate();
+        const QDate c = y.toDate();
+        return db::Value::numeric(a.isValid() && c.isValid() ? double(c.daysTo(a)) : 0.0);
+    }
+    case BOp::Eq: return db::Value::logical(sameValue(x, y));
+    case BOp::Ne: return db::Value::logical(!sameValue(x, y));
+    case BOp::Lt: return db::Value::logical(db::compare(x, y) < 0);
+    case BOp::Le: return db::Value::logical(db::compare(x, y) <= 0);
+    case BOp::Gt: return db::Value::logical(db::compare(x, y) > 0);
+    case BOp::Ge: return db::Value::logical(db::compare(x, y) >= 0);
+    case BOp::And: return db::Value::logical(x.toBool() && y.toBool());
+    case BOp::Or: return db::Value::logical(x.toBool() || y.toBool());
+    default: return {};
+    }
 }
 
 db::Value eval(const Bound& b, const EvalScope& s)
@@ -764,47 +877,22 @@ db::Value eval(const Bound& b, const EvalScope& s)
     }
     case BOp::Neg: return db::Value::numeric(-eval(b.args[0], s).toNumber());
     case BOp::Not: return db::Value::logical(!eval(b.args[0], s).toBool());
-    case BOp::AddNumbers: return db::Value::numeric(eval(b.args[0], s).toNumber() + eval(b.args[1], s).toNumber());
-    case BOp::SubNumbers: return db::Value::numeric(eval(b.args[0], s).toNumber() - eval(b.args[1], s).toNumber());
-    case BOp::Mul: return db::Value::numeric(eval(b.args[0], s).toNumber() * eval(b.args[1], s).toNumber());
-    case BOp::Div:
-    case BOp::Mod: {
-        const double x = eval(b.args[0], s).toNumber();
-        const double y = eval(b.args[1], s).toNumber();
-        if (y == 0) {
-            if (s.failure && !*s.failure)
-                *s.failure = db::Error{db::ErrorKind::BadValue, u"運算式 \"%1\" 除以零"_qs.arg(b.text),
-                                       u"Expression \"%1\" divides by zero"_qs.arg(b.text), {}};
-            return db::Value::numeric(0);
-        }
-        return db::Value::numeric(b.op == BOp::Div ? x / y : std::fmod(x, y));
-    }
-    case BOp::Concat: return db::Value::character(eval(b.args[0], s).toText() + eval(b.args[1], s).toText());
-    case BOp::AddDays:
-    case BOp::SubDays: {
-        const QDate d = eval(b.args[0], s).toDate();
-        const int days = wholeNumber(eval(b.args[1], s));
-        if (!d.isValid())
-            return db::Value::date(QDate());
-        return db::Value::date(d.addDays(b.op == BOp::AddDays ? days : -days));
-    }
-    case BOp::DaysBetween: {
-        const QDate a = eval(b.args[0], s).toDate();
-        const QDate c = eval(b.args[1], s).toDate();
-        return db::Value::numeric(a.isValid() && c.isValid() ? double(c.daysTo(a)) : 0.0);
-    }
-    case BOp::Eq: return db::Value::logical(sameValue(eval(b.args[0], s), eval(b.args[1], s)));
-    case BOp::Ne: return db::Value::logical(!sameValue(eval(b.args[0], s), eval(b.args[1], s)));
-    case BOp::Lt: return db::Value::logical(db::compare(eval(b.args[0], s), eval(b.args[1], s)) < 0);
-    case BOp::Le: return db::Value::logical(db::compare(eval(b.args[0], s), eval(b.args[1], s)) <= 0);
-    case BOp::Gt: return db::Value::logical(db::compare(eval(b.args[0], s), eval(b.args[1], s)) > 0);
-    case BOp::Ge: return db::Value::logical(db::compare(eval(b.args[0], s), eval(b.args[1], s)) >= 0);
-    case BOp::And: return db::Value::logical(eval(b.args[0], s).toBool() && eval(b.args[1], s).toBool());
-    case BOp::Or: return db::Value::logical(eval(b.args[0], s).toBool() || eval(b.args[1], s).toBool());
     case BOp::Cond: return eval(b.args[0], s).toBool() ? eval(b.args[1], s) : eval(b.args[2], s);
     case BOp::Call: return callFunction(b, s);
+    case BOp::Chain: {
+        // Left to right in a loop; && and || leave their operand alone once the answer is known,
+        // so a guard before a division keeps the division from running.
+        db::Value value = eval(b.args[0], s);
+        for (size_t i = 0; i < b.steps.size(); ++i) {
+            const BOp op = b.steps[i].op;
+            if ((op == BOp::And && !value.toBool()) || (op == BOp::Or && value.toBool()))
+                continue;
+            value = combine(op, value, eval(b.args[i + 1], s), b, s);
+        }
+        return value;
     }
-    return {};
+    default: return {};
+    }
 }
 
 } // namespace

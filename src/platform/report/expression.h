@@ -1,7 +1,9 @@
 // Report expressions: a small language in the shape of script expressions (literals, names, + - * /
 // %, comparisons, && || !, ?:, calls of a few functions) over the fields of the current work row,
-// the named report variables and the fields of linked tables (a name with its table, `SALES.posin`). It has no loops and no side effects, so every expression ends.
-// An expression is parsed once when its layout loads (syntax errors with their column), bound once
+// the named report variables and the fields of linked tables (a name with its table, `SALES.posin`).
+// It has no loops and no side effects, so every expression ends.
+// An expression is parsed once when its layout loads (syntax errors with their column; nesting past
+// 200 levels is one, while a chain of operators of any length is not nested), bound once
 // per run (every name to its place, every operation checked against the kinds of its operands), and
 // then evaluated per row without any lookup. Values are db::Values and keep the system's rules: texts
 // compare ignoring trailing blanks in Big5 order, widths count Big5 bytes, rounding is half away from

@@ -1,5 +1,7 @@
 #include "platform/report/layout.h"
 
+#include "platform/report/measures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <QJsonObject>
 #include <QPageSize>
 
+#include <cmath>
 #include <set>
 
 namespace deruriro::report {
@@ -100,7 +103,7 @@ private:
                 fail(at(where, QLatin1StringView(key)), u"缺少此項"_qs, u"is missing"_qs);
             return *fallback;
         }
-        if (!v.isDouble())
+        if (!v.isDouble() || !std::isfinite(v.toDouble()))
             fail(at(where, QLatin1StringView(key)), u"必須是數字"_qs, u"must be a number"_qs);
         if (!mayBeNegative && v.toDouble() < 0)
             fail(at(where, QLatin1StringView(key)), u"不能是負數"_qs, u"cannot be negative"_qs);
@@ -169,6 +172,10 @@ private:
             if (!size.isEmpty())
                 fail(u"page"_qs, u"紙張名稱與寬高只能擇一"_qs, u"give a paper size or a width and height, not both"_qs);
             l.paper = QSizeF(number(o, "width", u"page"_qs), number(o, "height", u"page"_qs));
+            if (l.paper.width() <= 0 || l.paper.height() <= 0 || l.paper.width() > kMaxPaperMm
+                || l.paper.height() > kMaxPaperMm)
+                fail(u"page"_qs, u"紙張的寬與高必須大於 0 且不超過 %1mm"_qs.arg(kMaxPaperMm),
+                     u"the paper's width and height must be above 0 and at most %1 mm"_qs.arg(kMaxPaperMm));
         }
         const QString orientation = string(o, "orientation", u"page"_qs, false);
         if (orientation == u"landscape")
@@ -210,8 +217,9 @@ private:
                 fail(where + u".family"_qs, u"必須是字型名稱或名稱的清單"_qs, u"must be a font name or a list of names"_qs);
             }
             f.pointSize = number(o, "size", where, 10);
-            if (f.pointSize <= 0)
-                fail(where + u".size"_qs, u"字型大小必須大於零"_qs, u"the size must be above zero"_qs);
+            if (f.pointSize <= 0 || f.pointSize > kMaxFontPoints)
+                fail(where + u".size"_qs, u"字型大小必須大於零且不超過 %1 點"_qs.arg(kMaxFontPoints),
+                     u"the size must be above zero and at most %1 points"_qs.arg(kMaxFontPoints));
             f.bold = flag(o, "bold", where, false);
             f.italic = flag(o, "italic", where, false);
             f.underline = flag(o, "underline", where, false);
@@ -233,6 +241,15 @@ private:
             if (l.fontNames[i] == name)
                 return int(i);
         fail(where + u".font"_qs, u"字型 %1 沒有定義"_qs.arg(name), u"font %1 is not defined"_qs.arg(name));
+    }
+
+    // A line's width in mm, no wider than a paper can be.
+    double pen(const QJsonObject& o, const QString& where) const
+    {
+        const double width = number(o, "pen", where, 0.25);
+        if (width > kMaxPaperMm)
+            fail(where + u".pen"_qs, u"線寬不能超過 %1mm"_qs.arg(kMaxPaperMm), u"the pen can be at most %1 mm wide"_qs.arg(kMaxPaperMm));
+        return width;
     }
 
     QRectF rect(const QJsonObject& o, const QString& where) const
@@ -257,8 +274,13 @@ private:
                 keys(o, e.path, {"type", "name", "printWhen", "x", "y", "width", "height", "expression", "font", "align",
                                  "wrap", "decimals"});
                 e.expression = expression(string(o, "expression", e.path, true), e.path + u".expression"_qs);
-                if (o.contains(u"decimals"))
-                    e.decimals = int(number(o, "decimals", e.path));
+                if (o.contains(u"decimals")) {
+                    const double places = number(o, "decimals", e.path);
+                    if (places != std::trunc(places) || places > kMaxDecimals)
+                        fail(e.path + u".decimals"_qs, u"小數位數必須是 0 到 %1 的整數"_qs.arg(kMaxDecimals),
+                             u"the places must be a whole number from 0 to %1"_qs.arg(kMaxDecimals));
+                    e.decimals = int(places);
+                }
             }
             e.rect = rect(o, e.path);
             e.font = font(o, e.path, l);
@@ -274,13 +296,13 @@ private:
             e.kind = ElementKind::Line;
             keys(o, e.path, {"type", "name", "printWhen", "x1", "y1", "x2", "y2", "pen"});
             e.line = QLineF(number(o, "x1", e.path), number(o, "y1", e.path), number(o, "x2", e.path), number(o, "y2", e.path));
-            e.pen = number(o, "pen", e.path, 0.25);
+            e.pen = pen(o, e.path);
             e.rect = QRectF(e.line.p1(), e.line.p2()).normalized();
         } else if (type == u"box") {
             e.kind = ElementKind::Box;
             keys(o, e.path, {"type", "name", "printWhen", "x", "y", "width", "height", "pen", "fill"});
             e.rect = rect(o, e.path);
-            e.pen = number(o, "pen", e.path, 0.25);
+            e.pen = pen(o, e.path);
             const QString fill = string(o, "fill", e.path, false);
             if (!fill.isEmpty()) {
                 e.fill = QColor::fromString(fill);

@@ -2,9 +2,10 @@
 // the bands (title, page header, group headers and footers, detail, page footer, summary) with their
 // elements (text, field, line, box, picture). Sizes are millimetres, font sizes points; an element's
 // x counts from the left margin and its y from its band's top. A layout is checked whole when it
-// loads (every key known, every expression parsed, every font defined, every band fitting on a
-// page), so a run never meets a broken layout half-way; the error names the file, the element and
-// what is wrong.
+// loads (every key known, every expression parsed and nested no deeper than its bound, every font
+// defined, every measure finite and within the bounds of measures.h, every band fitting on a page),
+// so a run never meets a broken layout half-way; the error names the file, the element and what is
+// wrong.
 #pragma once
 #include "platform/db/result.h"
 #include "platform/report/display_list.h"

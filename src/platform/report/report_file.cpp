@@ -1,13 +1,22 @@
 // The portable report file: the display list saved as it is, so the report opens again with the same
 // pages on any workstation, without its layout or its rows. Binary: the magic "DRRP", a format
-// number, then a QDataStream. XML: the same content as elements, for other programs to read.
+// number, then a QDataStream. XML: the same content as elements, for other programs to read; a text
+// XML 1.0 cannot carry as it is (control characters, a carriage return, a lone surrogate) is written
+// escaped and marked so, so that every saved report opens again as the same report. A file whose
+// measures are not finite or lie off its paper is no report.
 #include "platform/report/targets.h"
+
+#include "platform/report/measures.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace deruriro::report {
 
@@ -120,6 +129,86 @@ db::Result<Document> fromBinary(const QByteArray& bytes, const QString& path)
 
 QString number(double v) { return QString::number(v, 'g', 17); }
 
+// Whether XML 1.0 can carry the text as it is: not the control characters below U+0020 but tab and
+// line feed, not a carriage return (a reader turns it into a line feed), not a surrogate without
+// its pair, not U+FFFE or U+FFFF.
+bool xmlHolds(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n') || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+// A text XML cannot carry, in the form an element marked escaped="1" holds: a backslash doubled,
+// each code unit XML cannot carry as \u and four hex digits.
+QString escaped(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
+        if (pair) {
+            out += text[i];
+            out += text[++i];
+        } else if (c == u'\\') {
+            out += u"\\\\"_qs;
+        } else if (xmlHolds(QString(QChar(c)))) {
+            out += QChar(c);
+        } else {
+            out += u"\\u"_qs + QString::number(c, 16).rightJustified(4, u'0').toUpper();
+        }
+    }
+    return out;
+}
+
+std::optional<QString> unescaped(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\\') {
+            out += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == u'\\') {
+            out += u'\\';
+            ++i;
+            continue;
+        }
+        if (i + 5 >= text.size() || text[i + 1] != u'u')
+            return std::nullopt;
+        char16_t unit = 0;
+        for (qsizetype k = i + 2; k < i + 6; ++k) {
+            const int digit = QStringView(u"0123456789ABCDEF").indexOf(text[k].toUpper());
+            if (digit < 0)
+                return std::nullopt;
+            unit = char16_t(unit * 16 + digit);
+        }
+        out += QChar(unit);
+        i += 5;
+    }
+    return out;
+}
+
+// An element of text, escaped when XML could not carry it as it is.
+void writeTextElement(QXmlStreamWriter& w, const QString& name, const QString& text)
+{
+    w.writeStartElement(name);
+    if (xmlHolds(text)) {
+        w.writeCharacters(text);
+    } else {
+        w.writeAttribute(u"escaped"_qs, u"1"_qs);
+        w.writeCharacters(escaped(text));
+    }
+    w.writeEndElement();
+}
+
 QByteArray xml(const Document& d, const std::vector<int>& pages)
 {
     QByteArray out;
@@ -137,7 +226,7 @@ QByteArray xml(const Document& d, const std::vector<int>& pages)
         w.writeAttribute(u"italic"_qs, f.italic ? u"1"_qs : u"0"_qs);
         w.writeAttribute(u"underline"_qs, f.underline ? u"1"_qs : u"0"_qs);
         for (const QString& family : f.families)
-            w.writeTextElement(u"family"_qs, family);
+            writeTextElement(w, u"family"_qs, family);
         w.writeEndElement();
     }
     for (const QByteArray& image : d.images)
@@ -159,7 +248,12 @@ QByteArray xml(const Document& d, const std::vector<int>& pages)
                 w.writeAttribute(u"font"_qs, QString::number(t->font));
                 w.writeAttribute(u"align"_qs, QString::number(int(t->align)));
                 w.writeAttribute(u"wrap"_qs, t->wrap ? u"1"_qs : u"0"_qs);
-                w.writeCharacters(t->text);
+                if (xmlHolds(t->text)) {
+                    w.writeCharacters(t->text);
+                } else {
+                    w.writeAttribute(u"escaped"_qs, u"1"_qs);
+                    w.writeCharacters(escaped(t->text));
+                }
                 w.writeEndElement();
             } else if (const auto* l = std::get_if<LineItem>(&item)) {
                 w.writeStartElement(u"line"_qs);
@@ -205,8 +299,27 @@ db::Result<Document> fromXml(const QByteArray& bytes, const QString& path)
         bad = bad || !ok;
         return v;
     };
+    // A whole number within its range, or the file is bad: a double past the int range has no int.
+    auto whole = [&](const char* name, int low, int high) {
+        const double v = num(name);
+        if (!(v >= low && v <= high) || v != std::trunc(v)) {
+            bad = true;
+            return low;
+        }
+        return int(v);
+    };
     auto rect = [&] { return QRectF(num("x"), num("y"), num("w"), num("h")); };
     auto flag = [&](const char* name) { return r.attributes().value(QLatin1StringView(name)) == u"1"; };
+    // The element's text, taken back from its escaped form when it is marked so.
+    auto text = [&] {
+        const bool isEscaped = flag("escaped");
+        const QString read = r.readElementText();
+        if (!isEscaped)
+            return read;
+        const std::optional<QString> plain = unescaped(read);
+        bad = bad || !plain;
+        return plain.value_or(QString());
+    };
     while (!r.atEnd() && !bad) {
         if (!r.readNextStartElement()) {
             // Reading on past the root's end would be an error of its own.
@@ -235,19 +348,19 @@ db::Result<Document> fromXml(const QByteArray& bytes, const QString& path)
             d.fonts.push_back(f);
             font = &d.fonts.back();
         } else if (name == u"family" && font) {
-            font->families << r.readElementText();
+            font->families << text();
         } else if (name == u"image") {
             d.images.push_back(QByteArray::fromBase64(r.readElementText().toLatin1()));
         } else if (name == u"page") {
-            d.pages.push_back(Page{int(num("number")), {}});
+            d.pages.push_back(Page{whole("number", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()), {}});
             page = &d.pages.back();
         } else if (page && name == u"text") {
             TextItem t;
             t.rect = rect();
-            t.font = int(num("font"));
-            t.align = HAlign(std::clamp(int(num("align")), 0, 2));
+            t.font = whole("font", 0, std::numeric_limits<int>::max());
+            t.align = HAlign(whole("align", 0, 2));
             t.wrap = flag("wrap");
-            t.text = r.readElementText();
+            t.text = text();
             page->items.emplace_back(t);
         } else if (page && name == u"line") {
             page->items.emplace_back(LineItem{QLineF(num("x1"), num("y1"), num("x2"), num("y2")), num("pen")});
@@ -255,7 +368,7 @@ db::Result<Document> fromXml(const QByteArray& bytes, const QString& path)
             const QStringView fill = r.attributes().value(u"fill"_qs);
             page->items.emplace_back(BoxItem{rect(), num("pen"), fill.isEmpty() ? QColor() : QColor::fromString(fill)});
         } else if (page && name == u"picture") {
-            page->items.emplace_back(PictureItem{rect(), int(num("image")), flag("keepAspect")});
+            page->items.emplace_back(PictureItem{rect(), whole("image", 0, std::numeric_limits<int>::max()), flag("keepAspect")});
         } else {
             r.skipCurrentElement();
         }
@@ -276,6 +389,40 @@ bool consistent(const Document& d)
                 return false;
             if (const auto* pic = std::get_if<PictureItem>(&item);
                 pic && (pic->image < 0 || size_t(pic->image) >= d.images.size()))
+                return false;
+        }
+    return true;
+}
+
+// Every measure finite and within its bounds, every item on its paper (as the renderer places
+// them), so no target is asked for a page or a letter of any size.
+bool measured(const Document& d)
+{
+    const double w = d.paper.width();
+    const double h = d.paper.height();
+    if (!(w > 0 && w <= kMaxPaperMm && h > 0 && h <= kMaxPaperMm))
+        return false;
+    for (const FontSpec& f : d.fonts)
+        if (!(f.pointSize > 0 && f.pointSize <= kMaxFontPoints))
+            return false;
+    // A millimetre of slack for the rounding of a file another program wrote.
+    auto across = [&](double v) { return v >= -1 && v <= w + 1; };
+    auto down = [&](double v) { return v >= -1 && v <= h + 1; };
+    auto onPaper = [&](const QRectF& r) {
+        return r.width() >= 0 && r.height() >= 0 && across(r.left()) && across(r.right()) && down(r.top())
+               && down(r.bottom());
+    };
+    auto pen = [](double v) { return v >= 0 && v <= kMaxPaperMm; };
+    for (const Page& p : d.pages)
+        for (const Item& item : p.items) {
+            if (const auto* t = std::get_if<TextItem>(&item); t && !onPaper(t->rect))
+                return false;
+            if (const auto* l = std::get_if<LineItem>(&item);
+                l && !(across(l->line.x1()) && across(l->line.x2()) && down(l->line.y1()) && down(l->line.y2()) && pen(l->pen)))
+                return false;
+            if (const auto* b = std::get_if<BoxItem>(&item); b && !(onPaper(b->rect) && pen(b->pen)))
+                return false;
+            if (const auto* pic = std::get_if<PictureItem>(&item); pic && !onPaper(pic->rect))
                 return false;
         }
     return true;
@@ -305,6 +452,8 @@ db::Result<Document> openReportFile(const QString& path)
     auto d = bytes.startsWith(kMagic) ? fromBinary(bytes, path) : fromXml(bytes, path);
     if (d && !consistent(*d))
         return notAReport(path, u"index"_qs);
+    if (d && !measured(*d))
+        return notAReport(path, u"measure"_qs);
     return d;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/report/row_source.h"
 
-#include "platform/db/engine.h"
+#include "platform/db/query.h"
 
 namespace deruriro::report {
 
@@ -11,30 +11,33 @@ db::Result<std::unique_ptr<TableRowSource>> TableRowSource::open(db::Database& d
     if (!def)
         return db::Error{db::ErrorKind::Definition, u"報表的資料表 %1 不存在"_qs.arg(table),
                          u"The report's table %1 does not exist"_qs.arg(table), container + u'.' + table};
-    QStringList columns;
-    for (const db::FieldDef& f : def->fields)
-        columns << database.quoteName(f.name);
-    auto statement = database.prepare(u"SELECT %1 FROM %2 ORDER BY %3"_qs.arg(
-        columns.join(u", "), database.qualifiedTable(container, table), database.quoteName(db::kRowIdColumn)));
-    if (!statement)
-        return statement.error();
-    return std::unique_ptr<TableRowSource>(new TableRowSource(def->fields, std::move(statement).value()));
+    db::Rows rows = db::Select(database, container, table).rows();
+    if (!rows.ok())
+        return rows.error();
+    return std::unique_ptr<TableRowSource>(new TableRowSource(def->fields, std::move(rows)));
 }
 
 db::Status TableRowSource::rewind()
 {
-    statement_.reset();
+    started_ = false;
     return {};
 }
 
 db::Result<bool> TableRowSource::next(std::vector<db::Value>& row)
 {
-    auto more = statement_.next();
-    if (!more || !*more)
-        return more;
+    if (started_)
+        ++at_;
+    else
+        at_ = rows_.begin();
+    started_ = true;
+    if (at_ == rows_.end()) {
+        if (!rows_.ok())
+            return rows_.error();
+        return false;
+    }
     row.resize(fields_.size());
     for (size_t i = 0; i < fields_.size(); ++i)
-        row[i] = statement_.value(int(i), fields_[i].type);
+        row[i] = at_->value(int(i));
     return true;
 }
 

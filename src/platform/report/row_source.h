@@ -1,4 +1,4 @@
-// Where a report's rows come from: a work table read through one prepared statement in entry order
+// Where a report's rows come from: a work table read through one prepared select in entry order
 // (never all in memory at once), or the buffered rows of an open view. The renderer reads each row
 // once, from the first, and keeps at most two.
 #pragma once
@@ -32,13 +32,12 @@ public:
     db::Result<bool> next(std::vector<db::Value>& row) override;
 
 private:
-    TableRowSource(std::vector<db::FieldDef> fields, db::Statement statement)
-        : fields_(std::move(fields)), statement_(std::move(statement))
-    {
-    }
+    TableRowSource(std::vector<db::FieldDef> fields, db::Rows rows) : fields_(std::move(fields)), rows_(std::move(rows)) {}
 
     std::vector<db::FieldDef> fields_;
-    db::Statement statement_;
+    db::Rows rows_; // run from the start again at each rewind
+    db::Rows::Iterator at_;
+    bool started_ = false;
 };
 
 // The shown rows of an open view, first to last; the view's current row is not moved.

@@ -1,40 +1,63 @@
 #include "platform/script/data_bridge.h"
 
-#include <QJSEngine>
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
 
 namespace deruriro::script {
 namespace {
 
-// A value a program hands for a field of that type; nothing when it is of another kind.
-std::optional<db::Value> fromScript(const QJSValue& v, const db::FieldDef& f)
+const wire::Value& at(const wire::List& arguments, size_t i)
 {
+    static const wire::Value undefined{wire::Undefined{}};
+    return i < arguments.size() ? arguments[i] : undefined;
+}
+
+QString textOf(const wire::Value& v)
+{
+    if (const QString* s = v.as<QString>())
+        return *s;
+    if (const double* d = v.as<double>())
+        return QString::number(*d, 'g', 15);
+    if (const bool* b = v.as<bool>())
+        return *b ? u"true"_qs : u"false"_qs;
+    if (v.as<wire::Null>())
+        return u"null"_qs;
+    return u"undefined"_qs;
+}
+
+// A value a program hands for a field of that type; nothing when it is of another kind.
+std::optional<db::Value> fromScript(const wire::Value& v, const db::FieldDef& f)
+{
+    const QString* text = v.as<QString>();
+    const double* number = v.as<double>();
     switch (f.type) {
     case db::FieldType::Character:
-        if (!v.isString())
+        if (!text)
             return std::nullopt;
-        return db::Value::character(v.toString());
+        return db::Value::character(*text);
     case db::FieldType::Memo:
-        if (!v.isString())
+        if (!text)
             return std::nullopt;
-        return db::Value::memo(v.toString());
+        return db::Value::memo(*text);
     case db::FieldType::Numeric:
-        if (!v.isNumber())
+        if (!number)
             return std::nullopt;
-        return db::Value::numeric(v.toNumber());
+        return db::Value::numeric(*number);
     case db::FieldType::Integer:
-        if (!v.isNumber() || v.toNumber() != double(v.toInt()))
+        if (!number || !(*number >= -2147483648.0 && *number <= 2147483647.0) || *number != std::trunc(*number))
             return std::nullopt;
-        return db::Value::integer(v.toInt());
+        return db::Value::integer(int(*number));
     case db::FieldType::Logical:
-        if (!v.isBool())
+        if (!v.as<bool>())
             return std::nullopt;
-        return db::Value::logical(v.toBool());
+        return db::Value::logical(*v.as<bool>());
     case db::FieldType::Date: {
-        if (v.isDate())
-            return db::Value::date(v.toDateTime().date());
-        if (!v.isString())
+        if (const QDateTime* d = v.as<QDateTime>())
+            return db::Value::date(d->date());
+        if (!text)
             return std::nullopt;
-        const QString s = v.toString().trimmed();
+        const QString s = text->trimmed();
         if (s.isEmpty())
             return db::Value::date(QDate());
         const QDate d = QDate::fromString(s, u"yyyyMMdd");
@@ -46,237 +69,230 @@ std::optional<db::Value> fromScript(const QJSValue& v, const db::FieldDef& f)
     }
 }
 
+// The data functions, each a global of the same name.
+const char* const kFunctions[] = {"use",  "select", "alias", "close", "fields",   "field",       "replace",
+                                  "go",   "top",    "bottom", "skip", "eof",      "bof",         "recno",
+                                  "reccount", "locate", "deleteWhere", "replaceWhere", "cd", "curdir"};
+
 } // namespace
 
-DataBridge::DataBridge(QJSEngine& engine, DataWorkspace& workspace, const ScriptServices& services)
-    : engine_(engine), workspace_(workspace), services_(services)
+DataBridge::DataBridge(DataWorkspace& workspace, const ScriptServices& services)
+    : workspace_(workspace), services_(services)
 {
 }
 
-QJSValue DataBridge::fail(const QString& message)
+wire::Object DataBridge::globals()
 {
-    engine_.throwError(QJSValue::GenericError, message);
-    return {};
+    wire::Object globals;
+    for (const char* name : kFunctions)
+        globals.push_back({QString::fromLatin1(name), QStringLiteral("data.") + QString::fromLatin1(name)});
+    return globals;
 }
 
-QJSValue DataBridge::fail(const db::Error& error)
+wire::Message DataBridge::fail(const QString& message) const
+{
+    return wire::Message::fault(QStringLiteral("Error"), message);
+}
+
+wire::Message DataBridge::fail(const db::Error& error) const
 {
     return fail(english() ? error.english : error.chinese);
 }
 
-db::RowSet* DataBridge::selected(const char* function)
+db::RowSet* DataBridge::selected(const char* function, wire::Message& fault) const
 {
     db::RowSet* rows = workspace_.rows();
     if (!rows)
-        fail(QString::fromLatin1(function) + (english() ? u": no table is open"_qs : u": 未開啟檔案"_qs));
+        fault = fail(QString::fromLatin1(function) + (english() ? u": no table is open"_qs : u": 未開啟檔案"_qs));
     return rows;
 }
 
-QJSValue DataBridge::toScript(const db::Value& v)
+wire::Value DataBridge::toWire(const db::Value& v) const
 {
     switch (v.type()) {
     case db::FieldType::Numeric:
-    case db::FieldType::Integer: return QJSValue(v.toNumber());
-    case db::FieldType::Logical: return QJSValue(v.toBool());
-    case db::FieldType::Date: return v.toDate().isValid() ? QJSValue(v.toDate().toString(u"yyyyMMdd")) : QJSValue(u""_qs);
-    case db::FieldType::DateTime: return QJSValue(v.toDateTime().toString(u"yyyyMMddhhmmss"));
-    case db::FieldType::General: return QJSValue(QString::fromLatin1(v.toBytes().toBase64()));
-    default: return QJSValue(v.toText());
+    case db::FieldType::Integer: return v.toNumber();
+    case db::FieldType::Logical: return v.toBool();
+    case db::FieldType::Date: return v.toDate().isValid() ? v.toDate().toString(u"yyyyMMdd") : QString();
+    case db::FieldType::DateTime: return v.toDateTime().toString(u"yyyyMMddhhmmss");
+    case db::FieldType::General: return QString::fromLatin1(v.toBytes().toBase64());
+    default: return v.toText();
     }
 }
 
-QJSValue DataBridge::row(const db::RowSet& rows)
+wire::Object DataBridge::row(const db::RowSet& rows) const
 {
-    QJSValue o = engine_.newObject();
+    wire::Object o;
     for (size_t f = 0; f < rows.fields().size(); ++f)
-        o.setProperty(rows.fields()[f].field.name.toLower(), toScript(rows.value(int(f))));
+        o.push_back({rows.fields()[f].field.name.toLower(), toWire(rows.value(int(f)))});
     return o;
 }
 
-DataWorkspace::RowTest DataBridge::tester(const QJSValue& test, QJSValue& thrown)
+template <class Walk> wire::Message DataBridge::walkRows(const wire::Value& test, const Test& call, const Walk& walk)
 {
-    return [this, test, &thrown](const db::RowSet& rows) -> std::optional<bool> {
-        const QJSValue answer = QJSValue(test).call({row(rows)});
-        if (answer.isError()) {
-            thrown = answer;
-            return std::nullopt;
-        }
-        return answer.toBool();
-    };
-}
-
-template <class Walk> QJSValue DataBridge::walkRows(const QJSValue& test, const Walk& walk)
-{
-    QJSValue thrown;
-    auto answer = walk(tester(test, thrown));
-    if (!thrown.isUndefined()) {
-        engine_.throwError(thrown);
-        return {};
-    }
+    const wire::FunctionRef* function = test.as<wire::FunctionRef>();
+    bool threw = false;
+    auto answer = walk([&](const db::RowSet& rows) -> std::optional<bool> {
+        return call(*function, row(rows), threw);
+    });
+    if (threw)
+        return {wire::Message::Kind::Thrown, {}, {}};
     if (!answer)
         return fail(answer.error());
-    return QJSValue(*answer);
+    if constexpr (std::is_same_v<std::decay_t<decltype(*answer)>, bool>)
+        return wire::Message::answer(wire::Value(*answer));
+    else
+        return wire::Message::answer(wire::Value(double(*answer)));
 }
 
-QJSValue DataBridge::use(const QJSValue& table, const QJSValue& alias)
+wire::Message DataBridge::answer(const QString& call, const wire::List& arguments, const Test& test)
 {
-    if (!table.isString())
-        return fail(u"use: a table name is wanted"_qs);
-    if (db::Status s = workspace_.use(table.toString(), alias.isString() ? alias.toString() : QString()); !s)
-        return fail(s.error());
-    return QJSValue(workspace_.selected());
+    if (!call.startsWith(u"data."))
+        return fail(u"no such call "_qs + call);
+    return this->call(call.mid(5), arguments, test);
 }
 
-QJSValue DataBridge::select(const QJSValue& alias)
+wire::Message DataBridge::call(const QString& f, const wire::List& a, const Test& test)
 {
-    if (!workspace_.select(alias.toString()))
-        return fail((english() ? u"No table is open under "_qs : u"未開啟檔案 "_qs) + alias.toString());
-    return QJSValue(workspace_.selected());
+    wire::Message fault;
+    // A walk's test may read the walked rows, never move them: the walk puts each row in its place.
+    const bool moves = f == u"go" || f == u"top" || f == u"bottom" || f == u"skip";
+    if (moves && workspace_.walking())
+        return fail(workspace_.walkingError());
+
+    if (f == u"use") {
+        const QString* table = at(a, 0).as<QString>();
+        if (!table)
+            return fail(u"use: a table name is wanted"_qs);
+        const QString* alias = at(a, 1).as<QString>();
+        if (db::Status s = workspace_.use(*table, alias ? *alias : QString()); !s)
+            return fail(s.error());
+        return wire::Message::answer(workspace_.selected());
+    }
+    if (f == u"select") {
+        const QString alias = textOf(at(a, 0));
+        if (workspace_.walking())
+            return fail(workspace_.walkingError());
+        if (!workspace_.select(alias))
+            return fail((english() ? u"No table is open under "_qs : u"未開啟檔案 "_qs) + alias);
+        return wire::Message::answer(workspace_.selected());
+    }
+    if (f == u"alias")
+        return wire::Message::answer(workspace_.selected());
+    if (f == u"close") {
+        const QString* alias = at(a, 0).as<QString>();
+        if (workspace_.walking())
+            return fail(workspace_.walkingError());
+        workspace_.close(alias ? *alias : workspace_.selected());
+        return wire::Message::answer();
+    }
+    if (f == u"fields") {
+        db::RowSet* rows = selected("fields", fault);
+        if (!rows)
+            return fault;
+        wire::List list;
+        for (const auto& field : rows->fields())
+            list.push_back(field.field.name.toLower());
+        return wire::Message::answer(std::move(list));
+    }
+    if (f == u"field") {
+        auto v = workspace_.field(textOf(at(a, 0)));
+        if (!v)
+            return fail(v.error());
+        return wire::Message::answer(toWire(*v));
+    }
+    if (f == u"replace" || f == u"replaceWhere") {
+        const bool where = f == u"replaceWhere";
+        if (where && !at(a, 0).as<wire::FunctionRef>())
+            return fail(u"replaceWhere: a function of the row is wanted"_qs);
+        db::RowSet* rows = selected(where ? "replaceWhere" : "replace", fault);
+        if (!rows)
+            return fault;
+        const QString name = textOf(at(a, where ? 1 : 0));
+        const int index = rows->fieldIndex(name.trimmed());
+        if (index < 0)
+            return fail((english() ? u"No such field("_qs : u"找不到欄位("_qs) + name + u')');
+        const auto v = fromScript(at(a, where ? 2 : 1), rows->fields()[size_t(index)].field);
+        if (!v)
+            return fail(db::Error{db::ErrorKind::BadValue, u"欄位 %1 資料型態不符"_qs.arg(name),
+                                  u"Field %1: wrong data type"_qs.arg(name), {}});
+        if (!where) {
+            if (db::Status s = workspace_.replace(name, *v); !s)
+                return fail(s.error());
+            return wire::Message::answer(true);
+        }
+        return walkRows(at(a, 0), test, [&](const DataWorkspace::RowTest& rowTest) {
+            return workspace_.replaceWhere(rowTest, name, *v);
+        });
+    }
+    if (f == u"go") {
+        db::RowSet* rows = selected("go", fault);
+        if (!rows)
+            return fault;
+        // A whole record number of the table, nothing the number would wrap or cut to.
+        const double* n = at(a, 0).as<double>();
+        if (!n || !(*n >= 1 && *n <= rows->rowCount()) || *n != std::trunc(*n))
+            return fail((english() ? u"go: no record "_qs : u"go: 沒有第 "_qs) + textOf(at(a, 0)));
+        rows->goTo(int(*n) - 1);
+        return wire::Message::answer(*n);
+    }
+    if (f == u"top" || f == u"bottom") {
+        db::RowSet* rows = selected(f == u"top" ? "top" : "bottom", fault);
+        if (!rows)
+            return fault;
+        if (f == u"top")
+            rows->top();
+        else
+            rows->bottom();
+        return wire::Message::answer();
+    }
+    if (f == u"skip") {
+        db::RowSet* rows = selected("skip", fault);
+        if (!rows)
+            return fault;
+        const wire::Value& count = at(a, 0);
+        const double* n = count.as<double>();
+        if (!count.isUndefined() && (!n || !std::isfinite(*n)))
+            return fail(english() ? u"skip: a number of records is wanted"_qs : u"skip: 須為筆數"_qs);
+        // Past either end is as far as an end.
+        const double limit = double(rows->rowCount()) + 1;
+        rows->skip(count.isUndefined() ? 1 : int(std::clamp(std::trunc(*n), -limit, limit)));
+        return wire::Message::answer();
+    }
+    if (f == u"eof" || f == u"bof") {
+        db::RowSet* rows = selected(f == u"eof" ? "eof" : "bof", fault);
+        if (!rows)
+            return fault;
+        return wire::Message::answer((f == u"eof" ? rows->eof() : rows->bof()) || rows->rowCount() == 0);
+    }
+    if (f == u"recno") {
+        db::RowSet* rows = selected("recno", fault);
+        if (!rows)
+            return fault;
+        return wire::Message::answer(double(rows->position() < 0 ? rows->rowCount() + 1 : rows->position() + 1));
+    }
+    if (f == u"reccount") {
+        db::RowSet* rows = selected("reccount", fault);
+        if (!rows)
+            return fault;
+        return wire::Message::answer(double(rows->rowCount()));
+    }
+    if (f == u"locate" || f == u"deleteWhere") {
+        if (!at(a, 0).as<wire::FunctionRef>())
+            return fail(f + u": a function of the row is wanted"_qs);
+        if (f == u"locate")
+            return walkRows(at(a, 0), test, [&](const DataWorkspace::RowTest& rowTest) { return workspace_.locate(rowTest); });
+        return walkRows(at(a, 0), test, [&](const DataWorkspace::RowTest& rowTest) { return workspace_.deleteWhere(rowTest); });
+    }
+    if (f == u"cd") {
+        const QString folder = textOf(at(a, 0));
+        if (!workspace_.changeFolder(folder))
+            return fail((english() ? u"No such folder("_qs : u"找不到資料夾("_qs) + folder + u')');
+        return wire::Message::answer(workspace_.folder());
+    }
+    if (f == u"curdir")
+        return wire::Message::answer(workspace_.folder());
+    return fail(u"no such call data."_qs + f);
 }
-
-QJSValue DataBridge::alias() { return QJSValue(workspace_.selected()); }
-
-QJSValue DataBridge::close(const QJSValue& alias)
-{
-    workspace_.close(alias.isString() ? alias.toString() : workspace_.selected());
-    return {};
-}
-
-QJSValue DataBridge::fields()
-{
-    db::RowSet* rows = selected("fields");
-    if (!rows)
-        return {};
-    QJSValue list = engine_.newArray(uint(rows->fields().size()));
-    for (size_t f = 0; f < rows->fields().size(); ++f)
-        list.setProperty(quint32(f), rows->fields()[f].field.name.toLower());
-    return list;
-}
-
-QJSValue DataBridge::field(const QJSValue& name)
-{
-    auto v = workspace_.field(name.toString());
-    if (!v)
-        return fail(v.error());
-    return toScript(*v);
-}
-
-QJSValue DataBridge::replace(const QJSValue& name, const QJSValue& value)
-{
-    db::RowSet* rows = selected("replace");
-    if (!rows)
-        return {};
-    const int f = rows->fieldIndex(name.toString().trimmed());
-    if (f < 0)
-        return fail((english() ? u"No such field("_qs : u"找不到欄位("_qs) + name.toString() + u')');
-    const auto v = fromScript(value, rows->fields()[size_t(f)].field);
-    if (!v)
-        return fail(db::Error{db::ErrorKind::BadValue, u"欄位 %1 資料型態不符"_qs.arg(name.toString()),
-                              u"Field %1: wrong data type"_qs.arg(name.toString()), {}});
-    if (db::Status s = workspace_.replace(name.toString(), *v); !s)
-        return fail(s.error());
-    return QJSValue(true);
-}
-
-QJSValue DataBridge::go(const QJSValue& record)
-{
-    db::RowSet* rows = selected("go");
-    if (!rows)
-        return {};
-    const int n = record.toInt();
-    if (!record.isNumber() || n < 1 || n > rows->rowCount())
-        return fail((english() ? u"go: no record "_qs : u"go: 沒有第 "_qs) + record.toString());
-    rows->goTo(n - 1);
-    return QJSValue(n);
-}
-
-QJSValue DataBridge::top()
-{
-    if (db::RowSet* rows = selected("top"))
-        rows->top();
-    return {};
-}
-
-QJSValue DataBridge::bottom()
-{
-    if (db::RowSet* rows = selected("bottom"))
-        rows->bottom();
-    return {};
-}
-
-QJSValue DataBridge::skip(const QJSValue& count)
-{
-    if (db::RowSet* rows = selected("skip"))
-        rows->skip(count.isUndefined() ? 1 : count.toInt());
-    return {};
-}
-
-QJSValue DataBridge::eof()
-{
-    db::RowSet* rows = selected("eof");
-    return rows ? QJSValue(rows->eof() || rows->rowCount() == 0) : QJSValue();
-}
-
-QJSValue DataBridge::bof()
-{
-    db::RowSet* rows = selected("bof");
-    return rows ? QJSValue(rows->bof() || rows->rowCount() == 0) : QJSValue();
-}
-
-QJSValue DataBridge::recno()
-{
-    db::RowSet* rows = selected("recno");
-    if (!rows)
-        return {};
-    return QJSValue(rows->position() < 0 ? rows->rowCount() + 1 : rows->position() + 1);
-}
-
-QJSValue DataBridge::reccount()
-{
-    db::RowSet* rows = selected("reccount");
-    return rows ? QJSValue(rows->rowCount()) : QJSValue();
-}
-
-QJSValue DataBridge::locate(const QJSValue& test)
-{
-    if (!test.isCallable())
-        return fail(u"locate: a function of the row is wanted"_qs);
-    return walkRows(test, [this](const DataWorkspace::RowTest& rowTest) { return workspace_.locate(rowTest); });
-}
-
-QJSValue DataBridge::deleteWhere(const QJSValue& test)
-{
-    if (!test.isCallable())
-        return fail(u"deleteWhere: a function of the row is wanted"_qs);
-    return walkRows(test, [this](const DataWorkspace::RowTest& rowTest) { return workspace_.deleteWhere(rowTest); });
-}
-
-QJSValue DataBridge::replaceWhere(const QJSValue& test, const QJSValue& name, const QJSValue& value)
-{
-    if (!test.isCallable())
-        return fail(u"replaceWhere: a function of the row is wanted"_qs);
-    db::RowSet* rows = selected("replaceWhere");
-    if (!rows)
-        return {};
-    const int f = rows->fieldIndex(name.toString().trimmed());
-    if (f < 0)
-        return fail((english() ? u"No such field("_qs : u"找不到欄位("_qs) + name.toString() + u')');
-    const auto v = fromScript(value, rows->fields()[size_t(f)].field);
-    if (!v)
-        return fail(db::Error{db::ErrorKind::BadValue, u"欄位 %1 資料型態不符"_qs.arg(name.toString()),
-                              u"Field %1: wrong data type"_qs.arg(name.toString()), {}});
-    return walkRows(test, [&](const DataWorkspace::RowTest& rowTest) {
-        return workspace_.replaceWhere(rowTest, name.toString(), *v);
-    });
-}
-
-QJSValue DataBridge::cd(const QJSValue& folder)
-{
-    if (!workspace_.changeFolder(folder.toString()))
-        return fail((english() ? u"No such folder("_qs : u"找不到資料夾("_qs) + folder.toString() + u')');
-    return QJSValue(workspace_.folder());
-}
-
-QJSValue DataBridge::curdir() { return QJSValue(workspace_.folder()); }
 
 } // namespace deruriro::script

@@ -1,58 +1,43 @@
-// The workspace as the engine calls it: the data functions of a host that has a workspace. Each
-// checks its arguments and throws into the program (at its line) what the workspace refuses.
-// Internal to the script host.
+// The workspace as a program calls it: the data functions of a host that has a workspace. Each
+// checks its arguments and answers with the value, or with a fault naming what the workspace
+// refused. A row walk asks the program's test for each row through the host. Internal to the script
+// host.
 #pragma once
 #include "platform/script/data_workspace.h"
 #include "platform/script/script_services.h"
+#include "platform/script/wire.h"
 
-#include <QJSValue>
-#include <QObject>
-
-class QJSEngine;
+#include <functional>
 
 namespace deruriro::script {
 
-class DataBridge : public QObject {
-    Q_OBJECT
+class DataBridge {
 public:
-    DataBridge(QJSEngine& engine, DataWorkspace& workspace, const ScriptServices& services);
+    // The program's test on one row: its answer, or nothing when it threw (`threw` set) or the run
+    // ended meanwhile.
+    using Test = std::function<std::optional<bool>(const wire::FunctionRef& test, const wire::Object& row, bool& threw)>;
 
-    Q_INVOKABLE QJSValue use(const QJSValue& table, const QJSValue& alias);
-    Q_INVOKABLE QJSValue select(const QJSValue& alias);
-    Q_INVOKABLE QJSValue alias();
-    Q_INVOKABLE QJSValue close(const QJSValue& alias);
-    Q_INVOKABLE QJSValue fields();
-    Q_INVOKABLE QJSValue field(const QJSValue& name);
-    Q_INVOKABLE QJSValue replace(const QJSValue& name, const QJSValue& value);
-    Q_INVOKABLE QJSValue go(const QJSValue& record);
-    Q_INVOKABLE QJSValue top();
-    Q_INVOKABLE QJSValue bottom();
-    Q_INVOKABLE QJSValue skip(const QJSValue& rows);
-    Q_INVOKABLE QJSValue eof();
-    Q_INVOKABLE QJSValue bof();
-    Q_INVOKABLE QJSValue recno();
-    Q_INVOKABLE QJSValue reccount();
-    Q_INVOKABLE QJSValue locate(const QJSValue& test);
-    Q_INVOKABLE QJSValue deleteWhere(const QJSValue& test);
-    Q_INVOKABLE QJSValue replaceWhere(const QJSValue& test, const QJSValue& name, const QJSValue& value);
-    Q_INVOKABLE QJSValue cd(const QJSValue& folder);
-    Q_INVOKABLE QJSValue curdir();
+    DataBridge(DataWorkspace& workspace, const ScriptServices& services);
+
+    // The data functions' globals and the calls they make.
+    static wire::Object globals();
+    // A call `data.<function>` with the program's arguments.
+    wire::Message answer(const QString& call, const wire::List& arguments, const Test& test);
 
 private:
     bool english() const { return services_.english(); }
-    QJSValue fail(const QString& message);
-    QJSValue fail(const db::Error& error);
-    db::RowSet* selected(const char* function);
+    wire::Message fail(const QString& message) const;
+    wire::Message fail(const db::Error& error) const;
+    // The selected rows, or the fault for a function that needs them.
+    db::RowSet* selected(const char* function, wire::Message& fault) const;
     // The current row as an object of its fields, lower-case names.
-    QJSValue row(const db::RowSet& rows);
-    QJSValue toScript(const db::Value& value);
-    // A test function called on each row; what it throws stops the command and is kept for the caller.
-    DataWorkspace::RowTest tester(const QJSValue& test, QJSValue& thrown);
-    // Runs a walk of the rows with the script's test: what the test throws goes on to the script,
-    // a failure of the walk is the script's error, else its answer.
-    template <class Walk> QJSValue walkRows(const QJSValue& test, const Walk& walk);
+    wire::Object row(const db::RowSet& rows) const;
+    wire::Value toWire(const db::Value& value) const;
+    // Runs a walk with the program's test: what the test throws goes on to the program, a failure
+    // of the walk is the program's error, else its answer.
+    template <class Walk> wire::Message walkRows(const wire::Value& test, const Test& call, const Walk& walk);
+    wire::Message call(const QString& function, const wire::List& a, const Test& test);
 
-    QJSEngine& engine_;
     DataWorkspace& workspace_;
     const ScriptServices& services_;
 };

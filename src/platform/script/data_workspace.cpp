@@ -79,8 +79,24 @@ bool DataWorkspace::changeFolder(const QString& name)
     return true;
 }
 
+db::Error DataWorkspace::walkingError()
+{
+    return {db::ErrorKind::Definition, QStringLiteral("逐筆條件執行中,不能開啟、關閉、選擇或寫入資料表"),
+            QStringLiteral("A row's condition cannot open, close, select or write a table"), {}};
+}
+
+std::optional<bool> DataWorkspace::ask(const RowTest& test, const db::RowSet& rows)
+{
+    ++walks_;
+    const std::optional<bool> meets = test(rows);
+    --walks_;
+    return meets;
+}
+
 db::Status DataWorkspace::use(const QString& table, const QString& alias)
 {
+    if (walking())
+        return walkingError();
     const QString wanted = table.trimmed();
     QStringList containers{QStringLiteral("VK"), QStringLiteral("RZ"), db_.workContainer()};
     QString name = wanted;
@@ -111,6 +127,8 @@ db::Status DataWorkspace::keepCursor(const QString& name, const QStringList& col
                                      const std::vector<std::optional<db::FieldType>>& types,
                                      const std::vector<std::vector<std::optional<db::Value>>>& rows)
 {
+    if (walking())
+        return walkingError();
     const QString as = name.trimmed().toUpper();
     close(as);
     db::TableDef def;
@@ -174,7 +192,7 @@ db::Status DataWorkspace::keepCursor(const QString& name, const QStringList& col
 bool DataWorkspace::select(const QString& alias)
 {
     const QString as = alias.trimmed().toUpper();
-    if (!open_.count(as))
+    if (walking() || !open_.count(as))
         return false;
     selected_ = as;
     return true;
@@ -182,6 +200,8 @@ bool DataWorkspace::select(const QString& alias)
 
 void DataWorkspace::close(const QString& alias)
 {
+    if (walking())
+        return;
     const QString as = alias.trimmed().toUpper();
     auto it = open_.find(as);
     if (it == open_.end())
@@ -253,6 +273,8 @@ db::Status DataWorkspace::fits(const db::RowSet& rows, const QString& name, cons
 
 db::Status DataWorkspace::replace(const QString& name, const db::Value& value)
 {
+    if (walking())
+        return walkingError();
     auto r = selectedRows();
     if (!r)
         return r.error();
@@ -287,6 +309,8 @@ db::Result<int> DataWorkspace::deleteWhere(const RowTest& test)
 // rows are put back as they were read and nothing is stored. The current row stays where it was.
 db::Result<int> DataWorkspace::changeWhere(const RowTest& test, const std::function<db::Status(db::RowSet&)>& change)
 {
+    if (walking())
+        return walkingError();
     auto r = selectedRows();
     if (!r)
         return r.error();
@@ -301,7 +325,7 @@ db::Result<int> DataWorkspace::changeWhere(const RowTest& test, const std::funct
     };
     for (int p = 0; p < rows.rowCount(); ++p) {
         rows.goTo(p);
-        const std::optional<bool> meets = test(rows);
+        const std::optional<bool> meets = ask(test, rows);
         if (!meets)
             return fail(stopped());
         if (*meets)
@@ -331,13 +355,15 @@ db::Result<int> DataWorkspace::changeWhere(const RowTest& test, const std::funct
 
 db::Result<bool> DataWorkspace::locate(const RowTest& test)
 {
+    if (walking())
+        return walkingError();
     auto r = selectedRows();
     if (!r)
         return r.error();
     db::RowSet& rows = **r;
     for (int p = 0; p < rows.rowCount(); ++p) {
         rows.goTo(p);
-        const std::optional<bool> meets = test(rows);
+        const std::optional<bool> meets = ask(test, rows);
         if (!meets)
             return stopped();
         if (*meets)

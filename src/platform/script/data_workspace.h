@@ -5,7 +5,9 @@
 // other (a cursor). Every write is one transaction, typed and checked against the field's width:
 // what a field cannot hold is refused whole and nothing of the command is stored. The workspace keeps
 // a current folder of its own for relative names; the process's working folder never changes. What
-// it holds lasts as long as the workspace, across runs of the host.
+// it holds lasts as long as the workspace, across runs of the host. While a row walk asks its test
+// of each row, the walked rows must stay as they are: a command that opens, closes, selects or
+// writes a table (and a nested walk) is refused until the walk ends.
 #pragma once
 #include "platform/db/data_session.h"
 #include "platform/db/database.h"
@@ -48,9 +50,15 @@ public:
     db::Status keepCursor(const QString& name, const QStringList& columns,
                           const std::vector<std::optional<db::FieldType>>& types,
                           const std::vector<std::vector<std::optional<db::Value>>>& rows);
+    // False also during a row walk; close and closeAll do nothing then.
     bool select(const QString& alias);
     void close(const QString& alias);
     void closeAll();
+
+    // Whether a row walk (replaceWhere, deleteWhere, locate) is asking its test, and the refusal of
+    // what a test may not do meanwhile.
+    bool walking() const { return walks_ > 0; }
+    static db::Error walkingError();
     QString selected() const { return selected_; }
     QStringList aliases() const;
     // The rows of the alias (the selected one when blank); null when it is not open.
@@ -75,11 +83,14 @@ private:
     db::Result<db::RowSet*> selectedRows() const;
     db::Result<int> changeWhere(const RowTest& test, const std::function<db::Status(db::RowSet&)>& change);
     db::Status fits(const db::RowSet& rows, const QString& name, const db::Value& value) const;
+    // Asks the test of the current row with the walk marked as running.
+    std::optional<bool> ask(const RowTest& test, const db::RowSet& rows);
 
     db::Database& db_;
     QString folder_;
     std::map<QString, Open> open_; // keyed by the upper-case alias
     QString selected_;
+    int walks_ = 0;
 };
 
 } // namespace deruriro::script

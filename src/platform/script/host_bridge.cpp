@@ -1,180 +1,157 @@
 #include "platform/script/host_bridge.h"
 
-#include <QJSEngine>
 #include <cmath>
 
 namespace deruriro::script {
 
 namespace {
 
+wire::Message typeError(const QString& message) { return wire::Message::fault(QStringLiteral("TypeError"), message); }
+
+const wire::Value& at(const wire::List& arguments, size_t i)
+{
+    static const wire::Value undefined{wire::Undefined{}};
+    return i < arguments.size() ? arguments[i] : undefined;
+}
+
 // A program hands the form only texts, numbers and logicals; anything else (an object, a node, a
 // function) has no meaning for a control and is refused rather than turned into odd text.
-std::optional<QVariant> plainValue(const QJSValue& value)
+std::optional<QVariant> plainValue(const wire::Value& value)
 {
-    if (value.isBool())
-        return QVariant(value.toBool());
-    if (value.isNumber())
-        return QVariant(value.toNumber());
-    if (value.isString())
-        return QVariant(value.toString());
+    if (const bool* b = value.as<bool>())
+        return QVariant(*b);
+    if (const double* d = value.as<double>())
+        return QVariant(*d);
+    if (const QString* s = value.as<QString>())
+        return QVariant(*s);
     return std::nullopt;
 }
 
-bool isWholeNumber(const QJSValue& value)
+bool isWholeNumber(const wire::Value& value)
 {
-    if (!value.isNumber())
-        return false;
-    const double n = value.toNumber();
-    return std::isfinite(n) && n == std::trunc(n) && std::abs(n) < 1e9;
+    const double* n = value.as<double>();
+    return n && std::isfinite(*n) && *n == std::trunc(*n) && std::abs(*n) < 1e9;
 }
 
 } // namespace
 
-NodeBridge::NodeBridge(BridgeOwner& owner, ScriptNode& node, QString path)
-    : owner_(owner), node_(node), path_(std::move(path))
+wire::NodeRef NodeTable::add(ScriptNode* node, const QString& path)
 {
+    if (const auto known = numbers_.find(node); known != numbers_.end())
+        return {known->second};
+    const quint32 id = next_++;
+    nodes_[id] = {node, path};
+    numbers_[node] = id;
+    return {id};
 }
 
-QJSValue NodeBridge::member(const QString& key)
+wire::Message NodeTable::answer(const QString& call, const wire::List& arguments)
 {
-    QJSEngine& engine = owner_.engine();
-    QJSValue answer = engine.newObject();
-    if (ScriptNode* child = node_.child(key)) {
-        answer.setProperty(QStringLiteral("found"), true);
-        answer.setProperty(QStringLiteral("value"), owner_.proxyFor(child, path_ + u'.' + child->name()));
-    } else if (const std::optional<QVariant> value = node_.property(key)) {
-        answer.setProperty(QStringLiteral("found"), true);
-        answer.setProperty(QStringLiteral("value"), engine.toScriptValue(*value));
-    } else {
-        answer.setProperty(QStringLiteral("found"), false);
+    const wire::NodeRef* ref = at(arguments, 0).as<wire::NodeRef>();
+    const auto found = ref ? nodes_.find(ref->id) : nodes_.end();
+    if (found == nodes_.end())
+        return wire::Message::fault(QStringLiteral("ReferenceError"), QStringLiteral("the node belongs to a run that has ended"));
+    ScriptNode& node = *found->second.node;
+    const QString path = found->second.path;
+    const QString* key = at(arguments, 1).as<QString>();
+
+    if (call == u"node.keys") {
+        QStringList names = node.childNames();
+        for (const QString& name : node.propertyNames())
+            if (!names.contains(name))
+                names.append(name);
+        names.removeDuplicates();
+        return wire::Message::answer(wire::fromVariant(names));
     }
-    return answer;
-}
-
-void NodeBridge::assign(const QString& key, const QJSValue& value)
-{
-    QJSEngine& engine = owner_.engine();
-    if (ScriptNode* child = node_.child(key)) {
-        engine.throwError(QJSValue::TypeError, QStringLiteral("%1.%2 is a control, not a property")
-                                                   .arg(path_, child->name()));
-        return;
+    if (!key)
+        return typeError(QStringLiteral("%1: a name is wanted").arg(path));
+    if (call == u"node.member") {
+        wire::Object answer;
+        if (ScriptNode* child = node.child(*key)) {
+            const QString childPath = path + u'.' + child->name();
+            answer.push_back({QStringLiteral("found"), true});
+            answer.push_back({QStringLiteral("value"), add(child, childPath)});
+            answer.push_back({QStringLiteral("path"), childPath});
+        } else if (const std::optional<QVariant> value = node.property(*key)) {
+            answer.push_back({QStringLiteral("found"), true});
+            answer.push_back({QStringLiteral("value"), wire::fromVariant(*value)});
+        } else {
+            answer.push_back({QStringLiteral("found"), false});
+        }
+        return wire::Message::answer(std::move(answer));
     }
-    const std::optional<QVariant> plain = plainValue(value);
-    const SetResult result = plain ? node_.setProperty(key, *plain) : SetResult::Refused;
-    if (result == SetResult::NoSuchProperty) {
-        engine.throwError(QJSValue::TypeError, QStringLiteral("%1 has no property %2").arg(path_, key));
-    } else if (result == SetResult::Refused) {
-        engine.throwError(QJSValue::TypeError, QStringLiteral("%1.%2 cannot take the value %3")
-                                                   .arg(path_, key, value.toString()));
+    if (call == u"node.assign") {
+        if (ScriptNode* child = node.child(*key))
+            return typeError(QStringLiteral("%1.%2 is a control, not a property").arg(path, child->name()));
+        const std::optional<QVariant> plain = plainValue(at(arguments, 2));
+        const SetResult result = plain ? node.setProperty(*key, *plain) : SetResult::Refused;
+        const QString* shown = at(arguments, 3).as<QString>();
+        if (result == SetResult::NoSuchProperty)
+            return typeError(QStringLiteral("%1 has no property %2").arg(path, *key));
+        if (result == SetResult::Refused)
+            return typeError(QStringLiteral("%1.%2 cannot take the value %3").arg(path, *key, shown ? *shown : QString()));
+        return wire::Message::answer();
     }
+    return typeError(QStringLiteral("no such call %1").arg(call));
 }
 
-QStringList NodeBridge::keys() const
+wire::Message answerService(ScriptServices& services, const QString& call, const wire::List& arguments,
+                            const std::function<void(bool held)>& hold)
 {
-    QStringList names = node_.childNames();
-    for (const QString& name : node_.propertyNames()) {
-        if (!names.contains(name))
-            names.append(name);
-    }
-    names.removeDuplicates();
-    return names;
-}
-
-ServiceBridge::ServiceBridge(BridgeOwner& owner, ScriptServices& services)
-    : owner_(owner), services_(services)
-{
-}
-
-QJSValue ServiceBridge::msgbox(const QJSValue& text)
-{
-    if (!text.isString()) {
-        owner_.engine().throwError(QJSValue::TypeError, QStringLiteral("msgbox takes a text"));
-        return {};
-    }
-    owner_.holdClock(true);
-    const int code = services_.msgbox(text.toString());
-    owner_.holdClock(false);
-    return QJSValue(code);
-}
-
-bool ServiceBridge::range(const char* function, const QJSValue& position, const QJSValue& width,
-                          int& p, int& w)
-{
-    if (!isWholeNumber(position) || !isWholeNumber(width)) {
-        owner_.engine().throwError(QJSValue::TypeError,
-                                   QStringLiteral("%1 takes a position and a width, whole numbers")
-                                       .arg(QLatin1String(function)));
-        return false;
-    }
-    p = position.toInt();
-    w = width.toInt();
-    return true;
-}
-
-QJSValue ServiceBridge::getmark(const QJSValue& position, const QJSValue& width)
-{
+    // Whole numbers for a position and a width.
+    const auto range = [&](size_t first, int& p, int& w) {
+        if (!isWholeNumber(at(arguments, first)) || !isWholeNumber(at(arguments, first + 1)))
+            return false;
+        p = int(*at(arguments, first).as<double>());
+        w = int(*at(arguments, first + 1).as<double>());
+        return true;
+    };
+    const auto badRange = [](const char* function) {
+        return typeError(QStringLiteral("%1 takes a position and a width, whole numbers").arg(QLatin1String(function)));
+    };
     int p = 0;
     int w = 0;
-    if (!range("getmark", position, width, p, w))
-        return {};
-    return QJSValue(services_.getmark(p, w));
+    if (call == u"svc.msgbox") {
+        const QString* text = at(arguments, 0).as<QString>();
+        if (!text)
+            return typeError(QStringLiteral("msgbox takes a text"));
+        hold(true);
+        const int code = services.msgbox(*text);
+        hold(false);
+        return wire::Message::answer(double(code));
+    }
+    if (call == u"svc.getmark")
+        return range(0, p, w) ? wire::Message::answer(services.getmark(p, w)) : badRange("getmark");
+    if (call == u"svc.get2mark")
+        return range(0, p, w) ? wire::Message::answer(services.get2mark(p, w)) : badRange("get2mark");
+    if (call == u"svc.getNmark") {
+        // The set is a character ('0', '2' .. '9', 'a' .. 'j'); a digit may come as a number.
+        const wire::Value& set = at(arguments, 0);
+        if (!set.as<QString>() && !isWholeNumber(set))
+            return typeError(QStringLiteral("getNmark takes a set name first"));
+        if (!range(1, p, w))
+            return badRange("getNmark");
+        const QString name = set.as<QString>() ? *set.as<QString>() : QString::number(qint64(*set.as<double>()));
+        return wire::Message::answer(services.getNmark(name, p, w));
+    }
+    if (call == u"svc.setting") {
+        const QString* name = at(arguments, 0).as<QString>();
+        if (!name)
+            return typeError(QStringLiteral("setting takes a setting's name"));
+        const std::optional<QVariant> value = services.setting(*name);
+        if (!value)
+            return wire::Message::fault(QStringLiteral("ReferenceError"), QStringLiteral("no setting is named %1").arg(*name));
+        return wire::Message::answer(wire::fromVariant(*value));
+    }
+    return typeError(QStringLiteral("no such call %1").arg(call));
 }
 
-QJSValue ServiceBridge::get2mark(const QJSValue& position, const QJSValue& width)
+wire::Object serviceGlobals()
 {
-    int p = 0;
-    int w = 0;
-    if (!range("get2mark", position, width, p, w))
-        return {};
-    return QJSValue(services_.get2mark(p, w));
-}
-
-QJSValue ServiceBridge::getNmark(const QJSValue& set, const QJSValue& position, const QJSValue& width)
-{
-    // The set is a character ('0', '2' .. '9', 'a' .. 'j'); a digit may come as a number.
-    if (!set.isString() && !isWholeNumber(set)) {
-        owner_.engine().throwError(QJSValue::TypeError, QStringLiteral("getNmark takes a set name first"));
-        return {};
-    }
-    int p = 0;
-    int w = 0;
-    if (!range("getNmark", position, width, p, w))
-        return {};
-    return QJSValue(services_.getNmark(set.toString(), p, w));
-}
-
-QJSValue ServiceBridge::setting(const QJSValue& name)
-{
-    QJSEngine& engine = owner_.engine();
-    if (!name.isString()) {
-        engine.throwError(QJSValue::TypeError, QStringLiteral("setting takes a setting's name"));
-        return {};
-    }
-    const std::optional<QVariant> value = services_.setting(name.toString());
-    if (!value) {
-        engine.throwError(QJSValue::ReferenceError,
-                          QStringLiteral("no setting is named %1").arg(name.toString()));
-        return {};
-    }
-    return engine.toScriptValue(*value);
-}
-
-// The clock stands still while the function runs: it may ask the person, or copy files for long.
-QJSValue FunctionBridge::call(const QString& name, const QJSValue& arguments)
-{
-    const auto found = functions_.find(name);
-    if (found == functions_.end()) {
-        owner_.engine().throwError(QJSValue::ReferenceError, QStringLiteral("%1 is not defined").arg(name));
-        return {};
-    }
-    QVariantList values;
-    const int count = arguments.property(QStringLiteral("length")).toInt();
-    for (int i = 0; i < count; ++i)
-        values << arguments.property(quint32(i)).toVariant();
-    owner_.holdClock(true);
-    const QVariant answer = found->second(values);
-    owner_.holdClock(false);
-    return owner_.engine().toScriptValue(answer);
+    wire::Object globals;
+    for (const char* name : {"msgbox", "getmark", "get2mark", "getNmark", "setting"})
+        globals.push_back({QString::fromLatin1(name), QStringLiteral("svc.") + QString::fromLatin1(name)});
+    return globals;
 }
 
 } // namespace deruriro::script

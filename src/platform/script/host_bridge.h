@@ -1,79 +1,47 @@
-// The host's objects that the engine calls into: one bridge per node of a run, behind the JS Proxy
-// that makes its names case-insensitive, and one for the services. Internal to the script host.
+// The host's answers to what a program asks of a run's nodes and of the services: each call of the
+// engine with its arguments checked here, since a program may hand anything; what is refused comes
+// back as a fault the engine throws into the program at its line. Internal to the script host.
 #pragma once
-#include <functional>
-#include <map>
 #include "platform/script/script_node.h"
 #include "platform/script/script_services.h"
+#include "platform/script/wire.h"
 
-#include <QJSValue>
-#include <QObject>
-#include <QStringList>
-
-class QJSEngine;
+#include <map>
 
 namespace deruriro::script {
 
-// What the bridges need of the host.
-class BridgeOwner {
+// The nodes of one run by number: those bound under a global name and every child a program
+// reached from them. Numbers are never used twice in a host's life, so a node a program kept
+// from an earlier run finds nothing.
+class NodeTable {
 public:
-    virtual ~BridgeOwner() = default;
-    virtual QJSEngine& engine() = 0;
-    // The one proxy of a node for the current run.
-    virtual QJSValue proxyFor(ScriptNode* node, const QString& path) = 0;
-    // The time limit stands still while the program waits for the person.
-    virtual void holdClock(bool held) = 0;
-};
-
-class NodeBridge : public QObject {
-    Q_OBJECT
-public:
-    NodeBridge(BridgeOwner& owner, ScriptNode& node, QString path);
-
-    // {found, value}: the child's proxy, or the property's value.
-    Q_INVOKABLE QJSValue member(const QString& key);
-    // Sets a property or throws a TypeError into the program.
-    Q_INVOKABLE void assign(const QString& key, const QJSValue& value);
-    Q_INVOKABLE QStringList keys() const;
+    // The node's number in this run: one number for one node, however often it is reached.
+    wire::NodeRef add(ScriptNode* node, const QString& path);
+    // Forgets the run's nodes.
+    void clear()
+    {
+        nodes_.clear();
+        numbers_.clear();
+    }
+    // node.member, node.assign, node.keys
+    wire::Message answer(const QString& call, const wire::List& arguments);
 
 private:
-    BridgeOwner& owner_;
-    ScriptNode& node_;
-    QString path_; // `ooKey.Label1`, for the messages
+    struct Entry {
+        ScriptNode* node;
+        QString path;
+    };
+    std::map<quint32, Entry> nodes_;
+    std::map<ScriptNode*, quint32> numbers_;
+    quint32 next_ = 1;
 };
 
-class ServiceBridge : public QObject {
-    Q_OBJECT
-public:
-    ServiceBridge(BridgeOwner& owner, ScriptServices& services);
+// svc.msgbox, svc.getmark, svc.get2mark, svc.getNmark, svc.setting; `hold` is called around the
+// message box, whose waiting for the person does not count as the program's time.
+wire::Message answerService(ScriptServices& services, const QString& call, const wire::List& arguments,
+                            const std::function<void(bool held)>& hold);
 
-    Q_INVOKABLE QJSValue msgbox(const QJSValue& text);
-    Q_INVOKABLE QJSValue getmark(const QJSValue& position, const QJSValue& width);
-    Q_INVOKABLE QJSValue get2mark(const QJSValue& position, const QJSValue& width);
-    Q_INVOKABLE QJSValue getNmark(const QJSValue& set, const QJSValue& position, const QJSValue& width);
-    Q_INVOKABLE QJSValue setting(const QJSValue& name);
-
-private:
-    // Whole numbers for a position and a width; throws into the program otherwise.
-    bool range(const char* function, const QJSValue& position, const QJSValue& width, int& p, int& w);
-
-    BridgeOwner& owner_;
-    ScriptServices& services_;
-};
-
-// The functions a host adds of its own (the command console's maintenance functions).
-class FunctionBridge : public QObject {
-    Q_OBJECT
-public:
-    using Function = std::function<QVariant(const QVariantList& arguments)>;
-    explicit FunctionBridge(BridgeOwner& owner) : owner_(owner) {}
-    void add(const QString& name, Function function) { functions_[name] = std::move(function); }
-
-    Q_INVOKABLE QJSValue call(const QString& name, const QJSValue& arguments);
-
-private:
-    BridgeOwner& owner_;
-    std::map<QString, Function> functions_;
-};
+// The services' globals and the calls they make.
+wire::Object serviceGlobals();
 
 } // namespace deruriro::script

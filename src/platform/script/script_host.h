@@ -2,8 +2,10 @@
 // that holds the language's own objects and only what the host adds: the nodes a run binds (`ooKey`,
 // the form), the settings reads, `msgbox`. Nothing in it reaches a file or a process. A program runs
 // as the body of a function, so `return` ends it early and its `var`s are its own. A run never
-// throws: a syntax error, an uncaught exception or the time limit comes back as an outcome with the
-// program's line, and the host is ready for the next run.
+// throws: a syntax error, an uncaught exception, the time limit or memory past its bound comes back
+// as an outcome with the program's line, and the host is ready for the next run. The engine lives
+// in a process of its own, so a program that catches every stop, or allocates without end, is ended
+// there and never takes the program with it; its globals last until such an end.
 #pragma once
 #include "platform/script/data_workspace.h"
 #include "platform/script/script_node.h"

@@ -37,15 +37,35 @@ QStringList splitCsvLine(QStringView line)
     return fields;
 }
 
+namespace {
+
+// Lines ended by CR LF, LF or a lone CR alike, as files from other programs end them. A line break
+// byte never occurs inside a double-byte character, so the bytes split safely.
+QList<QByteArray> splitLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        lines << bytes.mid(start, i - start);
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines << bytes.mid(start);
+    return lines;
+}
+
+} // namespace
+
 CsvRecords readCsvRecords(const QByteArray& bytes, const std::vector<int>& widths, const char* codePage)
 {
     CsvRecords out;
-    // A line break byte never occurs inside a double-byte character, so the bytes split safely.
-    const QList<QByteArray> lines = bytes.split('\n');
+    const QList<QByteArray> lines = splitLines(bytes);
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        QByteArray line = lines[n];
-        if (line.endsWith('\r'))
-            line.chop(1);
+        const QByteArray& line = lines[n];
         if (n == lines.size() - 1 && line.isEmpty())
             break; // the end of the last line, not a line
         if (n == 0)

@@ -1,6 +1,6 @@
-// Comma-separated text files as the imports read them: one record per line, fields by position, a
-// field optionally in double quotes (a doubled quote inside stands for one), the first line a header
-// that is skipped whatever it holds. The bytes are decoded from the file's code page line by line,
+// Comma-separated text files as the imports read them: one record per line (lines ended by CR LF, LF
+// or CR alike), fields by position, a field optionally in double quotes (a doubled quote inside
+// stands for one), the first line a header that is skipped whatever it holds. The bytes are decoded from the file's code page line by line,
 // and each field is cut to its width in Big5 bytes; fields missing at the end of a line are blank,
 // fields beyond the widths given are ignored.
 #pragma once

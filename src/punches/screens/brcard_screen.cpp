@@ -1,7 +1,7 @@
 #include "punches/screens/brcard_screen.h"
 
 #include "core/date_format.h"
-#include "core/document_number.h"
+#include "core/document_kinds.h"
 #include "core/field_text.h"
 #include "core/messages.h"
 #include "framework/help_rules.h"
@@ -107,6 +107,7 @@ BrcardScreen::BrcardScreen(framework::ScreenHost& host, QWidget* parent)
     lineRows_ = *lines;
     setUpGrid();
     attachRecordControls();
+    numberDocuments(core::DocumentKind::PunchRecord, ui_->fgetkey1);
     if (navigatorBar())
         framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
 
@@ -178,12 +179,7 @@ void BrcardScreen::setUpGrid()
             return box;
         });
 
-    follower_ = new framework::GridCellFollower(
-        g, [this] { return lineRows_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },
-        [this](const Cell& cell) { enterCell(cell); });
-    // The lines read again (a move to another document, a save, an undo) make the cell in hand stale.
-    lineWatch_ = std::make_unique<db::ResetWatch>([this] { follower_->forget(); });
-    lineRows_->addListener(lineWatch_.get());
+    followCells(grid, [this](const Cell& cell) { leaveCell(cell); }, [this](const Cell& cell) { enterCell(cell); });
 }
 
 void BrcardScreen::showMessage(const QString& text)
@@ -193,13 +189,6 @@ void BrcardScreen::showMessage(const QString& text)
 }
 
 QString BrcardScreen::numberInBox() const { return ui_->fgetkey1->textBox()->text(); }
-
-void BrcardScreen::setNumber(const QString& number)
-{
-    if (header_->hasCurrentRow())
-        (void)header_->setValue("brcno", db::Value::character(number));
-    ui_->fgetkey1->textBox()->setText(number);
-}
 
 void BrcardScreen::refresh()
 {
@@ -222,9 +211,9 @@ void BrcardScreen::queryAction()
     actions().query([this] {
         cBrcno.clear();
         cBrcno = execModalScreen(new BrcSearch(host()), this);
-        const QString chosen = text::trimBlanks(cBrcno);
-        if (!chosen.isEmpty() && !chosen.startsWith(u"NOSHOW"))
-            navigator().showKey(chosen);
+        // Blank is a cancel here too; the number keeps its leading blanks.
+        if (!text::trimBlanks(cBrcno).startsWith(u"NOSHOW"))
+            navigator().showKey(cBrcno);
     });
     lineRows_->top();
     refresh();
@@ -298,104 +287,58 @@ void BrcardScreen::enterCell(const Cell& cell)
     }
 }
 
-bool BrcardScreen::leaveGrid()
-{
-    if (!lineRows_)
-        return false;
-    return !follower_ || follower_->leaveOpenCell(*lineGrid(), framework::inputsEditable(machine().state()));
-}
-
-void BrcardScreen::closeCellEditor()
-{
-    if (follower_)
-        follower_->dropOpenCell();
-}
-
 // -- the toolbar
 
 void BrcardScreen::newAction()
 {
     if (!machine().allows(framework::RecordEvent::New) || !lineRows_)
         return;
-    closeCellEditor();
     RecordScreen::newAction();
     if (machine().state() != framework::ScreenState::Adding)
         return;
     pendingDownload_.clear();
-    if (options_.serialNumbers) {
-        core::CounterRequest peek;
-        peek.table = u"seqno1"_qs;
-        peek.field = u"bcrseqno"_qs;
-        peek.prefix = options_.prefix;
-        peek.mode = u'0';
-        const db::Result<QString> next = core::getbotno(services().database, services().messages, english(), peek);
-        if (next)
-            setNumber(*next);
-        else
-            showMessage(u"W"_qs + next.error().text(english()));
-        ui_->fgetkey1->setEnabled(false);
-    }
     if (header_->hasCurrentRow())
         (void)header_->setValue("brdate", db::Value::date(services().settings.date(u"_xtoday")));
     refresh();
 }
 
-void BrcardScreen::saveAction()
+bool BrcardScreen::prepareSave()
 {
-    if (!machine().allows(framework::RecordEvent::SaveCommitted) || !lineRows_)
-        return;
-    if (!leaveGrid() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
-        return;
-    const bool adding = machine().state() == framework::ScreenState::Adding;
-    QString number = header_->value("brcno").toText();
-    if (adding && options_.serialNumbers) {
-        core::CounterRequest take;
-        take.table = u"seqno1"_qs;
-        take.field = u"bcrseqno"_qs;
-        take.prefix = options_.prefix;
-        take.mode = u'1';
-        const db::Result<QString> taken = core::getbotno(services().database, services().messages, english(), take);
-        if (!taken)
-            return showMessage(u"W"_qs + taken.error().text(english()));
-        number = *taken;
-        setNumber(number);
-    }
-    if (adding) {
-        // A blank number is refused even with typed numbering: lines stored under it would be
-        // taken into every new document.
-        const db::Result<core::NewNumberCheck> check =
-            core::checkNewDocumentNumber(services().database, kAttendanceContainer, u"BRCARD"_qs, u"brcno"_qs, number);
-        if (!check)
-            return showMessage(u"W"_qs + check.error().text(english()));
-        if (*check != core::NewNumberCheck::Free) {
-            if (*check == core::NewNumberCheck::Blank)
-                showMessage(core::kBlankNumberMessage);
-            else
-                services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
-            focusKeyInput();
-            return;
-        }
-    }
-    preparePunchLines(*lineRows_, number);
+    if (!lineRows_ || !RecordScreen::prepareSave())
+        return false;
+    preparePunchLines(*lineRows_, documentNumber());
+    return true;
+}
+
+// The punch document's own save: its lines with the leave and outside-work documents they make,
+// in one transaction, with its own words and no continue question.
+db::SaveWord BrcardScreen::writeSave()
+{
     const std::optional<db::SaveOutcome> saved = saveWithConversion();
-    if (!saved)
-        return; // no number for a document: nothing written, the clerk may save again
+    if (!saved) {
+        // No number for a document: nothing written, the clerk may save again.
+        step(framework::RecordEvent::SaveRefused);
+        return db::SaveWord::Abort;
+    }
     const db::SaveOutcome& out = *saved;
     // The typed document stays on the screen, and the clock file where it is, until the clerk
     // looks the document up.
     if (out.inDoubt()) {
         showMessage(u'W' + out.errors.back().text(english()));
-        return;
+        return out.word;
     }
     showMessage(out.committed() ? u"S資料已存檔"_qs : u"S 存檔不成功,請重存"_qs + out.failureCode.left(6));
-    (void)machine().apply(out.committed() ? framework::RecordEvent::SaveCommitted : framework::RecordEvent::SaveFailed);
-    machine().setState(framework::ScreenState::Browsing);
-    machine().setToolbar(framework::ToolbarButtons::browseSet());
-    machine().setNavigator(framework::NavigatorButtons::allEnabled());
-    showButtons(machine().toolbar(), machine().navigator());
+    step(out.committed() ? framework::RecordEvent::SaveCommitted : framework::RecordEvent::SaveFailed);
     if (out.committed() && !pendingDownload_.isEmpty())
         (void)QFile::remove(pendingDownload_);
     pendingDownload_.clear();
+    return out.word;
+}
+
+void BrcardScreen::afterSave(db::SaveWord word)
+{
+    if (word == db::SaveWord::Unknown)
+        return;
     lineRows_->top();
     refresh();
 }
@@ -436,20 +379,10 @@ std::optional<db::SaveOutcome> BrcardScreen::saveWithConversion()
         return shell::newDocumentRoute(services().database, services().settings,
                                        kind == DocumentKind::Leave ? shell::RouteKind::Leave : shell::RouteKind::Outside);
     };
-    conversion.takeNumber = [&](DocumentKind kind) {
-        core::CounterRequest take;
-        take.table = u"seqno1"_qs;
-        take.mode = u'1';
-        if (kind == DocumentKind::Leave) {
-            take.field = u"srnoseqno"_qs;
-            take.prefix = settings.leavePrefix;
-            take.documentTable = u"SREST"_qs;
-            take.documentKey = u"srno"_qs;
-        } else {
-            take.field = u"outseqno"_qs;
-            take.prefix = settings.outsidePrefix;
-        }
-        return core::getbotno(services().database, services().messages, english(), take);
+    conversion.takeNumber = [this](DocumentKind kind) {
+        return core::takeDocumentNumber(services().database, services().messages, services().settings,
+                                        kind == DocumentKind::Leave ? core::DocumentKind::Leave
+                                                                    : core::DocumentKind::OutsideWork);
     };
     const ConversionPlan plan = planConversion(lines, conversion);
 
@@ -496,7 +429,6 @@ void BrcardScreen::undoAction()
 {
     if (!machine().allows(framework::RecordEvent::UndoStarted))
         return;
-    closeCellEditor();
     pendingDownload_.clear(); // the punches stay in the download file for the next import
     RecordScreen::undoAction();
 }
@@ -505,7 +437,7 @@ void BrcardScreen::importPunches()
 {
     if (!lineRows_ || !framework::inputsEditable(machine().state()) || !header_->hasCurrentRow())
         return;
-    if (!leaveGrid())
+    if (!leaveLineGrids())
         return;
     options_ = punchDocumentOptionsFrom(services().settings);
     AttendanceStore store(services().database);
@@ -523,7 +455,7 @@ void BrcardScreen::importPunches()
     const PunchImportResult result = importPunchLines(request, options_.import, run);
     if (result.outcome != PunchImportOutcome::Imported)
         return;
-    closeCellEditor();
+    dropOpenCells();
     replacePunchLines(*lineRows_, result.lines);
     if (options_.import.download.eraseAfter)
         pendingDownload_ = result.downloadFile;

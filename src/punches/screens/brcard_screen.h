@@ -62,7 +62,6 @@ public:
 
     void newAction() override;
     void queryAction() override;
-    void saveAction() override;
     void undoAction() override;
     // Opens `pbrcard` over the document shown.
     void printAction() override;
@@ -80,6 +79,9 @@ public:
 
 protected:
     void refresh() override;
+    bool prepareSave() override;
+    db::SaveWord writeSave() override;
+    void afterSave(db::SaveWord word) override;
 
 private:
     using Cell = framework::GridCell;
@@ -91,10 +93,7 @@ private:
     // transaction; nullopt when a number could not be taken (said, nothing written).
     std::optional<db::SaveOutcome> saveWithConversion();
     void enterCell(const Cell& cell);
-    bool leaveGrid();
-    void closeCellEditor();
     void showMessage(const QString& text);
-    void setNumber(const QString& number);
     QString numberInBox() const;
     std::optional<QString> askForFile();
 
@@ -102,9 +101,7 @@ private:
     PunchDocumentOptions options_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;
-    framework::GridCellFollower* follower_ = nullptr;
     QString pendingDownload_; // read by an import, erased (1:288) once the document is saved
-    std::unique_ptr<db::ResetWatch> lineWatch_;
 };
 
 } // namespace deruriro::punches

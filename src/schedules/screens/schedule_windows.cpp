@@ -64,16 +64,6 @@ LookSetTime::LookSetTime(framework::ScreenHost& host, db::RowSet& found)
 
 // -- settsfmt
 
-QString scheduleSearchText(const ScheduleSearchAnswer& answer)
-{
-    switch (answer.kind) {
-    case ScheduleSearchAnswer::Kind::Number: return text::padToWidth(answer.tradeno, kNumberWidth);
-    case ScheduleSearchAnswer::Kind::NothingFound: return QString(kNumberWidth, u' ');
-    case ScheduleSearchAnswer::Kind::Cancelled: break;
-    }
-    return u"NOSHOW    "_qs;
-}
-
 ScheduleSearch::ScheduleSearch(framework::ScreenHost& host)
     : StdScreen(host, u"settsfmt"_qs), ui_(std::make_unique<Ui::ScheduleSearch>()), session_(host.services.database)
 {
@@ -130,7 +120,7 @@ void ScheduleSearch::ok()
         return;
     const QString number = text::cutToWidth(numberBox()->text(), kNumberWidth);
     if (!text::trimBlanks(number).isEmpty()) {
-        result_ = {ScheduleSearchAnswer::Kind::Number, text::trimRight(number)};
+        result_ = {framework::SearchAnswer::Kind::Number, text::trimRight(number)};
         release();
         return;
     }
@@ -142,14 +132,14 @@ void ScheduleSearch::ok()
     if (!found) {
         core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
     } else if ((*found)->rowCount() == 0) {
-        result_ = {ScheduleSearchAnswer::Kind::NothingFound, {}};
+        result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
     } else {
         auto* list = new LookSetTime(host(), **found);
         std::optional<QString> chosen;
         connect(list, &StdScreen::released, list, [list, &chosen] { chosen = list->choice(); });
         framework::execModalScreen(list, this);
-        result_ = chosen ? ScheduleSearchAnswer{ScheduleSearchAnswer::Kind::Number, text::trimRight(*chosen)}
-                         : ScheduleSearchAnswer{ScheduleSearchAnswer::Kind::Cancelled, {}};
+        result_ = chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
+                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
     }
     // The row list is closed before the dialog is.
     session_.close(table);
@@ -160,14 +150,14 @@ void ScheduleSearch::ok()
 
 void ScheduleSearch::cancel()
 {
-    result_ = {ScheduleSearchAnswer::Kind::Cancelled, {}};
+    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
     release();
 }
 
-ScheduleSearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent)
+framework::SearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent)
 {
     auto* search = new ScheduleSearch(host);
-    ScheduleSearchAnswer answer;
+    framework::SearchAnswer answer;
     QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
     framework::execModalScreen(search, parent);
     return answer;

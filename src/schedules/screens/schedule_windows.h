@@ -4,6 +4,7 @@
 // boundary sees them as the number, ten blanks and "NOSHOW" with four blanks.
 #pragma once
 #include "framework/screens/pick_window.h"
+#include "framework/search_answer.h"
 #include "framework/screens/show_grid.h"
 #include "framework/screens/std_screen.h"
 
@@ -42,15 +43,6 @@ private:
     std::optional<QString> choice_;
 };
 
-struct ScheduleSearchAnswer {
-    enum class Kind { Number, NothingFound, Cancelled };
-    Kind kind = Kind::Cancelled;
-    QString tradeno; // with Number
-};
-
-// The answer as the script boundary hands it over.
-QString scheduleSearchText(const ScheduleSearchAnswer& answer);
-
 // "排班資料查詢": a typed number is the answer; otherwise the rows of the employee typed (of every
 // employee when both boxes are blank) go to `looksettime`, whose choice is the answer.
 class ScheduleSearch : public framework::StdScreen {
@@ -61,8 +53,8 @@ public:
 
     void ok();
     void cancel();
-    const ScheduleSearchAnswer& result() const { return result_; }
-    QString answer() const override { return scheduleSearchText(result_); }
+    const framework::SearchAnswer& result() const { return result_; }
+    QString answer() const override { return framework::searchAnswerText(result_); }
 
     QLineEdit* numberBox() const;
     QLineEdit* employeeBox() const;
@@ -73,10 +65,10 @@ private:
 
     std::unique_ptr<Ui::ScheduleSearch> ui_;
     db::DataSession session_;
-    ScheduleSearchAnswer result_;
+    framework::SearchAnswer result_;
 };
 
 // Opens the search modally over `parent` and gives its answer.
-ScheduleSearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent);
+framework::SearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent);
 
 } // namespace deruriro::schedules

@@ -1,11 +1,10 @@
 #include "schedules/screens/settime_screen.h"
 
 #include "core/date_format.h"
-#include "core/document_number.h"
+#include "core/document_kinds.h"
 #include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "framework/help_rules.h"
-#include "framework/lookup_rules.h"
 #include "framework/record_states.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/get_key.h"
@@ -56,7 +55,6 @@ framework::NameColumnDelegate* firstTextColumn(db::Database& db, const char* tab
         parent);
 }
 
-QChar serialPrefix(const core::Settings& settings) { return settings.character(core::Mark::SchedulePrefix); }
 
 framework::FGetKey* lookup(QWidget* form, const char* name, const QString& caption, const QString& source,
                            const char* pick, const char* table, const char* key)
@@ -161,6 +159,7 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     chkmark_ = new framework::ChkBox(form());
     chkmark_->setObjectName(u"chkbox1"_qs);
     chkmark_->setText(en ? u"Approved"_qs : u"核准"_qs);
+    chkmark_->controlSource = u"SETTIME_V.chkmark"_qs;
     head->addWidget(chkmark_, 1, 3);
     chkdate_ = framework::captionedKey(form(), "getkey2", en ? u"Approved on"_qs : u"核准日期"_qs, u"SETTIME_V.chkdate"_qs, 10);
     head->addWidget(chkdate_, 1, 1);
@@ -191,13 +190,9 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
         box->textBox()->installEventFilter(this);
 
     attachRecordControls();
+    numberDocuments(core::DocumentKind::Schedule, number_);
     if (navigatorBar())
         framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
-    // The approval flag is a number 0/1, which the binder's tick boxes do not take.
-    connect(chkmark_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!showingTick_ && editing() && header_ && header_->hasCurrentRow())
-            (void)header_->setValue("chkmark", db::Value::numeric(on ? 1 : 0));
-    });
     connect(dateCalendar_, &QToolButton::clicked, this, [this] { chooseDate(0); });
     connect(chkCalendar_, &QToolButton::clicked, this, [this] { chooseDate(1); });
     connect(copy_, &QPushButton::clicked, this, &SettimeScreen::copyDocument);
@@ -238,6 +233,8 @@ void SettimeScreen::setUpGrid()
     if (!lines_)
         return;
     grid_->attach(session(), services());
+    follower_ = followCells(grid_, [this](const framework::GridCell& c) { leaveCell(c.row, c.column - 1); },
+                            [this](const framework::GridCell& c) { enterCell(c.row, c.column - 1); });
     db::Database& db = services().database;
     framework::RowSetGrid* g = grid_->grid();
     const auto column = [&](int c, framework::NameColumnDelegate* d) {
@@ -279,7 +276,6 @@ void SettimeScreen::setUpGrid()
     };
     connect(grid_->gridModel(), &QAbstractItemModel::modelReset, this, shape);
     shape();
-    connect(g, &framework::RowSetGrid::cellChanged, this, &SettimeScreen::cellChanged);
 }
 
 void SettimeScreen::forgetLookups()
@@ -303,9 +299,6 @@ void SettimeScreen::refresh()
 {
     RecordScreen::refresh();
     const bool open = editing();
-    showingTick_ = true;
-    chkmark_->setChecked(header_ && header_->hasCurrentRow() && header_->value("chkmark").toNumber() != 0);
-    showingTick_ = false;
     chkmark_->setEnabled(open);
     for (QWidget* w : std::initializer_list<QWidget*>{copy_, fill_, month_, day_, dateCalendar_, chkCalendar_})
         w->setEnabled(open);
@@ -328,18 +321,6 @@ bool SettimeScreen::eventFilter(QObject* watched, QEvent* event)
 }
 
 // -- the cells
-
-void SettimeScreen::cellChanged(int row, int column)
-{
-    const int leftRow = lastRow_, leftColumn = lastColumn_;
-    lastRow_ = row;
-    lastColumn_ = column;
-    // The row set may not change while it notifies.
-    QTimer::singleShot(0, this, [this, row, column, leftRow, leftColumn] {
-        leaveCell(leftRow, leftColumn);
-        enterCell(row, column);
-    });
-}
 
 void SettimeScreen::leaveCell(int row, int column)
 {
@@ -396,17 +377,6 @@ void SettimeScreen::enterCell(int row, int column)
         sayError(s.error());
 }
 
-bool SettimeScreen::leaveGrid()
-{
-    if (!grid_->commitEdit())
-        return false;
-    framework::RowSetGrid* g = grid_->grid();
-    const QModelIndex current = g->currentIndex();
-    if (current.isValid() && current.row() == lastRow_ && current.column() == lastColumn_)
-        leaveCell(lastRow_, lastColumn_);
-    return true;
-}
-
 // -- the rows
 
 void SettimeScreen::changeRows(const std::function<qsizetype(shifts::ScheduleDraft&)>& change)
@@ -415,7 +385,7 @@ void SettimeScreen::changeRows(const std::function<qsizetype(shifts::ScheduleDra
     const qsizetype row = change(draft);
     if (const db::Status s = shifts::applyDraft(*header_, *lines_, draft); !s)
         sayError(s.error());
-    lastRow_ = lastColumn_ = -1;
+    follower_->forget();
     goToRow(row, kLineColumn);
 }
 
@@ -441,7 +411,7 @@ void SettimeScreen::insertRow()
 
 void SettimeScreen::copyRow()
 {
-    if (!editing() || !lines_ || lines_->rowCount() == 0 || !leaveGrid())
+    if (!editing() || !lines_ || lines_->rowCount() == 0 || !leaveLineGrids())
         return;
     const qsizetype current = lines_->position();
     changeRows([current](shifts::ScheduleDraft& d) { return shifts::copyRow(d, current); });
@@ -468,14 +438,14 @@ bool SettimeScreen::firstRowNamesEmployee() const
 
 void SettimeScreen::copyDocument()
 {
-    if (!editing() || !lines_ || !leaveGrid())
+    if (!editing() || !lines_ || !leaveLineGrids())
         return;
-    const ScheduleSearchAnswer answer = openScheduleSearch(host(), this);
-    if (answer.kind != ScheduleSearchAnswer::Kind::Number || text::trimBlanks(answer.tradeno).isEmpty())
+    const framework::SearchAnswer answer = openScheduleSearch(host(), this);
+    if (answer.kind != framework::SearchAnswer::Kind::Number || text::trimBlanks(answer.number).isEmpty())
         return;
     if (firstRowNamesEmployee() && core::msgbox(services().messages, english(), shifts::kReplaceRowsQuestion) != core::kYes)
         return;
-    db::Result<std::vector<shifts::ScheduleRow>> copied = shifts::rowsToCopy(services().database, answer.tradeno);
+    db::Result<std::vector<shifts::ScheduleRow>> copied = shifts::rowsToCopy(services().database, answer.number);
     if (!copied)
         return sayError(copied.error());
     if (copied->empty())
@@ -488,7 +458,7 @@ void SettimeScreen::copyDocument()
 
 void SettimeScreen::bulkFill()
 {
-    if (!editing() || !lines_ || !leaveGrid() || !binder().commitInputs())
+    if (!editing() || !lines_ || !leaveLineGrids() || !binder().commitInputs())
         return;
     const QDate documentDate = header_->value("datadate").toDate();
     const std::optional<shifts::BulkFillChoice> choice = openBulkFill(host(), this);
@@ -509,7 +479,7 @@ void SettimeScreen::bulkFill()
 
 void SettimeScreen::importFile(bool month)
 {
-    if (!editing() || !lines_ || !leaveGrid() || !binder().commitInputs())
+    if (!editing() || !lines_ || !leaveLineGrids() || !binder().commitInputs())
         return;
     if (lines_->rowCount() > 0 && core::msgbox(services().messages, english(), shifts::kHasRowsQuestion) != core::kYes)
         return;
@@ -519,7 +489,7 @@ void SettimeScreen::importFile(bool month)
         return;
     if (const db::Status s = shifts::applyDraft(*header_, *lines_, draft); !s)
         sayError(s.error());
-    lastRow_ = lastColumn_ = -1;
+    follower_->forget();
     lines_->top();
     refresh();
 }
@@ -531,22 +501,9 @@ void SettimeScreen::newAction()
     if (!machine().allows(framework::RecordEvent::New))
         return;
     RecordScreen::newAction();
-    if (machine().state() != framework::ScreenState::Adding)
-        return;
-    const core::Settings& settings = services().settings;
-    if (settings.character(core::Mark::ScheduleNumbering) == u'0') {
-        const db::Result<QString> next = shifts::scheduleNumber(services().database, services().messages, english(),
-                                                                serialPrefix(settings), u'0');
-        if (next) {
-            (void)header_->setValue("tradeno", db::Value::character(*next));
-            number_->textBox()->setText(*next);
-        } else {
-            sayError(next.error());
-        }
-        number_->setEnabled(false);
-        refresh();
+    if (machine().state() == framework::ScreenState::Adding
+        && core::numberingOf(services().settings, core::DocumentKind::Schedule).serial)
         checker_->textBox()->setFocus();
-    }
 }
 
 void SettimeScreen::queryAction()
@@ -554,29 +511,10 @@ void SettimeScreen::queryAction()
     actions().query([this] {
         if (!lines_)
             return;
-        const ScheduleSearchAnswer answer = openScheduleSearch(host(), this);
-        if (answer.kind != ScheduleSearchAnswer::Kind::Cancelled)
-            showDocument(answer.tradeno);
+        const framework::SearchAnswer answer = openScheduleSearch(host(), this);
+        navigator().showAnswer(answer);
         lines_->top();
     });
-    refresh();
-}
-
-void SettimeScreen::showDocument(const QString& number)
-{
-    (void)header_->requery();
-    const QString wanted = text::trimBlanks(number);
-    const int field = header_->fieldIndex("tradeno");
-    bool found = false;
-    for (int r = 0; r < header_->rowCount() && !found && !wanted.isEmpty(); ++r)
-        found = text::trimBlanks(header_->valueAt(r, field).toText()) == wanted && header_->goTo(r);
-    if (!found)
-        header_->top();
-    (void)lines_->requery();
-    lines_->top();
-    const int last = header_->rowCount() - 1;
-    if (last > 0)
-        navigator().onoffbtn(header_->position() == 0 ? 1 : header_->position() == last ? 2 : 3);
     refresh();
 }
 
@@ -588,56 +526,27 @@ void SettimeScreen::printAction()
     });
 }
 
-void SettimeScreen::undoAction()
+bool SettimeScreen::prepareSave()
 {
-    lastRow_ = lastColumn_ = -1;
-    RecordScreen::undoAction();
-    number_->setEnabled(true);
-}
-
-void SettimeScreen::saveAction()
-{
-    if (!editing() || !lines_) {
-        RecordScreen::saveAction();
-        return;
-    }
-    if (!leaveGrid() || !inputGate()->leaveFocusedInput() || !binder().commitInputs())
-        return;
-    const core::Settings& settings = services().settings;
-    const bool adding = machine().state() == framework::ScreenState::Adding;
-    const db::Result<shifts::SaveNumber> number = shifts::numberForSave(
-        services().database, services().messages, english(), settings.character(core::Mark::ScheduleNumbering) == u'0',
-        serialPrefix(settings), adding, header_->value("tradeno").toText());
-    if (!number)
-        return sayError(number.error());
-    if (number->verdict == shifts::SaveNumberVerdict::Blank) {
-        say(core::kBlankNumberMessage);
-        number_->textBox()->setFocus();
-        return;
-    }
-    if (number->verdict == shifts::SaveNumberVerdict::InUse) {
-        services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
-        number_->textBox()->setFocus();
-        return;
-    }
-    (void)header_->setValue("tradeno", db::Value::character(number->number));
+    if (!lines_ || !RecordScreen::prepareSave())
+        return false;
     const db::Result<shifts::PreparedSave> prepared =
-        shifts::prepareScheduleSave(services().database, *header_, *lines_, number->number,
+        shifts::prepareScheduleSave(services().database, *header_, *lines_, documentNumber(),
                                     header_->value("datadate").toDate(), oneDay_, services().environment.dateFormat());
-    lastRow_ = lastColumn_ = -1;
-    if (!prepared)
-        return sayError(prepared.error());
+    follower_->forget();
+    if (!prepared) {
+        sayError(prepared.error());
+        return false;
+    }
     for (const QString& message : prepared->messages)
         say(message);
-    // The boxes show what the save prepared, as the framework's save reads them once more.
-    binder().refresh();
-    if (prepared->stopsSave) {
-        refresh();
-        return;
-    }
-    RecordScreen::saveAction();
-    if (!editing())
-        number_->setEnabled(true);
+    // The boxes show what the save prepared.
+    refresh();
+    return !prepared->stopsSave;
+}
+
+void SettimeScreen::afterSave(db::SaveWord)
+{
     lines_->top();
     refresh();
 }

@@ -5,6 +5,7 @@
 // The grid, its buttons, the calendar buttons and the screen's own buttons act only while adding
 // or editing.
 #pragma once
+#include "framework/screens/choice_inputs.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/lookup_inputs.h"
@@ -56,9 +57,7 @@ public:
 
     void newAction() override;
     void queryAction() override;
-    void saveAction() override;
     void printAction() override;
-    void undoAction() override;
 
     // The screen's own buttons and the grid's, each only while adding or editing.
     void copyDocument();
@@ -69,8 +68,6 @@ public:
     void deleteRow();
     // "萬年曆" over the document date (0) or the approval date (1).
     void chooseDate(int which);
-    // Moves to the document with the number (the first when none has it) and reads its rows.
-    void showDocument(const QString& number);
 
     // Stand-ins a test may set for the file dialog of the import windows.
     std::function<std::optional<QString>(QWidget*)> chooseImportFile;
@@ -78,17 +75,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void refresh() override;
+    // The rows' checks and preparation, once the number is settled; unknown codes stop the save.
+    bool prepareSave() override;
+    void afterSave(db::SaveWord word) override;
 
 private:
     bool editing();
     void say(const QString& message);
     void sayError(const db::Error& error);
     void setUpGrid();
-    void cellChanged(int row, int column);
     void leaveCell(int row, int column);
     void enterCell(int row, int column);
-    // Writes an open cell editor into its row and runs the leave of the cell in hand.
-    bool leaveGrid();
     // The draft of the buffers, changed by `change` and written back; the cursor then on `row`.
     void changeRows(const std::function<qsizetype(shifts::ScheduleDraft&)>& change);
     void goToRow(qsizetype row, int column);
@@ -101,7 +98,7 @@ private:
     framework::GetKey* datadate_ = nullptr;
     framework::FGetKey* checker_ = nullptr;
     framework::GetKey* chkdate_ = nullptr;
-    QCheckBox* chkmark_ = nullptr;
+    framework::ChkBox* chkmark_ = nullptr;
     framework::LineGrid* grid_ = nullptr;
     QToolButton* dateCalendar_ = nullptr;
     QToolButton* chkCalendar_ = nullptr;
@@ -113,9 +110,7 @@ private:
     bool rowTimes_ = false;
     bool fillTimes_ = false;
     bool oneDay_ = false;
-    bool showingTick_ = false;
-    int lastRow_ = -1;
-    int lastColumn_ = -1;
+    framework::GridCellFollower* follower_ = nullptr;
 };
 
 } // namespace deruriro::schedules

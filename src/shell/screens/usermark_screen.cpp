@@ -137,6 +137,8 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
     if (lines_) {
         grid->attach(session(), services());
         usableWatch_ = std::make_unique<UsableWatch>(*this, *lines_);
+        // No cell rules of its own: followed so the save leaves a cell in hand as every grid's is.
+        followCells(grid, {}, {});
     }
     for (framework::LineButton b : {framework::LineButton::Insert, framework::LineButton::Delete, framework::LineButton::Copy})
         framework::hideForGood(grid->button(b));
@@ -150,8 +152,6 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
     ui_->cmdcopy->setIconSize(like->iconSize());
     ui_->cmdcopy->setMinimumSize(like->sizeHint());
     connect(ui_->cmdcopy, &QToolButton::clicked, this, &UsersScreen::copyAction);
-    connect(ui_->chkbox1, &QCheckBox::toggled, this, [this](bool on) { permissionToggled("transadd", on); });
-    connect(ui_->chkbox2, &QCheckBox::toggled, this, [this](bool on) { permissionToggled("smmark", on); });
     // Without its views the editor has nothing to show: it goes as soon as it has opened.
     if (!lines_)
         QTimer::singleShot(0, this, [this] { release(); });
@@ -190,20 +190,8 @@ void UsersScreen::say(const QString& chinese, const QString& english)
 void UsersScreen::refresh()
 {
     RecordScreen::refresh();
-    showing_ = true;
-    const bool row = user_ && user_->hasCurrentRow();
-    ui_->chkbox1->setChecked(row && user_->value("transadd").toNumber() != 0);
-    ui_->chkbox2->setChecked(row && user_->value("smmark").toNumber() != 0);
     // The stored password is never shown; what was typed goes with the record it was typed for.
     ui_->getkey2->textBox()->clear();
-    showing_ = false;
-}
-
-void UsersScreen::permissionToggled(const char* field, bool checked)
-{
-    if (showing_ || !editing() || !user_ || !user_->hasCurrentRow())
-        return;
-    (void)user_->setValue(field, db::Value::integer(checked ? 1 : 0));
 }
 
 void UsersScreen::usableClicked(int row)
@@ -307,14 +295,10 @@ void UsersScreen::copyAction()
     lines().top();
 }
 
-void UsersScreen::saveAction()
+bool UsersScreen::prepareSave()
 {
-    if (!editing() || !lines_) {
-        RecordScreen::saveAction();
-        return;
-    }
-    if (!inputGate()->leaveFocusedInput() || !binder().commitInputs())
-        return;
+    if (!lines_ || !RecordScreen::prepareSave())
+        return false;
     const bool adding = machine().state() == framework::ScreenState::Adding;
     // An existing user keeps the id its rows are stored under, as it stands.
     const QString logno = adding ? storedUserId(user().value("logno").toText()) : user().value("logno").toText();
@@ -322,17 +306,17 @@ void UsersScreen::saveAction()
         const db::Result<NewUserId> id = checkNewUserId(services().database, logno);
         if (!id) {
             say(u"W"_qs + id.error().chinese, u"W"_qs + id.error().english);
-            return;
+            return false;
         }
         if (*id == NewUserId::Blank) {
             say(u"S使用識別碼不可空白"_qs, u"SThe user ID cannot be blank"_qs);
             focusKeyInput();
-            return;
+            return false;
         }
         if (*id == NewUserId::Taken) {
             services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
             focusKeyInput();
-            return;
+            return false;
         }
         // The id as the login looks it up; the key input shows it so, as the save reads it again.
         (void)user().setValue("logno", db::Value::character(logno));
@@ -349,14 +333,15 @@ void UsersScreen::saveAction()
         services().messages.clearStatus();
         const db::Error& e = !prepared ? prepared.error() : password.error();
         say(u"W"_qs + e.chinese, u"W"_qs + e.english);
-        return;
+        return false;
     }
     if (*password)
         (void)user().setValue("logid", db::Value::character(**password));
     say(u"C檢核完成,存檔中!"_qs, u"CChecked, saving!"_qs);
-    RecordScreen::saveAction();
-    services().messages.clearStatus();
+    return true;
 }
+
+void UsersScreen::afterSave(db::SaveWord) { services().messages.clearStatus(); }
 
 void UsersScreen::printAction()
 {

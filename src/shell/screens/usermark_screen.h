@@ -33,13 +33,16 @@ public:
     void newAction() override;
     void queryAction() override;
     void editAction() override;
-    void saveAction() override;
     void printAction() override;
     // 複製: the rights rows of another user, while adding or editing.
     void copyAction();
 
 protected:
     void refresh() override;
+    // A new user's id may be neither blank nor taken; the rights rows and the password are made
+    // ready, with the status window saying so until the save is over.
+    bool prepareSave() override;
+    void afterSave(db::SaveWord word) override;
 
 private:
     class UsableWatch;
@@ -50,8 +53,6 @@ private:
     void say(const QString& chinese, const QString& english);
     void setEnglishCaptions();
     void search();
-    // The two permissions are integers 1/0, shown by check boxes the binder does not know.
-    void permissionToggled(const char* field, bool checked);
     // The "可用" box of a row was clicked to `usable`.
     void usableClicked(int row);
 
@@ -62,7 +63,6 @@ private:
     db::RowSet* user_ = nullptr;
     db::RowSet* lines_ = nullptr;
     std::unique_ptr<UsableWatch> usableWatch_;
-    bool showing_ = false;
 };
 
 } // namespace deruriro::shell

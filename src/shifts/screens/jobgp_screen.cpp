@@ -163,17 +163,14 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
     calendar_->setIconSize(like->iconSize());
     calendar_->setMinimumSize(like->sizeHint());
     connect(calendar_, &QToolButton::clicked, this, &JobgpScreen::chooseDate);
-    connect(grid_->grid(), &framework::RowSetGrid::cellChanged, this, [this](int row, int column) {
-        const int leftRow = lastRow_, leftColumn = lastColumn_;
-        lastRow_ = row;
-        lastColumn_ = column;
-        // The row set may not change while it notifies.
-        QTimer::singleShot(0, this, [this, row, column, leftRow, leftColumn] {
-            if (leftColumn == kEmployeeColumn)
-                followEmployee(leftRow);
-            cellEntered(row, column);
-        });
-    });
+    if (lines_)
+        followCells(
+            grid_,
+            [this](const framework::GridCell& c) {
+                if (c.column - 1 == kEmployeeColumn)
+                    followEmployee(c.row);
+            },
+            [this](const framework::GridCell& c) { cellEntered(c.row, c.column - 1); });
     form()->resize(900, 600);
     if (!lines_)
         QTimer::singleShot(0, this, [this] { release(); });
@@ -241,31 +238,13 @@ void JobgpScreen::chooseDate()
         refresh();
 }
 
-void JobgpScreen::showGroup(const QString& number)
-{
-    (void)header_->requery();
-    const QString wanted = text::trimBlanks(number);
-    const int field = header_->fieldIndex("jbgpno");
-    bool found = false;
-    for (int r = 0; r < header_->rowCount() && !found; ++r)
-        found = text::trimBlanks(header_->valueAt(r, field).toText()) == wanted && header_->goTo(r);
-    if (!found)
-        header_->top();
-    (void)lines_->requery();
-    lines_->top();
-    const int last = header_->rowCount() - 1;
-    if (last > 0)
-        navigator().onoffbtn(header_->position() == 0 ? 1 : header_->position() == last ? 2 : 3);
-    refresh();
-}
-
 void JobgpScreen::queryAction()
 {
     actions().query([this] {
         if (!lines_)
             return;
         if (const std::optional<QString> number = openKeySearch(host(), groupSearchConfig(), this))
-            showGroup(*number);
+            navigator().showKey(*number);
         lines_->top();
     });
 }
@@ -288,9 +267,9 @@ void JobgpScreen::browseAction()
         list->grid()->setColumnWidth(1, c * 24);
         list->grid()->setColumnWidth(3, c * 20);
     });
-    const std::optional<QString> number = framework::openSortedBrowseList(list, this);
-    if (number && !number->trimmed().isEmpty())
-        showGroup(*number);
+    if (const std::optional<QString> number = framework::openSortedBrowseList(list, this))
+        navigator().showKey(*number);
+    refresh();
 }
 
 void JobgpScreen::printAction()
@@ -303,38 +282,34 @@ void JobgpScreen::printAction()
     });
 }
 
-void JobgpScreen::saveAction()
+bool JobgpScreen::prepareSave()
 {
-    if (!editing() || !lines_) {
-        RecordScreen::saveAction();
-        return;
-    }
-    if (!inputGate()->leaveFocusedInput() || !binder().commitInputs() || !grid_->commitEdit())
-        return;
+    if (!lines_ || !RecordScreen::prepareSave())
+        return false;
     const bool adding = machine().state() == framework::ScreenState::Adding;
     const db::Result<GroupNumber> number =
         checkGroupNumber(services().database, header_->value("jbgpno").toText(), adding);
     if (!number) {
         say(u"W"_qs + number.error().chinese, u"W"_qs + number.error().english);
-        return;
+        return false;
     }
     if (*number == GroupNumber::Blank) {
         say(u"S單號不可空白,請輸入單號"_qs, u"SThe number cannot be blank, please enter a number"_qs);
         number_->textBox()->setFocus();
-        return;
+        return false;
     }
     if (*number == GroupNumber::Taken) {
         services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
         number_->textBox()->setFocus();
-        return;
+        return false;
     }
     if (const db::Status s = prepareGroupSave(*header_, *lines_); !s) {
         say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
-        return;
+        return false;
     }
-    // The boxes show what the save prepared, as the framework's save reads them once more.
+    // The boxes show what the save prepared.
     binder().refresh();
-    RecordScreen::saveAction();
+    return true;
 }
 
 framework::SortedBrowseConfig groupBrowseConfig()

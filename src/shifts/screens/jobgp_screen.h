@@ -28,16 +28,15 @@ public:
     QToolButton* calendarButton() const { return calendar_; }
 
     void queryAction() override;
-    void saveAction() override;
     void browseAction() override;
     void printAction() override;
     // "萬年曆": a month calendar that sets the creation date.
     void chooseDate();
-    // Moves to the group with the number (the first group when none has it) and its members.
-    void showGroup(const QString& number);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The typed number may be neither blank nor taken; the members take the group's number.
+    bool prepareSave() override;
 
 private:
     bool editing();
@@ -54,8 +53,6 @@ private:
     framework::GetKey* eokdate_ = nullptr;
     framework::LineGrid* grid_ = nullptr;
     QToolButton* calendar_ = nullptr;
-    int lastRow_ = -1;
-    int lastColumn_ = -1;
 };
 
 // `lookjobbrs`: the browse list's columns and sort entries over the task groups.

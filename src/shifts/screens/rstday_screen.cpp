@@ -148,10 +148,8 @@ RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"r
     }
     connect(weekend_, &QToolButton::clicked, this, &RstdayScreen::weekendAction);
     connect(copy_, &QToolButton::clicked, this, &RstdayScreen::copyAction);
-    connect(grid_->grid(), &framework::RowSetGrid::cellChanged, this, [this](int row, int column) {
-        // The row set may not change while it notifies.
-        QTimer::singleShot(0, this, [this, row, column] { cellEntered(row, column); });
-    });
+    if (lines_)
+        followCells(grid_, {}, [this](const framework::GridCell& c) { cellEntered(c.row, c.column - 1); });
     form()->resize(860, 560);
     if (!lines_)
         QTimer::singleShot(0, this, [this] { release(); });
@@ -227,30 +225,13 @@ void RstdayScreen::newAction()
         month_->textBox()->setFocus();
 }
 
-void RstdayScreen::showCalendar(const QString& key)
-{
-    (void)header_->requery();
-    const QString wanted = text::trimRight(key);
-    const int field = header_->fieldIndex("rstno");
-    bool found = false;
-    for (int r = 0; r < header_->rowCount() && !found; ++r)
-        found = text::trimRight(header_->valueAt(r, field).toText()) == wanted && header_->goTo(r);
-    if (!found)
-        header_->top();
-    (void)lines_->requery();
-    const int last = header_->rowCount() - 1;
-    if (last > 0)
-        navigator().onoffbtn(header_->position() == 0 ? 1 : header_->position() == last ? 2 : 3);
-    refresh();
-}
-
 void RstdayScreen::queryAction()
 {
     actions().query([this] {
         if (!lines_)
             return;
         if (const std::optional<QString> key = openKeySearch(host(), calendarSearchConfig(), this))
-            showCalendar(*key);
+            navigator().showKey(*key);
     });
 }
 
@@ -287,40 +268,40 @@ void RstdayScreen::copyAction()
     refresh();
 }
 
-void RstdayScreen::saveAction()
+bool RstdayScreen::prepareSave()
 {
-    if (!editing() || !lines_) {
-        RecordScreen::saveAction();
-        return;
-    }
-    if (!inputGate()->leaveFocusedInput() || !binder().commitInputs() || !grid_->commitEdit())
-        return;
+    if (!lines_ || !RecordScreen::prepareSave())
+        return false;
     const bool adding = machine().state() == framework::ScreenState::Adding;
     const db::Result<CalendarSave> ready =
         prepareCalendarSave(services().database, *header_, *lines_, adding, services().environment.dateFormat());
     if (!ready) {
         say(u"W"_qs + ready.error().chinese, u"W"_qs + ready.error().english);
-        return;
+        return false;
     }
     switch (*ready) {
     case CalendarSave::MonthBlank:
         say(u"S請輸入月份"_qs, u"SPlease enter the month"_qs);
         month_->textBox()->setFocus();
-        return;
+        return false;
     case CalendarSave::ShiftBlank:
         say(u"S請輸入班別"_qs, u"SPlease enter the shift"_qs);
         shift_->textBox()->setFocus();
-        return;
+        return false;
     case CalendarSave::KeyTaken:
         say(u"S此序號已存在，請重新輸入月份及班別"_qs,
             u"SThis serial number already exists, please enter the month and shift again"_qs);
         month_->textBox()->setFocus();
-        return;
+        return false;
     case CalendarSave::Ready: break;
     }
-    // The boxes show what the save prepared, as the framework's save reads them once more.
+    // The boxes show what the save prepared.
     binder().refresh();
-    RecordScreen::saveAction();
+    return true;
+}
+
+void RstdayScreen::afterSave(db::SaveWord)
+{
     lines_->top();
     refresh();
 }

@@ -32,13 +32,15 @@ public:
 
     void newAction() override;
     void queryAction() override;
-    void saveAction() override;
     void weekendAction();
     void copyAction();
 
 protected:
     void refresh() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The key is built from the month and the shift, and may not be taken.
+    bool prepareSave() override;
+    void afterSave(db::SaveWord word) override;
 
 private:
     bool editing();
@@ -46,7 +48,6 @@ private:
     void showShiftName();
     // The cell the grid's cursor entered: a line number still 0 takes its position, an empty date today.
     void cellEntered(int row, int column);
-    void showCalendar(const QString& key);
 
     db::RowSet* header_ = nullptr;
     db::RowSet* lines_ = nullptr;

@@ -156,10 +156,9 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
                 tick->setObjectName(u"chk_"_qs + field);
                 tick->setText(text);
                 grid->addWidget(tick, row++, 0, 1, 3);
+                tick->controlSource = u"WITEM_V."_qs + field;
                 inputs_[field] = tick;
                 ticks_[field] = tick;
-                // The flags are numbers 0/1, which the binder's tick boxes do not take.
-                connect(tick, &QCheckBox::toggled, this, [this, field](bool on) { writeNumber(field, on ? 1 : 0); });
                 continue;
             }
             auto* label = new QLabel(text, box);
@@ -270,33 +269,9 @@ void WitemScreen::refresh()
         spin->setValue(row ? shifts_->value(field).toNumber() : 0);
         spin->setEnabled(open);
     }
-    for (auto& [field, tick] : ticks_) {
-        tick->setChecked(row && shifts_->value(field).toNumber() != 0);
+    for (auto& [field, tick] : ticks_)
         tick->setEnabled(open);
-    }
     showing_ = false;
-}
-
-void WitemScreen::showShift(const QString& code)
-{
-    if (!shifts_)
-        return;
-    (void)shifts_->requery();
-    const QString wanted = text::trimRight(code);
-    const int field = shifts_->fieldIndex("worktype");
-    int at = 0;
-    for (int r = 0; r < shifts_->rowCount(); ++r)
-        if (text::trimRight(shifts_->valueAt(r, field).toText()) == wanted) {
-            at = r;
-            break;
-        }
-    if (shifts_->rowCount() > 0)
-        shifts_->goTo(at);
-    // The navigator's buttons follow the row moved to, as after a move of its own.
-    const int last = shifts_->rowCount() - 1;
-    if (last > 0)
-        navigator().onoffbtn(at == 0 ? 1 : at == last ? 2 : 3);
-    refresh();
 }
 
 void WitemScreen::queryAction()
@@ -304,7 +279,7 @@ void WitemScreen::queryAction()
     actions().query([this] {
         const std::optional<QString> code = openKeySearch(host(), shiftSearchConfig(), this);
         if (code)
-            showShift(*code);
+            navigator().showKey(*code);
     });
 }
 
@@ -325,8 +300,8 @@ void WitemScreen::browseAction()
     if (const db::Result<bool> exists = services().database.tableExists(services().database.workContainer(), table);
         exists && *exists)
         (void)services().database.dropTable(services().database.workContainer(), table);
-    if (code && !code->trimmed().isEmpty())
-        showShift(*code);
+    if (code)
+        navigator().showKey(*code);
 }
 
 void WitemScreen::printAction()

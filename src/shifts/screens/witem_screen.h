@@ -36,8 +36,6 @@ public:
     void browseAction() override;
     void printAction() override;
     void explainAction();
-    // Moves to the first shift with the code (the first shift when there is none) and shows it.
-    void showShift(const QString& code);
 
 protected:
     void refresh() override;

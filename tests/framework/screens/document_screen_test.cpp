@@ -4,6 +4,7 @@
 // life, and inputs that take no more than their field holds.
 #include "framework/button_letters.h"
 #include "framework/record_fixture.h"
+#include "framework/screens/choice_inputs.h"
 #include "framework/screens/record_screen.h"
 #include "framework/screens/screen_windows.h"
 #include "core/document_number.h"
@@ -38,8 +39,10 @@ public:
         attachRecordControls();
     }
 
-    void saveAction() override
+    bool prepareSave() override
     {
+        if (!RecordScreen::prepareSave())
+            return false;
         if (machine().state() == ScreenState::Adding) {
             core::CounterRequest request;
             request.table = u"seqno1"_qs;
@@ -48,7 +51,7 @@ public:
             request.mode = u'1';
             const db::Result<QString> number = core::getbotno(services().database, services().messages, english(), request);
             if (!number)
-                return;
+                return false;
             db::RowSet& hdr = *session().find(u"HDR_V");
             db::RowSet& lines = *session().find(u"LN1_V");
             (void)hdr.setValue("tradeno", db::Value::character(*number));
@@ -59,7 +62,7 @@ public:
             }
             ui.fgetkey1->textBox()->setText(*number);
         }
-        RecordScreen::saveAction();
+        return true;
     }
     bool pickDate() { return pickHeaderDate(session().find(u"HDR_V"), "datadate"); }
 
@@ -267,6 +270,41 @@ TEST_F(DocumentScreenTest, ATextWiderThanItsFieldCannotBeTyped)
     type(note, u"一二三四五六七八九1"_qs);
     type(note, u"一"_qs); // two bytes where one is left
     EXPECT_EQ(note->text(), "一二三四五六七八九1");
+}
+
+// A number field holding a flag's 0/1 shows in a tick box: ticked at 1, written 1 or 0 only once it
+// is clicked. An input naming a view that is not open, a field its view lacks, or a text in a tick
+// box is refused as the form is bound.
+TEST_F(DocumentScreenTest, TheBinderTicksANumberFlagAndRefusesASourceThatIsNotThere)
+{
+    exec("UPDATE VK.HDR SET amt = 1 WHERE tradeno = 'A00001'");
+    db::DataSession data(*db);
+    db::RowSet& hdr = db::testing::openView(data, "HDR_V", db::Buffering::Row);
+    QWidget form;
+    auto* tick = new ChkBox(&form);
+    tick->controlSource = u"HDR_V.amt"_qs;
+    FieldBinder binder(data, services);
+    binder.bindAll(&form);
+    binder.setEditable(true);
+    EXPECT_TRUE(tick->isChecked());
+    ASSERT_TRUE(hdr.goTo(1));
+    binder.refresh();
+    EXPECT_FALSE(tick->isChecked());
+    EXPECT_FALSE(hdr.hasChanges());
+    tick->setChecked(true);
+    EXPECT_EQ(hdr.value("amt"), N(1));
+    ASSERT_TRUE(hdr.goTo(0));
+    binder.refresh();
+    tick->setChecked(false);
+    EXPECT_EQ(hdr.value("amt"), N(0));
+
+    for (const char* source : {"NONE_V.amt", "HDR_V.nosuch", "HDR_V.note"}) {
+        QWidget other;
+        auto* box = new ChkBox(&other);
+        box->controlSource = QString::fromLatin1(source);
+        FieldBinder strict(data, services);
+        EXPECT_THROW(strict.bindAll(&other), std::logic_error) << source;
+    }
 }
 
 TEST_F(DocumentScreenTest, EnglishCaptionsShowTheirWordsWithTheAccessKeyApart)

@@ -130,7 +130,7 @@ TEST_F(HelpBarTest, TheCalendarBlocksTheScreenUntilClosedInEveryState)
         for (const ScreenState state :
              {ScreenState::Adding, ScreenState::Browsing, ScreenState::Editing, ScreenState::Deleting}) {
             SCOPED_TRACE(int(state));
-            screen->machine().setState(state);
+            screen->setCondflag(int(state));
             QString title;
             QSize calendarSize;
             QLocale::Language language = QLocale::AnyLanguage;

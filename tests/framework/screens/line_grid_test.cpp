@@ -81,7 +81,7 @@ TEST_F(LineGridTest, TheMaskMakesItsColumnsReadOnlyWhileEditing)
 {
     LineGrid* grid = openGrid();
     grid->pbrowmark = u"1111011"_qs;
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     ASSERT_EQ(grid->gridModel()->columnCount(), 7);
     QString shown;
     for (int c = 0; c < 7; ++c)
@@ -95,7 +95,7 @@ TEST_F(LineGridTest, TheButtonsRebuildTheRowsAndTheGridFollowsThem)
 {
     settings.setMark(u"1", 26, 1, u"0");
     LineGrid* grid = openGrid();
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     RowSetGrid* g = grid->grid();
     g->setCurrentIndex(grid->gridModel()->index(1, 3));
     EXPECT_EQ(lines->position(), 1);
@@ -126,7 +126,7 @@ TEST_F(LineGridTest, TheButtonsRebuildTheRowsAndTheGridFollowsThem)
 TEST_F(LineGridTest, ComingBackIntoTheGridKeepsTheRowTheButtonsActOn)
 {
     LineGrid* grid = openGrid();
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     focusGrid(grid);
     grid->grid()->setCurrentIndex(grid->gridModel()->index(1, 1));
     grid->enterGrid(); // what the focus coming in from outside runs
@@ -142,7 +142,7 @@ TEST_F(LineGridTest, EnteringAnEmptyGridWhileAddingShowsOneBlankRow)
     ASSERT_EQ(grid->gridModel()->rowCount(), 0);
     grid->enterGrid();
     EXPECT_EQ(grid->gridModel()->rowCount(), 0); // browsing: nothing added
-    screen->machine().setState(S::Adding);
+    screen->setCondflag(int(S::Adding));
     QWidget outside(screen->form());
     outside.setFocusPolicy(Qt::StrongFocus);
     screen->form()->layout()->addWidget(&outside);
@@ -161,7 +161,7 @@ TEST_F(LineGridTest, MovingDownPastTheLastRowAddsOneOnlyWhileEditing)
     g->setCurrentIndex(grid->gridModel()->index(2, 1));
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(lines->rowCount(), 3);
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(lines->rowCount(), 4);
     EXPECT_EQ(g->currentIndex().row(), 3);
@@ -177,7 +177,7 @@ TEST_F(LineGridTest, ACheckCellIsTickedOnlyWhileEditing)
     const QPoint at = grid->grid()->visualRect(tick).center();
     QTest::mouseClick(grid->grid()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(columnOf(*lines, "okmk"), (QStringList{"1", "1", "1"}));
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     QTest::mouseClick(grid->grid()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(columnOf(*lines, "okmk"), (QStringList{"0", "1", "1"}));
 }
@@ -185,7 +185,7 @@ TEST_F(LineGridTest, ACheckCellIsTickedOnlyWhileEditing)
 TEST_F(LineGridTest, ATypedValueTheFieldRefusesIsSaidAndStaysInTheCell)
 {
     LineGrid* grid = openGrid();
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     RowSetGrid* g = grid->grid();
     focusGrid(grid);
     g->setCurrentIndex(grid->gridModel()->index(0, 4)); // hours, N(5,1)
@@ -224,7 +224,7 @@ TEST_F(LineGridTest, ACellLeftAsItWasShownWritesNothing)
     grid->gridModel()->rowSetModel().setDisplayText([](const db::Value& v, const db::FieldDef& f) {
         return f.type == db::FieldType::Numeric ? QString::number(qRound(v.toNumber())) : v.toText();
     });
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     RowSetGrid* g = grid->grid();
     focusGrid(grid);
     const QModelIndex hours = grid->gridModel()->index(0, 4);
@@ -260,7 +260,7 @@ TEST_F(LineGridTest, ALookupCellUsesItsOwnEditorAndGetsItsRowBack)
     g->setCurrentIndex(grid->gridModel()->index(1, 2));
     QTest::keyClick(g, Qt::Key_F2);
     EXPECT_EQ(made, 0); // browsing: the cell does not open
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     QTest::keyClick(g, Qt::Key_F2);
     ASSERT_EQ(made, 1);
     QWidget* editor = g->openEditor();
@@ -286,7 +286,7 @@ TEST_F(LineGridTest, ALookupCellUsesItsOwnEditorAndGetsItsRowBack)
 TEST_F(LineGridTest, ACellBeingTypedInWhenTheRowsMoveAwayIsWrittenIntoItsOwnRow)
 {
     LineGrid* grid = openGrid();
-    screen->machine().setState(S::Editing);
+    screen->setCondflag(int(S::Editing));
     RowSetGrid* g = grid->grid();
     focusGrid(grid);
     g->setCurrentIndex(grid->gridModel()->index(1, 2));

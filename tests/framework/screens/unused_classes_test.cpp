@@ -83,12 +83,12 @@ TEST_F(UnusedClassesTest, TheSliderWritesItsValueOnlyWhileAddingOrEditing)
     } steps[] = {{ScreenState::Browsing, 10, ""}, {ScreenState::Adding, 20, "20"}, {ScreenState::Deleting, 30, "20"},
                  {ScreenState::Editing, 45, "45"}, {ScreenState::Undoing, 50, "45"}};
     for (const auto& s : steps) {
-        screen->machine().setState(s.state);
+        screen->setCondflag(int(s.state));
         slider->setValue(s.value);
         EXPECT_EQ(text->text(), s.shown) << int(s.state);
     }
     // The keys move it as the mouse does.
-    screen->machine().setState(ScreenState::Adding);
+    screen->setCondflag(int(ScreenState::Adding));
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_PageUp);
     EXPECT_EQ(text->text(), "60");
@@ -133,7 +133,7 @@ TEST_F(UnusedClassesTest, ThePhotoPanelStoresAChosenPictureAndOpensItsCopy)
     photo->button(3)->setFocus();
     EXPECT_FALSE(photo->button(1)->isEnabled());
     screen->ui.lbox1->setFocus();
-    screen->machine().setState(ScreenState::Editing);
+    screen->setCondflag(int(ScreenState::Editing));
     photo->photokey()->setFocus();
     EXPECT_TRUE(photo->button(1)->isEnabled());
     EXPECT_TRUE(photo->button(2)->isEnabled());

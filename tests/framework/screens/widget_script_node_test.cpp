@@ -200,6 +200,8 @@ TEST_F(WidgetScriptNodeTest, AValueTheControlWouldNotTakeIsRefusedAndNothingChan
     script::ScriptNode* text = root.child(QStringLiteral("text1"));
     script::ScriptNode* pageText = root.child("pages")->child("page1")->child("text2");
     script::ScriptNode* check = root.child("frame1")->child("check1");
+    const QRect textGeometry = f.text->geometry();
+    const QSize formSize = f.form.size();
     struct Case {
         script::ScriptNode* node;
         const char* property;
@@ -213,6 +215,13 @@ TEST_F(WidgetScriptNodeTest, AValueTheControlWouldNotTakeIsRefusedAndNothingChan
         {root.child("combo1"), "value", QStringLiteral("C"), SetResult::Refused}, // not one of its items
         {text, "top", QStringLiteral("2"), SetResult::Refused},
         {text, "width", -1.0, SetResult::Refused},
+        // Past what the window system holds: no position wraps, no control grows without end.
+        {text, "top", 1e12, SetResult::Refused},
+        {text, "left", -1e12, SetResult::Refused},
+        {text, "top", 1e300, SetResult::Refused},
+        {text, "width", 1e9, SetResult::Refused},
+        {text, "height", 4096.0, SetResult::Refused},
+        {&root, "width", 10000.0, SetResult::Refused}, // a window wider than its screen
         {text, "visible", QStringLiteral("no"), SetResult::Refused},
         {text, "caption", QStringLiteral("x"), SetResult::NoSuchProperty},
         {text, "captoin", QStringLiteral("x"), SetResult::NoSuchProperty},
@@ -225,6 +234,8 @@ TEST_F(WidgetScriptNodeTest, AValueTheControlWouldNotTakeIsRefusedAndNothingChan
             << c.node->name().toStdString() << "." << c.property << " = " << c.value.toString().toStdString();
     }
     EXPECT_EQ(f.text->text(), QStringLiteral("abcd"));
+    EXPECT_EQ(f.text->geometry(), textGeometry);
+    EXPECT_EQ(f.form.size(), formSize);
     EXPECT_EQ(f.pageText->text(), QString());
     EXPECT_FALSE(f.check->isChecked());
     EXPECT_EQ(f.combo->currentText(), QStringLiteral("A"));

@@ -542,6 +542,23 @@ TEST_F(EmployeeScreenTest, QueryAndBrowseGoToTheChosenEmployeeWithItsLines)
     EXPECT_FALSE(anyChanges(s));
 }
 
+// A search that finds nobody answers blanks, not a cancel: the screen shows its first employee.
+TEST_F(EmployeeScreenTest, ASearchThatFindsNobodyShowsTheFirstEmployee)
+{
+    EmployeeScreen* s = openScreen();
+    QTest::mouseClick(s->navigatorBar()->button(framework::NavigatorButton::End), Qt::LeftButton);
+    ASSERT_EQ(box(s, u"salesno"_qs)->text().trimmed(), "E003");
+    whenShown<EmployeeSearchScreen>([](EmployeeSearchScreen& d) {
+        QLineEdit* name = d.form()->findChild<framework::GetKey*>(u"getkey2"_qs)->textBox();
+        name->setFocus();
+        name->setText(u"無此人"_qs);
+        QTest::mouseClick(d.form()->findChild<QToolButton*>(u"Command1"_qs), Qt::LeftButton);
+    });
+    press(s, ToolbarButton::Query);
+    EXPECT_EQ(s->cSalesno, QString(10, u' '));
+    EXPECT_EQ(box(s, u"salesno"_qs)->text().trimmed(), "E001");
+}
+
 TEST_F(EmployeeScreenTest, ListsStoreTheirValuesAndTheDefaultShiftItsFirstCharacter)
 {
     put("WITEM", {{{"worktype", C("DAY1")}, {"start", C("0800")}, {"end", C("1700")}}});

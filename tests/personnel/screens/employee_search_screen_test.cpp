@@ -14,7 +14,7 @@
 namespace deruriro::personnel::testing {
 namespace {
 
-using Kind = EmployeeSearchAnswer::Kind;
+using Kind = framework::SearchAnswer::Kind;
 
 class EmployeeSearchScreenTest : public ::testing::Test, public ScreensFixture {
 protected:
@@ -25,7 +25,7 @@ protected:
     }
 
     // Opens the dialog; `act` runs on it once it shows.
-    EmployeeSearchAnswer search(std::function<void(EmployeeSearchScreen&)> act)
+    framework::SearchAnswer search(std::function<void(EmployeeSearchScreen&)> act)
     {
         whenShown<EmployeeSearchScreen>(std::move(act));
         return openEmployeeSearch(host, &area);
@@ -93,14 +93,14 @@ TEST_F(EmployeeSearchScreenTest, WhatEachWayOutAnswers)
              cancelList();
              ok(s);
          },
-         Kind::NothingChosen, QString(10, u' '), 1},
+         Kind::NothingFound, QString(10, u' '), 1},
         {"nobody found: no list",
          [&](EmployeeSearchScreen& s) {
              type(box(s, "getkey2"), u"無此人"_qs);
              cancelList(false); // counts a list that should not open
              ok(s);
          },
-         Kind::NothingChosen, QString(10, u' '), 0},
+         Kind::NothingFound, QString(10, u' '), 0},
         {"cancel", [](EmployeeSearchScreen& s) { QTest::mouseClick(button(s, "Command2"), Qt::LeftButton); },
          Kind::Cancelled, u"NOSHOW    "_qs, 0},
         {"Esc", [](EmployeeSearchScreen& s) { QTest::keyClick(box(s, "getkey2"), Qt::Key_Escape); }, Kind::Cancelled,
@@ -108,9 +108,9 @@ TEST_F(EmployeeSearchScreenTest, WhatEachWayOutAnswers)
     };
     for (const Case& c : cases) {
         listsOpened = 0;
-        const EmployeeSearchAnswer answer = search(c.act);
+        const framework::SearchAnswer answer = search(c.act);
         EXPECT_EQ(answer.kind, c.kind) << c.what;
-        EXPECT_EQ(searchAnswerText(answer), c.text) << c.what;
+        EXPECT_EQ(framework::searchAnswerText(answer), c.text) << c.what;
         EXPECT_EQ(listsOpened, c.listsOpened) << c.what;
         QTest::qWait(20); // a list timer that found nothing to act on has fired
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -120,7 +120,7 @@ TEST_F(EmployeeSearchScreenTest, WhatEachWayOutAnswers)
 TEST_F(EmployeeSearchScreenTest, TabbingThroughTheEmptyDateBoxesFillsThemWithToday)
 {
     QStringList texts;
-    const EmployeeSearchAnswer answer = search([&](EmployeeSearchScreen& s) {
+    const framework::SearchAnswer answer = search([&](EmployeeSearchScreen& s) {
         const QList<QLineEdit*> dates = s.dateBoxes();
         box(s, "getkey5")->setFocus(); // the address, just before the dates
         for (int i = 0; i < dates.size(); ++i)
@@ -132,12 +132,12 @@ TEST_F(EmployeeSearchScreenTest, TabbingThroughTheEmptyDateBoxesFillsThemWithTod
     });
     EXPECT_EQ(texts, QStringList(4, core::formatDate(QDate(2024, 1, 5), environment.dateFormat())));
     // So the search then asks for both dates equal to today, and finds nobody.
-    EXPECT_EQ(answer.kind, Kind::NothingChosen);
+    EXPECT_EQ(answer.kind, Kind::NothingFound);
 }
 
 TEST_F(EmployeeSearchScreenTest, TheLookupsRefuseANumberNotInTheirTable)
 {
-    const EmployeeSearchAnswer answer = search([&](EmployeeSearchScreen& s) {
+    const framework::SearchAnswer answer = search([&](EmployeeSearchScreen& s) {
         type(box(s, "fgetkey1"), u"Z9"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents(); // the refusal is told once the focus is back
@@ -151,7 +151,7 @@ TEST_F(EmployeeSearchScreenTest, TheLookupsRefuseANumberNotInTheirTable)
         ok(s);
     });
     EXPECT_EQ(messages.boxTexts(), (QStringList{"此資料不在檔內", "此資料不在檔內"}));
-    EXPECT_EQ(answer.kind, Kind::NothingChosen); // nobody is in department D1
+    EXPECT_EQ(answer.kind, Kind::NothingFound); // nobody is in department D1
 }
 
 TEST_F(EmployeeSearchScreenTest, Screenshots)

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,124 @@ TEST(DbaseFile, FileThatIsNoTableIsRefused)
     EXPECT_FALSE(readDbf(dir.write(u"X.DBF"_qs, notTable)).ok());
     EXPECT_FALSE(readDbf(dir.write(u"Y.DBF"_qs, "short")).ok());
     EXPECT_FALSE(readDbf(dir.file(u"MISSING.DBF"_qs)).ok());
+}
+
+// A one-record table of the fields given (name, type, width) and the record's field bytes, with
+// the memo file's bytes beside it when given.
+struct RawField {
+    QByteArray name;
+    char type;
+    int width;
+};
+
+QByteArray rawTable(const std::vector<RawField>& fields, const QByteArray& record)
+{
+    const int headerLength = 32 + 32 * int(fields.size()) + 1;
+    int recordLength = 1;
+    for (const RawField& f : fields)
+        recordLength += f.width;
+    QByteArray b(headerLength, '\0');
+    b[0] = char(0xF5);
+    b[4] = char(1);
+    b[8] = char(headerLength & 0xFF);
+    b[9] = char(headerLength >> 8);
+    b[10] = char(recordLength);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const int at = 32 + 32 * int(i);
+        std::memcpy(b.data() + at, fields[i].name.constData(), size_t(fields[i].name.size()));
+        b[at + 11] = fields[i].type;
+        b[at + 16] = char(fields[i].width);
+    }
+    b[headerLength - 1] = char(0x0D);
+    return b + ' ' + record.leftJustified(recordLength - 1, ' ', true) + char(0x1A);
+}
+
+// A memo file of the block size whose block `block` holds `length` (as stored) and `text`.
+QByteArray rawMemo(int blockSize, quint32 block, quint32 length, const QByteArray& text)
+{
+    const int size = std::max(1, blockSize);
+    QByteArray m(std::max<qsizetype>(512, qsizetype(block) * size), '\0');
+    m += QByteArray("\0\0\0\1", 4);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        m += char((length >> shift) & 0xFF);
+    m += text;
+    m[6] = char(blockSize >> 8);
+    m[7] = char(blockSize & 0xFF);
+    return m;
+}
+
+// Damage is never taken for data: each case is refused whole, naming the table, the record and the
+// field; padding and blanks are what they are.
+TEST(DbaseFile, DamagedTablesAreRefusedNamingWhereAndPaddingIsNoDamage)
+{
+    const std::vector<RawField> plain = {{"CODE", 'C', 4}, {"AMT", 'N', 6}, {"DAY", 'D', 8}};
+    const auto record = [](const QByteArray& code, const QByteArray& amt, const QByteArray& day) {
+        return code.leftJustified(4, ' ', true) + amt.rightJustified(6, ' ', true) + day.leftJustified(8, ' ', true);
+    };
+    const std::vector<RawField> withMemo = {{"CODE", 'C', 4}, {"NOTE", 'M', 10}};
+    const QByteArray memoAt9 = QByteArray("E01 ") + QByteArray("9").rightJustified(10, ' ');
+    const QByteArray memoText = text::encode(u"內容"_qs);
+    struct Case {
+        const char* what;
+        QByteArray table;
+        std::optional<QByteArray> memo;
+        const char* says; // in the English message; nullptr: read, the last field holding `last`
+        const char* last = "";
+    } cases[] = {
+        {"trailing NULs pad a text", rawTable({{"CODE", 'C', 4}}, QByteArray("E0\0\0", 4)), {}, nullptr, "E0"},
+        {"a NUL inside a text", rawTable(plain, QByteArray("E\0" "1", 3) + record("", "1", "").mid(3)), {}, "record 1, field CODE: a NUL"},
+        {"bytes code page 950 cannot read", rawTable(plain, QByteArray("\x81\x20  ", 4) + record("", "1", "").mid(4)), {},
+         "record 1, field CODE: bytes that code page 950 cannot read"},
+        {"a blank number is 0", rawTable({{"CODE", 'C', 4}, {"AMT", 'N', 6}}, "E01"), {}, nullptr, "0"},
+        {"a signed number", rawTable({{"CODE", 'C', 4}, {"AMT", 'N', 6}}, "E01  -1.5"), {}, nullptr, "-1.5"},
+        {"letters in a number", rawTable(plain, record("E01", "12a", "")), {}, "record 1, field AMT: no number"},
+        {"stars for a number", rawTable(plain, record("E01", "******", "")), {}, "field AMT: no number"},
+        {"inf", rawTable(plain, record("E01", "inf", "")), {}, "field AMT: no number"},
+        {"nan", rawTable(plain, record("E01", "nan", "")), {}, "field AMT: no number"},
+        {"two points", rawTable(plain, record("E01", "1.2.3", "")), {}, "field AMT: no number"},
+        {"no date", rawTable(plain, record("E01", "1", "2024x301")), {}, "record 1, field DAY: no date"},
+        {"an unknown field type", rawTable({{"CODE", 'C', 4}, {"ODD", 'X', 2}}, "E01 ab"), {}, "field ODD: the field type X is not known"},
+        {"a field without a name", rawTable({{"CODE", 'C', 4}, {"", 'C', 2}}, "E01 ab"), {}, "field 2: the field has no name"},
+        {"a name given twice", rawTable({{"CODE", 'C', 4}, {"code", 'C', 2}}, "E01 ab"), {}, "field code: the name is given to two fields"},
+        {"no fields", rawTable({}, ""), {}, "the table has no fields"},
+        {"a memo read", rawTable(withMemo, memoAt9), rawMemo(64, 9, quint32(memoText.size()), memoText), nullptr, "內容"},
+        {"a memo block past the memo file", rawTable(withMemo, memoAt9), rawMemo(64, 8, 4, "abcd"),
+         "record 1, field NOTE: the memo block 9 lies past the end of the memo file"},
+        {"a memo length past the memo file", rawTable(withMemo, memoAt9), rawMemo(64, 9, 400, memoText),
+         "record 1, field NOTE: the memo block 9 is 400 bytes long"},
+        {"the memo file missing", rawTable(withMemo, memoAt9), {}, "record 1, field NOTE: the memo file"},
+        {"a blank memo needs no memo file", rawTable(withMemo, "E01"), {}, nullptr, ""},
+        {"a memo with bytes code page 950 cannot read", rawTable(withMemo, memoAt9), rawMemo(64, 9, 2, "\x81\x20"),
+         "field NOTE: bytes that code page 950 cannot read"},
+        // Block numbers count bytes when the memo header gives a block size of 0.
+        {"a memo of block size 0", rawTable(withMemo, QByteArray("E01 ") + QByteArray("600").rightJustified(10, ' ')),
+         rawMemo(0, 600, quint32(memoText.size()), memoText), nullptr, "內容"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const QString file = dir.write(u"SALES.DBF"_qs, c.table);
+        if (c.memo)
+            dir.write(u"SALES.FPT"_qs, *c.memo);
+        const auto read = readDbf(file);
+        if (!c.says) {
+            EXPECT_TRUE(read.ok()) << read.error().english.toStdString();
+            if (!read.ok() || read->rows.size() != 1) {
+                ADD_FAILURE() << "not read as one record";
+                continue;
+            }
+            const Value& last = read->rows[0].back();
+            EXPECT_EQ(last.type() == FieldType::Numeric ? QString::number(last.toNumber()) : last.toText(),
+                      QString::fromUtf8(c.last));
+            continue;
+        }
+        EXPECT_FALSE(read.ok());
+        if (read.ok())
+            continue;
+        EXPECT_TRUE(read.error().english.contains(u"SALES.DBF"_qs)) << read.error().english.toStdString();
+        EXPECT_TRUE(read.error().english.contains(QString::fromUtf8(c.says))) << read.error().english.toStdString();
+        EXPECT_FALSE(read.error().chinese.isEmpty());
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // The typed reads: the keyed read and the select bring every value to its field, find keys with
 // trailing blanks, keep entry order among equal keys and order text in Big5 byte order; the row
-// range of a statement keeps its failure and never leaves a read lock behind.
+// range of a statement keeps its failure and never leaves a read lock behind; the writes bring their
+// values to their fields and write inside the caller's transaction only.
 #include "db_fixture.h"
 
 #include "platform/db/query.h"
+
+#include <functional>
+#include <variant>
 
 namespace deruriro::db::testing {
 namespace {
@@ -180,6 +184,85 @@ TEST_P(QueryTest, ARowRangeKeepsItsFailureAndLeavesNoReadLockWhenLeftEarly)
     auto other = connect(folder, false);
     exec(*other, "DELETE FROM RZ.PERS WHERE salesno = 'S1'");
     EXPECT_EQ(Select(*db, "RZ", "PERS").count().value(), 2);
+}
+
+TEST_P(QueryTest, AnUpdateWritesItsValuesAsTheirFieldsHoldThemWhereItsConditionsHold)
+{
+    const auto rowsOf = [&] {
+        QStringList out;
+        Rows rows = lines().fields({"tradeno", "name", "hours"}).rows();
+        for (const Row& row : rows)
+            out << row.value(0).toText() + u'|' + row.value(1).toText() + u'|' + QString::number(row.value(2).toNumber());
+        return out;
+    };
+    const QStringList before = rowsOf();
+    struct Case {
+        const char* name;
+        std::function<Update()> update;
+        std::variant<int, ErrorKind> written;
+        QStringList after; // empty: as before
+    } const cases[] = {
+        {"a key with trailing blanks, a text cut at a character boundary, a number rounded",
+         [&] { return Update(*db, "VK", "LN1").set("name", C("王小明 王")).set("hours", N(7.04)).equals("tradeno", C("A2  ")); },
+         1, {"A1|乙|1", "A1|丁|2", "A2|王小明|7", "A1|x|4", "A3|王小明王|5"}},
+        {"one row by its id", [&] { return Update(*db, "VK", "LN1").set("name", C("y")).row(4); }, 1,
+         {"A1|乙|1", "A1|丁|2", "A2|一|3", "A1|y|4", "A3|王小明王|5"}},
+        {"every row the conditions hold", [&] { return Update(*db, "VK", "LN1").set("hours", N(9)).equals("tradeno", C("A1")).where("line_no", Compare::AtMost, N(1)); },
+         2, {"A1|乙|1", "A1|丁|9", "A2|一|3", "A1|x|9", "A3|王小明王|5"}},
+        {"no row holds the key", [&] { return Update(*db, "VK", "LN1").set("hours", N(9)).equals("tradeno", C("A9")); }, 0, {}},
+        {"a value of another kind", [&] { return Update(*db, "VK", "LN1").set("hours", C("9")).equals("tradeno", C("A1")); },
+         ErrorKind::BadValue, {}},
+        {"a number past its width", [&] { return Update(*db, "VK", "LN1").set("hours", N(123456)); }, ErrorKind::BadValue, {}},
+        {"a key of another kind", [&] { return Update(*db, "VK", "LN1").set("hours", N(1)).equals("line_no", C("1")); },
+         ErrorKind::BadValue, {}},
+        {"an unknown field", [&] { return Update(*db, "VK", "LN1").set("nosuch", N(1)); }, ErrorKind::Definition, {}},
+        {"nothing to write", [&] { return Update(*db, "VK", "LN1").equals("tradeno", C("A1")); }, ErrorKind::Definition, {}},
+        {"an unknown table", [&] { return Update(*db, "VK", "NOSUCH").set("hours", N(1)); }, ErrorKind::Definition, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tx = db->begin();
+        ASSERT_TRUE(tx.ok());
+        const Result<int> written = c.update().run(*tx);
+        using Outcome = std::variant<int, ErrorKind>;
+        EXPECT_EQ(written ? Outcome(*written) : Outcome(written.error().kind), c.written);
+        EXPECT_EQ(rowsOf(), c.after.isEmpty() ? before : c.after);
+        tx->rollback();
+    }
+
+    auto ended = db->begin();
+    ASSERT_TRUE(ended.ok());
+    ASSERT_TRUE(ended->commit().ok());
+    EXPECT_THROW((void)Update(*db, "VK", "LN1").set("hours", N(1)).run(*ended), std::logic_error);
+    EXPECT_EQ(rowsOf(), before);
+}
+
+TEST_P(QueryTest, ADeleteRemovesTheRowsItsConditionsHoldOrTheWholeTable)
+{
+    {
+        auto tx = db->begin();
+        ASSERT_TRUE(tx.ok());
+        EXPECT_EQ(Delete(*db, "VK", "LN1").equals("salesno", C("S1   ")).where("hours", Compare::Greater, N(2)).run(*tx).value(), 1);
+        EXPECT_EQ(Delete(*db, "VK", "LN1").equals("hours", C("1")).run(*tx).error().kind, ErrorKind::BadValue);
+        EXPECT_EQ(Delete(*db, "VK", "NOSUCH").run(*tx).error().kind, ErrorKind::Definition);
+        ASSERT_TRUE(tx->commit().ok());
+    }
+    EXPECT_EQ(salesnos(lines()), (QStringList{"S2", "S1", "S3", "S4"}));
+    auto tx = db->begin();
+    ASSERT_TRUE(tx.ok());
+    EXPECT_EQ(Delete(*db, "VK", "LN1").run(*tx).value(), 4);
+    ASSERT_TRUE(tx->commit().ok());
+    EXPECT_EQ(lines().count().value(), 0);
+}
+
+TEST_P(QueryTest, AStatementOfItsOwnOrdersByTheTermsInBig5OrderEndingInEntryOrder)
+{
+    const QString terms = orderTerms(*db, *db->table("VK", "LN1"), "i", {"name", "tradeno"});
+    EXPECT_EQ(texts(u"SELECT i.salesno FROM VK.LN1 i ORDER BY "_qs + terms),
+              (QStringList{"S3", "S1", "S2", "S1", "S4"}));
+    EXPECT_EQ(texts(u"SELECT i.salesno FROM VK.LN1 i ORDER BY "_qs + orderTerms(*db, *db->table("VK", "LN1"), "i", {"tradeno"})),
+              (QStringList{"S2", "S1", "S3", "S1", "S4"})); // equal numbers in entry order
+    EXPECT_THROW((void)orderTerms(*db, *db->table("VK", "LN1"), "i", {"nosuch"}), std::logic_error);
 }
 
 DERURIRO_ON_EVERY_ENGINE(QueryTest);

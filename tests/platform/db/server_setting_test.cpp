@@ -2,7 +2,10 @@
 #include "platform/db/server_setting.h"
 #include "support/temp_folder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace deruriro::db {
 namespace {
@@ -39,6 +42,17 @@ TEST(ServerSetting, AFileThatCannotBeTakenIsRefusedSayingWhy)
         {R"({"host": "db", "database": ["kavro"]})", "no text"},
         {R"(["db"])", "is not a JSON object"},
         {R"({"host": )", "is not a JSON object"},
+        {R"({"database": "kavro", "port": "5433"})", nullptr},
+        {R"({"database": "kavro", "port": 65535})", nullptr},
+        {R"({"database": "kavro", "port": 0})", "not from 1 to 65535"},
+        {R"({"database": "kavro", "port": 65536})", "not from 1 to 65535"},
+        {R"({"database": "kavro", "port": "-1"})", "not from 1 to 65535"},
+        {R"({"database": "kavro", "port": 5432.5})", "not from 1 to 65535"},
+        {R"({"database": "kavro", "port": "54x"})", "not from 1 to 65535"},
+        {R"({"database": "kavro", "port": 1e300})", "not from 1 to 65535"},
+        {R"({"database": "kavro", "host": "db\u0000.example"})", "NUL character in host"},
+        {R"({"database": "kavro", "host": "db", "host": "other"})", "gives host twice"},
+        {R"({"database": "kavro", "\u0068ost": "db", "host": "other"})", "gives host twice"},
     };
     for (const auto& c : cases) {
         testing::TempFolder folder;
@@ -53,6 +67,20 @@ TEST(ServerSetting, AFileThatCannotBeTakenIsRefusedSayingWhy)
         EXPECT_TRUE(read.error().english.contains(QLatin1String(c.says))) << read.error().english.toStdString();
         EXPECT_FALSE(read.error().chinese.isEmpty());
     }
+}
+
+// The start reads the setting before anything else: what stands in its place must not hang it.
+TEST(ServerSetting, OnlyARegularFileIsRead)
+{
+    testing::TempFolder folder;
+    const QString path = folder.file(QLatin1String(kServerSettingFile));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    auto pipe = readServerSetting(folder.path());
+    ASSERT_FALSE(pipe.ok());
+    EXPECT_TRUE(pipe.error().english.contains(u"not a regular file")) << pipe.error().english.toStdString();
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_qs, path));
+    EXPECT_FALSE(readServerSetting(folder.path()).ok());
 }
 
 } // namespace

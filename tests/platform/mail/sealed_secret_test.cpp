@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace deruriro::mail {
 namespace {
 
@@ -37,7 +39,17 @@ TEST(SealedSecret, OpensWithItsOwnKeyOnly)
         {"changed", sealed.value.left(sealed.value.size() - 4) + "AAA=", key},
         {"cut short", QLatin1String(kSealedPrefix) + "AAAA", key},
         {"a clear password", QStringLiteral("p@ss 密碼"), key},
+        // Outside the alphabet: damage, never passed over.
+        {"a blank inside", sealed.value.left(20) + u' ' + sealed.value.mid(20), key},
+        {"a line break inside", sealed.value.left(20) + u'\n' + sealed.value.mid(20), key},
+        {"a star inside", sealed.value.left(20) + u'*' + sealed.value.mid(20), key},
+        {"a Chinese character inside", sealed.value.left(20) + u"密"_qs + sealed.value.mid(20), key},
+        {"the padding left off", sealed.value.endsWith(u'=') ? QString(sealed.value).remove(u'=') : sealed.value + u'=', key},
+        {"a key file that is a pipe", sealed.value, folder.file("pipe.key")},
+        {"a key file that is the zero device", sealed.value, folder.file("zero.key")},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("pipe.key")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_qs, folder.file("zero.key")));
     ASSERT_TRUE(sealSecret(QStringLiteral("x"), folder.file("other.key")).ok);
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);

@@ -30,7 +30,7 @@ SmtpServer local(const SmtpTestServer& server)
 TEST(SmtpSend, TheServerReceivesEnvelopeHeadersBodyAndAttachments)
 {
     deruriro::testing::TempFolder folder;
-    const QByteArray pdf("%PDF-1.4\n\x00\x01\x02 binary", 22);
+    const QByteArray pdf("%PDF-1.4\n\x00\x01\x02 binary", 19);
     const QString report = folder.write("出勤報表.pdf", pdf);
     const QString notes = folder.write("notes.txt", ".a line starting with a dot\r\n");
 

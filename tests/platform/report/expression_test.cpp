@@ -149,6 +149,53 @@ TEST_F(ExpressionTest, ErrorsNameWhatAndWhere)
             << c.expression << " gave: " << error(QString::fromUtf8(c.expression)).toStdString();
 }
 
+// Nesting is bounded where the expression is read, with the column it passes the bound at; a chain
+// of operators is no nesting, however long, and is evaluated left to right.
+TEST_F(ExpressionTest, NestingIsBoundedAndChainsOfAnyLengthEvaluate)
+{
+    const auto repeated = [](const char* part, int times) { return QString::fromLatin1(part).repeated(times); };
+    const struct {
+        QString expression;
+        const char* error; // nullptr: parses
+    } cases[] = {
+        {repeated("(", 199) + u"1"_qs + repeated(")", 199), nullptr},
+        {repeated("(", 200) + u"1"_qs + repeated(")", 200), "column 201: nests deeper than 200 levels"},
+        {repeated("(", 5000) + u"1"_qs + repeated(")", 5000), "column 201: nests deeper than 200 levels"},
+        {repeated("-", 199) + u"1"_qs, nullptr},
+        {repeated("-", 5000) + u"1"_qs, "column 200: nests deeper than 200 levels"},
+        {repeated("!", 5000) + u"okmk"_qs, "nests deeper than 200 levels"},
+        {repeated("len(trim(", 3000) + u"name"_qs + repeated("))", 3000), "nests deeper than 200 levels"},
+        {repeated("okmk ? 1 : ", 3000) + u"2"_qs, "nests deeper than 200 levels"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = Expression::parse(c.expression);
+        EXPECT_EQ(parsed.ok(), !c.error) << c.expression.left(40).toStdString();
+        if (c.error && !parsed.ok()) {
+            EXPECT_TRUE(parsed.error().english.contains(QString::fromUtf8(c.error))) << parsed.error().english.right(60).toStdString();
+        }
+    }
+    EXPECT_DOUBLE_EQ(eval(u"1"_qs + repeated(" + 1", 100000)).toNumber(), 100001);
+    EXPECT_DOUBLE_EQ(eval(u"hours"_qs + repeated(" - 1 * 2", 50000) + u" + 100000"_qs).toNumber(), 8.25);
+    EXPECT_TRUE(eval(u"okmk"_qs + repeated(" && okmk", 50000)).toBool());
+    EXPECT_TRUE(eval(u"name"_qs + repeated(" + ''", 50000) + u" == name"_qs).toBool());
+    // A guard before a division keeps it from running, however far along the chain.
+    EXPECT_FALSE(eval(u"okmk && hours == 0 && 1 / (hours - hours) > 0"_qs).toBool());
+    EXPECT_TRUE(eval(u"!okmk || hours != 0 || 1 / (hours - hours) > 0"_qs).toBool());
+    EXPECT_FALSE(failure);
+}
+
+// round()'s places are a whole number within what a double holds, whatever the layout gives.
+TEST_F(ExpressionTest, RoundsPlacesAreClamped)
+{
+    EXPECT_DOUBLE_EQ(eval(u"round(hours, 1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000)"_qs).toNumber(), 8.25);
+    EXPECT_DOUBLE_EQ(eval(u"round(hours, 0 - 1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000)"_qs).toNumber(), 0);
+    EXPECT_DOUBLE_EQ(eval(u"round(1234.5, 0 - 19)"_qs).toNumber(), 0);
+    EXPECT_DOUBLE_EQ(eval(u"round(hours, 1)"_qs).toNumber(), 8.3);
+    EXPECT_EQ(compile(u"round(hours, 1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000)"_qs)->decimals(), 18);
+    EXPECT_EQ(compile(u"round(hours, 0 - 5)"_qs)->decimals(), std::nullopt);
+    EXPECT_EQ(compile(u"round(hours, 99999999999)"_qs)->decimals(), 18);
+}
+
 TEST_F(ExpressionTest, DivisionByZeroStopsTheRunWithItsExpression)
 {
     EXPECT_DOUBLE_EQ(eval(u"hours / (hours - hours)"_qs).toNumber(), 0);

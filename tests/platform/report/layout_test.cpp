@@ -88,7 +88,24 @@ TEST(Layout, BrokenLayoutsSayWhereAndWhat)
          "variables[0].value: a count counts rows and takes no value"},
         {R"J({"variables": [{"name": "v", "calculate": "average", "value": "a"}]})J",
          "variables[0].calculate: must be value, sum or count"},
+        // Measures no target could paint, and places no number could show.
+        {R"J({"page": {"width": 1e300, "height": 297}})J", "page: the paper's width and height must be above 0 and at most 2000 mm"},
+        {R"J({"page": {"width": 0, "height": 297}})J", "page: the paper's width and height must be above 0"},
+        {R"J({"fonts": {"x": {"size": 1e9}}})J", "fonts.x.size: the size must be above zero and at most 500 points"},
+        {R"J({"detail": {"height": 5, "elements": [{"type": "field", "x": 0, "y": 0, "width": 10, "height": 5, "expression": "1", "decimals": 1e9}]}})J",
+         "detail.elements[0].decimals: the places must be a whole number from 0 to 18"},
+        {R"J({"detail": {"height": 5, "elements": [{"type": "field", "x": 0, "y": 0, "width": 10, "height": 5, "expression": "1", "decimals": 2.5}]}})J",
+         "detail.elements[0].decimals: the places must be a whole number from 0 to 18"},
+        {R"J({"detail": {"height": 5, "elements": [{"type": "line", "x1": 0, "y1": 0, "x2": 10, "y2": 0, "pen": 1e300}]}})J",
+         "detail.elements[0].pen: the pen can be at most 2000 mm wide"},
     };
+    // An expression nested past its bound is refused when the layout loads, never at the run.
+    const QByteArray deep = "{\"detail\": {\"height\": 5, \"elements\": [{\"type\": \"field\", \"x\": 0, \"y\": 0, "
+                            "\"width\": 10, \"height\": 5, \"expression\": \"" + QByteArray(3000, '(') + "1" + QByteArray(3000, ')') + "\"}]}}";
+    auto nested = parseLayout(deep, u"bad.json"_qs, QDir::tempPath());
+    ASSERT_FALSE(nested.ok());
+    EXPECT_TRUE(nested.error().english.contains(u"detail.elements[0].expression"_qs));
+    EXPECT_TRUE(nested.error().english.contains(u"column 201: nests deeper than 200 levels"_qs));
     for (const auto& c : cases) {
         auto l = parseLayout(c.json, u"bad.json"_qs, QDir::tempPath());
         ASSERT_FALSE(l.ok()) << c.json;

@@ -306,8 +306,45 @@ TEST_F(Targets, TheReportFileReopensWithTheSamePages)
     EXPECT_EQ(reopened->pages[0], d.pages[1]);
 }
 
+// Every text, whatever code units it holds, opens again as it was saved, in both forms: the control
+// characters, a carriage return, lone surrogates and the two non-characters XML cannot carry.
+TEST_F(Targets, EveryTextReopensAsItWasSaved)
+{
+    QStringList texts;
+    for (char16_t c = 0; c < 0x20; ++c)
+        texts << u"a"_qs + QChar(c) + u"b"_qs << QString(QChar(c));
+    texts << u"\r\n"_qs << QString(QChar(0xD800)) << u"x"_qs + QChar(0xDFFF) << QString(QChar(0xFFFE)) + QChar(0xFFFF)
+          << u"\\u0041 stays as typed \\"_qs << u"𠀀 a pair"_qs << QString(QChar(0xDC00)) + QChar(0xD800);
+    Document d;
+    d.fonts.push_back(FontSpec{{u"Noto Sans CJK TC"_qs, u"tab\tand\rreturn"_qs + QChar(0x01)}, 10});
+    Page p;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        p.items.emplace_back(TextItem{{10, 10 + double(i), 50, 1}, texts[i], 0, HAlign::Left, false});
+    d.pages.push_back(p);
+    for (const ReportFileFormat format : {ReportFileFormat::Binary, ReportFileFormat::Xml}) {
+        SCOPED_TRACE(format == ReportFileFormat::Binary ? "binary" : "xml");
+        const QString path = folder.file(format == ReportFileFormat::Binary ? u"texts.drp"_qs : u"texts.xml"_qs);
+        ASSERT_TRUE(saveReportFile(d, path, format).ok());
+        if (format == ReportFileFormat::Xml) {
+            EXPECT_TRUE(wellFormedXml(read(path)));
+        }
+        auto reopened = openReportFile(path);
+        ASSERT_TRUE(reopened.ok()) << reopened.error().english.toStdString();
+        ASSERT_EQ(reopened->pages.size(), 1u);
+        ASSERT_EQ(reopened->pages[0].items.size(), size_t(texts.size()));
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(std::get<TextItem>(reopened->pages[0].items[size_t(i)]).text, texts[i]) << "text " << i;
+        EXPECT_EQ(reopened->fonts, d.fonts);
+    }
+}
+
 TEST_F(Targets, AFileThatIsNoReportIsRefused)
 {
+    const auto xml = [](const char* report, const char* items) {
+        return QByteArray("<report format=\"1\" ") + report + "><font size=\"10\"><family>x</family></font><page number=\"1\">"
+               + items + "</page></report>";
+    };
+    const char* paper = "width=\"210\" height=\"297\"";
     const struct {
         const char* name;
         QByteArray bytes;
@@ -318,13 +355,37 @@ TEST_F(Targets, AFileThatIsNoReportIsRefused)
         // A text pointing past the fonts would make painting read past them.
         {"index.xml", "<report format=\"1\" width=\"210\" height=\"297\"><page number=\"1\">"
                       "<text x=\"0\" y=\"0\" w=\"1\" h=\"1\" font=\"3\" align=\"0\" wrap=\"0\">x</text></page></report>"},
+        // Measures no target could paint.
+        {"paper-nan.xml", xml("width=\"nan\" height=\"297\"", "")},
+        {"paper-inf.xml", xml("width=\"210\" height=\"inf\"", "")},
+        {"paper-huge.xml", xml("width=\"1e300\" height=\"297\"", "")},
+        {"paper-none.xml", xml("width=\"0\" height=\"297\"", "")},
+        {"font-huge.xml", "<report format=\"1\" width=\"210\" height=\"297\"><font size=\"1e9\"><family>x</family></font></report>"},
+        {"font-zero.xml", "<report format=\"1\" width=\"210\" height=\"297\"><font size=\"0\"><family>x</family></font></report>"},
+        {"off-paper.xml", xml(paper, "<text x=\"1e12\" y=\"0\" w=\"1\" h=\"1\" font=\"0\" align=\"0\" wrap=\"0\">x</text>")},
+        {"negative-size.xml", xml(paper, "<box x=\"5\" y=\"5\" w=\"-1\" h=\"1\" pen=\"0.2\"/>")},
+        {"huge-pen.xml", xml(paper, "<line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" pen=\"1e300\"/>")},
+        // Past the int range: no whole number to take.
+        {"font-index.xml", xml(paper, "<text x=\"0\" y=\"0\" w=\"1\" h=\"1\" font=\"1e20\" align=\"0\" wrap=\"0\">x</text>")},
+        {"align.xml", xml(paper, "<text x=\"0\" y=\"0\" w=\"1\" h=\"1\" font=\"0\" align=\"-1e20\" wrap=\"0\">x</text>")},
+        {"page-number.xml", "<report format=\"1\" width=\"210\" height=\"297\"><page number=\"1e20\"/></report>"},
+        {"bad-escape.xml", xml(paper, "<text x=\"0\" y=\"0\" w=\"1\" h=\"1\" font=\"0\" align=\"0\" wrap=\"0\" escaped=\"1\">\\u00</text>")},
     };
     for (const auto& c : cases) {
         const QString path = folder.write(QString::fromUtf8(c.name), c.bytes);
         auto d = openReportFile(path);
-        ASSERT_FALSE(d.ok()) << c.name;
-        EXPECT_TRUE(d.error().english.contains(u"is not a report file that can be opened"_qs)) << c.name;
+        EXPECT_FALSE(d.ok()) << c.name;
+        if (!d.ok()) {
+            EXPECT_TRUE(d.error().english.contains(u"is not a report file that can be opened"_qs)) << c.name;
+        }
     }
+    // The binary form is held to the same measures.
+    Document huge;
+    huge.paper = QSizeF(1e300, 297);
+    huge.pages.emplace_back();
+    const QString path = folder.file(u"huge.drp"_qs);
+    ASSERT_TRUE(saveReportFile(huge, path, ReportFileFormat::Binary).ok());
+    EXPECT_FALSE(openReportFile(path).ok());
 }
 
 } // namespace

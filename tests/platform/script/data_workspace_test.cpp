@@ -103,6 +103,51 @@ TEST_F(DataWorkspaceTest, ARunawayConditionIsStoppedAndTheWorkspaceStaysUsable)
     EXPECT_EQ(stored("SELECT name FROM VK.LN1 ORDER BY _rid").value(0), "Al");
 }
 
+// A row's condition reads the walked row; it cannot pull the walked rows away from the walk (a
+// table closed or opened anew under it), nor select, move or write meanwhile.
+TEST_F(DataWorkspaceTest, AConditionCannotOpenCloseSelectMoveOrWriteWhileTheRowsAreWalked)
+{
+    ASSERT_TRUE(run("use('RZ.pers', 'p'); use('ln1');").ok());
+    const char* refused[] = {
+        "locate(r => { use('ln1'); return false; });",
+        "locate(r => { use('RZ.pers', 'p'); return false; });",
+        "locate(r => { close('ln1'); return false; });",
+        "locate(r => { close('p'); return false; });",
+        "locate(r => { select('p'); return false; });",
+        "locate(r => { go(1); return false; });",
+        "locate(r => { skip(); return false; });",
+        "locate(r => locate(s => true));",
+        "replaceWhere(r => { replace('name', 'X'); return true; }, 'name', 'Y');",
+        "deleteWhere(r => deleteWhere(s => true) > 0);",
+        "replaceWhere(r => replaceWhere(s => true, 'name', 'X') > 0, 'name', 'Y');",
+    };
+    for (const char* command : refused) {
+        const ScriptOutcome o = run(command);
+        EXPECT_FALSE(o.ok()) << command;
+        EXPECT_TRUE(o.message.contains(u"逐筆條件執行中"_qs)) << command << " -> " << o.message.toStdString();
+        EXPECT_EQ(stored("SELECT name FROM VK.LN1 ORDER BY _rid"), QStringList({"Amy", "Bob", "Cy"})) << command;
+        EXPECT_EQ(workspace.aliases(), QStringList({"LN1", "P"})) << command;
+        EXPECT_EQ(workspace.selected(), "LN1") << command;
+    }
+    // Reading the walked row is what a condition is for.
+    ASSERT_TRUE(run("if (!locate(r => field('name') == 'Bob') || recno() != 2) throw new Error('not found');").ok());
+}
+
+// go() takes a whole record number of the table, nothing a number would wrap or cut to.
+TEST_F(DataWorkspaceTest, GoTakesAWholeRecordNumberWithinTheTable)
+{
+    ASSERT_TRUE(run("use('ln1'); go(2);").ok());
+    for (const char* bad : {"go(0)", "go(4)", "go(1.5)", "go(4294967297)", "go(-4294967295)", "go(NaN)", "go(Infinity)", "go('2')",
+                            "go()", "skip('x')"}) {
+        const ScriptOutcome o = run(bad);
+        EXPECT_FALSE(o.ok()) << bad;
+        EXPECT_EQ(workspace.rows()->position(), 1) << bad;
+    }
+    ASSERT_TRUE(run("go(3); if (field('name') != 'Cy') throw new Error('row 3');"
+                    "skip(1e20); if (!eof()) throw new Error('past the end');"
+                    "skip(-1e20); if (!bof()) throw new Error('before the start');").ok());
+}
+
 TEST_F(DataWorkspaceTest, AnAnswerKeptAsACursorIsReadLikeATable)
 {
     ASSERT_TRUE(workspace

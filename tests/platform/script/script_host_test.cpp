@@ -209,6 +209,9 @@ TEST_F(ScriptHostTest, ARunawayProgramIsStoppedAndTheHostRunsTheNextOne)
         "function spin() { while (true) {} }\nspin();",
         // A catch that swallows the interruption does not keep the program alive.
         "while (true) { try { for (;;) {} } catch (e) {} }",
+        // Nor one that calls itself again on every stop, nor a finally that does.
+        "function f() { try { f(); } catch (e) { f(); } }\nf();",
+        "function g() { try { g(); } finally { g(); } }\ng();",
     };
     for (const char* runaway : runaways) {
         const ScriptOutcome r = run(QString::fromUtf8(runaway));
@@ -218,6 +221,57 @@ TEST_F(ScriptHostTest, ARunawayProgramIsStoppedAndTheHostRunsTheNextOne)
         EXPECT_EQ(f.label["Caption"].toString(), QStringLiteral("after"));
         f.label.setProperty(QStringLiteral("Caption"), QStringLiteral("Name"));
     }
+}
+
+// A program that takes memory without end is the run's failure, never the program's end.
+TEST_F(ScriptHostTest, AProgramThatTakesMemoryWithoutEndFailsAndTheNextRunWorks)
+{
+    ScriptHost patient{services, 60s};
+    const char* hungry[] = {
+        "var a = [];\nfor (;;) a.push('x'.repeat(1e7));",
+        "var s = 'ab';\nfor (;;) s += s;",
+        "new Array(2147483647).fill(0);",
+    };
+    for (const char* program : hungry) {
+        const ScriptOutcome r = patient.run(QString::fromUtf8(program), QStringLiteral("Scr_test.js"), f.bindings());
+        EXPECT_EQ(r.status, Status::Error) << program << " -> " << r.describe().toStdString();
+        EXPECT_FALSE(r.message.isEmpty()) << program;
+        const ScriptOutcome next = patient.run(QStringLiteral("ooKey.Label1.Caption = 'after';"), QStringLiteral("t.js"), f.bindings());
+        ASSERT_TRUE(next.ok()) << next.describe().toStdString();
+    }
+}
+
+// The host's own code keeps its own references: a program that replaces what it could reach of
+// the language breaks only itself, never a later program's nodes, services or host functions.
+TEST_F(ScriptHostTest, AProgramCannotBreakTheHostForTheNextOne)
+{
+    host.addFunction(QStringLiteral("twice"), [](const QVariantList& a) -> QVariant { return a.value(0).toDouble() * 2; });
+    const ScriptOutcome vandal = run(QStringLiteral(
+        "Array.from = function () { throw new Error('Array.from'); };\n"
+        "var names = ['get', 'set', 'has', 'apply', 'defineProperty', 'getOwnPropertyDescriptor', 'ownKeys'];\n"
+        "for (var i = 0; i < names.length; i++)\n"
+        "  Reflect[names[i]] = function () { throw new Error('Reflect'); };\n"
+        "Object.prototype.hasOwnProperty = function () { throw new Error('hasOwnProperty'); };\n"
+        "Object.prototype.getPrototypeOf = function () { throw new Error('a trap'); };\n"
+        "Object.prototype.ownKeys = function () { throw new Error('a trap'); };\n"
+        "Object.create = function () { throw new Error('Object.create'); };\n"
+        "Function.prototype.call = Function.prototype.apply = function () { throw new Error('call'); };\n"
+        "Proxy = function () { throw new Error('Proxy'); };\n"
+        "TypeError = ReferenceError = function () { return 'nothing'; };\n"
+        "Array.prototype[Symbol.iterator] = function () { throw new Error('iterator'); };\n"
+        "['found', 'path', 'value'].forEach(function (k) {\n"
+        "  Object.defineProperty(Object.prototype, k, { set: function () { throw new Error('set ' + k); }, configurable: true });\n"
+        "});\n"));
+    ASSERT_TRUE(vandal.ok()) << vandal.describe().toStdString();
+    const ScriptOutcome after = run(QStringLiteral(
+        "ooKey.Label1.Caption = 'after';\n"
+        "ooKey.pFuture1 = [Object.keys(ooKey.cmdmenu1).length, 'LABEL1' in ooKey, twice(21), getmark(1, 2),\n"
+        "                  Object.getOwnPropertyDescriptor(ooKey, 'label1') !== undefined].join();\n"));
+    ASSERT_TRUE(after.ok()) << after.describe().toStdString();
+    EXPECT_EQ(f.label["Caption"].toString(), QStringLiteral("after"));
+    EXPECT_EQ(f.form["pFuture1"].toString(), QStringLiteral("1,true,42,m1.2,true"));
+    // Its own errors still name what is wrong.
+    EXPECT_TRUE(run(QStringLiteral("ooKey.Lable1.Caption = 'x';")).message.contains(u"ooKey has no member Lable1"));
 }
 
 TEST_F(ScriptHostTest, TheTimeLimitStandsStillWhileAMessageBoxWaits)

@@ -29,6 +29,8 @@ TEST(CsvRecords, TheHeaderIsSkippedAndEachRecordHasOneFieldPerWidth)
          {{"E01", "Wang, \"Jr\"", "", "N1"}}},
         {"fields beyond the widths are ignored", "h\nE01,n,d,A,extra,more\n", {{"E01", "n", "d", "A"}}},
         {"cut to the width", "h\nE0123456789X,n,d,ABCDEFGHIJKL\n", {{"E012345678", "n", "d", "ABCDEFGHIJ"}}},
+        {"lines ended by CR alone", "h\rE01,a\rE02,b\r", {{"E01", "a", "", ""}, {"E02", "b", "", ""}}},
+        {"CR, LF and CR LF in one file", "h\r\nE01\rE02\nE03\r\n", {{"E01", "", "", ""}, {"E02", "", "", ""}, {"E03", "", "", ""}}},
     };
     for (const Case& c : cases) {
         const CsvRecords read = readCsvRecords(c.bytes, widths);
@@ -52,6 +54,9 @@ TEST(CsvRecords, AnUnreadableByteNamesItsLineAndGivesNoRecords)
     const CsvRecords read = readCsvRecords(bytes, {10, 10});
     EXPECT_EQ(read.badLine, 3);
     EXPECT_TRUE(read.records.empty());
+    // Lines are counted alike whatever ends them.
+    bytes.replace('\n', '\r');
+    EXPECT_EQ(readCsvRecords(bytes, {10, 10}).badLine, 3);
     // The header is skipped whatever it holds.
     EXPECT_FALSE(readCsvRecords(QByteArray("\x81\x20\nE01\n", 6), {10}).badLine);
 }

@@ -10,7 +10,7 @@
 namespace deruriro::schedules::testing {
 namespace {
 
-using Kind = ScheduleSearchAnswer::Kind;
+using Kind = framework::SearchAnswer::Kind;
 
 class WindowsTest : public ScheduleScreensTest {
 protected:
@@ -20,7 +20,7 @@ protected:
         storeDocument("S00002", d, {{"E2", d, "A", "D20"}, {"E1", d, "B", "D10"}});
         storeDocument("S00001", d, {{"E1", d, "A", "D10"}, {"E9", d, "A", "D10"}}, 1);
     }
-    ScheduleSearchAnswer search(const std::function<void(ScheduleSearch&)>& act)
+    framework::SearchAnswer search(const std::function<void(ScheduleSearch&)>& act)
     {
         whenShown<ScheduleSearch>(act);
         return openScheduleSearch(host, &area);
@@ -71,7 +71,7 @@ TEST_F(WindowsTest, ThePickWindowListsFromTheTypedNumberDownFromTheHighest)
 TEST_F(WindowsTest, BothBoxesBlankListEveryRowAndTheChoiceIsItsDocument)
 {
     QStringList listed;
-    const ScheduleSearchAnswer answer = search([&listed](ScheduleSearch& s) {
+    const framework::SearchAnswer answer = search([&listed](ScheduleSearch& s) {
         inRowList(listed, [](LookSetTime& list) {
             list.showGrid()->grid()->setCurrentIndex(list.showGrid()->grid()->model()->index(2, 0));
             QTest::mouseClick(list.showGrid()->okButton(), Qt::LeftButton);
@@ -80,8 +80,8 @@ TEST_F(WindowsTest, BothBoxesBlankListEveryRowAndTheChoiceIsItsDocument)
     });
     EXPECT_EQ(listed, (QStringList{"S00001 E1 王小明", "S00001 E9 ", "S00002 E2 李四", "S00002 E1 王小明"}));
     EXPECT_EQ(answer.kind, Kind::Number);
-    EXPECT_EQ(answer.tradeno, "S00002");
-    EXPECT_EQ(scheduleSearchText(answer), "S00002    ");
+    EXPECT_EQ(answer.number, "S00002");
+    EXPECT_EQ(framework::searchAnswerText(answer), "S00002    ");
     EXPECT_EQ(workTables(), 0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(WindowsTest, AnEmployeesRowsANameShownNothingFoundAndCancelledAreToldApar
 {
     QStringList listed;
     QString name;
-    ScheduleSearchAnswer answer = search([&](ScheduleSearch& s) {
+    framework::SearchAnswer answer = search([&](ScheduleSearch& s) {
         s.employeeBox()->setFocus();
         type("E1");
         QTest::keyClick(s.employeeBox(), Qt::Key_Tab);
@@ -101,7 +101,7 @@ TEST_F(WindowsTest, AnEmployeesRowsANameShownNothingFoundAndCancelledAreToldApar
     EXPECT_EQ(name, "王小明");
     EXPECT_EQ(listed, (QStringList{"S00001 E1 王小明", "S00002 E1 王小明"}));
     EXPECT_EQ(answer.kind, Kind::Cancelled);
-    EXPECT_EQ(scheduleSearchText(answer), "NOSHOW    ");
+    EXPECT_EQ(framework::searchAnswerText(answer), "NOSHOW    ");
 
     put("RZ", "SALES", {"salesno", "salesname"}, {{C("E3"), C(u"張三"_qs)}});
     answer = search([](ScheduleSearch& s) {
@@ -110,7 +110,7 @@ TEST_F(WindowsTest, AnEmployeesRowsANameShownNothingFoundAndCancelledAreToldApar
         ok(s);
     });
     EXPECT_EQ(answer.kind, Kind::NothingFound);
-    EXPECT_EQ(scheduleSearchText(answer), QString(10, u' '));
+    EXPECT_EQ(framework::searchAnswerText(answer), QString(10, u' '));
 
     answer = search([](ScheduleSearch& s) { QTest::mouseClick(s.findChild<QToolButton*>("cmdcancel"), Qt::LeftButton); });
     EXPECT_EQ(answer.kind, Kind::Cancelled);
@@ -120,7 +120,7 @@ TEST_F(WindowsTest, AnEmployeesRowsANameShownNothingFoundAndCancelledAreToldApar
 TEST_F(WindowsTest, ATypedNumberIsTheAnswerOneNotOnFileIsRefusedAndEachBoxSwitchesTheOtherOff)
 {
     bool refusedStays = false;
-    const ScheduleSearchAnswer answer = search([&](ScheduleSearch& s) {
+    const framework::SearchAnswer answer = search([&](ScheduleSearch& s) {
         QWidget* employee = s.findChild<framework::FGetKey*>("fgetkey2");
         QWidget* number = s.findChild<framework::FGetKey*>("fgetkey1");
         s.numberBox()->setFocus();
@@ -146,7 +146,7 @@ TEST_F(WindowsTest, ATypedNumberIsTheAnswerOneNotOnFileIsRefusedAndEachBoxSwitch
     EXPECT_TRUE(refusedStays);
     EXPECT_TRUE(messages.boxTexts().contains("此資料不在檔內"));
     EXPECT_EQ(answer.kind, Kind::Number);
-    EXPECT_EQ(answer.tradeno, "S00002");
+    EXPECT_EQ(answer.number, "S00002");
 }
 
 // Not a check: with DERURIRO_SCREENSHOTS naming a folder, the search, its row list and the pick

@@ -351,7 +351,7 @@ TEST_F(SettimeScreenTest, AWalkFromANewDocumentThroughTheFillsToThePrint)
     ASSERT_EQ(s->condflag(), int(framework::ScreenState::Browsing)) << messagesSaid().toStdString();
     const QString number = s->numberInput()->textBox()->text().trimmed();
     EXPECT_EQ(number, u"S00001"_qs);
-    s->showDocument(number);
+    s->navigator().showKey(number);
     EXPECT_EQ(s->rows()->rowCount(), 2);
 
     // A day import: the missing file keeps the window open, the file's rows replace the document's.

@@ -1,0 +1,298 @@
+#include "touch/posdata/table_road.h"
+
+#include "platform/db/query.h"
+#include "platform/text/big5_width.h"
+#include "touch/posdata/pos_schema.h"
+
+#include <QStringList>
+
+#include <map>
+#include <stdexcept>
+
+namespace deruriro::touch::posdata {
+namespace {
+
+const db::FieldDef* fieldOf(const db::TableDef& table, QStringView name)
+{
+    for (const db::FieldDef& f : table.fields)
+        if (name.compare(f.name, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+db::Error undescribed(const QString& what)
+{
+    return {db::ErrorKind::Definition, QStringLiteral("沒有定義的資料表或欄位(%1)").arg(what),
+            QStringLiteral("No such table or field(%1)").arg(what), what};
+}
+
+// -- the host's container
+
+class LocalRoad final : public TableRoad {
+public:
+    LocalRoad(db::Database& db, QString container) : db_(db), container_(std::move(container)) {}
+
+    db::Result<std::optional<FieldValues>> first(const QString& table, const std::vector<KeyTerm>& keys,
+                                                 const RowOrder& order) override
+    {
+        const db::TableDef* def = db_.table(container_, table);
+        if (!def)
+            return undescribed(table);
+        if (keys.size() == 1 && order.field.isEmpty())
+            return keyed(*def, keys.front());
+        db::Select select = selectOf(table, keys, order);
+        db::Result<std::optional<std::vector<db::Value>>> row = select.first();
+        if (!row)
+            return row.error();
+        if (!*row)
+            return std::optional<FieldValues>();
+        return std::optional<FieldValues>(FieldValues(*def, std::move(**row)));
+    }
+
+    db::Result<std::vector<FieldValues>> all(const QString& table, const std::vector<KeyTerm>& keys,
+                                             const RowOrder& order) override
+    {
+        const db::TableDef* def = db_.table(container_, table);
+        if (!def)
+            return undescribed(table);
+        std::vector<FieldValues> out;
+        db::Rows rows = selectOf(table, keys, order).rows();
+        for (const db::Row& row : rows)
+            out.emplace_back(*def, row.values());
+        if (!rows.ok())
+            return rows.error();
+        return out;
+    }
+
+    bool breaksApart() const override { return false; }
+
+private:
+    db::Select selectOf(const QString& table, const std::vector<KeyTerm>& keys, const RowOrder& order) const
+    {
+        db::Select select(db_, container_, table);
+        for (const KeyTerm& k : keys)
+            select.equals(k.field, k.value);
+        if (!order.field.isEmpty())
+            select.orderBy(order.field, order.descending);
+        return select;
+    }
+
+    db::Result<std::optional<FieldValues>> keyed(const db::TableDef& def, const KeyTerm& key)
+    {
+        const QString name = def.name.toLower() + u'.' + key.field.toLower();
+        auto it = reads_.find(name);
+        if (it == reads_.end()) {
+            db::Result<db::KeyedRead> prepared = db::KeyedRead::prepare(db_, container_, def.name, key.field, {});
+            if (!prepared)
+                return prepared.error();
+            it = reads_.emplace(name, std::move(prepared).value()).first;
+        }
+        db::Result<std::optional<std::vector<db::Value>>> row = it->second.find(key.value);
+        if (!row)
+            return row.error();
+        if (!*row)
+            return std::optional<FieldValues>();
+        return std::optional<FieldValues>(FieldValues(def, std::move(**row)));
+    }
+
+    db::Database& db_;
+    QString container_;
+    std::map<QString, db::KeyedRead> reads_; // by "table.field"
+};
+
+// -- the server
+
+db::Error unreadableAnswer(const QString& what)
+{
+    return {db::ErrorKind::Engine, QStringLiteral("伺服器的回覆無法讀取(%1)").arg(what),
+            QStringLiteral("The server's reply cannot be read(%1)").arg(what), what};
+}
+
+// A cell of the server's answer in its field's kind: NULL is the empty value; a date may come as
+// the stored text "YYYYMMDD" or as a date; text loses its trailing blanks as a stored text does.
+db::Result<db::Value> cellValue(const db::FieldDef& field, const core::SqlCell& cell)
+{
+    if (!cell)
+        return db::Value::empty(field.type);
+    const db::Value& v = *cell;
+    switch (field.type) {
+    case db::FieldType::Character:
+    case db::FieldType::Memo:
+        if (v.type() == db::FieldType::Character || v.type() == db::FieldType::Memo)
+            return db::Value::character(text::trimRight(v.toText()));
+        break;
+    case db::FieldType::Numeric:
+        if (v.type() == db::FieldType::Numeric || v.type() == db::FieldType::Integer)
+            return db::Value::numeric(v.toNumber());
+        break;
+    case db::FieldType::Integer:
+        if (v.type() == db::FieldType::Numeric || v.type() == db::FieldType::Integer)
+            return db::Value::integer(qint32(v.toNumber()));
+        break;
+    case db::FieldType::Logical:
+        if (v.type() == db::FieldType::Logical)
+            return v;
+        if (v.type() == db::FieldType::Integer || v.type() == db::FieldType::Numeric)
+            return db::Value::logical(v.toNumber() != 0);
+        break;
+    case db::FieldType::Date:
+        if (v.type() == db::FieldType::Date)
+            return v;
+        if (v.type() == db::FieldType::Character) {
+            const QString stored = v.toText().trimmed();
+            if (stored.isEmpty())
+                return db::Value::date(QDate());
+            const QDate d = QDate::fromString(stored, u"yyyyMMdd");
+            if (d.isValid())
+                return db::Value::date(d);
+        }
+        break;
+    case db::FieldType::DateTime:
+        if (v.type() == db::FieldType::DateTime)
+            return v;
+        break;
+    case db::FieldType::General:
+        if (v.type() == db::FieldType::General)
+            return v;
+        break;
+    }
+    return unreadableAnswer(field.name);
+}
+
+class ServerRoad final : public TableRoad {
+public:
+    ServerRoad(core::SqlPassThrough& sql, int connection) : sql_(sql), connection_(connection) {}
+
+    db::Result<std::optional<FieldValues>> first(const QString& table, const std::vector<KeyTerm>& keys,
+                                                 const RowOrder& order) override
+    {
+        db::Result<std::vector<FieldValues>> rows = read(table, keys, order, true);
+        if (!rows)
+            return rows.error();
+        if (rows->empty())
+            return std::optional<FieldValues>();
+        return std::optional<FieldValues>(std::move(rows->front()));
+    }
+
+    db::Result<std::vector<FieldValues>> all(const QString& table, const std::vector<KeyTerm>& keys,
+                                             const RowOrder& order) override
+    {
+        return read(table, keys, order, false);
+    }
+
+    bool breaksApart() const override { return true; }
+
+private:
+    db::Result<std::vector<FieldValues>> read(const QString& table, const std::vector<KeyTerm>& keys,
+                                              const RowOrder& order, bool firstOnly)
+    {
+        const QString name = serverTableName(table);
+        const db::TableDef* def = name.isEmpty() ? nullptr : serverSchema().table(name);
+        if (!def)
+            return undescribed(table);
+        QStringList columns;
+        for (const db::FieldDef& f : def->fields)
+            columns << f.name.toLower();
+        QStringList conditions;
+        std::vector<db::Value> parameters;
+        for (const KeyTerm& k : keys) {
+            const db::FieldDef* f = fieldOf(*def, k.field);
+            if (!f)
+                return undescribed(table + u'.' + k.field);
+            // The server compares plain text: the key goes as a stored text would stand.
+            db::Result<db::Value> stored = db::normalize(*f, k.value);
+            if (!stored)
+                return stored.error();
+            conditions << f->name.toLower() + QStringLiteral(" = ?");
+            parameters.push_back(*stored);
+        }
+        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), def->name);
+        if (!conditions.isEmpty())
+            sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        QStringList terms;
+        if (!order.field.isEmpty()) {
+            const db::FieldDef* f = fieldOf(*def, order.field);
+            if (!f)
+                return undescribed(table + u'.' + order.field);
+            terms << f->name.toLower() + (order.descending ? QStringLiteral(" DESC") : QString());
+        }
+        terms << QLatin1String(db::kRowIdColumn);
+        sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+        if (firstOnly)
+            sql += QStringLiteral(" LIMIT 1");
+
+        db::Result<core::SqlAnswer> answer = sql_.query(sql, parameters, connection_);
+        if (!answer)
+            return answer.error();
+        if (!answer->hasResultSet)
+            return unreadableAnswer(def->name);
+        std::vector<int> at;
+        for (const db::FieldDef& f : def->fields) {
+            const int column = answer->columnIndex(f.name);
+            if (column < 0)
+                return unreadableAnswer(def->name + u'.' + f.name);
+            at.push_back(column);
+        }
+        std::vector<FieldValues> out;
+        for (const std::vector<core::SqlCell>& cells : answer->rows) {
+            std::vector<db::Value> values;
+            for (size_t i = 0; i < def->fields.size(); ++i) {
+                const size_t column = size_t(at[i]);
+                if (column >= cells.size())
+                    return unreadableAnswer(def->name + u'.' + def->fields[i].name);
+                db::Result<db::Value> v = cellValue(def->fields[i], cells[column]);
+                if (!v)
+                    return v.error();
+                values.push_back(std::move(v).value());
+            }
+            out.emplace_back(*def, std::move(values));
+        }
+        return out;
+    }
+
+    core::SqlPassThrough& sql_;
+    int connection_;
+};
+
+} // namespace
+
+const db::Value& FieldValues::value(QStringView field) const
+{
+    for (size_t i = 0; i < table_->fields.size(); ++i)
+        if (field.compare(table_->fields[i].name, Qt::CaseInsensitive) == 0)
+            return values_.at(i);
+    throw std::logic_error("no field " + field.toString().toStdString() + " in " + table_->name.toStdString());
+}
+
+QString FieldValues::text(QStringView field) const
+{
+    const db::Value& v = value(field);
+    return v.type() == db::FieldType::Character || v.type() == db::FieldType::Memo ? text::trimRight(v.toText())
+                                                                                    : QString();
+}
+
+double FieldValues::number(QStringView field) const
+{
+    const db::Value& v = value(field);
+    return v.type() == db::FieldType::Numeric || v.type() == db::FieldType::Integer ? v.toNumber() : 0.0;
+}
+
+int FieldValues::whole(QStringView field) const { return int(number(field)); }
+
+QDate FieldValues::date(QStringView field) const
+{
+    const db::Value& v = value(field);
+    return v.type() == db::FieldType::Date ? v.toDate() : QDate();
+}
+
+std::unique_ptr<TableRoad> localRoad(db::Database& db, const QString& container)
+{
+    return std::make_unique<LocalRoad>(db, container);
+}
+
+std::unique_ptr<TableRoad> serverRoad(core::SqlPassThrough& sql, int connection)
+{
+    return std::make_unique<ServerRoad>(sql, connection);
+}
+
+} // namespace deruriro::touch::posdata
