@@ -4,6 +4,7 @@
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
 #include "punches/screens/punches_screens.h"
+#include "reports/screens/reports_screens.h"
 #include "schedules/screens/schedules_screens.h"
 #include "shell/screens/shell_screens.h"
 #include "shifts/screens/shifts_screens.h"
@@ -20,6 +21,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     schedules::registerScreens(host, catalogue);
     punches::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
+    reports::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
 
