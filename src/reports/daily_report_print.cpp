@@ -41,16 +41,25 @@ int byLine(const DailyReportRow& a, const DailyReportRow& b)
     return a.line_no < b.line_no ? -1 : (b.line_no < a.line_no ? 1 : 0);
 }
 
-// Rows ordered by the keys in turn, stably.
+// Rows ordered by the keys in turn, stably. The rows are wide, so their places are sorted and each
+// row is moved once.
 void orderBy(Rows& rows, std::initializer_list<int (*)(const DailyReportRow&, const DailyReportRow&)> keys)
 {
     const std::vector<int (*)(const DailyReportRow&, const DailyReportRow&)> order(keys);
-    std::stable_sort(rows.begin(), rows.end(), [&order](const DailyReportRow& a, const DailyReportRow& b) {
+    std::vector<size_t> places(rows.size());
+    for (size_t i = 0; i < places.size(); ++i)
+        places[i] = i;
+    std::stable_sort(places.begin(), places.end(), [&order, &rows](size_t a, size_t b) {
         for (auto key : order)
-            if (const int c = key(a, b); c != 0)
+            if (const int c = key(rows[a], rows[b]); c != 0)
                 return c < 0;
         return false;
     });
+    Rows ordered;
+    ordered.reserve(rows.size());
+    for (const size_t i : places)
+        ordered.push_back(std::move(rows[i]));
+    rows = std::move(ordered);
 }
 
 // The employee records linked to the rows, so a layout prints `SALES.<field>`.

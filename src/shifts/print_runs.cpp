@@ -11,12 +11,8 @@ db::Status runPrint(const output::OutputContext& context, const std::vector<db::
 {
     db::Database& db = context.services.database;
     const QString name = context.services.tempNames.tempfile(u'C');
-    {
-        db::DataSession made(db);
-        db::Result<db::RowSet*> table = personnel::makeWorkTable(made, {name, columns, {}}, fill);
-        if (!table)
-            return table.error();
-    }
+    if (db::Status made = personnel::fillWorkTable(db, {name, columns, {}}, fill); !made)
+        return made;
     variables.set(u"nTotpage"_qs, db::Value::numeric(-1));
     output::xReport2(context, {db.workContainer(), name}, variables, mode, layout, first, last, exportProgram, links);
     if (const db::Result<bool> exists = db.tableExists(db.workContainer(), name); exists && *exists)
