@@ -30,7 +30,7 @@ DailyReportScreen::DailyReportScreen(framework::ScreenHost& host)
     ui_->pchoice_x1->beginInput()->setText(core::formatDate(first, format));
     ui_->pchoice_x1->endInput()->setText(core::formatDate(first.addMonths(1).addDays(-1), format));
     for (QLineEdit* box : {ui_->pchoice_x1->beginInput(), ui_->pchoice_x1->endInput()})
-        widen(box, 10);
+        widen(box, 12); // a Taiwan-year date and the caret
     ui_->pchoice_x1->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
     layRanges({ui_->pchoice_w1, ui_->pchoice_w2, ui_->pchoice_w3});
     alignCaptions({ui_->pchoice_x1->beginLabel(), ui_->pchoice_w1->beginLabel(), ui_->pchoice_w2->beginLabel(),
