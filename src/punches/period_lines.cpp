@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <algorithm>
+
 namespace deruriro::punches {
 namespace {
 
@@ -94,11 +96,15 @@ QHash<QString, bool> PeriodStore::approvals(const char* headers, const char* key
 std::vector<PeriodLine> PeriodStore::dayLines(const PeriodScope& scope)
 {
     std::vector<PeriodLine> lines;
-    db::Rows rows = scoped(db_, attendance_, "DAYITEM", "datadate", scope).fields(dayLineFields()).withRowId().rows();
+    // The lines come as the date index gives them and are put in entry order here, which costs far
+    // less than the engine's sort of a month of wide rows.
+    db::Rows rows =
+        scoped(db_, attendance_, "DAYITEM", "datadate", scope).fields(dayLineFields()).withRowId().unordered().rows();
     for (const db::Row& r : rows)
         lines.push_back(dayLine(r));
     if (!rows.ok())
         fail(rows.error());
+    std::sort(lines.begin(), lines.end(), [](const PeriodLine& a, const PeriodLine& b) { return a.rowId < b.rowId; });
     return lines;
 }
 
