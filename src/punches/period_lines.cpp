@@ -66,9 +66,9 @@ PeriodLine dayLine(const db::Row& r)
 
 QString readFailureText(const db::Error& e)
 {
-    if (e.detail.isEmpty() || e.chinese.contains(e.detail))
-        return e.chinese;
-    return e.chinese + QStringLiteral(" (") + e.detail + u')';
+    if (e.detail.isEmpty() || e.message.contains(e.detail))
+        return e.message;
+    return e.message + QStringLiteral(" (") + e.detail + u')';
 }
 
 void PeriodStore::fail(const db::Error& e)

@@ -23,8 +23,6 @@ using Less = std::function<bool(const DailyReportRow&, const DailyReportRow&)>;
 
 constexpr int kRemarkWidth = 200; // `remark` C(200): 18 group numbers of ten bytes and a comma
 
-const char* const kContext = "deruriro::reports::DailyReport";
-
 int big5(const QString& a, const QString& b)
 {
     return text::compareBig5(a, b);
@@ -190,10 +188,10 @@ public:
                 return s;
         }
         if (!cut.isEmpty())
-            core::msgbox(context_.services.messages, context_.english(),
-                         QCoreApplication::translate(kContext, "S下列人員當日所屬任務編組超過18組,備註欄只列前18組,"
-                                                               "各編組仍照常列印:")
-                             + u'\n' + cut.join(u'\n'));
+            core::msgbox(context_.services.messages, core::MessageKind::Information,
+                         QCoreApplication::translate("reports::daily_report_print", "下列人員當日所屬任務編組超過18組,備註欄只列前18組,"
+                                                               "各編組仍照常列印:\n%1")
+                             .arg(cut.join(u'\n')));
         return {};
     }
 
@@ -226,8 +224,8 @@ db::Status printDailyReport(const output::OutputContext& context, const DailyRep
         return records.error();
     std::optional<Rows> rows = evaluateDailyReport(*records, print.request, options);
     if (!rows) {
-        core::msgbox(context.services.messages, context.english(),
-                     QCoreApplication::translate(kContext, "S此範圍無任何資料"));
+        core::msgbox(context.services.messages, core::MessageKind::Information,
+                     QCoreApplication::translate("reports::daily_report_print", "此範圍無任何資料"));
         return {};
     }
     const Run run(context, print, output);

@@ -26,7 +26,7 @@ QDate day(int d) { return QDate(2024, 3, d); }
 void require(const db::Status& s)
 {
     if (!s)
-        throw std::runtime_error((s.error().english + u' ' + s.error().detail).toStdString());
+        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
 }
 
 // Each output as the preview window receives it: its layout and the rows of its work table.

@@ -157,7 +157,7 @@ TEST_F(TaskGroupsTest, MembershipOfADayTheLineInAGroupAndARangesGroups)
     member("G1", 1, "E2", march, june);
     member("G1", 4, "E1", april, june); // a second row of E1 in G1 that covers April
     const db::Result<TaskGroupMembership> loaded = loadTaskGroups(*db);
-    ASSERT_TRUE(loaded.ok()) << loaded.error().english.toStdString();
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message.toStdString();
     const TaskGroupMembership& m = *loaded;
 
     EXPECT_EQ(m.groupsOn(u"E1", april), (QStringList{"G2", "G10", "G1"}));

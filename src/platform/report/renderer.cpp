@@ -3,6 +3,7 @@
 #include "platform/report/fonts.h"
 #include "platform/text/decimal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QBuffer>
@@ -110,6 +111,7 @@ struct BoundVariable {
 using Row = std::vector<db::Value>;
 
 class Renderer {
+    Q_DECLARE_TR_FUNCTIONS(report::renderer)
 public:
     Renderer(const Layout& layout, RowSource& rows, const RenderOptions& options)
         : layout_(layout), rows_(rows), options_(options)
@@ -140,7 +142,7 @@ private:
 
     db::Error at(const QString& where, const db::Error& e) const
     {
-        return layoutError(layout_.file, where, e.chinese, e.english);
+        return layoutError(layout_.file, where, e.message);
     }
 
     db::Result<BoundExpression> bindOne(const Expression& e, const QString& where)
@@ -159,8 +161,7 @@ private:
         if (!b)
             return b.error();
         if (b->kind() != ValueKind::Logical)
-            return layoutError(layout_.file, where + u".printWhen"_qs, u"列印條件必須是邏輯值"_qs,
-                               u"the print condition must be logical"_qs);
+            return layoutError(layout_.file, where + u".printWhen"_qs, QCoreApplication::translate("report::renderer", "列印條件必須是邏輯值"));
         out = std::move(b).value();
         return {};
     }
@@ -182,11 +183,9 @@ private:
                 if (!b)
                     return b.error();
                 if (e.kind == ElementKind::Picture && b->kind() != ValueKind::Text)
-                    return layoutError(layout_.file, e.path + u".expression"_qs, u"圖形的運算式必須給出檔名文字"_qs,
-                                       u"a picture's expression must give a file name"_qs);
+                    return layoutError(layout_.file, e.path + u".expression"_qs, QCoreApplication::translate("report::renderer", "圖形的運算式必須給出檔名文字"));
                 if (e.kind == ElementKind::Field && b->kind() == ValueKind::Bytes)
-                    return layoutError(layout_.file, e.path + u".expression"_qs, u"圖形資料不能印成文字"_qs,
-                                       u"picture data cannot be printed as text"_qs);
+                    return layoutError(layout_.file, e.path + u".expression"_qs, QCoreApplication::translate("report::renderer", "圖形資料不能印成文字"));
                 be.value = std::move(b).value();
             }
             out.elements.push_back(std::move(be));
@@ -204,8 +203,9 @@ private:
                     return f.name.compare(link.link().rowKey, Qt::CaseInsensitive) == 0;
                 });
                 if (key == names_.fields.end())
-                    return layoutError(layout_.file, link.link().name, u"報表資料沒有連結欄位 %1"_qs.arg(link.link().rowKey),
-                                       u"the rows have no field %1 to link by"_qs.arg(link.link().rowKey));
+                    return layoutError(layout_.file, link.link().name,
+                                       QCoreApplication::translate("report::renderer", "報表資料沒有連結欄位 %1")
+                                           .arg(link.link().rowKey));
                 linkKeys_.push_back(int(key - names_.fields.begin()));
             }
             linked_.assign(linkKeys_.size(), nullptr);
@@ -214,8 +214,7 @@ private:
         for (const Variable& v : layout_.variables) {
             for (const db::FieldDef& f : names_.fields)
                 if (f.name.compare(v.name, Qt::CaseInsensitive) == 0)
-                    return layoutError(layout_.file, u"variables."_qs + v.name, u"變數與資料欄位同名"_qs,
-                                       u"the variable has the name of a field of the rows"_qs);
+                    return layoutError(layout_.file, u"variables."_qs + v.name, QCoreApplication::translate("report::renderer", "變數與資料欄位同名"));
             names_.variables.push_back({v.name, ValueKind::Number, 0});
         }
         names_.layoutCount = names_.variables.size();
@@ -238,8 +237,7 @@ private:
                 if (!b)
                     return b.error();
                 if (v.calculation == Calculation::Sum && b->kind() != ValueKind::Number)
-                    return layoutError(layout_.file, u"variables."_qs + v.name, u"sum 只能加總數值"_qs,
-                                       u"a sum adds numbers only"_qs);
+                    return layoutError(layout_.file, u"variables."_qs + v.name, QCoreApplication::translate("report::renderer", "sum 只能加總數值"));
                 bv.kind = b->kind();
                 names_.variables[i].kind = bv.kind;
                 names_.variables[i].decimals = b->decimals();
@@ -537,7 +535,7 @@ private:
             }
             if (failure_ && !failureNamed_) {
                 failureNamed_ = true;
-                failure_ = layoutError(layout_.file, e.path, failure_->chinese, failure_->english);
+                failure_ = layoutError(layout_.file, e.path, failure_->message);
             }
         }
         y_ += b.band->height;

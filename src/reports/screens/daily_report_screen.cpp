@@ -23,7 +23,6 @@ DailyReportScreen::DailyReportScreen(framework::ScreenHost& host)
     : ListReportScreen(host, QString::fromLatin1(kDailyReportScreen)), ui_(std::make_unique<Ui::DailyReportScreen>())
 {
     ui_->setupUi(form());
-    ui_->pchoice_x1->endLabel()->setText(tr("至"));
     const QDate today = services().settings.date(u"_xtoday");
     const QDate first(today.year(), today.month(), 1);
     const core::DateFormat format = services().environment.dateFormat();

@@ -22,6 +22,7 @@
 #include "output/screens/report_output.h"
 #include "platform/os/launcher.h"
 #include "punches/store_fixture.h"
+#include "support/english_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,7 +121,11 @@ protected:
     }
     static void press(output::ReportScreen& s, ReportButton b) { QTest::mouseClick(s.bar()->button(b), Qt::LeftButton); }
     QString printed() const { return folder.file(u"printed.pdf"_qs); }
-    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs); }
+    void setEnglish(bool english)
+    {
+        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        installedLanguage_.emplace(english);
+    }
 
     deruriro::testing::TempFolder folder;
     core::Settings settings;
@@ -144,6 +149,7 @@ protected:
     NoMail mail;
     NoDialogs dialogs;
     output::ReportOutput* road = nullptr;
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
 };
 
 TEST_F(DailyReportScreenTest, TheInputsStartAtTheMonthAndTheTablesEndsAndTheGroupRangeFollowsTheMode)
