@@ -463,6 +463,113 @@
     </message>
 </context>
 <context>
+    <name>DailyReportScreen</name>
+    <message>
+        <source>人員出勤狀況日報表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deptn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deptno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seekdept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列印方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期+人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員+日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>僅印異常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(遲到,早退,請假,曠職)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組單號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JOBGP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jbgpn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jbgpno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seekjob</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataSheetPrintScreen</name>
     <message>
         <source>員工資料列印視窗</source>
@@ -4497,6 +4604,10 @@
         <source>sum 只能加總數值</source>
         <translation>a sum adds numbers only</translation>
     </message>
+    <message>
+        <source>報表資料沒有連結欄位 %1</source>
+        <translation>the rows have no field %1 to link by</translation>
+    </message>
 </context>
 <context>
     <name>report::report_file</name>
@@ -4510,6 +4621,18 @@
     <message>
         <source>報表的資料表 %1 不存在</source>
         <translation>The report&apos;s table %1 does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>reports::daily_report_print</name>
+    <message>
+        <source>下列人員當日所屬任務編組超過18組,備註欄只列前18組,各編組仍照常列印:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此範圍無任何資料</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

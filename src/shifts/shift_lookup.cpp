@@ -162,6 +162,12 @@ int ShiftCalendar::scheduleRestMark(QStringView salesno, const QDate& date, QStr
     return row ? row->restmark : 0;
 }
 
+const ScheduleRow* ShiftCalendar::firstRowOfDay(QStringView salesno, const QDate& date) const
+{
+    const auto [from, to] = dayRows(salesno, date);
+    return from == to ? nullptr : &rows_[size_t(from->second)];
+}
+
 int ShiftCalendar::restFlag(QStringView salesno, const QDate& date, QStringView shiftCode) const
 {
     if (options_.restFromCalendar)

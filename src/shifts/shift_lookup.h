@@ -85,6 +85,8 @@ public:
     const ScheduleRow* scheduleRowOf(QStringView salesno, const QDate& date, QStringView shiftCode) const;
     // That row's rest flag; 0 without one.
     int scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const;
+    // The first stored row of (date, employee), whatever the shift mode; null without one.
+    const ScheduleRow* firstRowOfDay(QStringView salesno, const QDate& date) const;
 
     // The previous date's cut-off and today's calendar rest test, for cross-midnight pairing; in
     // single-shift mode the previous day has no shift.

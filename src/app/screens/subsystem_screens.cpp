@@ -5,6 +5,7 @@
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
 #include "punches/screens/punches_screens.h"
+#include "reports/screens/reports_screens.h"
 #include "schedules/screens/schedules_screens.h"
 #include "shell/screens/shell_screens.h"
 #include "shifts/screens/shifts_screens.h"
@@ -22,6 +23,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     punches::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
     absence::registerScreens(host, catalogue);
+    reports::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
 
