@@ -1,6 +1,7 @@
 #include "app/screens/subsystem_screens.h"
 
 #include "admin/screens/admin_screens.h"
+#include "approvals/screens/approvals_screens.h"
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
 #include "punches/screens/punches_screens.h"
@@ -20,6 +21,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     schedules::registerScreens(host, catalogue);
     punches::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
+    approvals::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
 
