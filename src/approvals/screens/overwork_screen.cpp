@@ -12,6 +12,7 @@
 #include "daily/screens/day_window.h"
 #include "daily/screens/line_cells.h"
 #include "framework/record_states.h"
+#include "framework/screens/char_units.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/lookup_cell.h"
@@ -43,6 +44,10 @@ const QStringList& columnFields()
                                     u"srday"_qs,   u"srnote"_qs,    u"chkmk"_qs,    u"sender"_qs, u"chkdate"_qs};
     return fields;
 }
+
+// Grid columns in characters: the date as the widest date format shows it, the note whole.
+constexpr int kDateWidth = 12;
+constexpr int kNoteWidth = 30;
 
 bool blank(const QString& s) { return text::trimBlanks(s).isEmpty(); }
 
@@ -119,11 +124,13 @@ void OverworkScreen::setUpGrid()
     for (const int hidden : {kApprovedColumn, kSenderColumn, kApprovalDateColumn})
         g->setColumnHidden(hidden - 1, true);
     const auto widen = [g] {
-        const int c = g->fontMetrics().averageCharWidth();
-        g->setColumnWidth(kDateColumn - 1, c * 12);
-        g->setColumnWidth(kNoteColumn - 1, c * 32);
+        const framework::CharUnits units(g->font());
+        g->setColumnWidth(kDateColumn - 1, units.columnsToPixels(kDateWidth) + 12);
+        g->setColumnWidth(kNoteColumn - 1, units.columnsToPixels(kNoteWidth) + 12);
     };
+    // After the grid's own widths, which it sets again as the lines are read and as the captions change.
     connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, widen);
+    connect(grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, widen);
     widen();
 
     db::RowSet* rows = lines_;
