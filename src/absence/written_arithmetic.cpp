@@ -47,13 +47,18 @@ std::optional<double> exactSum(double a, double b)
 
 } // namespace
 
+// Sums over days mostly meet zeros, which need no decimal text.
 double writtenSum(double a, double b)
 {
+    if (a == 0 && b == 0)
+        return 0;
     return exactSum(a, b).value_or(a + b);
 }
 
 double writtenDifference(double a, double b)
 {
+    if (a == 0 && b == 0)
+        return 0;
     return exactSum(a, -b).value_or(a - b);
 }
 

@@ -8,8 +8,17 @@
 namespace deruriro::admin {
 namespace {
 
-const QString kContainer = u"VK"_qs;
-const QString kTable = u"SEQNO1"_qs;
+// The counters of the page: every field of the attendance database's counter record, and the
+// payroll transfer's counter in the personnel database's.
+struct CounterTable {
+    QString container;
+    QString table;
+    QString onlyField; // blank: every field
+};
+const CounterTable kCounterTables[] = {
+    {u"VK"_qs, u"SEQNO1"_qs, {}},
+    {u"RZ"_qs, u"SEQNO"_qs, u"wkdayseqno"_qs},
+};
 
 db::Error missing(const QString& what)
 {
@@ -17,25 +26,22 @@ db::Error missing(const QString& what)
             QStringLiteral("No counter table(%1)").arg(what), what};
 }
 
-db::Result<const db::TableDef*> counterTable(db::Database& db)
+bool holds(const CounterTable& counters, const db::FieldDef& field)
 {
-    const db::TableDef* table = db.table(kContainer, kTable);
-    if (!table)
-        return missing(kContainer + u'.' + kTable);
-    return table;
+    return counters.onlyField.isEmpty() || field.name.compare(counters.onlyField, Qt::CaseInsensitive) == 0;
 }
 
-db::Status writeUnderLock(db::Database& db, core::TableLock& lock, const db::TableDef& table, const db::FieldDef& field,
-                          const db::Value& value)
+db::Status writeUnderLock(db::Database& db, core::TableLock& lock, const QString& container, const db::TableDef& table,
+                          const db::FieldDef& field, const db::Value& value)
 {
     std::optional<qint64> rowId;
-    db::Rows counter = db::Select(db, kContainer, table.name).fields({field.name}).withRowId().limit(1).rows();
+    db::Rows counter = db::Select(db, container, table.name).fields({field.name}).withRowId().limit(1).rows();
     for (const db::Row& row : counter)
         rowId = row.rowId();
     if (!counter.ok())
         return counter.error();
     if (!rowId) {
-        auto insert = db.prepareInsert(kContainer, table.name, {field.name});
+        auto insert = db.prepareInsert(container, table.name, {field.name});
         if (!insert)
             return insert.error();
         const std::vector<db::Value> values{value};
@@ -43,7 +49,7 @@ db::Status writeUnderLock(db::Database& db, core::TableLock& lock, const db::Tab
             return id.error();
         return lock.unlock();
     }
-    if (auto written = db::Update(db, kContainer, table.name).set(field.name, value).row(*rowId).run(lock.transaction());
+    if (auto written = db::Update(db, container, table.name).set(field.name, value).row(*rowId).run(lock.transaction());
         !written)
         return written.error();
     return lock.unlock();
@@ -53,16 +59,31 @@ db::Status writeUnderLock(db::Database& db, core::TableLock& lock, const db::Tab
 
 db::Result<QHash<QString, QString>> readCounters(db::Database& db)
 {
-    auto table = counterTable(db);
-    if (!table)
-        return table.error();
-    const auto row = db::Select(db, kContainer, (*table)->name).first();
-    if (!row)
-        return row.error();
     QHash<QString, QString> counters;
-    for (size_t i = 0; i < (*table)->fields.size(); ++i) {
-        const db::FieldDef& f = (*table)->fields[i];
-        counters.insert(f.name.toLower(), text::padToWidth(*row ? (**row)[i].toText() : QString(), f.width));
+    for (const CounterTable& counterTable : kCounterTables) {
+        const db::TableDef* table = db.table(counterTable.container, counterTable.table);
+        if (!table) {
+            // Without the attendance counters the page means nothing; a personnel database not
+            // there (yet) only leaves its counter blank.
+            if (counterTable.onlyField.isEmpty())
+                return missing(counterTable.container + u'.' + counterTable.table);
+            continue;
+        }
+        std::vector<const db::FieldDef*> fields;
+        QStringList names;
+        for (const db::FieldDef& f : table->fields)
+            if (holds(counterTable, f)) {
+                fields.push_back(&f);
+                names << f.name;
+            }
+        if (fields.empty())
+            continue;
+        const auto row = db::Select(db, counterTable.container, table->name).fields(names).first();
+        if (!row)
+            return row.error();
+        for (size_t i = 0; i < fields.size(); ++i)
+            counters.insert(fields[i]->name.toLower(),
+                            text::padToWidth(*row ? (**row)[i].toText() : QString(), fields[i]->width));
     }
     return counters;
 }
@@ -70,15 +91,25 @@ db::Result<QHash<QString, QString>> readCounters(db::Database& db)
 db::Status storeCounter(db::Database& db, core::MessageService& messages, bool english, const QString& field,
                         const QString& typed)
 {
-    auto table = counterTable(db);
-    if (!table)
-        return table.error();
+    const db::TableDef* table = nullptr;
     const db::FieldDef* def = nullptr;
-    for (const db::FieldDef& f : (*table)->fields)
-        if (f.name.compare(field, Qt::CaseInsensitive) == 0)
-            def = &f;
-    if (!def)
-        return missing(kTable + u'.' + field);
+    QString container;
+    for (const CounterTable& counterTable : kCounterTables) {
+        const db::TableDef* t = db.table(counterTable.container, counterTable.table);
+        if (!t)
+            continue;
+        for (const db::FieldDef& f : t->fields)
+            if (holds(counterTable, f) && f.name.compare(field, Qt::CaseInsensitive) == 0) {
+                table = t;
+                def = &f;
+                container = counterTable.container;
+            }
+    }
+    if (!def) {
+        if (!db.table(kCounterTables[0].container, kCounterTables[0].table))
+            return missing(kCounterTables[0].container + u'.' + kCounterTables[0].table);
+        return missing(kCounterTables[0].table + u'.' + field);
+    }
     auto value = db::normalize(*def, db::Value::character(text::cutToWidth(typed, def->width)));
     if (!value)
         return value.error();
@@ -86,7 +117,7 @@ db::Status storeCounter(db::Database& db, core::MessageService& messages, bool e
         auto lock = core::takeLock(db, messages, english, core::LockKind::Table);
         if (!lock)
             return lock.error();
-        const db::Status written = writeUnderLock(db, *lock, **table, *def, *value);
+        const db::Status written = writeUnderLock(db, *lock, container, *table, *def, *value);
         // Busy at any step (the commit may wait for readers) means the lock was not really held:
         // the transaction is gone, so the whole write is tried again.
         if (written || written.error().kind != db::ErrorKind::Busy)

@@ -160,14 +160,15 @@ std::vector<ParamControl> build()
         const char16_t* label;
         std::optional<Mark> mode; // none: the kind is always numbered by the system
         Mark prefix;
-        const char* counter; // null: its counter is not on this page
+        const char* counter;
     };
     const Numbering rows[] = {
         {u"[01]排班單號", Mark::ScheduleNumbering, Mark::SchedulePrefix, "setseqno"},
         {u"[02]出勤序號", Mark::BatchNumbering, Mark::BatchPrefix, "dayseqno"},
         {u"[03]調班單號", Mark::ShiftChangeNumbering, Mark::ShiftChangePrefix, "dinoseqno"},
         {u"[04]請假登錄", Mark::LeaveNumbering, Mark::LeavePrefix, "srnoseqno"},
-        {u"[05]人事出勤", std::nullopt, Mark::PayrollTransferPrefix, nullptr},
+        // The transfer's counter is in the personnel database; shown so that it can be set back.
+        {u"[05]人事出勤", std::nullopt, Mark::PayrollTransferPrefix, "wkdayseqno"},
         {u"[06]領用單號", Mark::TempCardNumbering, Mark::TempCardPrefix, "tpcno"},
         {u"[07]外出單號", Mark::OutsideNumbering, Mark::OutsidePrefix, "outseqno"},
         {u"[08]記錄單號", Mark::PunchNumbering, Mark::PunchPrefix, "bcrseqno"},
@@ -180,8 +181,7 @@ std::vector<ParamControl> build()
         else
             c.push_back(caption(n(row, 0), k.label));
         c.push_back(text(n(row, 2), u"", k.prefix));
-        if (k.counter)
-            c.push_back(counter(n(row, 4), k.counter));
+        c.push_back(counter(n(row, 4), k.counter));
         ++row;
     }
 

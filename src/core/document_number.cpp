@@ -7,8 +7,11 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace deruriro::core {
 namespace {
@@ -134,7 +137,34 @@ db::Result<StoredCounter> counterRow(db::Database& db, db::Transaction& tx, cons
     return StoredCounter{*rowId, QString()};
 }
 
-db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix, const QString& stored)
+// The numbers of this prefix from `first` to 99999 that the documents already bear: one read,
+// however many numbers the take gives.
+db::Result<QSet<int>> borneNumbers(db::Database& db, const DocumentField& document, QChar prefix, int first)
+{
+    QSet<int> borne;
+    db::Rows rows = db::Select(db, document.container, document.table)
+                        .fields({document.key})
+                        .between(document.key, db::Value::character(documentNumber(prefix, first)),
+                                 db::Value::character(documentNumber(prefix, kLastDocumentNumber)))
+                        .rows();
+    for (const db::Row& row : rows) {
+        // Trailing blanks do not count, as a probe for the number would take it; the prefix may be a blank.
+        const QString number = text::trimRight(row.value(0).toText());
+        if (number.size() != 6 || number.at(0) != prefix)
+            continue;
+        bool digits = true;
+        for (qsizetype i = 1; i < 6; ++i)
+            digits = digits && number.at(i) >= u'0' && number.at(i) <= u'9';
+        if (digits)
+            borne.insert(number.mid(1).toInt());
+    }
+    if (!rows.ok())
+        return rows.error();
+    return borne;
+}
+
+db::Result<std::vector<QString>> nextNumbers(db::Database& db, const Counter& c, QChar prefix, const QString& stored,
+                                             int count)
 {
     const auto pastLimit = [&] {
         return refusal(QStringLiteral("單據號碼已達%1,無法再取號(%2)").arg(kLastDocumentNumber).arg(c.field->name),
@@ -156,26 +186,26 @@ db::Result<QString> nextNumber(db::Database& db, const Counter& c, QChar prefix,
         if (candidate <= highest)
             candidate = highest + 1;
     }
-    if (candidate > kLastDocumentNumber)
-        return pastLimit();
-    if (c.document.table.isEmpty())
-        return documentNumber(prefix, candidate);
-    auto used = db::KeyProbe::prepare(db, c.document.container, c.document.table, c.document.key);
-    if (!used)
-        return used.error();
-    for (;; ++candidate) {
+    QSet<int> used;
+    if (!c.document.table.isEmpty() && candidate <= kLastDocumentNumber) {
+        auto borne = borneNumbers(db, c.document, prefix, candidate);
+        if (!borne)
+            return borne.error();
+        used = std::move(*borne);
+    }
+    std::vector<QString> numbers;
+    numbers.reserve(size_t(count));
+    for (; int(numbers.size()) < count; ++candidate) {
         if (candidate > kLastDocumentNumber)
             return pastLimit();
-        const QString number = documentNumber(prefix, candidate);
-        auto found = used->exists(db::Value::character(number));
-        if (!found)
-            return found.error();
-        if (!*found)
-            return number;
+        if (!used.contains(candidate))
+            numbers.push_back(documentNumber(prefix, candidate));
     }
+    return numbers;
 }
 
-db::Result<QString> peek(db::Database& db, MessageService& messages, bool english, const Counter& c, QChar prefix)
+db::Result<std::vector<QString>> peek(db::Database& db, MessageService& messages, bool english, const Counter& c,
+                                      QChar prefix, int count)
 {
     auto stored = readCounter(db, c, false);
     if (!stored)
@@ -191,12 +221,13 @@ db::Result<QString> peek(db::Database& db, MessageService& messages, bool englis
             return row.error();
         if (db::Status s = lock->unlock(); !s)
             return s.error();
-        return nextNumber(db, c, prefix, row->value);
+        return nextNumbers(db, c, prefix, row->value, count);
     }
-    return nextNumber(db, c, prefix, *stored ? (*stored)->value : QString());
+    return nextNumbers(db, c, prefix, *stored ? (*stored)->value : QString(), count);
 }
 
-db::Result<QString> take(db::Database& db, MessageService& messages, bool english, const Counter& c, QChar prefix)
+db::Result<std::vector<QString>> take(db::Database& db, MessageService& messages, bool english, const Counter& c,
+                                      QChar prefix, int count)
 {
     if (db.inTransaction())
         return refusal(QStringLiteral("存檔交易進行中,不能取單據號碼"),
@@ -206,22 +237,23 @@ db::Result<QString> take(db::Database& db, MessageService& messages, bool englis
         auto lock = takeLock(db, messages, english, LockKind::Table);
         if (!lock)
             return lock.error();
-        auto attempt = [&]() -> db::Result<QString> {
+        auto attempt = [&]() -> db::Result<std::vector<QString>> {
             auto row = counterRow(db, lock->transaction(), c);
             if (!row)
                 return row.error();
-            auto number = nextNumber(db, c, prefix, row->value);
-            if (!number)
-                return number;
+            // Refused whole before the counter is written: the lock's end rolls the new row back too.
+            auto numbers = nextNumbers(db, c, prefix, row->value, count);
+            if (!numbers)
+                return numbers;
             auto stored = db::Update(db, c.container, c.table->name)
-                              .set(c.field->name, db::Value::character(*number))
+                              .set(c.field->name, db::Value::character(numbers->back()))
                               .row(row->rowId)
                               .run(lock->transaction());
             if (!stored)
                 return stored.error();
             if (db::Status s = lock->unlock(); !s)
                 return s.error();
-            return number;
+            return numbers;
         }();
         // Busy at any step (the commit may wait for readers) means the lock was not really held:
         // the transaction is gone, so the whole take is tried again.
@@ -237,7 +269,7 @@ bool skipsUsedNumbers(const QString& counterField)
 {
     const QString f = counterField.trimmed();
     return f.compare(u"dinoseqno", Qt::CaseInsensitive) == 0 || f.compare(u"srnoseqno", Qt::CaseInsensitive) == 0
-           || f.compare(u"overseqno", Qt::CaseInsensitive) == 0;
+           || f.compare(u"overseqno", Qt::CaseInsensitive) == 0 || f.compare(u"wkdayseqno", Qt::CaseInsensitive) == 0;
 }
 
 int liftableNumber(QStringView number, QChar prefix)
@@ -264,18 +296,33 @@ QString documentNumber(QChar prefix, int number)
     return prefix + QString::number(number).rightJustified(5, u'0');
 }
 
-db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request)
+db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages, bool english,
+                                               const CounterRequest& request)
 {
     if (request.mode != u'0' && request.mode != u'1')
         return refusal(QStringLiteral("取號方式不正確(%1)").arg(request.mode),
                        QStringLiteral("Invalid numbering mode(%1)").arg(request.mode), QString(request.mode),
                        db::ErrorKind::BadValue);
+    if (request.count < 0)
+        throw std::logic_error("getbotnoBlock: a negative count");
     auto counter = resolve(db, request);
     if (!counter)
         return counter.error();
+    if (request.count == 0)
+        return std::vector<QString>();
     if (request.mode == u'0')
-        return peek(db, messages, english, *counter, request.prefix);
-    return take(db, messages, english, *counter, request.prefix);
+        return peek(db, messages, english, *counter, request.prefix, request.count);
+    return take(db, messages, english, *counter, request.prefix, request.count);
+}
+
+db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request)
+{
+    if (request.count != 1)
+        throw std::logic_error("getbotno gives one number; a block is getbotnoBlock's");
+    auto numbers = getbotnoBlock(db, messages, english, request);
+    if (!numbers)
+        return numbers.error();
+    return numbers->front();
 }
 
 db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QString& container, const QString& table,

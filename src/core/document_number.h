@@ -1,12 +1,15 @@
 // Document numbers: one prefix character and five digits from a one-row counter table (`SEQNO1` of
 // VK, `SEQNO` of RZ) whose counter fields hold the last number issued. A take runs in its own short
 // write transaction, so takes on every workstation are serialised and never issue one number twice;
-// a peek writes nothing but the counter row on first use. Numbers never wrap past 99999.
+// a peek writes nothing but the counter row on first use. Numbers never wrap past 99999: a block
+// of numbers that would pass it is refused whole.
 #pragma once
 #include "core/message_service.h"
 #include "platform/db/database.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace deruriro::core {
 
@@ -25,9 +28,14 @@ struct CounterRequest {
     // and stores the lifted number in the counter, so two workstations never reach one number.
     QString liftTable = {};
     QString liftKey = {};
+    // How many numbers one take gives (getbotnoBlock): consecutive but for the skipped ones, the
+    // counter storing the last.
+    int count = 1;
 };
 
-// The counters whose numbers are checked against their documents.
+// The counters whose numbers are checked against their documents: the leave, shift-change and
+// overtime numbers, and the payroll transfer's, so that a counter set back never gives a number
+// again that a transfer already wrote.
 bool skipsUsedNumbers(const QString& counterField);
 
 // The five digits of a number that has the lift's form (the prefix, five digits, nothing more once
@@ -44,7 +52,14 @@ QString documentNumber(QChar prefix, int number);
 // is refused (a number is never taken inside a save); a counter lock held by another workstation
 // is waited for with "S目前檔案被鎖定,請重試" and retried. Past 99999, an unknown table or field, or
 // a mode other than '0' and '1' is refused with a message in the system's words.
+// `count` must be 1 here (std::logic_error otherwise).
 db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request);
+
+// `count` numbers under one counter lock, in one short write transaction (a take), or the numbers a
+// take would give (a peek). When the last of them would pass 99999 the whole block is refused and
+// nothing is written. A count of 0 gives none and touches nothing.
+db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages, bool english,
+                                               const CounterRequest& request);
 
 // The save-time check of a new document's number, for every document screen that numbers its
 // documents: a blank number is refused (its lines would be stored under a blank key and shown in

@@ -48,4 +48,14 @@ SettlementOptions settlementOptionsFrom(const core::Settings& settings)
     return o;
 }
 
+TransferOptions transferOptionsFrom(const core::Settings& settings)
+{
+    TransferOptions o;
+    o.settlement = settlementOptionsFrom(settings);
+    o.prefix = settings.character(Mark::PayrollTransferPrefix);
+    o.payrollLinked = settings.isOn(Mark::PayrollLinked);
+    o.english = settings.isEnglish();
+    return o;
+}
+
 } // namespace deruriro::payroll_transfer

@@ -1,5 +1,7 @@
 #include "payroll_transfer/settlement_store.h"
 
+#include <algorithm>
+
 namespace deruriro::payroll_transfer {
 namespace {
 
@@ -106,13 +108,17 @@ std::vector<Row> SettlementStore::readPeriod(const QString& sql, const QDate& fr
 }
 
 // Dates are stored as 'YYYYMMDD', so text order is date order and a blank date is in no period.
+// The lines come as the date index gives them and are put in entry order here, which costs far
+// less than the engine's sort of a month of wide rows.
 std::vector<PeriodLine> SettlementStore::dayLines(const QDate& from, const QDate& to)
 {
     const QString sql = QStringLiteral("SELECT %1, tradeno, line_no, salesno, datadate, worktype, holdchk, sttime, "
                                        "endtime, addno, lateno, leftno, clsmark, %2 FROM %3 "
-                                       "WHERE datadate >= ? AND datadate <= ? ORDER BY %1")
+                                       "WHERE datadate >= ? AND datadate <= ?")
                             .arg(rowId(), pnoteFields(), table("DAYITEM"));
-    return readPeriod<PeriodLine>(sql, from, to, dayLine);
+    std::vector<PeriodLine> lines = readPeriod<PeriodLine>(sql, from, to, dayLine);
+    std::sort(lines.begin(), lines.end(), [](const PeriodLine& a, const PeriodLine& b) { return a.rowId < b.rowId; });
+    return lines;
 }
 
 std::vector<LeaveLine> SettlementStore::leaveLines(const QDate& from, const QDate& to)

@@ -74,6 +74,28 @@ TEST_F(NumberingCountersTest, AWriteWaitsForTheCounterLockOfAnotherWorkstation)
     EXPECT_EQ(rows("overseqno"), QStringList{"W00040"});
 }
 
+// The payroll transfer's counter lives in the personnel database; set back, its next block passes
+// over the numbers the total rows already bear.
+TEST_F(NumberingCountersTest, ThePayrollCounterIsShownAndSetBackWithoutIssuingAUsedNumber)
+{
+    EXPECT_FALSE(readCounters(*db)->contains(u"wkdayseqno"_qs)); // no personnel counter table yet
+    for (const char* table : {"SEQNO", "WKDAY"})
+        ASSERT_TRUE(db->createTable(u"RZ"_qs, *schema::rzSchema().table(QString::fromLatin1(table))).ok());
+    EXPECT_EQ(readCounters(*db)->value(u"wkdayseqno"_qs), QString(10, u' '));
+    core::CounterRequest block{u"seqno"_qs, u"wkdayseqno"_qs, u'W', u'1', u"WKDAY"_qs, u"tradeno"_qs};
+    block.count = 3;
+    ASSERT_TRUE(core::getbotnoBlock(*db, messages, false, block).ok());
+    EXPECT_EQ(readCounters(*db)->value(u"wkdayseqno"_qs), "W00003    ");
+    ASSERT_TRUE(db->prepare(u"INSERT INTO RZ.WKDAY (tradeno) VALUES ('W00002')"_qs)->run().ok());
+
+    ASSERT_TRUE(storeCounter(*db, messages, false, u"WKDAYSEQNO"_qs, u"W00001"_qs).ok());
+    EXPECT_EQ(db::testing::texts(*db, u"SELECT wkdayseqno FROM RZ.SEQNO"_qs), QStringList{"W00001"});
+    const auto numbers = core::getbotnoBlock(*db, messages, false, block);
+    ASSERT_TRUE(numbers.ok());
+    EXPECT_EQ(QStringList(numbers->begin(), numbers->end()), (QStringList{"W00003", "W00004", "W00005"}));
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
 TEST_F(NumberingCountersTest, AnUnknownCounterIsRefused)
 {
     const db::Status s = storeCounter(*db, messages, false, u"noseqno"_qs, u"1"_qs);

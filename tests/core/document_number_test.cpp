@@ -41,7 +41,7 @@ db::ContainerDef rz()
 {
     db::ContainerDef c;
     c.name = "RZ";
-    c.tables = {{"SEQNO", {chr("wkdayseqno", 10)}, {}}};
+    c.tables = {{"SEQNO", {chr("wkdayseqno", 10)}, {}}, {"WKDAY", {chr("tradeno", 10)}, {}}};
     return c;
 }
 
@@ -255,6 +255,49 @@ TEST_P(DocumentNumberTest, ThePayrollCounterLivesInThePersonnelDatabase)
     EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), QStringList{"W00001"});
 }
 
+// A block of numbers comes whole under one lock or not at all; the payroll counter passes over the
+// numbers its total rows bear, so a counter set back never issues one of them again.
+TEST_P(DocumentNumberTest, ABlockIsTakenWholeOrRefusedWholeAndPassesOverNumbersInUse)
+{
+    const struct {
+        const char* name;
+        const char* counter; // nullptr: the counter table has no row yet
+        const char* borne;   // total rows already written
+        int count;
+        QStringList expected; // empty: refused
+        QStringList stored;   // the counter afterwards
+    } cases[] = {
+        {"ending at the limit", "P99990", "", 9,
+         {"P99991", "P99992", "P99993", "P99994", "P99995", "P99996", "P99997", "P99998", "P99999"}, {"P99999"}},
+        {"passing the limit", "P99990", "", 10, {}, {"P99990"}},
+        {"passing it on a new counter", nullptr, "", 100000, {}, {}},
+        {"a counter set back", "P00010", "P00012 P00014", 3, {"P00011", "P00013", "P00015"}, {"P00015"}},
+        {"numbers in use up to the limit", "P99996", "P99998", 3, {}, {"P99996"}},
+        {"another prefix in use", "P00010", "Q00011 P00011X", 1, {"P00011"}, {"P00011"}},
+        {"no number asked", "P00010", "", 0, {}, {"P00010"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(*db, "DELETE FROM RZ.SEQNO");
+        exec(*db, "DELETE FROM RZ.WKDAY");
+        if (c.counter)
+            exec(*db, QString("INSERT INTO RZ.SEQNO (wkdayseqno) VALUES ('%1')").arg(c.counter));
+        for (const QString& n : QString(c.borne).split(' ', Qt::SkipEmptyParts))
+            exec(*db, QString("INSERT INTO RZ.WKDAY (tradeno) VALUES ('%1')").arg(n));
+        CounterRequest request{"seqno", "wkdayseqno", u'P', u'1', "WKDAY", "tradeno", "", ""};
+        request.count = c.count;
+        const auto numbers = getbotnoBlock(*db, messages, false, request);
+        if (c.expected.isEmpty() && c.count > 0) {
+            ASSERT_FALSE(numbers.ok());
+            EXPECT_EQ(numbers.error().chinese, "單據號碼已達99999,無法再取號(wkdayseqno)");
+        } else {
+            ASSERT_TRUE(numbers.ok()) << numbers.error().english.toStdString();
+            EXPECT_EQ(QStringList(numbers->begin(), numbers->end()), c.expected);
+        }
+        EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), c.stored);
+    }
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
 
 TEST_P(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessage)
 {

@@ -70,36 +70,13 @@ protected:
     }
 
     // Makes every insert into a table ("VK.DAYITEM") for which `when` holds fail, as a refusing
-    // database would.
-    void refuseInserts(const QString& table, const QString& when)
-    {
-        const QString container = table.section(u'.', 0, 0);
-        const QString name = table.section(u'.', 1);
-        if (!data.postgres()) {
-            exec(QStringLiteral("CREATE TRIGGER %1.refuse_%2 BEFORE INSERT ON %2 WHEN %3 "
-                                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                     .arg(container, name, when));
-            return;
-        }
-        exec(QStringLiteral("CREATE FUNCTION %1.refuse_%2() RETURNS trigger LANGUAGE plpgsql AS "
-                            "$$BEGIN IF %3 THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END$$")
-                 .arg(container, name, when));
-        exec(QStringLiteral("CREATE TRIGGER refuse_%2 BEFORE INSERT ON %1.%2 FOR EACH ROW EXECUTE FUNCTION %1.refuse_%2()")
-                 .arg(container, name));
-    }
-    void allowInserts(const QString& table)
-    {
-        const QString container = table.section(u'.', 0, 0);
-        const QString name = table.section(u'.', 1);
-        if (!data.postgres()) {
-            exec(QStringLiteral("DROP TRIGGER %1.refuse_%2").arg(container, name));
-            return;
-        }
-        exec(QStringLiteral("DROP TRIGGER refuse_%2 ON %1.%2").arg(container, name));
-        exec(QStringLiteral("DROP FUNCTION %1.refuse_%2()").arg(container, name));
-    }
+    // database would; refuseUpdates the same for updates (`when` may read NEW and OLD).
+    void refuseInserts(const QString& table, const QString& when) { refuseWrites(table, when, "INSERT"); }
+    void refuseUpdates(const QString& table, const QString& when) { refuseWrites(table, when, "UPDATE"); }
+    void allowInserts(const QString& table) { allowWrites(table, "INSERT"); }
+    void allowUpdates(const QString& table) { allowWrites(table, "UPDATE"); }
 
-    // Every row of a query, each column as text (numbers in SQLite's own text form).
+    // Every row of a query    // Every row of a query, each column as text (numbers in SQLite's own text form).
     std::vector<QStringList> rows(const QString& sql)
     {
         auto stmt = db->prepare(sql);
@@ -120,6 +97,41 @@ protected:
     qint64 count(const char* qualifiedTable)
     {
         return rows(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(qualifiedTable))).at(0).at(0).toLongLong();
+    }
+
+private:
+    static QString triggerName(const QString& name, const char* event)
+    {
+        return QLatin1String(event) == u"INSERT" ? u"refuse_"_qs + name : u"refuse_update_"_qs + name;
+    }
+    void refuseWrites(const QString& table, const QString& when, const char* event)
+    {
+        const QString container = table.section(u'.', 0, 0);
+        const QString name = table.section(u'.', 1);
+        const QString trigger = triggerName(name, event);
+        if (!data.postgres()) {
+            exec(QStringLiteral("CREATE TRIGGER %1.%2 BEFORE %3 ON %4 WHEN %5 "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                     .arg(container, trigger, QLatin1String(event), name, when));
+            return;
+        }
+        exec(QStringLiteral("CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN IF %3 THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END$$")
+                 .arg(container, trigger, when));
+        exec(QStringLiteral("CREATE TRIGGER %2 BEFORE %3 ON %1.%4 FOR EACH ROW EXECUTE FUNCTION %1.%2()")
+                 .arg(container, trigger, QLatin1String(event), name));
+    }
+    void allowWrites(const QString& table, const char* event)
+    {
+        const QString container = table.section(u'.', 0, 0);
+        const QString name = table.section(u'.', 1);
+        const QString trigger = triggerName(name, event);
+        if (!data.postgres()) {
+            exec(QStringLiteral("DROP TRIGGER %1.%2").arg(container, trigger));
+            return;
+        }
+        exec(QStringLiteral("DROP TRIGGER %2 ON %1.%3").arg(container, trigger, name));
+        exec(QStringLiteral("DROP FUNCTION %1.%2()").arg(container, trigger));
     }
 };
 

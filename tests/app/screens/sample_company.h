@@ -6,15 +6,13 @@
 #include "core/scripted_messages.h"
 #include "core/services.h"
 #include "framework/screens/screen_windows.h"
-#include "platform/db/database.h"
 #include "platform/os/launcher.h"
-#include "schema/schema_parser.h"
+#include "sample_folder.h"
 #include "shell/menu_table.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QMdiArea>
 #include <QTest>
 
@@ -37,37 +35,6 @@ protected:
             if (auto* s = qobject_cast<framework::StdScreen*>(w->widget()))
                 s->release();
         settle();
-    }
-
-    // The build's sample company, copied whole into the test's folder.
-    static QString copySample(const deruriro::testing::TempFolder& folder)
-    {
-        const QDir sample(QCoreApplication::applicationDirPath() + u"/../../../SMP"_qs);
-        if (!sample.exists(u"data/RZ.db"_qs))
-            throw std::runtime_error("the program_folders target writes " + sample.absolutePath().toStdString());
-        QDirIterator files(sample.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString from = files.next();
-            const QString to = QDir(folder.path()).filePath(sample.relativeFilePath(from));
-            QDir().mkpath(QFileInfo(to).path());
-            if (!QFile::copy(from, to))
-                throw std::runtime_error("cannot copy " + from.toStdString());
-        }
-        for (const char* empty : {"temp", "bak", "upd", "prg", "jpg"})
-            QDir(folder.path()).mkpath(QString::fromLatin1(empty));
-        return folder.path();
-    }
-    static std::unique_ptr<db::Database> openData(const QString& program)
-    {
-        const QString data = QDir(program).filePath(u"data"_qs);
-        auto opened = db::Database::openData(data);
-        if (!opened)
-            throw std::runtime_error(opened.error().detail.toStdString());
-        std::unique_ptr<db::Database> db = std::move(opened).value();
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            if (db::Status s = db->attach(*def, db->storageLocation(data, def->name)); !s)
-                throw std::runtime_error(s.error().detail.toStdString());
-        return db;
     }
 
     // What the menu hands the screen (pad, item, and for some a third); nothing for one no item opens.
@@ -98,11 +65,11 @@ protected:
     }
 
     deruriro::testing::TempFolder folder;
-    QString program = copySample(folder);
+    QString program = copyOfSampleCompany(folder.path());
     core::Settings settings;
     core::FixedClock clock{QDateTime(QDate(2025, 1, 6), QTime(9, 30))};
     core::Environment environment{program, clock};
-    std::unique_ptr<db::Database> db = openData(program);
+    std::unique_ptr<db::Database> db = openSampleData(program);
     core::ScriptedMessages messages;
     core::ChangeLog changeLog{program, settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
     core::TempNames tempNames{QDir(program).filePath(u"temp"_qs)};

@@ -13,15 +13,12 @@
 #include "core/settings_start.h"
 #include "core/temp_names.h"
 #include "framework/screens/screen_catalogue.h"
-#include "platform/db/database.h"
-#include "schema/schema_parser.h"
 #include "shell/screens/main_menu.h"
 #include "support/recording_launcher.h"
 #include "support/temp_folder.h"
+#include "sample_folder.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QFile>
 #include <QMdiArea>
 #include <QScreen>
 
@@ -35,22 +32,6 @@ namespace deruriro::app::testing {
 // The height a window manager's title bar takes above a window.
 inline constexpr int kTitleBar = 30;
 
-inline QString copyOfSampleCompany(const QString& into)
-{
-    const QDir from(QStringLiteral(DERURIRO_SAMPLE_COMPANY));
-    if (!from.exists(QStringLiteral("sysinit.ovl")))
-        throw std::runtime_error("the program_folders target writes the sample company into " + from.path().toStdString());
-    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(into).filePath(from.relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target))
-            throw std::runtime_error("cannot copy " + file.toStdString());
-    }
-    return into;
-}
-
 class SampleProgram : public ::testing::Test {
 protected:
     SampleProgram()
@@ -62,14 +43,7 @@ protected:
             throw std::runtime_error("the sample's settings file cannot be read");
         (void)environment.init(1, settings);
         settings.set(u"_xnowuser", u"ADMIN"_qs);
-        const QString data = QDir(folder.path()).filePath(QStringLiteral("data"));
-        auto opened = db::Database::openData(data);
-        if (!opened)
-            throw std::runtime_error(opened.error().detail.toStdString());
-        db = std::move(opened).value();
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            if (!db->attach(*def, db->storageLocation(data, def->name)))
-                throw std::runtime_error("cannot attach the sample's data");
+        db = openSampleData(folder.path());
         services = std::make_unique<core::Services>(
             core::Services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher});
         host = std::make_unique<framework::ScreenHost>(

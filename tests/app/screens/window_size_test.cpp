@@ -71,11 +71,13 @@ protected:
         const QRect frame = shown->frame()->geometry();
         EXPECT_TRUE(workspace.contains(frame)) << describe(frame) << " in a workspace of " << describe(workspace);
         // The toolbar's and the navigator's buttons keep the size of their caption and picture.
-        for (const framework::ButtonRow* row : shown->findChildren<framework::ButtonRow*>())
+        for (const framework::ButtonRow* row : shown->findChildren<framework::ButtonRow*>()) {
             for (const QToolButton* b : row->findChildren<QToolButton*>()) {
-                if (b->isVisibleTo(shown))
+                if (b->isVisibleTo(shown)) {
                     EXPECT_LE(b->width(), b->sizeHint().width() + 2) << b->objectName().toStdString();
+                }
             }
+        }
         shown->release();
     }
 

@@ -62,29 +62,27 @@ public:
         return qobject_cast<framework::LineGrid*>(const_cast<OrderTestHost*>(this)->object(u"form1.xbrowse1"));
     }
 
-    // The header's key, customer and date go to every line before the toolbar's save, and a blank
-    // or taken number of a new order is refused.
-    void saveAction() override
+    // The header's key, customer and date go to every line before the save, and a blank or taken
+    // number of a new order is refused.
+    bool prepareSave() override
     {
-        if (!machine().allows(framework::RecordEvent::SaveCommitted) || !header_)
-            return;
-        if (!inputGate()->leaveFocusedInput() || !binder().commitInputs())
-            return;
+        if (!header_)
+            return false;
         const QString number = text::trimRight(header_->value("tradeno").toText());
         if (machine().state() == framework::ScreenState::Adding) {
             auto check = core::checkNewDocumentNumber(services().database, QString::fromLatin1(posdata::kPosContainer),
                                                       headerTable_, u"tradeno"_qs, number);
             if (!check) {
                 core::msgbox(services().messages, english(), u"W"_qs + check.error().text(english()));
-                return;
+                return false;
             }
             if (*check == core::NewNumberCheck::Blank) {
                 core::msgbox(services().messages, english(), core::kBlankNumberMessage);
-                return;
+                return false;
             }
             if (*check == core::NewNumberCheck::InUse) {
                 services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
-                return;
+                return false;
             }
         }
         for (const char* field : {"tradeno", "ctmno", "tradedate"}) {
@@ -98,7 +96,7 @@ public:
                 (void)lines_->setValue(field, value);
             }
         }
-        RecordScreen::saveAction();
+        return RecordScreen::prepareSave();
     }
 
 protected:
