@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     auto opened = db::Database::openSqlite({folder.path()});
     if (!opened) {
-        std::fprintf(stderr, "%s\n", qPrintable(opened.error().english));
+        std::fprintf(stderr, "%s\n", qPrintable(opened.error().message));
         return 1;
     }
     db::Database& db = **opened;

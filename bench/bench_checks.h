@@ -11,14 +11,14 @@ namespace deruriro::bench {
 inline void check(const db::Status& s)
 {
     if (!s)
-        throw std::runtime_error((s.error().english + u' ' + s.error().detail).toStdString());
+        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
 }
 
 template <typename T>
 T take(db::Result<T> r)
 {
     if (!r)
-        throw std::runtime_error((r.error().english + u' ' + r.error().detail).toStdString());
+        throw std::runtime_error((r.error().message + u' ' + r.error().detail).toStdString());
     return std::move(r).value();
 }
 

@@ -88,7 +88,7 @@ struct Company {
         (void)environment.init(1, settings);
         auto opened = db::Database::openSqlite({dir.path()});
         if (!opened)
-            throw std::runtime_error(opened.error().english.toStdString());
+            throw std::runtime_error(opened.error().message.toStdString());
         db = std::move(opened).value();
         const db::ContainerDef def = container();
         check(db->attach(def, file()));

@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     auto updated = admin::updateStructure(u"BAK\\"_qs, parts);
     const double update = double(timer.nsecsElapsed()) / 1e6;
     if (!updated) {
-        std::fprintf(stderr, "%s\n", qPrintable(updated.error().english));
+        std::fprintf(stderr, "%s\n", qPrintable(updated.error().message));
         return 1;
     }
     std::printf("rows: %d DAYITEM, %d BRCITEM, file: %lld bytes\n", dayRows, punchRows, qint64(QFileInfo(live).size()));

@@ -80,7 +80,7 @@ struct Fixture {
     {
         auto opened = db::Database::openSqlite({dir.path()});
         if (!opened)
-            throw std::runtime_error(opened.error().english.toStdString());
+            throw std::runtime_error(opened.error().message.toStdString());
         db = std::move(opened).value();
         auto c = [](const char* n, int w) { return db::FieldDef{n, db::FieldType::Character, w, 0}; };
         const db::TableDef def{"RPWORK",
@@ -103,12 +103,12 @@ struct Fixture {
                                      db::Value::numeric(8 + (i % 8) * 0.25)};
             auto r = ins->insert(*tx, row);
             if (!r)
-                throw std::runtime_error(r.error().english.toStdString());
+                throw std::runtime_error(r.error().message.toStdString());
         }
         check(tx->commit());
         auto l = parseLayout(kLayout, "bench.json", {});
         if (!l)
-            throw std::runtime_error(l.error().english.toStdString());
+            throw std::runtime_error(l.error().message.toStdString());
         layout = std::move(l).value();
     }
 
@@ -116,14 +116,14 @@ struct Fixture {
     {
         auto source = TableRowSource::open(*db, db->workContainer(), "RPWORK");
         if (!source)
-            throw std::runtime_error(source.error().english.toStdString());
+            throw std::runtime_error(source.error().message.toStdString());
         Variables vars;
         vars.set("nTotpage", db::Value::numeric(0));
         RenderOptions options;
         options.variables = &vars;
         auto doc = report::render(layout, **source, options);
         if (!doc)
-            throw std::runtime_error(doc.error().english.toStdString());
+            throw std::runtime_error(doc.error().message.toStdString());
         return std::move(doc).value();
     }
 

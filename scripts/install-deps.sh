@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-declarative-dev qt6-serialport-dev qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools  # the English translation file: lupdate and lrelease
   libicu-dev libsqlite3-dev libpq-dev libxlsxwriter-dev zlib1g-dev libsodium-dev libcurl4-openssl-dev libshp-dev
   xdg-utils
   postgresql  # the server binaries: the PostgreSQL runs of the tests start a throwaway server of their own

@@ -25,8 +25,8 @@ db::Error failure(const QString& chinese, const QString& english, const QString&
 
 db::Error tableFailure(const QString& table, const db::Error& cause)
 {
-    return db::Error{cause.kind, QStringLiteral("資料表 %1 無法處理:%2").arg(table, cause.chinese),
-                     QStringLiteral("the table %1 cannot be processed: %2").arg(table, cause.english), cause.detail};
+    return db::Error{cause.kind, QStringLiteral("資料表 %1 無法處理:%2").arg(table, cause.message),
+                     QStringLiteral("the table %1 cannot be processed: %2").arg(table, cause.message), cause.detail};
 }
 
 } // namespace
@@ -261,8 +261,8 @@ db::Result<StructureUpdate> updateStructure(const QString& boxValue, const Struc
             // The safety copy stays where the message says.
             scratch.setAutoRemove(false);
             const db::Error& e = rebuilt.error();
-            return db::Error{e.kind, QStringLiteral("資料庫 %1 結構更新失敗(舊資料仍在,備份於 %2):%3").arg(def->name, QDir::toNativeSeparators(scratch.path()), e.chinese),
-                             QStringLiteral("the structure update of %1 failed (its old data are kept, a copy in %2): %3").arg(def->name, QDir::toNativeSeparators(scratch.path()), e.english),
+            return db::Error{e.kind, QStringLiteral("資料庫 %1 結構更新失敗(舊資料仍在,備份於 %2):%3").arg(def->name, QDir::toNativeSeparators(scratch.path()), e.message),
+                             QStringLiteral("the structure update of %1 failed (its old data are kept, a copy in %2): %3").arg(def->name, QDir::toNativeSeparators(scratch.path()), e.message),
                              e.detail};
         }
         offset += int(def->tables.size());
@@ -284,7 +284,7 @@ bool erasePersonnelData(db::Database& db, const QString& dataFolder, QString* fa
     if (!db.location(schema::kPersonnelDatabase).isEmpty())
         if (db::Status s = db.detach(schema::kPersonnelDatabase); !s) {
             if (failure)
-                *failure = s.error().chinese;
+                *failure = s.error().message;
             return false;
         }
     const QDir folder(dataFolder);

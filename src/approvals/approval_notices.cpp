@@ -69,7 +69,7 @@ NoticeReport sendNotices(const KindDescriptor& kind, const std::vector<NoticeRow
                      u"C傳送郵件中,共"_qs + rightAligned(report.count) + u"筆/目前第"_qs + rightAligned(n) + u"筆"_qs);
         const auto name = store.employeeName(row->salesno);
         if (!name) {
-            fail(name.error().chinese);
+            fail(name.error().message);
             continue;
         }
         const NoticeText text = noticeText(kind, row->number, *name);

@@ -6,6 +6,7 @@
 #include "platform/db/server_setting.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -18,15 +19,18 @@ db::FieldDef chr(const char* name, int width) { return {QString::fromLatin1(name
 
 struct ButtonWord {
     const char16_t* name;
-    const char16_t* chinese;
-    const char16_t* english;
+    const char* word; // translated at use
 };
 
 constexpr std::array kButtonWords{
-    ButtonWord{u"NEWBTN", u"新增", u"New"},        ButtonWord{u"SEABTN", u"查詢", u"Inquiry"},
-    ButtonWord{u"EDITBTN", u"修改", u"Modify"},    ButtonWord{u"DELBTN", u"刪除", u"Delete"},
-    ButtonWord{u"SAVEBTN", u"存檔", u"Save"},      ButtonWord{u"ABORTBTN", u"放棄", u"Abort"},
-    ButtonWord{u"PRNBTN", u"列印", u"Print"},      ButtonWord{u"SHOWBTN", u"調整", u"Adjustment"},
+    ButtonWord{u"NEWBTN", QT_TRANSLATE_NOOP("core::change_log", "新增")},
+    ButtonWord{u"SEABTN", QT_TRANSLATE_NOOP("core::change_log", "查詢")},
+    ButtonWord{u"EDITBTN", QT_TRANSLATE_NOOP("core::change_log", "修改")},
+    ButtonWord{u"DELBTN", QT_TRANSLATE_NOOP("core::change_log", "刪除")},
+    ButtonWord{u"SAVEBTN", QT_TRANSLATE_NOOP("core::change_log", "存檔")},
+    ButtonWord{u"ABORTBTN", QT_TRANSLATE_NOOP("core::change_log", "放棄")},
+    ButtonWord{u"PRNBTN", QT_TRANSLATE_NOOP("core::change_log", "列印")},
+    ButtonWord{u"SHOWBTN", QT_TRANSLATE_NOOP("core::change_log", "調整")},
 };
 
 } // namespace
@@ -59,12 +63,12 @@ Workstation Workstation::current()
     return {computerName().trimmed(), user};
 }
 
-QString translateButton(const QString& cmdname, bool english)
+QString translateButton(const QString& cmdname)
 {
     const QString key = cmdname.trimmed().toUpper();
     for (const ButtonWord& w : kButtonWords)
         if (key == QStringView(w.name))
-            return QString::fromUtf16(english ? w.english : w.chinese);
+            return QCoreApplication::translate("core::change_log", w.word);
     return cmdname;
 }
 
@@ -227,7 +231,7 @@ LogResult ChangeLog::insertlog(const LogEntry& entry)
     const QString time = now.time().toString(u"HH:mm:ss");
     const QString note = composeTransnote(settings_.date(u"_xtoday"), entry.transnote,
                                           settings_.text(u"_xsysrunid"));
-    const QString cmdname = translateButton(entry.cmdname, settings_.isEnglish());
+    const QString cmdname = translateButton(entry.cmdname);
     if (entry.dbver.trimmed().compare(u"SQL", Qt::CaseInsensitive) == 0)
         return insertOnServer(entry, date, time, note, cmdname);
 
@@ -273,8 +277,9 @@ LogResult ChangeLog::insertOnServer(const LogEntry& entry, const QDate& date, co
     bool written = false;
     if (!isPlainSqlName(table)) {
         // A suffix that is no plain name never reaches a statement.
-        error = db::Error{db::ErrorKind::Definition, QStringLiteral("名稱不正確(%1)").arg(table),
-                          QStringLiteral("Invalid name(%1)").arg(table), table};
+        error = db::Error{db::ErrorKind::Definition,
+                          QCoreApplication::translate("core::change_log", "名稱不正確(%1)").arg(table),
+                          table};
     } else {
         // Leading blanks are content (a number with a blank prefix); only the trailing ones go.
         const auto cut = [](const QString& s, int width) {
@@ -293,9 +298,8 @@ LogResult ChangeLog::insertOnServer(const LogEntry& entry, const QDate& date, co
     }
     if (written)
         return {LogOutcome::Written, std::nullopt};
-    const bool english = settings_.isEnglish();
-    msgbox(messages_, english,
-           english ? QStringLiteral("WLog connection can not be established") : QStringLiteral("WLOG通道無法建立"));
+    msgbox(messages_, MessageKind::Stop,
+           QCoreApplication::translate("core::change_log", "LOG通道無法建立"));
     return {LogOutcome::Failed, error};
 }
 

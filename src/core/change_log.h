@@ -40,7 +40,7 @@ struct Workstation {
 
 // The button names NEWBTN .. SHOWBTN (trimmed, any case) as the word of the language; any other
 // name unchanged.
-QString translateButton(const QString& cmdname, bool english);
+QString translateButton(const QString& cmdname);
 
 // The working date as yyyymmdd, "/", the note and the run id, cut to the 20 bytes of `transnote`.
 QString composeTransnote(const QDate& workingDate, const QString& note, const QString& runId);

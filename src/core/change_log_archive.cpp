@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/text/code_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -25,8 +26,7 @@ QString csvText(const QString& s)
 
 db::Error fileError(const QString& path, const QString& reason)
 {
-    return {db::ErrorKind::Engine, QStringLiteral("異動記錄封存檔無法寫入(%1)").arg(path),
-            QStringLiteral("The change-log archive cannot be written(%1)").arg(path), reason};
+    return {db::ErrorKind::Engine, QCoreApplication::translate("core::change_log_archive", "異動記錄封存檔無法寫入(%1)").arg(path), reason};
 }
 
 // Writes the archive whole (a temporary file renamed into place) and reads it back.
@@ -99,8 +99,7 @@ db::Result<ArchiveResult> archiveChangeLog(ChangeLog& log, MessageService& messa
     if (*count <= kArchiveThreshold)
         return ArchiveResult{ArchiveOutcome::Small, {}, *count};
 
-    const bool english = settings.isEnglish();
-    msgbox(messages, english, QStringLiteral("C封存異動記錄檔中,請稍後........."));
+    msgbox(messages, MessageKind::Status, QCoreApplication::translate("core::change_log_archive", "封存異動記錄檔中,請稍後........."));
     struct StatusGuard {
         MessageService& m;
         ~StatusGuard() { m.clearStatus(); }
@@ -115,7 +114,8 @@ db::Result<ArchiveResult> archiveChangeLog(ChangeLog& log, MessageService& messa
         }
         if (begun.error().kind != db::ErrorKind::Busy)
             return begun.error();
-        if (msgbox(messages, english, QStringLiteral("Y異動記錄檔使用中無法封存,下次封存(是)或要等待(否)")) == kYes)
+        if (msgbox(messages, MessageKind::YesNo,
+                   QCoreApplication::translate("core::change_log_archive", "異動記錄檔使用中無法封存,下次封存(是)或要等待(否)")) == kYes)
             return ArchiveResult{ArchiveOutcome::Postponed, {}, *count};
     }
 

@@ -5,6 +5,8 @@
 #include "platform/text/chinese_script.h"
 #include "platform/text/code_page.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace deruriro::core {
@@ -45,17 +47,13 @@ db::Error notHeld(const QString& table, const QString& field, Target target)
 {
     const QString codePage = target == Target::Big5 ? u"BIG5"_qs : u"GB"_qs;
     return {db::ErrorKind::BadValue,
-            u"%1 欄位 %2 有 %3 碼無法表示的字,檔案未轉換"_qs.arg(table, field, codePage),
-            u"%1, field %2 holds characters that %3 cannot represent; the file was not converted"_qs.arg(
-                table, field, codePage),
+            QCoreApplication::translate("core::code_conversion", "%1 欄位 %2 有 %3 碼無法表示的字,檔案未轉換").arg(table, field, codePage),
             field};
 }
 
 db::Error tooWide(const QString& table, const QString& field)
 {
-    return {db::ErrorKind::BadValue, u"%1 欄位 %2 轉換後超過欄位寬度,檔案未轉換"_qs.arg(table, field),
-            u"%1, field %2 would be wider than the field after the conversion; the file was not converted"_qs.arg(
-                table, field),
+    return {db::ErrorKind::BadValue, QCoreApplication::translate("core::code_conversion", "%1 欄位 %2 轉換後超過欄位寬度,檔案未轉換").arg(table, field),
             field};
 }
 
@@ -81,14 +79,14 @@ QString gb2big(const QString& text)
     return convertToBig5(text).text;
 }
 
-db::Status setdb_code(db::Database& db, MessageService& messages, bool english, const QString& table,
+db::Status setdb_code(db::Database& db, MessageService& messages, const QString& table,
                       const QString& target)
 {
     const std::optional<Target> to = targetOf(target);
     if (!to)
         return {};
     db::DataSession session(db);
-    TableAccess access(session, messages, english);
+    TableAccess access(session, messages);
     const OpenResult opened = access.openfile(table, {}, db::Buffering::Table);
     if (!opened)
         return *opened.error;

@@ -33,7 +33,7 @@ QString gb2big(const QString& text);
 // found as TableAccess finds it (work container, then VK, then RZ). When a text would lose a
 // character to the code page, or a character field's text would no longer fit its width, the
 // table is left as it was and the error names the field.
-db::Status setdb_code(db::Database& db, MessageService& messages, bool english, const QString& table,
+db::Status setdb_code(db::Database& db, MessageService& messages, const QString& table,
                       const QString& target);
 
 } // namespace deruriro::core

@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -16,10 +17,9 @@
 namespace deruriro::core {
 namespace {
 
-db::Error refusal(const QString& chinese, const QString& english, const QString& detail,
-                  db::ErrorKind kind = db::ErrorKind::Definition)
+db::Error refusal(const QString& message, const QString& detail, db::ErrorKind kind = db::ErrorKind::Definition)
 {
-    return {kind, chinese, english, detail};
+    return {kind, message, detail};
 }
 
 const db::FieldDef* fieldOf(const db::TableDef& table, const QString& name)
@@ -72,26 +72,23 @@ db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
     else if (table.compare(u"seqno", Qt::CaseInsensitive) == 0)
         c.container = QStringLiteral("RZ");
     else
-        return refusal(QStringLiteral("找不到序號檔(%1)").arg(table), QStringLiteral("No counter table(%1)").arg(table),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)").arg(table),
                        table);
     c.table = db.table(c.container, table);
     if (!c.table)
-        return refusal(QStringLiteral("找不到序號檔(%1)").arg(table), QStringLiteral("No counter table(%1)").arg(table),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)").arg(table),
                        c.container + u'.' + table);
     c.field = fieldOf(*c.table, r.field);
     if (!c.field || c.field->type != db::FieldType::Character)
-        return refusal(QStringLiteral("序號檔沒有欄位(%1)").arg(r.field.trimmed()),
-                       QStringLiteral("The counter table has no field(%1)").arg(r.field.trimmed()), r.field);
+        return refusal(QCoreApplication::translate("core::document_number", "序號檔沒有欄位(%1)").arg(r.field.trimmed()), r.field);
 
     if (skipsUsedNumbers(r.field) && !r.documentTable.trimmed().isEmpty() && !r.documentKey.trimmed().isEmpty()
         && !findDocumentField(db, c.container, r.documentTable, r.documentKey, c.document))
-        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
-                       QStringLiteral("No document table(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(r.documentTable.trimmed(), r.documentKey.trimmed()),
                        r.documentTable);
     if (!r.liftKey.trimmed().isEmpty()
         && !findDocumentField(db, c.container, r.liftTable, r.liftKey, c.lift))
-        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
-                       QStringLiteral("No document table(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(r.liftTable.trimmed(), r.liftKey.trimmed()),
                        r.liftTable);
     return c;
 }
@@ -167,10 +164,7 @@ db::Result<std::vector<QString>> nextNumbers(db::Database& db, const Counter& c,
                                              int count)
 {
     const auto pastLimit = [&] {
-        return refusal(QStringLiteral("單據號碼已達%1,無法再取號(%2)").arg(kLastDocumentNumber).arg(c.field->name),
-                       QStringLiteral("The document number has reached %1, no further number can be taken(%2)")
-                           .arg(kLastDocumentNumber)
-                           .arg(c.field->name),
+        return refusal(QCoreApplication::translate("core::document_number", "單據號碼已達%1,無法再取號(%2)").arg(kLastDocumentNumber).arg(c.field->name),
                        c.field->name, db::ErrorKind::BadValue);
     };
     int candidate = counterNumber(stored) + 1;
@@ -204,8 +198,8 @@ db::Result<std::vector<QString>> nextNumbers(db::Database& db, const Counter& c,
     return numbers;
 }
 
-db::Result<std::vector<QString>> peek(db::Database& db, MessageService& messages, bool english, const Counter& c,
-                                      QChar prefix, int count)
+db::Result<std::vector<QString>> peek(db::Database& db, MessageService& messages, const Counter& c, QChar prefix,
+                                      int count)
 {
     auto stored = readCounter(db, c, false);
     if (!stored)
@@ -213,7 +207,7 @@ db::Result<std::vector<QString>> peek(db::Database& db, MessageService& messages
     // The row is made on first use; inside a caller's transaction the peek reads the blank counter
     // it would find and leaves the making to the take.
     if (!*stored && !db.inTransaction()) {
-        auto lock = takeLock(db, messages, english, LockKind::Table);
+        auto lock = takeLock(db, messages, LockKind::Table);
         if (!lock)
             return lock.error();
         auto row = counterRow(db, lock->transaction(), c);
@@ -226,15 +220,14 @@ db::Result<std::vector<QString>> peek(db::Database& db, MessageService& messages
     return nextNumbers(db, c, prefix, *stored ? (*stored)->value : QString(), count);
 }
 
-db::Result<std::vector<QString>> take(db::Database& db, MessageService& messages, bool english, const Counter& c,
-                                      QChar prefix, int count)
+db::Result<std::vector<QString>> take(db::Database& db, MessageService& messages, const Counter& c, QChar prefix,
+                                      int count)
 {
     if (db.inTransaction())
-        return refusal(QStringLiteral("存檔交易進行中,不能取單據號碼"),
-                       QStringLiteral("A save is in progress; a document number cannot be taken inside it"),
+        return refusal(QCoreApplication::translate("core::document_number", "存檔交易進行中,不能取單據號碼"),
                        QStringLiteral("getbotno inside an open transaction"), db::ErrorKind::Engine);
     for (;;) {
-        auto lock = takeLock(db, messages, english, LockKind::Table);
+        auto lock = takeLock(db, messages, LockKind::Table);
         if (!lock)
             return lock.error();
         auto attempt = [&]() -> db::Result<std::vector<QString>> {
@@ -259,7 +252,7 @@ db::Result<std::vector<QString>> take(db::Database& db, MessageService& messages
         // the transaction is gone, so the whole take is tried again.
         if (attempt || attempt.error().kind != db::ErrorKind::Busy)
             return attempt;
-        msgbox(messages, english, lockMessage(LockKind::Table, english));
+        msgbox(messages, lockMessage(LockKind::Table));
     }
 }
 
@@ -296,12 +289,11 @@ QString documentNumber(QChar prefix, int number)
     return prefix + QString::number(number).rightJustified(5, u'0');
 }
 
-db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages, bool english,
+db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages,
                                                const CounterRequest& request)
 {
     if (request.mode != u'0' && request.mode != u'1')
-        return refusal(QStringLiteral("取號方式不正確(%1)").arg(request.mode),
-                       QStringLiteral("Invalid numbering mode(%1)").arg(request.mode), QString(request.mode),
+        return refusal(QCoreApplication::translate("core::document_number", "取號方式不正確(%1)").arg(request.mode), QString(request.mode),
                        db::ErrorKind::BadValue);
     if (request.count < 0)
         throw std::logic_error("getbotnoBlock: a negative count");
@@ -311,15 +303,15 @@ db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService&
     if (request.count == 0)
         return std::vector<QString>();
     if (request.mode == u'0')
-        return peek(db, messages, english, *counter, request.prefix, request.count);
-    return take(db, messages, english, *counter, request.prefix, request.count);
+        return peek(db, messages, *counter, request.prefix, request.count);
+    return take(db, messages, *counter, request.prefix, request.count);
 }
 
-db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request)
+db::Result<QString> getbotno(db::Database& db, MessageService& messages, const CounterRequest& request)
 {
     if (request.count != 1)
         throw std::logic_error("getbotno gives one number; a block is getbotnoBlock's");
-    auto numbers = getbotnoBlock(db, messages, english, request);
+    auto numbers = getbotnoBlock(db, messages, request);
     if (!numbers)
         return numbers.error();
     return numbers->front();
@@ -333,8 +325,7 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
     const db::TableDef* doc = db.table(container, table);
     const db::FieldDef* key = doc ? fieldOf(*doc, keyField) : nullptr;
     if (!key)
-        return refusal(QStringLiteral("找不到單據檔(%1.%2)").arg(table, keyField),
-                       QStringLiteral("No document table(%1.%2)").arg(table, keyField), container + u'.' + table);
+        return refusal(QCoreApplication::translate("core::document_number", "找不到單據檔(%1.%2)").arg(table, keyField), container + u'.' + table);
     // Brought to the field as the save would store it, trailing blanks not counting.
     auto used = db::KeyProbe::prepare(db, container, doc->name, key->name);
     if (!used)
@@ -343,6 +334,11 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
     if (!found)
         return found.error();
     return *found ? NewNumberCheck::InUse : NewNumberCheck::Free;
+}
+
+Message blankNumberMessage()
+{
+    return {MessageKind::Information, QCoreApplication::translate("core::document_number", "單號不可空白,請輸入單號")};
 }
 
 } // namespace deruriro::core

@@ -4,7 +4,7 @@
 // a peek writes nothing but the counter row on first use. Numbers never wrap past 99999: a block
 // of numbers that would pass it is refused whole.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -53,13 +53,25 @@ QString documentNumber(QChar prefix, int number);
 // is waited for with "S目前檔案被鎖定,請重試" and retried. Past 99999, an unknown table or field, or
 // a mode other than '0' and '1' is refused with a message in the system's words.
 // `count` must be 1 here (std::logic_error otherwise).
-db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool english, const CounterRequest& request);
+db::Result<QString> getbotno(db::Database& db, MessageService& messages, const CounterRequest& request);
+// Compatibility, going away: the language is the installed one.
+inline db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool /*english*/,
+                                    const CounterRequest& request)
+{
+    return getbotno(db, messages, request);
+}
 
 // `count` numbers under one counter lock, in one short write transaction (a take), or the numbers a
 // take would give (a peek). When the last of them would pass 99999 the whole block is refused and
 // nothing is written. A count of 0 gives none and touches nothing.
-db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages, bool english,
+db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages,
                                                const CounterRequest& request);
+// Compatibility, going away: the language is the installed one.
+inline db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages, bool /*english*/,
+                                                      const CounterRequest& request)
+{
+    return getbotnoBlock(db, messages, request);
+}
 
 // The save-time check of a new document's number, for every document screen that numbers its
 // documents: a blank number is refused (its lines would be stored under a blank key and shown in
@@ -70,6 +82,8 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
                                                   const QString& keyField, const QString& number);
 
 // What the screens say of a blank number: the words the schedule screens use.
+Message blankNumberMessage();
+// Compatibility, going away: the message with its kind letter glued on.
 inline const QString kBlankNumberMessage = QStringLiteral("S單號不可空白,請輸入單號");
 
 } // namespace deruriro::core

@@ -3,6 +3,7 @@
 #include "core/mark_catalogue.h"
 #include "core/settings_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,10 +41,11 @@ QString resolveTempFolder(const QString& setting, const QString& programFolder)
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(path));
 }
 
-QString folderProblemMessage(const FolderProblem& problem, bool english)
+Message folderProblemMessage(const FolderProblem& problem)
 {
-    return english ? u"WThe working folder cannot be created:"_qs + problem.path
-                   : u"W無法建立工作資料夾:"_qs + problem.path;
+    return {MessageKind::Stop,
+            QCoreApplication::translate("core::environment", "無法建立工作資料夾:%1")
+                .arg(problem.path)};
 }
 
 Environment::Environment(QString programFolder, const Clock& clock, EnvironmentHooks* hooks)

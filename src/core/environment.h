@@ -5,6 +5,7 @@
 #pragma once
 #include "core/clock.h"
 #include "core/date_format.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 
@@ -107,6 +108,6 @@ private:
 QString resolveTempFolder(const QString& setting, const QString& programFolder);
 
 // The message for a folder the start could not make, in the system's words.
-QString folderProblemMessage(const FolderProblem& problem, bool english);
+Message folderProblemMessage(const FolderProblem& problem);
 
 } // namespace deruriro::core

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 namespace deruriro::core {
@@ -10,7 +11,8 @@ namespace {
 
 db::Error noService()
 {
-    return {db::ErrorKind::Engine, u"未設定傳真服務"_qs, u"No fax service is configured"_qs, u"fax"_qs};
+    return {db::ErrorKind::Engine,
+            QCoreApplication::translate("core::fax", "未設定傳真服務"), u"fax"_qs};
 }
 
 QString firstWord(const QString& s)
@@ -35,10 +37,9 @@ db::Result<qint64> NoFaxService::send(const FaxRecipient&)
     return noService();
 }
 
-FaxSequence::FaxSequence(FaxService& service, MessageService& messages, bool english, QString computerName)
+FaxSequence::FaxSequence(FaxService& service, MessageService& messages, QString computerName)
     : service_(service)
     , messages_(messages)
-    , english_(english)
     , computerName_(computerName.isEmpty() ? QSysInfo::machineHostName() : std::move(computerName))
 {
 }
@@ -65,7 +66,7 @@ int FaxSequence::MSFaxSetdoc(const QString& path)
 {
     if (text::trimBlanks(path).isEmpty()) {
         // The sequence's two messages exist in Chinese only.
-        msgbox(messages_, english_, u"W未設定傳真文件檔!"_qs);
+        msgbox(messages_, MessageKind::Stop, QCoreApplication::translate("core::fax", "未設定傳真文件檔!"));
         failure_.reset();
         return status_ = -2;
     }
@@ -75,7 +76,7 @@ int FaxSequence::MSFaxSetdoc(const QString& path)
 int FaxSequence::MSFaxsend(const QStringList& arguments)
 {
     if (arguments.size() < 2) {
-        msgbox(messages_, english_, u"W未設定傳真號碼!"_qs);
+        msgbox(messages_, MessageKind::Stop, QCoreApplication::translate("core::fax", "未設定傳真號碼!"));
         failure_.reset();
         return status_ = -3;
     }

@@ -45,7 +45,7 @@ public:
 class FaxSequence {
 public:
     // `computerName` is the server when MSFaxon is given none: this computer's host name by default.
-    FaxSequence(FaxService& service, MessageService& messages, bool english, QString computerName = {});
+    FaxSequence(FaxService& service, MessageService& messages, QString computerName = {});
 
     // Connects to the first word of the server name (blank: the computer name).
     int MSFaxon(const QString& server = {});
@@ -66,7 +66,6 @@ private:
 
     FaxService& service_;
     MessageService& messages_;
-    bool english_;
     QString computerName_;
     int status_ = 0;
     qint64 jobNumber_ = 0;

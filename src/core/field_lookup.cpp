@@ -1,5 +1,7 @@
 #include "core/field_lookup.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <span>
 
@@ -14,17 +16,16 @@ bool sameKind(db::FieldType a, db::FieldType b)
     return a == b || (isText(a) && isText(b)) || (isNumber(a) && isNumber(b));
 }
 
-db::Error lookupError(const QString& chinese, const QString& english, const QString& detail)
+db::Error lookupError(const QString& message, const QString& detail)
 {
-    return {db::ErrorKind::Definition, chinese, english, detail};
+    return {db::ErrorKind::Definition, message, detail};
 }
 
 db::Result<int> fieldOf(const db::RowSet& rows, QStringView name)
 {
     const int index = rows.fieldIndex(name);
     if (index < 0)
-        return lookupError(QStringLiteral("%1 沒有欄位 %2").arg(rows.name(), name),
-                           QStringLiteral("%1 has no field %2").arg(rows.name(), name), name.toString());
+        return lookupError(QCoreApplication::translate("core::field_lookup", "%1 沒有欄位 %2").arg(rows.name(), name), name.toString());
     return index;
 }
 
@@ -40,8 +41,7 @@ db::Result<bool> seekFirst(db::RowSet& rows, std::span<const Key> keys)
         const db::FieldType fieldType = rows.fields()[size_t(k.field)].field.type;
         if (!sameKind(fieldType, k.value->type())) {
             const QString& name = rows.fields()[size_t(k.field)].field.name;
-            return lookupError(QStringLiteral("查詢值與欄位 %1 資料型態不符").arg(name),
-                               QStringLiteral("The value does not match the type of field %1").arg(name), name);
+            return lookupError(QCoreApplication::translate("core::field_lookup", "查詢值與欄位 %1 資料型態不符").arg(name), name);
         }
     }
     const int count = rows.rowCount();
@@ -101,7 +101,7 @@ db::Result<db::RowSet*> lookupAlias(const db::DataSession& session, QStringView 
 {
     if (db::RowSet* rows = session.find(alias))
         return rows;
-    return lookupError(QStringLiteral("別名 %1 未開啟").arg(alias), QStringLiteral("Alias %1 is not open").arg(alias),
+    return lookupError(QCoreApplication::translate("core::field_lookup", "別名 %1 未開啟").arg(alias),
                        alias.toString());
 }
 
@@ -162,13 +162,11 @@ db::Result<db::Value> getbfldname(const db::Value& key, db::RowSet& rows, QStrin
     if (parts.size() > 1)
         for (int f : parts)
             if (!isText(rows.fields()[size_t(f)].field.type))
-                return lookupError(QStringLiteral("只有文字欄位可以相加(%1)").arg(resultFields),
-                                   QStringLiteral("Only text fields can be joined(%1)").arg(resultFields),
+                return lookupError(QCoreApplication::translate("core::field_lookup", "只有文字欄位可以相加(%1)").arg(resultFields),
                                    resultFields.toString());
     const int keyColumn = *keyIndex;
     if (!sameKind(rows.fields()[size_t(keyColumn)].field.type, key.type()))
-        return lookupError(QStringLiteral("查詢值與欄位 %1 資料型態不符").arg(keyField),
-                           QStringLiteral("The value does not match the type of field %1").arg(keyField),
+        return lookupError(QCoreApplication::translate("core::field_lookup", "查詢值與欄位 %1 資料型態不符").arg(keyField),
                            keyField.toString());
 
     const QChar type = resultType.toUpper();

@@ -4,6 +4,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -21,14 +22,14 @@ using db::Value;
 // formatDate's ten places, a blank and hh:mm:ss.
 constexpr int kDateTimeWidth = 19;
 
-db::Error refused(const db::FieldDef& field, const QString& chinese, const QString& english)
+db::Error refused(const db::FieldDef& field, const QString& message)
 {
-    return {db::ErrorKind::BadValue, chinese, english, field.name};
+    return {db::ErrorKind::BadValue, message, field.name};
 }
 
 db::Error notANumber(const db::FieldDef& field)
 {
-    return refused(field, u"請輸入數字"_qs, u"Please enter a number"_qs);
+    return refused(field, QCoreApplication::translate("core::field_text", "請輸入數字"));
 }
 
 db::Error numberTooWide(const db::FieldDef& field)
@@ -37,26 +38,24 @@ db::Error numberTooWide(const db::FieldDef& field)
     const QChar decimals(char16_t(u'0' + std::clamp(field.decimals, 0, 9)));
     const QString picture = field.type == FieldType::Integer ? QString::number(std::numeric_limits<qint32>::max())
                                                              : getimk(field.width, decimals);
-    return refused(field, u"數值超過欄位範圍(%1)"_qs.arg(picture),
-                   u"The number is too large for the field (%1)"_qs.arg(picture));
+    return refused(field, QCoreApplication::translate("core::field_text", "數值超過欄位範圍(%1)").arg(picture));
 }
 
 db::Error tooManyDecimals(const db::FieldDef& field)
 {
     if (field.decimals <= 0)
-        return refused(field, u"請輸入整數"_qs, u"Please enter a whole number"_qs);
-    return refused(field, u"小數位數不可超過 %1 位"_qs.arg(field.decimals),
-                   u"No more than %1 decimal places"_qs.arg(field.decimals));
+        return refused(field, QCoreApplication::translate("core::field_text", "請輸入整數"));
+    return refused(field, QCoreApplication::translate("core::field_text", "小數位數不可超過 %1 位").arg(field.decimals));
 }
 
 db::Error badDate(const db::FieldDef& field)
 {
-    return refused(field, u"日期輸入錯誤"_qs, u"Invalid date"_qs);
+    return refused(field, QCoreApplication::translate("core::field_text", "日期輸入錯誤"));
 }
 
 db::Error badTime(const db::FieldDef& field)
 {
-    return refused(field, u"時間輸入錯誤"_qs, u"Invalid time"_qs);
+    return refused(field, QCoreApplication::translate("core::field_text", "時間輸入錯誤"));
 }
 
 // A number as typed: the value and the decimals it really has (trailing zeros do not count, so
@@ -116,7 +115,7 @@ db::Result<Value> typedLogical(const db::FieldDef& field, const QString& typed)
         return Value::logical(true);
     if (t.isEmpty() || t == u"F" || t == u"N")
         return Value::logical(false);
-    return refused(field, u"請輸入 T 或 F"_qs, u"Please enter T or F"_qs);
+    return refused(field, QCoreApplication::translate("core::field_text", "請輸入 T 或 F"));
 }
 
 // What an input mask leaves in an empty date or date-time: its separators and blanks.
@@ -194,8 +193,7 @@ db::Result<db::Value> typedValue(const db::FieldDef& field, const QString& text,
     case FieldType::Character: {
         const QString kept = text::trimRight(text);
         if (text::big5Width(kept) > field.width)
-            return refused(field, u"輸入資料超過欄位寬度(%1)"_qs.arg(field.width),
-                           u"The text is wider than the field (%1)"_qs.arg(field.width));
+            return refused(field, QCoreApplication::translate("core::field_text", "輸入資料超過欄位寬度(%1)").arg(field.width));
         return Value::character(kept);
     }
     case FieldType::Memo: return Value::memo(text);

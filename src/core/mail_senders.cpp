@@ -3,6 +3,7 @@
 #include "core/services.h"
 #include "core/utilities.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -53,10 +54,10 @@ mail::ComposeResult zvmail(mail::ComposeWindow& window, const QString& recipient
     return window.compose({given(recipient), given(subject), given(text), given(attachment)});
 }
 
-QString mailServiceMissing(bool english)
+Message mailServiceMissing()
 {
-    return english ? QStringLiteral("W The e-mail service is not install the full Please contact hardware information staff")
-                   : QStringLiteral("W電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    return {MessageKind::Stop,
+            QCoreApplication::translate("core::mail_senders", "電子郵件服務程式未安裝完整,請洽硬體資訊人員")};
 }
 
 QStringList mailAttachments(const QString& attachments)
@@ -99,14 +100,14 @@ bool SendMailByGmail(const Settings& settings, MessageService& messages, mail::S
     if (const std::optional<mail::SendFailure> failure = transport.send(server, message)) {
         box.kind = MessageKind::Stop;
         box.icon = MessageIcon::Stop;
-        box.title = QStringLiteral("傳送失敗");
-        box.text = QStringLiteral("錯誤代號: ") + QString::number(failure->code) + u'\n' + QStringLiteral("錯誤行號: ")
-                   + failure->place + u'\n' + QStringLiteral("錯誤訊息: ") + failure->message;
+        box.title = QCoreApplication::translate("core::mail_senders", "傳送失敗");
+        box.text = QCoreApplication::translate("core::mail_senders", "錯誤代號: %1\n錯誤行號: %2\n錯誤訊息: %3")
+                       .arg(QString::number(failure->code), failure->place, failure->message);
     } else {
         box.kind = MessageKind::Information;
         box.icon = MessageIcon::Information;
-        box.title = QStringLiteral("傳送成功");
-        box.text = QStringLiteral("郵件已傳送成功至") + u'\n' + to.trimmed();
+        box.title = QCoreApplication::translate("core::mail_senders", "傳送成功");
+        box.text = QCoreApplication::translate("core::mail_senders", "郵件已傳送成功至\n%1").arg(to.trimmed());
     }
     messages.ask(box);
     return true;

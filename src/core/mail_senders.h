@@ -3,7 +3,7 @@
 // name, with a blind copy to the sender, and says itself how it went. The server's password is
 // kept sealed in the settings and never shown or logged.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "platform/mail/mail_transport.h"
 
@@ -34,7 +34,7 @@ mail::ComposeResult zvmail(mail::ComposeWindow& window, const QString& recipient
                            const QString& text, const QString& attachment);
 
 // What the callers of `zvmail` say when the compose window could not be shown.
-QString mailServiceMissing(bool english);
+Message mailServiceMissing();
 
 // The attachments of an attachment text: names split at ';' (at most 99, ending at the first
 // empty one), or the one name; each only when the file exists.

@@ -1,13 +1,13 @@
 // The one door through which the system talks to the person: modal boxes and status windows. Rules
-// call `msgbox` with a kind letter in front of the text, or hand a whole BoxRequest where a box
-// needs more than its kind gives (another default button, the exclamation icon, the bell); screens
+// call `msgbox` with the kind beside the text, or hand a whole BoxRequest where a box needs more
+// than its kind gives (another default button, the exclamation icon, the bell); screens
 // install a Qt implementation and tests a scripted one, so every rule can be exercised headless.
 #pragma once
 #include <QString>
 
 namespace deruriro::core {
 
-// The box a text asks for by its first letter (upper or lower case alike).
+// The box a message is shown in, named by the letters the sites' programs write before a text.
 enum class MessageKind {
     Information,      // S: OK
     Stop,             // W: OK
@@ -18,7 +18,7 @@ enum class MessageKind {
     AbortRetryIgnore, // I
     StatusWait,       // D: status window that waits for a key or click, then stays
     Status,           // C: status window that returns at once
-    None,             // any other first character: nothing is shown
+    None,             // nothing is shown (any other letter)
 };
 
 // The standard button codes a box answers with.
@@ -28,7 +28,7 @@ enum class MessageIcon { None, Information, Stop, Question, Exclamation };
 
 // One modal box. The kind gives the buttons (S to I; the status kinds and None have no box);
 // `defaultButton` must be one of them, kNoAnswer standing for the first. `bell` sounds before the
-// box shows. `kindBox` in messages.h fills in what a kind letter implies.
+// box shows. `kindBox` in messages.h fills in what a kind implies.
 struct BoxRequest {
     MessageKind kind = MessageKind::Information;
     QString title;

@@ -1,5 +1,7 @@
 #include "core/messages.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 #include <string>
 
@@ -36,7 +38,7 @@ MessageKind messageKind(QChar letter)
     }
 }
 
-MessageRequest parseMessage(const QString& text)
+Message parseMessage(const QString& text)
 {
     if (text.isEmpty())
         return {};
@@ -77,16 +79,16 @@ MessageIcon messageIcon(MessageKind kind)
     return MessageIcon::None;
 }
 
-QString messageTitle(MessageKind kind, bool english)
+QString messageTitle(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Information:
     case MessageKind::RetryCancel:
-    case MessageKind::AbortRetryIgnore: return english ? u"Message window"_qs : u"訊息視窗"_qs;
+    case MessageKind::AbortRetryIgnore: return QCoreApplication::translate("core::messages", "訊息視窗");
     case MessageKind::Stop:
-    case MessageKind::OkCancel: return english ? u"Message window"_qs : u"警示視窗"_qs;
+    case MessageKind::OkCancel: return QCoreApplication::translate("core::messages", "警示視窗");
     case MessageKind::YesNo:
-    case MessageKind::YesNoCancel: return english ? u"Message window"_qs : u"選擇視窗"_qs;
+    case MessageKind::YesNoCancel: return QCoreApplication::translate("core::messages", "選擇視窗");
     case MessageKind::StatusWait:
     case MessageKind::Status:
     case MessageKind::None: break;
@@ -94,9 +96,9 @@ QString messageTitle(MessageKind kind, bool english)
     return {};
 }
 
-BoxRequest kindBox(MessageKind kind, bool english, QString text)
+BoxRequest kindBox(MessageKind kind, QString text)
 {
-    return {kind, messageTitle(kind, english), std::move(text), messageIcon(kind), kNoAnswer, false};
+    return {kind, messageTitle(kind), std::move(text), messageIcon(kind), kNoAnswer, false};
 }
 
 ButtonCode defaultButton(const BoxRequest& box)
@@ -112,15 +114,24 @@ ButtonCode defaultButton(const BoxRequest& box)
     return box.defaultButton;
 }
 
-int msgbox(MessageService& messages, bool english, const QString& text)
+int msgbox(MessageService& messages, MessageKind kind, const QString& text)
 {
-    const MessageRequest request = parseMessage(text);
-    switch (request.kind) {
+    switch (kind) {
     case MessageKind::None: return kNoAnswer;
-    case MessageKind::StatusWait: messages.showStatus(request.body, true); return kNoAnswer;
-    case MessageKind::Status: messages.showStatus(request.body, false); return kNoAnswer;
-    default: return messages.ask(kindBox(request.kind, english, request.body));
+    case MessageKind::StatusWait: messages.showStatus(text, true); return kNoAnswer;
+    case MessageKind::Status: messages.showStatus(text, false); return kNoAnswer;
+    default: return messages.ask(kindBox(kind, text));
     }
 }
+
+int msgbox(MessageService& messages, const Message& message) { return msgbox(messages, message.kind, message.text); }
+
+QString messageTitle(MessageKind kind, bool /*english*/) { return messageTitle(kind); }
+
+BoxRequest kindBox(MessageKind kind, bool /*english*/, QString text) { return kindBox(kind, std::move(text)); }
+
+int msgbox(MessageService& messages, bool /*english*/, const QString& text) { return msgbox(messages, parseMessage(text)); }
+
+int msgbox(MessageService& messages, bool /*english*/, const Message& message) { return msgbox(messages, message); }
 
 } // namespace deruriro::core

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/settings_file.h"
 #include "platform/text/big5_width.h"
+#include "platform/text/language.h"
 
 #include <array>
 
@@ -13,22 +14,29 @@ namespace {
 
 struct MenuOption {
     char16_t key;
-    const char16_t* chinese;
-    const char16_t* english;
+    const char* caption; // translated at use
 };
 
 constexpr std::array<MenuOption, 17> kMenu{{
-    {u'1', u"[1].設定參數", u"[1].set param"},     {u'2', u"[2].設定參數2", u"[2].set param2"},
-    {u'3', u"[3].設定參數3", u"[3].set param3"},   {u'4', u"[4].設定參數4", u"[4].set param4"},
-    {u'5', u"[5].設定參數5", u"[5].set param5"},   {u'6', u"[6].設定參數6", u"[6].set param6"},
-    {u'7', u"[7].設定參數7", u"[7].set param7"},   {u'8', u"[8].設定參數8", u"[8].set param8"},
-    {u'9', u"[9].設定參數9", u"[9].set param9"},   {u'A', u"[A].設定參數0", u"[A].set param0"},
-    {u'B', u"[B].設定變數", u"[B].set var"},       {u'C', u"[C].執行指令", u"[C].run command"},
-    {u'D', u"[D].管理端設定", u"[D].Manage set"},  {u'E', u"[E].工作站端設定", u"[E].clinet set"},
-    {u'G', u"[G].暫存路徑", u"[G].temp path"},     {u'I', u"[I ].軟體版本", u"[I].soft ver"},
-    {u'J', u"[J ].Sql通道測試", u"[J].Sql conn test"},
+    {u'1', QT_TRANSLATE_NOOP("core::ParameterConsole", "[1].設定參數")},
+    {u'2', QT_TRANSLATE_NOOP("core::ParameterConsole", "[2].設定參數2")},
+    {u'3', QT_TRANSLATE_NOOP("core::ParameterConsole", "[3].設定參數3")},
+    {u'4', QT_TRANSLATE_NOOP("core::ParameterConsole", "[4].設定參數4")},
+    {u'5', QT_TRANSLATE_NOOP("core::ParameterConsole", "[5].設定參數5")},
+    {u'6', QT_TRANSLATE_NOOP("core::ParameterConsole", "[6].設定參數6")},
+    {u'7', QT_TRANSLATE_NOOP("core::ParameterConsole", "[7].設定參數7")},
+    {u'8', QT_TRANSLATE_NOOP("core::ParameterConsole", "[8].設定參數8")},
+    {u'9', QT_TRANSLATE_NOOP("core::ParameterConsole", "[9].設定參數9")},
+    {u'A', QT_TRANSLATE_NOOP("core::ParameterConsole", "[A].設定參數0")},
+    {u'B', QT_TRANSLATE_NOOP("core::ParameterConsole", "[B].設定變數")},
+    {u'C', QT_TRANSLATE_NOOP("core::ParameterConsole", "[C].執行指令")},
+    {u'D', QT_TRANSLATE_NOOP("core::ParameterConsole", "[D].管理端設定")},
+    {u'E', QT_TRANSLATE_NOOP("core::ParameterConsole", "[E].工作站端設定")},
+    {u'G', QT_TRANSLATE_NOOP("core::ParameterConsole", "[G].暫存路徑")},
+    {u'I', QT_TRANSLATE_NOOP("core::ParameterConsole", "[I ].軟體版本")},
+    {u'J', QT_TRANSLATE_NOOP("core::ParameterConsole", "[J ].Sql通道測試")},
 }};
-constexpr MenuOption kQuit{u'0', u"[0 ].結束作業", u"[0].quit"};
+constexpr MenuOption kQuit{u'0', QT_TRANSLATE_NOOP("core::ParameterConsole", "[0 ].結束作業")};
 
 // Where the menu's three columns start, and the rows below it.
 constexpr std::array<int, 3> kMenuColumns{3, 25, 47};
@@ -100,23 +108,15 @@ ParameterConsole::ParameterConsole(ParameterConsoleParts parts) : p_(std::move(p
 
 ParameterConsole::~ParameterConsole() = default;
 
-QString ParameterConsole::say(const char16_t* chinese, const char16_t* englishText) const
-{
-    return QString::fromUtf16(english() ? englishText : chinese);
-}
-
-void ParameterConsole::tell(const QString& chinese, const QString& englishText)
-{
-    msgbox(p_.messages, english(), u'S' + (english() ? englishText : chinese));
-}
+void ParameterConsole::tell(const QString& text) { msgbox(p_.messages, MessageKind::Information, text); }
 
 void ParameterConsole::run()
 {
-    p_.terminal.setTitle(say(u"參數設定管理系統", u"Parameter settings management system"));
+    p_.terminal.setTitle(tr("參數設定管理系統"));
     for (;;) {
         showMenu();
         const std::optional<QString> answer =
-            p_.terminal.ask(kChoiceRow, kLeft, say(u"功能選擇<0->K>:", u"function select<0->K>:"), u"0"_qs, 1, 1);
+            p_.terminal.ask(kChoiceRow, kLeft, tr("功能選擇<0->K>:"), u"0"_qs, 1, 1);
         if (!answer)
             return;
         const QString key = answer->trimmed().toUpper();
@@ -132,18 +132,18 @@ void ParameterConsole::showMenu()
     ConsoleTerminal& t = p_.terminal;
     t.clear();
     const auto place = [&](size_t index, const MenuOption& o) {
-        t.write(kMenuTop + int(index / 3), kMenuColumns[index % 3], say(o.chinese, o.english));
+        t.write(kMenuTop + int(index / 3), kMenuColumns[index % 3], tr(o.caption));
     };
     size_t index = 0;
     for (; index < kMenu.size(); ++index)
         place(index, kMenu[index]);
-    place(index++, {u'K', u"[K].選擇頁數", u"[K].Select page"});
+    place(index++, {u'K', QT_TRANSLATE_NOOP("core::ParameterConsole", "[K].選擇頁數")});
     place(index, kQuit);
     t.write(kChoiceRow - 1, kLeft, kDashes);
     t.write(kChoiceRow + 1, kLeft, kDashes);
     const QDateTime now = p_.clock.now();
     t.write(kStatusRow, kLeft,
-            say(u"系統日期:", u"System date:") + now.date().toString(u"yyyyMMdd") + say(u"   時間:", u"   time:")
+            tr("系統日期:") + now.date().toString(u"yyyyMMdd") + tr("   時間:")
                 + now.time().toString(u"hh:mm:ss"));
 }
 
@@ -156,7 +156,7 @@ ParameterConsole::Next ParameterConsole::act(QChar key)
     case u'C': return runCommands();
     case u'G': return setTempFolder();
     case u'I':
-        tell(u"軟體版本:"_qs + p_.settings.text(u"_xprogram"), u"Version of the software:"_qs + p_.settings.text(u"_xprogram"));
+        tell(tr("軟體版本:%1").arg(p_.settings.text(u"_xprogram")));
         return Next::Menu;
     case u'J': return testConnection();
     case u'K': return choosePages();
@@ -170,7 +170,7 @@ ParameterConsole::Next ParameterConsole::setMarkCharacter(QChar key)
     int position = 0;
     while (position < kFirstPosition || position > kLastPosition) {
         const std::optional<QString> typed =
-            p_.terminal.ask(kAskRow, kLeft, say(u"輸入參數<1-400>:", u"Input parameters<1-400>:"), u"1"_qs, 3, 3);
+            p_.terminal.ask(kAskRow, kLeft, tr("輸入參數<1-400>:"), u"1"_qs, 3, 3);
         if (!typed)
             return Next::Leave;
         bool ok = false;
@@ -178,53 +178,55 @@ ParameterConsole::Next ParameterConsole::setMarkCharacter(QChar key)
         if (!ok)
             position = 0;
     }
-    const std::optional<QString> typed = p_.terminal.ask(kAskRow + 1, kLeft, say(u"改為:", u"Replaced:"),
+    const std::optional<QString> typed = p_.terminal.ask(kAskRow + 1, kLeft, tr("改為:"),
                                                          QString(p_.settings.markChar(set, position)), 1, 1);
     if (!typed)
         return Next::Leave;
     // The one character typed, or a blank for an empty answer; never trimmed away.
     const QString character = typed->isEmpty() ? u" "_qs : typed->left(1);
+    const bool wasEnglish = p_.settings.isEnglish();
     p_.settings.setMark(set, position, 1, character);
+    // The screens opened from now on speak the language just set.
+    if (p_.settings.isEnglish() != wasEnglish)
+        text::installEnglish(p_.settings.isEnglish());
     if (save())
-        tell(u"參數設定完成"_qs, u"參數設定完成"_qs);
+        tell(tr("參數設定完成"));
     return Next::Menu;
 }
 
 ParameterConsole::Next ParameterConsole::setVariable()
 {
     const std::optional<QString> typed =
-        p_.terminal.ask(kAskRow, kLeft, say(u"輸入變數名稱:", u"Enter variable name:"), {}, 30, 30);
+        p_.terminal.ask(kAskRow, kLeft, tr("輸入變數名稱:"), {}, 30, 30);
     if (!typed)
         return Next::Leave;
     const QString name = typed->trimmed();
     if (name.isEmpty())
         return Next::Leave;
     if (!p_.settings.has(name) || p_.settings.value(name).isNone()) {
-        msgbox(p_.messages, english(), english() ? u"WNo such variable("_qs + name + u')' : u"W沒有此變數("_qs + name + u')');
+        msgbox(p_.messages, MessageKind::Stop, tr("沒有此變數(%1)").arg(name));
         return Next::Menu;
     }
     if (name.compare(kSmtpPasswordSetting, Qt::CaseInsensitive) == 0)
         return setMailPassword();
     const SettingValue old = p_.settings.value(name);
     if (old.type() == SettingType::Table || isKeptOutOfFile(name)) {
-        msgbox(p_.messages, english(),
-               english() ? u"WThis variable can not be set here("_qs + name + u')' : u"W此變數不能在此設定("_qs + name + u')');
+        msgbox(p_.messages, MessageKind::Stop, tr("此變數不能在此設定(%1)").arg(name));
         return Next::Menu;
     }
     const QString shown = old.type() == SettingType::Text ? text::cutToWidth(shownValue(old), kShownText) : shownValue(old);
     const std::optional<QString> answer =
-        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + say(u"改為:", u"Replaced:"), shown, kShownText, 30);
+        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + tr("改為:"), shown, kShownText, 30);
     if (!answer)
         return Next::Leave;
     const std::optional<SettingValue> value = readAnswer(old, *answer);
     if (!value) {
-        msgbox(p_.messages, english(),
-               english() ? u"WThe value does not fit the variable("_qs + name + u')' : u"W輸入值與變數型態不符("_qs + name + u')');
+        msgbox(p_.messages, MessageKind::Stop, tr("輸入值與變數型態不符(%1)").arg(name));
         return Next::Menu;
     }
     p_.settings.set(name, *value);
     if (save())
-        tell(u"變數設定完成"_qs, u"Completion variable set"_qs);
+        tell(tr("變數設定完成"));
     return Next::Menu;
 }
 
@@ -233,27 +235,25 @@ ParameterConsole::Next ParameterConsole::setMailPassword()
 {
     const QString name = kSmtpPasswordSetting.toString();
     if (!p_.sealPassword) {
-        msgbox(p_.messages, english(),
-               english() ? u"WThis variable can not be set here("_qs + name + u')' : u"W此變數不能在此設定("_qs + name + u')');
+        msgbox(p_.messages, MessageKind::Stop, tr("此變數不能在此設定(%1)").arg(name));
         return Next::Menu;
     }
     const std::optional<QString> answer =
-        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + say(u"改為:", u"Replaced:"), {}, kShownText, 30, true);
+        p_.terminal.ask(kAskRow + 1, kLeft, name + u' ' + tr("改為:"), {}, kShownText, 30, true);
     if (!answer)
         return Next::Leave;
     QString sealed;
     if (!answer->isEmpty()) {
         const mail::SecretResult result = p_.sealPassword(*answer);
         if (!result.ok) {
-            msgbox(p_.messages, english(),
-                   (english() ? u"WThe password could not be sealed: "_qs : u"W密碼無法加密保存:"_qs) + result.detail);
+            msgbox(p_.messages, MessageKind::Stop, tr("密碼無法加密保存:%1").arg(result.detail));
             return Next::Menu;
         }
         sealed = result.value;
     }
     p_.settings.set(name, SettingValue(sealed));
     if (save())
-        tell(u"變數設定完成"_qs, u"Completion variable set"_qs);
+        tell(tr("變數設定完成"));
     return Next::Menu;
 }
 
@@ -261,7 +261,7 @@ ParameterConsole::Next ParameterConsole::runCommands()
 {
     QString last;
     for (;;) {
-        const std::optional<QString> typed = p_.terminal.ask(kAskRow, kLeft, say(u"指令:", u"Command:"), last, 250, 60);
+        const std::optional<QString> typed = p_.terminal.ask(kAskRow, kLeft, tr("指令:"), last, 250, 60);
         if (!typed)
             return Next::Leave;
         const QString command = typed->trimmed();
@@ -271,20 +271,20 @@ ParameterConsole::Next ParameterConsole::runCommands()
         const std::optional<QString> error =
             p_.runCommand ? p_.runCommand(command) : std::optional<QString>(u"no command host"_qs);
         if (error)
-            msgbox(p_.messages, english(), (english() ? u"WCommand error!\n"_qs : u"W命令錯誤!\n"_qs) + *error);
+            msgbox(p_.messages, MessageKind::Stop, tr("命令錯誤!\n%1").arg(*error));
     }
 }
 
 ParameterConsole::Next ParameterConsole::setTempFolder()
 {
     const std::optional<QString> typed =
-        p_.terminal.ask(kAskRow, kLeft, say(u"暫存檔案路徑改為:", u"Temp file path to:"),
+        p_.terminal.ask(kAskRow, kLeft, tr("暫存檔案路徑改為:"),
                         text::cutToWidth(text::trimBlanks(p_.settings.text(u"_xtemppath")), kShownText), kShownText, 30);
     if (!typed)
         return Next::Leave;
     p_.settings.set(u"_xtemppath", text::trimBlanks(*typed));
     if (save())
-        tell(u"暫存檔路徑設定完成"_qs, u"Temp file path set complete"_qs);
+        tell(tr("暫存檔路徑設定完成"));
     return Next::Menu;
 }
 
@@ -304,19 +304,19 @@ ParameterConsole::Next ParameterConsole::testConnection()
     std::optional<QString> password = t.ask(kAskRow + 1, kSecond, u"Pwd:"_qs, {}, 40, 15, true);
     if (!password)
         return Next::Leave;
-    t.write(kAskRow + 3, kLeft, say(u"連結登入SQL SERVER 中...........", u"Connect SQL SERVER............"));
+    t.write(kAskRow + 3, kLeft, tr("連結登入SQL SERVER 中..........."));
     connection_.reset();
     auto made = p_.driver ? p_.driver->connect(server->trimmed(), database->trimmed(), user->trimmed(), *password)
                           : db::Result<std::unique_ptr<SqlConnection>>(
-                              db::Error{db::ErrorKind::Engine, u"沒有可用的通道"_qs, u"No connection"_qs, {}});
+                              db::Error{db::ErrorKind::Engine, tr("沒有可用的通道"), {}});
     password->fill(u' ');
     if (!made) {
-        tell(u"通道無法建立,測試失敗"_qs, u"connection can not be established,Test fails"_qs);
+        tell(tr("通道無法建立,測試失敗"));
         return Next::Menu;
     }
     connection_ = std::move(made).value();
     p_.settings.set(u"_xconnectionid", 1);
-    tell(u"通道測試成功"_qs, u"Connection test is successful"_qs);
+    tell(tr("通道測試成功"));
     return Next::Menu;
 }
 
@@ -324,7 +324,7 @@ ParameterConsole::Next ParameterConsole::choosePages()
 {
     p_.settings.setMark(Mark::AskPageRange, u"1");
     if (save())
-        tell(u"頁數選擇設定完成"_qs, u"Pages to select settings to complete"_qs);
+        tell(tr("頁數選擇設定完成"));
     return Next::Menu;
 }
 
@@ -336,7 +336,7 @@ bool ParameterConsole::save()
     const SettingsWriteResult written = writeSettingsFile(p_.settingsFile, p_.settings);
     p_.settings.set(u"_xconnectionid", connection);
     if (!written.ok())
-        msgbox(p_.messages, english(), settingsFileMessage(written.status, english()));
+        msgbox(p_.messages, settingsFileMessage(written.status));
     return written.ok();
 }
 

@@ -10,6 +10,7 @@
 #include "core/sql_passthrough.h"
 #include "platform/mail/sealed_secret.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -52,6 +53,7 @@ struct ParameterConsoleParts {
 };
 
 class ParameterConsole {
+    Q_DECLARE_TR_FUNCTIONS(core::ParameterConsole)
 public:
     explicit ParameterConsole(ParameterConsoleParts parts);
     ~ParameterConsole();
@@ -74,9 +76,7 @@ private:
     Next testConnection();
     Next choosePages();
     bool save();
-    void tell(const QString& chinese, const QString& english);
-    bool english() const { return p_.settings.isEnglish(); }
-    QString say(const char16_t* chinese, const char16_t* english) const;
+    void tell(const QString& text);
 
     ParameterConsoleParts p_;
     std::unique_ptr<SqlConnection> connection_;

@@ -1,8 +1,8 @@
 #include "core/settings_file.h"
 
+#include <QCoreApplication>
 #include "platform/os/bounded_file.h"
 #include "platform/text/json_names.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -288,27 +288,24 @@ SettingsWriteResult writeSettingsFile(const QString& path, const Settings& setti
     return {};
 }
 
-QString settingsFileMessage(SettingsFileStatus status, bool english)
+Message settingsFileMessage(SettingsFileStatus status)
 {
     switch (status) {
     case SettingsFileStatus::Ok: return {};
     case SettingsFileStatus::Missing:
-        return english ? u"WThe settings file sysinit.ovl was not found"_qs
-                       : u"W找不到系統設定檔 sysinit.ovl"_qs;
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "找不到系統設定檔 sysinit.ovl")};
     case SettingsFileStatus::Unreadable:
-        return english ? u"WThe settings file sysinit.ovl cannot be read"_qs
-                       : u"W系統設定檔 sysinit.ovl 無法讀取"_qs;
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 無法讀取")};
     case SettingsFileStatus::Malformed:
-        return english ? u"WThe settings file sysinit.ovl is damaged"_qs
-                       : u"W系統設定檔 sysinit.ovl 已損毀"_qs;
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 已損毀")};
     case SettingsFileStatus::WriteFailed:
-        return english ? u"WThe settings could not be saved; the file keeps its former values"_qs
-                       : u"W系統設定無法存檔,設定檔保留原內容"_qs;
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定無法存檔,設定檔保留原內容")};
     case SettingsFileStatus::EntriesDropped:
-        return english ? u"WSome settings in sysinit.ovl have the wrong type; they keep their defaults"_qs
-                       : u"W系統設定檔 sysinit.ovl 部分設定型態錯誤,已改用預設值"_qs;
+        return {MessageKind::Stop, QCoreApplication::translate("core::settings_file", "系統設定檔 sysinit.ovl 部分設定型態錯誤,已改用預設值")};
     }
     return {};
 }
+
+Message settingsFileMessage(SettingsFileStatus status, bool /*english*/) { return settingsFileMessage(status); }
 
 } // namespace deruriro::core

@@ -3,6 +3,7 @@
 // file renamed into place, so a reader sees either the old file or the new one, never a part. The
 // database-server password `_xnowpwd` is never written, and never read back from a file that has it.
 #pragma once
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/settings_value.h"
 
@@ -56,7 +57,9 @@ using SettingsBodyWriter = std::function<bool(QIODevice& device, const QByteArra
 SettingsWriteResult writeSettingsFile(const QString& path, const Settings& settings,
                                       const SettingsBodyWriter& writeBody = {});
 
-// The message box text (kind letter first, ready for msgbox) for a failed read or write.
-QString settingsFileMessage(SettingsFileStatus status, bool english);
+// The message for a failed read or write; none (kind None) for Ok.
+Message settingsFileMessage(SettingsFileStatus status);
+// Compatibility, going away: the language is the installed one.
+Message settingsFileMessage(SettingsFileStatus status, bool english);
 
 } // namespace deruriro::core

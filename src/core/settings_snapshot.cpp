@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace deruriro::core {
@@ -32,25 +33,26 @@ QList<Byte> bytesOf(const QString& s)
     return out;
 }
 
-QString label(QStringView set, bool english)
+// Sets 1, 2 and 3 keep their Chinese label in English mode.
+QString label(QStringView set)
 {
     const QChar c = set.front();
     if (c == u'1')
-        return u"<參 >"_qs;
-    if (english && c != u'2' && c != u'3')
-        return u"<Parameter"_qs + c + u'>';
-    return u"<參"_qs + c + u'>';
+        return QCoreApplication::translate("core::settings_snapshot", "<參 >");
+    if (c == u'2' || c == u'3')
+        return u"<參"_qs + c + u'>'; // not translated: a disambiguated entry left Chinese would fall back to the English one
+    return QCoreApplication::translate("core::settings_snapshot", "<參%1>").arg(c);
 }
 
-QString compareSet(const QString& before, const QString& after, bool english)
+QString compareSet(const QString& before, const QString& after)
 {
     const QList<Byte> oldBytes = bytesOf(before);
     const QList<Byte> newBytes = bytesOf(after);
     QString part;
     if (oldBytes.size() != newBytes.size()) {
-        part += english ? u"Original length:"_qs : u"原長:"_qs;
+        part += QCoreApplication::translate("core::settings_snapshot", "原長:");
         part += QString::number(oldBytes.size());
-        part += english ? u"New length:"_qs : u"新長:"_qs;
+        part += QCoreApplication::translate("core::settings_snapshot", "新長:");
         part += QString::number(newBytes.size()) + u',';
     }
     const qsizetype positions = qMax(oldBytes.size(), newBytes.size());
@@ -88,20 +90,19 @@ QString chksysMark(Settings& settings, QStringView kind, MessageService* message
     if (k != u"COMP")
         return u"INIT"_qs;
 
-    // The language is read now, so a change that switches English on already reports in English.
-    const bool english = settings.isEnglish();
+    // The console installs the language as it sets 0:97, so a change that switches English on
+    // already reports in English.
     QString result;
     for (const QString& set : kComparedSets) {
-        const QString part = compareSet(settings.text(Settings::snapshotName(set)),
-                                        settings.text(Settings::markName(set)), english);
+        const QString part = compareSet(settings.text(Settings::snapshotName(set)), settings.text(Settings::markName(set)));
         if (!part.isEmpty())
-            result += label(set, english) + part;
+            result += label(set) + part;
     }
     if (settings.isOn(Mark::SnapshotComparisonShown)) {
         if (result.trimmed().isEmpty())
-            result = english ? u"Parameter no change"_qs : u"參數無異動"_qs;
+            result = QCoreApplication::translate("core::settings_snapshot", "參數無異動");
         if (messages)
-            messages->ask(kindBox(MessageKind::Information, english, result));
+            messages->ask(kindBox(MessageKind::Information, result));
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/pg_connection.h"
 #include "platform/text/decimal.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <QRegularExpression>
 
@@ -19,7 +20,7 @@ constexpr int kUnattendedAttempts = 20;
 
 db::Error noConnection()
 {
-    return {db::ErrorKind::Engine, QStringLiteral("沒有可用的通道"), QStringLiteral("No connection"),
+    return {db::ErrorKind::Engine, QCoreApplication::translate("core::sql_passthrough", "沒有可用的通道"),
             QStringLiteral("no connection")};
 }
 
@@ -37,8 +38,7 @@ db::Error noResultField(const QString& field)
 
 db::Error badName(const QString& name)
 {
-    return {db::ErrorKind::Definition, QStringLiteral("名稱不正確(%1)").arg(name),
-            QStringLiteral("Invalid name(%1)").arg(name), name};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("core::sql_passthrough", "名稱不正確(%1)").arg(name), name};
 }
 
 class LibpqConnection final : public SqlConnection {
@@ -147,10 +147,7 @@ SqlPassThrough::SqlPassThrough(const Settings& settings, MessageService& message
 
 SqlPassThrough::~SqlPassThrough() = default;
 
-void SqlPassThrough::status(const QString& chinese, const QString& englishText)
-{
-    msgbox(messages_, english(), u'C' + (english() ? englishText : chinese));
-}
+void SqlPassThrough::status(const QString& text) { msgbox(messages_, MessageKind::Status, text); }
 
 SqlConnection* SqlPassThrough::connectionFor(int handle) const
 {
@@ -234,10 +231,10 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
         auto answer = c ? c->execute(sql, parameters) : db::Result<SqlAnswer>(noConnection());
         if (!answer) {
             lastError_ = answer.error();
-            status(QStringLiteral("遠端存取中.........#3"), QStringLiteral("Remote Access.........#3"));
+            status(tr("遠端存取中.........#%1").arg(3));
         } else if (!answer->hasResultSet) {
             lastError_ = noResultSet();
-            status(QStringLiteral("遠端存取中.........#2"), QStringLiteral("Remote Access.........#2"));
+            status(tr("遠端存取中.........#%1").arg(2));
         } else {
             const int column = answer->columnIndex(resultField.trimmed());
             if (answer->rows.empty()) {
@@ -250,7 +247,7 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
                 return cell ? *cell : sqlEmpty(std::nullopt);
             }
             lastError_ = noResultField(resultField.trimmed());
-            status(QStringLiteral("遠端存取中.........#1"), QStringLiteral("Remote Access.........#1"));
+            status(tr("遠端存取中.........#%1").arg(1));
         }
         ++failures;
         if (stopRequested_ && stopRequested_())
@@ -276,9 +273,7 @@ bool SqlPassThrough::sqlrun(const QString& statement, const QString& cursorName,
     } else if (!lastError_) {
         lastError_ = noConnection();
     }
-    msgbox(messages_, english(),
-           english() ? QStringLiteral("WConnection can not be established, please re-enter the")
-                     : QStringLiteral("W通道無法建立,請重新進入"));
+    msgbox(messages_, MessageKind::Stop, tr("通道無法建立,請重新進入"));
     return false;
 }
 
@@ -340,20 +335,18 @@ int SqlPassThrough::retried(int connection, bool commit, int mode)
             break;
         const QString next = QString::number(attempt + 1).rightJustified(5, u' ');
         if (commit)
-            status(QStringLiteral("通道品質不良,請檢查通道<commimt error>...#") + next,
-                   QStringLiteral("Connection quality is poor, check the connection<commimt error>...#") + next);
+            status(tr("通道品質不良,請檢查通道<commimt error>...#%1")
+                       .arg(next));
         else
-            status(QStringLiteral("通道品質不良,請檢查通道<trans error>.....#") + next,
-                   QStringLiteral("Connection quality is poor, check the connection<trans error>.....#") + next);
+            status(tr("通道品質不良,請檢查通道<trans error>.....#%1")
+                       .arg(next));
     }
     if (commit)
-        msgbox(messages_, english(),
-               english() ? QStringLiteral("WSave connection is not successful(Set Commit. Error),請重存")
-                         : QStringLiteral("W存檔通道連結不成功(Set Commit. Error),請重存"));
+        msgbox(messages_, MessageKind::Stop,
+               tr("存檔通道連結不成功(Set Commit. Error),請重存"));
     else
-        msgbox(messages_, english(),
-               english() ? QStringLiteral("WConnection is not successful(Set Trans. Error),please re-save")
-                         : QStringLiteral("W通道連結不成功(Set Trans. Error),請重存"));
+        msgbox(messages_, MessageKind::Stop,
+               tr("通道連結不成功(Set Trans. Error),請重存"));
     return kFailure;
 }
 
@@ -361,7 +354,7 @@ QStringList SqlPassThrough::GetSQLServersList()
 {
     QStringList servers;
     const QString here = computerName();
-    msgbox(messages_, english(), QStringLiteral("C 尋找可用的 SQL 伺服器 ... 請稍待"));
+    msgbox(messages_, MessageKind::Status, tr("尋找可用的 SQL 伺服器 ... 請稍待"));
     if (driver_) {
         for (const QString& found : driver_->browseServers()) {
             QString name = found.trimmed();

@@ -9,6 +9,7 @@
 #include "platform/db/server_setting.h"
 #include "platform/db/value.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -62,8 +63,9 @@ std::unique_ptr<SqlDriver> libpqDriver(std::optional<db::ServerSetting> installa
 bool isPlainSqlName(const QString& name);
 
 class SqlPassThrough {
+    Q_DECLARE_TR_FUNCTIONS(core::SqlPassThrough)
 public:
-    // `settings` gives 1:101(3), 1:81(3), `_xconnectionid`, `_xnowuser`, `_xnowpwd` and 0:97.
+    // `settings` gives 1:101(3), 1:81(3), `_xconnectionid`, `_xnowuser` and `_xnowpwd`.
     SqlPassThrough(const Settings& settings, MessageService& messages, SqlDriver* driver = nullptr);
     ~SqlPassThrough();
 
@@ -125,8 +127,7 @@ private:
                      const QString& resultField, int connection);
     int retried(int connection, bool commit, int mode);
     SqlConnection* connectionFor(int handle) const;
-    bool english() const { return settings_.isEnglish(); }
-    void status(const QString& chinese, const QString& english);
+    void status(const QString& text);
 
     const Settings& settings_;
     MessageService& messages_;

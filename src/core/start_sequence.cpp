@@ -6,7 +6,9 @@
 #include "core/settings_file.h"
 #include "core/windows_services.h"
 #include "platform/text/big5_width.h"
+#include "platform/text/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,18 +19,17 @@ namespace {
 
 const QString kFullSysPath = u"data;jpg;prg;rpt;scx;upt;lib"_qs;
 
-QString errorMessage(const db::Error& error, bool english)
+Message errorMessage(const db::Error& error)
 {
-    const QString& text = error.text(english);
-    return u'W' + (text.isEmpty() ? error.detail : text);
+    return {MessageKind::Stop, error.message.isEmpty() ? error.detail : error.message};
 }
 
 // One box names every working folder the start could not make.
-QString folderProblemsMessage(const QList<FolderProblem>& problems, bool english)
+Message folderProblemsMessage(const QList<FolderProblem>& problems)
 {
-    QString message = folderProblemMessage(problems.front(), english);
+    Message message = folderProblemMessage(problems.front());
     for (qsizetype i = 1; i < problems.size(); ++i)
-        message += u'\n' + problems[i].path;
+        message.text += u'\n' + problems[i].path;
     return message;
 }
 
@@ -64,10 +65,10 @@ QString RunningSystem::versionText() const
     return systemVersionText(QSysInfo::kernelType(), QSysInfo::kernelVersion());
 }
 
-void StartHooks::checkChangeLog(Settings& settings)
+void StartHooks::checkChangeLog(Settings& /*settings*/)
 {
     if (db::Status s = log_.check(); !s)
-        msgbox(messages_, settings.isEnglish(), errorMessage(s.error(), settings.isEnglish()));
+        msgbox(messages_, errorMessage(s.error()));
 }
 
 void StartHooks::loadKeyboardLayouts() { decl_activekb(); }
@@ -117,8 +118,8 @@ QString mainWindowTitle(const Settings& settings)
 {
     QString company = settings.text(u"_xtitle");
     company.remove(u' ');
-    return u"deruriro 公司名稱:"_qs + company + u"   軟體版本:"_qs + u"標準版"_qs + u"/版序_"_qs
-           + settings.text(u"_xverno");
+    return QCoreApplication::translate("core::start_sequence", "deruriro 公司名稱:%1   軟體版本:標準版/版序_%2")
+        .arg(company, settings.text(u"_xverno"));
 }
 
 StartSequence::StartSequence(Settings& settings, Environment& environment, MessageService& messages,
@@ -128,7 +129,9 @@ StartSequence::StartSequence(Settings& settings, Environment& environment, Messa
 {
 }
 
-int StartSequence::say(const QString& text) { return msgbox(messages_, english(), text); }
+int StartSequence::say(const Message& message) { return msgbox(messages_, message); }
+
+int StartSequence::say(MessageKind kind, const QString& text) { return msgbox(messages_, kind, text); }
 
 StartOutcome StartSequence::run()
 {
@@ -138,20 +141,22 @@ StartOutcome StartSequence::run()
     const InitResult init = environment_.init(1, settings_);
     if (init.outcome == InitOutcome::EndProgram)
         return StartOutcome::ParameterConsole;
+    // The language is chosen once, from the settings just read; the parameter console changes it.
+    text::installEnglish(settings_.isEnglish());
     // A file that is missing, unreadable or broken restored nothing; the identity check below
     // refuses it. Entries of the wrong type were only left out, so the start carries on.
     if (init.settingsFile == SettingsFileStatus::EntriesDropped)
-        say(settingsFileMessage(init.settingsFile, english()));
+        say(settingsFileMessage(init.settingsFile));
     if (!init.folderProblems.isEmpty())
-        say(folderProblemsMessage(init.folderProblems, english()));
+        say(folderProblemsMessage(init.folderProblems));
 
     const QDir program(environment_.programFolder());
     if (!QFileInfo::exists(program.filePath(u"sysinit.pas"_qs)) && systemRefused(parts_.system.versionText())) {
-        say(u"W本版本與作業系統有相容性問題,無法使用,必須升級才能使用!"_qs);
+        say(MessageKind::Stop, tr("本版本與作業系統有相容性問題,無法使用,必須升級才能使用!"));
         return StartOutcome::SystemRefused;
     }
     if (!identityAccepted(settings_.text(u"_xprogram"))) {
-        say(u"W版本不符,無法使用"_qs);
+        say(MessageKind::Stop, tr("版本不符,無法使用"));
         return StartOutcome::IdentityRefused;
     }
 
@@ -178,7 +183,7 @@ StartOutcome StartSequence::run()
     // The registry only warns other workstations' maintenance; a file that cannot be written is
     // told and the run goes on.
     if (QString failure; parts_.presence && !parts_.presence->enter(settings_.text(u"_xnowuser"), &failure))
-        say(u'W' + failure);
+        say(MessageKind::Stop, failure);
     parts_.startForm.open();
     parts_.startForm.runEventLoop();
     endSequence();
@@ -192,12 +197,11 @@ void StartSequence::linkPayrollPersonnel()
         return;
     const QString folder = payrollDataFolder(settings_);
     if (folder.isEmpty()) {
-        say(english() ? u"WThe personnel data are linked to the payroll application, but its data path is blank: "
-                        "the program's own personnel data are used"_qs
-                      : u"W已設定連結人事薪資,但人事薪資路徑空白,仍使用本系統的人事資料"_qs);
+        say(MessageKind::Stop,
+            tr("已設定連結人事薪資,但人事薪資路徑空白,仍使用本系統的人事資料"));
         return;
     }
-    if (const std::optional<QString> refused = parts_.personnel->linkPayrollPersonnel(folder))
+    if (const std::optional<Message> refused = parts_.personnel->linkPayrollPersonnel(folder))
         say(*refused);
 }
 
@@ -206,7 +210,7 @@ void StartSequence::archiveLog()
 {
     auto archived = archiveChangeLog(log_, messages_, clock_, environment_.folders().upd);
     if (!archived)
-        say(errorMessage(archived.error(), english()));
+        say(errorMessage(archived.error()));
 }
 
 bool StartSequence::reindexAfterVersionChange()
@@ -215,15 +219,16 @@ bool StartSequence::reindexAfterVersionChange()
     const QString version = settings_.text(u"_xverno");
     if (text::trimRight(settings_.text(u"_xoldverno")) == text::trimRight(version))
         return true;
-    if (say(u"Y請確認已先作備份及所有使用者已離線,是否繼續"_qs) != kYes) {
-        say(u"S請重新確認後再執行本系統!"_qs);
+    if (say(MessageKind::YesNo, tr("請確認已先作備份及所有使用者已離線,是否繼續")) != kYes) {
+        say(MessageKind::Information, tr("請重新確認後再執行本系統!"));
         return false;
     }
     parts_.reindex.runModal();
     settings_.set(u"_xoldverno", version);
     const SettingsWriteResult written = writeSettingsFile(environment_.settingsFilePath(), settings_);
     // The next start asks again, so a version the file does not hold is never reported as done.
-    say(written.ok() ? u"S版本已更新為"_qs + version : settingsFileMessage(written.status, english()));
+    say(written.ok() ? Message{MessageKind::Information, tr("版本已更新為%1").arg(version)}
+                     : settingsFileMessage(written.status));
     return true;
 }
 

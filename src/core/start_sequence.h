@@ -8,10 +8,11 @@
 #include "core/change_log.h"
 #include "core/clock.h"
 #include "core/environment.h"
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/workstation_registry.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -96,8 +97,8 @@ private:
 class PersonnelLink {
 public:
     virtual ~PersonnelLink() = default;
-    // RZ from the payroll data folder; the message to show when it could not be (kind letter first).
-    virtual std::optional<QString> linkPayrollPersonnel(const QString& folder) = 0;
+    // RZ from the payroll data folder; the message to show when it could not be.
+    virtual std::optional<Message> linkPayrollPersonnel(const QString& folder) = 0;
 };
 
 struct StartParts {
@@ -144,6 +145,7 @@ QStringList searchPath(const Settings& settings, const QString& toolsFolder);
 QString mainWindowTitle(const Settings& settings);
 
 class StartSequence {
+    Q_DECLARE_TR_FUNCTIONS(core::StartSequence)
 public:
     // `toolsFolder` is the shared tools folder (pictures, default layouts) installed beside the
     // program. The environment's hooks are the program's (a StartHooks over `log`).
@@ -158,8 +160,8 @@ public:
     const QStringList& searchPath() const { return searchPath_; }
 
 private:
-    bool english() const { return settings_.isEnglish(); }
-    int say(const QString& text);
+    int say(const Message& message);
+    int say(MessageKind kind, const QString& text);
     void linkPayrollPersonnel();
     void archiveLog();
     // false when the user declined the re-index.

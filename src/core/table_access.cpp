@@ -3,14 +3,15 @@
 #include "core/messages.h"
 #include "core/temp_names.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace deruriro::core {
 namespace {
 
-db::Error accessError(const QString& chinese, const QString& english, const QString& detail)
+db::Error accessError(const QString& message, const QString& detail)
 {
-    return {db::ErrorKind::Definition, chinese, english, detail};
+    return {db::ErrorKind::Definition, message, detail};
 }
 
 } // namespace
@@ -34,21 +35,21 @@ db::Status TableLock::unlock()
     return tx_->commit();
 }
 
-QString lockMessage(LockKind kind, bool english)
+Message lockMessage(LockKind kind)
 {
     if (kind == LockKind::Table)
-        return english ? QStringLiteral("SThe current file is locked, please try again")
-                       : QStringLiteral("S目前檔案被鎖定,請重試");
-    return english ? QStringLiteral("SThe current record is locked, please try again")
-                   : QStringLiteral("S目前記錄被鎖定,請重試");
+        return {MessageKind::Information,
+                QCoreApplication::translate("core::table_access", "目前檔案被鎖定,請重試")};
+    return {MessageKind::Information,
+            QCoreApplication::translate("core::table_access", "目前記錄被鎖定,請重試")};
 }
 
-db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, bool english, LockKind kind,
-                               db::RowSet* rows)
+QString lockMessage(LockKind kind, bool /*english*/) { return u'S' + lockMessage(kind).text; }
+
+db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, LockKind kind, db::RowSet* rows)
 {
     if (db.inTransaction())
-        return db::Error{db::ErrorKind::Engine, QStringLiteral("交易進行中,無法另行鎖定檔案"),
-                         QStringLiteral("A transaction is open; the file cannot be locked on its own"),
+        return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("core::table_access", "交易進行中,無法另行鎖定檔案"),
                          QStringLiteral("lock inside an open transaction")};
     for (;;) {
         auto tx = db.begin();
@@ -56,7 +57,7 @@ db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, bool 
             return TableLock(std::move(tx).value(), rows);
         if (tx.error().kind != db::ErrorKind::Busy)
             return tx.error();
-        msgbox(messages, english, lockMessage(kind, english));
+        msgbox(messages, lockMessage(kind));
     }
 }
 
@@ -66,8 +67,7 @@ db::Result<db::FieldDef> parseFieldDescriptor(const QString& descriptor)
         QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+([A-Za-z])\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*(null)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto bad = [&] {
-        return accessError(QStringLiteral("欄位定義錯誤(%1)").arg(descriptor.trimmed()),
-                           QStringLiteral("Invalid field definition(%1)").arg(descriptor.trimmed()), descriptor);
+        return accessError(QCoreApplication::translate("core::table_access", "欄位定義錯誤(%1)").arg(descriptor.trimmed()), descriptor);
     };
     const QRegularExpressionMatch m = form.match(descriptor);
     if (!m.hasMatch())
@@ -135,7 +135,7 @@ OpenResult TableAccess::open(const QString& table, const QString& container, db:
     const std::optional<QString> where = findContainer(name, container);
     if (!where)
         return {OpenStatus::Failed, nullptr,
-                accessError(QStringLiteral("找不到檔案(%1)").arg(name), QStringLiteral("File not found(%1)").arg(name),
+                accessError(QCoreApplication::translate("core::table_access", "找不到檔案(%1)").arg(name),
                             table)};
     auto rows = session_.openTable(*where, name, buffering);
     if (!rows)
@@ -152,8 +152,8 @@ OpenResult TableAccess::openonly(const QString& table, const QString& container,
 {
     const QString name = bareTableName(table);
     if (session_.find(name)) {
-        msgbox(messages_, english_,
-               (english_ ? QStringLiteral("WFile in use(") : QStringLiteral("W檔案使用中(")) + name + u')');
+        msgbox(messages_, MessageKind::Stop,
+               QCoreApplication::translate("core::table_access", "檔案使用中(%1)").arg(name));
         return {OpenStatus::InUse, nullptr, std::nullopt};
     }
     return open(table, container, buffering);
@@ -161,12 +161,12 @@ OpenResult TableAccess::openonly(const QString& table, const QString& container,
 
 db::Result<TableLock> TableAccess::lockfdb(db::RowSet* rows)
 {
-    return takeLock(session_.database(), messages_, english_, LockKind::Table, rows);
+    return takeLock(session_.database(), messages_, LockKind::Table, rows);
 }
 
 db::Result<TableLock> TableAccess::lockrdb(db::RowSet* rows)
 {
-    return takeLock(session_.database(), messages_, english_, LockKind::Record, rows);
+    return takeLock(session_.database(), messages_, LockKind::Record, rows);
 }
 
 db::Result<TableLock> TableAccess::appenddb(db::RowSet& rows)
@@ -199,8 +199,7 @@ db::Status TableAccess::erasetemp(const QString& pathOrName)
 {
     const QString name = bareTableName(pathOrName);
     if (!isTempName(name))
-        return accessError(QStringLiteral("不是暫存檔,不予刪除(%1)").arg(pathOrName.trimmed()),
-                           QStringLiteral("Not a temporary file, nothing erased(%1)").arg(pathOrName.trimmed()),
+        return accessError(QCoreApplication::translate("core::table_access", "不是暫存檔,不予刪除(%1)").arg(pathOrName.trimmed()),
                            pathOrName);
     session_.close(name);
     db::Database& db = session_.database();
@@ -210,8 +209,7 @@ db::Status TableAccess::erasetemp(const QString& pathOrName)
     if (path.contains(u'/') || path.contains(u'\\')) {
         const EraseResult erased = core::erasetemp(path);
         if (!erased.ok())
-            return accessError(QStringLiteral("暫存檔無法刪除(%1)").arg(erased.failed.join(u',')),
-                               QStringLiteral("The temporary file cannot be erased(%1)").arg(erased.failed.join(u',')),
+            return accessError(QCoreApplication::translate("core::table_access", "暫存檔無法刪除(%1)").arg(erased.failed.join(u',')),
                                path);
     }
     return {};

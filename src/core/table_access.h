@@ -4,7 +4,7 @@
 // never given up. Work tables live in the run's work container and only temporary names are ever
 // dropped by erasetemp.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "platform/db/data_session.h"
 
 #include <QString>
@@ -35,7 +35,7 @@ class TableLock;
 // timeout, shows "S目前檔案被鎖定,請重試" (Table) or "S目前記錄被鎖定,請重試" (Record) and tries
 // again, without limit. Refused while a transaction of this connection is already open: a lock
 // never joins or nests in a caller's transaction. Any failure other than busy is returned.
-db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, bool english, LockKind kind,
+db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, LockKind kind,
                                db::RowSet* rows = nullptr);
 
 // A held lock: the write transaction of the connection, in which the caller reads and writes.
@@ -53,14 +53,23 @@ public:
     db::Status unlock();
 
 private:
-    friend db::Result<TableLock> takeLock(db::Database&, MessageService&, bool, LockKind, db::RowSet*);
+    friend db::Result<TableLock> takeLock(db::Database&, MessageService&, LockKind, db::RowSet*);
     TableLock(db::Transaction tx, db::RowSet* rows) : tx_(std::move(tx)), rows_(rows) {}
 
     std::optional<db::Transaction> tx_;
     db::RowSet* rows_ = nullptr;
 };
 
-// The texts of the two lock messages, kind letter included.
+// Compatibility, going away: the language is the installed one.
+inline db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, bool /*english*/, LockKind kind,
+                                      db::RowSet* rows = nullptr)
+{
+    return takeLock(db, messages, kind, rows);
+}
+
+// The two lock messages.
+Message lockMessage(LockKind kind);
+// Compatibility, going away: the message with its kind letter glued on.
 QString lockMessage(LockKind kind, bool english);
 
 // One field descriptor of createdbf ("name C(10)", "n N(14,4)", "d D(8)", "x C(40)null", "f L",
@@ -73,10 +82,7 @@ QString bareTableName(const QString& pathOrName);
 
 class TableAccess {
 public:
-    TableAccess(db::DataSession& session, MessageService& messages, bool english)
-        : session_(session), messages_(messages), english_(english)
-    {
-    }
+    TableAccess(db::DataSession& session, MessageService& messages) : session_(session), messages_(messages) {}
 
     // `openfile`: opens the table shared into the caller's session under its bare name. With no
     // container the work container is searched first, then VK, then RZ.
@@ -111,7 +117,6 @@ private:
 
     db::DataSession& session_;
     MessageService& messages_;
-    bool english_;
 };
 
 } // namespace deruriro::core

@@ -137,7 +137,7 @@ QString BatchLines::employeeLeft(int position, bool editing)
         return {};
     const db::Result<Records> found = records(line);
     if (!found)
-        return u"W"_qs + found.error().chinese;
+        return u"W"_qs + found.error().message;
     employeeCellLeft(line, editing, options_.lineEdit, found->calendar, found->employees, options_.restFlagFromCalendar);
     write(position, line);
     return {};
@@ -157,7 +157,7 @@ punches::CellCheck BatchLines::timeCellLeft(int position, punches::EditedCell ce
         if (read)
             found = std::move(read).value();
         else
-            failure = u"W"_qs + read.error().chinese;
+            failure = u"W"_qs + read.error().message;
     }
     const Records none;
     const Records& use = found ? *found : none;

@@ -1,5 +1,7 @@
 #include "framework/adjust_rules.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::framework {
 
 QString adjustProgramName(const AdjustWindowDef& window, AdjustEntry entry, const QString& reportScreen)
@@ -14,16 +16,26 @@ QString adjustProgramName(const AdjustWindowDef& window, AdjustEntry entry, cons
 
 QString shownProgramPath(const QString& name) { return u"prg/"_qs + name + u".js"_qs; }
 
-QString missingProgramMessage(AdjustEntry entry, const QString& shownPath)
+core::Message missingProgramMessage(AdjustEntry entry, const QString& shownPath)
 {
     if (entry == AdjustEntry::Export)
-        return u"S匯出檔("_qs + shownPath + u"),不存在"_qs;
-    return u"S欄位名稱調整檔("_qs + shownPath + u"),不存在"_qs;
+        return {core::MessageKind::Information,
+                QCoreApplication::translate("framework::adjust_rules", "匯出檔(%1),不存在").arg(shownPath)};
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("framework::adjust_rules", "欄位名稱調整檔(%1),不存在").arg(shownPath)};
 }
 
-QString checkFailedMessage(const QString& error, bool english)
+core::Message checkPrompt()
 {
-    return english ? u"WThe program does not compile:\n"_qs + error : u"W程式編譯有誤:\n"_qs + error;
+    return {core::MessageKind::Information, QCoreApplication::translate("framework::adjust_rules", "請按確定鈕開始編譯程式!")};
 }
+
+core::Message checkFailedMessage(const QString& error)
+{
+    return {core::MessageKind::Stop,
+            QCoreApplication::translate("framework::adjust_rules", "程式編譯有誤:\n%1").arg(error)};
+}
+
+QString checkFailedMessage(const QString& error, bool /*english*/) { return u'W' + checkFailedMessage(error).text; }
 
 } // namespace deruriro::framework

@@ -4,6 +4,8 @@
 // subsystem lists its members as data. A member names only files of its own under prg/ and rpt/:
 // no path ever comes from what a person types.
 #pragma once
+#include "core/messages.h"
+
 #include <QString>
 
 #include <vector>
@@ -43,12 +45,16 @@ QString adjustProgramName(const AdjustWindowDef& window, AdjustEntry entry, cons
 QString shownProgramPath(const QString& name);
 
 // What the window says when the program of its entry is not there; nothing is created then.
-QString missingProgramMessage(AdjustEntry entry, const QString& shownPath);
+core::Message missingProgramMessage(AdjustEntry entry, const QString& shownPath);
 
 // Shown as the program editor closes, before the program is checked.
-inline const QString kCheckPrompt = u"S請按確定鈕開始編譯程式!"_qs;
+core::Message checkPrompt();
 
 // The check's error, with its line ("prg/scr_dept.js:3: SyntaxError: …").
+core::Message checkFailedMessage(const QString& error);
+
+// Compatibility, going away: the two messages above with their kind letters glued on.
+inline const QString kCheckPrompt = u"S請按確定鈕開始編譯程式!"_qs;
 QString checkFailedMessage(const QString& error, bool english);
 
 } // namespace deruriro::framework

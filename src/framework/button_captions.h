@@ -1,6 +1,8 @@
 // The captions, tool tips, pictures and rights positions of the record toolbar's and the
-// navigator's buttons, in both languages, exactly as the screens show them. A caption marks its
-// access key with "\<" before the letter ("存檔\<S"): Alt with that letter presses the button.
+// navigator's buttons, exactly as the screens show them: their Chinese source here, their English in
+// the translation file under the one context of every table of buttons ("framework::ButtonCaption").
+// A caption marks its access key with "\<" before the letter ("存檔\<S"): Alt with that letter
+// presses the button.
 #pragma once
 #include "framework/toolbar_switches.h"
 
@@ -10,16 +12,15 @@ namespace deruriro::framework {
 
 struct ButtonCaption {
     const char* objectName;
-    QString caption;
-    QString toolTip;
-    QString englishCaption;
-    QString englishToolTip;
+    const char* caption;      // QT_TRANSLATE_NOOP("framework::ButtonCaption", …); null for none
+    const char* toolTip;      // likewise
     const char* picture;      // the file of the `jpg` folder it shows
     const char* themeIcon;    // the desktop icon theme's name for it
     int right;                // position in the rights string it tests; 0 for none
 
-    const QString& captionIn(bool english) const { return english ? englishCaption : caption; }
-    const QString& toolTipIn(bool english) const { return english ? englishToolTip : toolTip; }
+    // In the installed language.
+    QString shownCaption() const;
+    QString shownToolTip() const;
 };
 
 const ButtonCaption& toolbarCaption(ToolbarButton button);

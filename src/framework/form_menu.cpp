@@ -1,5 +1,7 @@
 #include "framework/form_menu.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::framework {
 
 std::vector<ShortcutEntry> shortcutEntries(const QStringList& pshortcuts)
@@ -14,11 +16,12 @@ std::vector<ShortcutEntry> shortcutEntries(const QStringList& pshortcuts)
     return entries;
 }
 
-QStringList formMenuCaptions(bool english)
+QStringList formMenuCaptions()
 {
-    if (english)
-        return {u"Cut"_qs, u"Copy"_qs, u"Paste"_qs, u"Select all"_qs};
-    return {u"剪  下"_qs, u"複  製"_qs, u"貼 上"_qs, u"全 選"_qs};
+    return {QCoreApplication::translate("framework::form_menu", "剪  下"),
+            QCoreApplication::translate("framework::form_menu", "複  製"),
+            QCoreApplication::translate("framework::form_menu", "貼 上"),
+            QCoreApplication::translate("framework::form_menu", "全 選")};
 }
 
 } // namespace deruriro::framework

@@ -16,7 +16,7 @@ struct ShortcutEntry {
 
 std::vector<ShortcutEntry> shortcutEntries(const QStringList& pshortcuts);
 
-// The four edit commands of the form's own menu, Chinese or English.
-QStringList formMenuCaptions(bool english);
+// The four edit commands of the form's own menu.
+QStringList formMenuCaptions();
 
 } // namespace deruriro::framework

@@ -82,7 +82,6 @@ GridToolbarActions::GridToolbarActions(core::Services& services, db::DataSession
         throw std::invalid_argument("GridToolbarActions: " + rows_.name().toStdString() + " is not table-buffered");
 }
 
-bool GridToolbarActions::english() const { return services_.settings.isEnglish(); }
 
 void GridToolbarActions::step(GridEvent event)
 {
@@ -118,16 +117,13 @@ db::SaveWord GridToolbarActions::save()
     purgeBlankKeys();
     const db::SaveOutcome out = db::Document::wholeView(rows_).save();
     if (out.inDoubt()) {
-        core::msgbox(services_.messages, english(), u'W' + out.errors.back().text(english()));
+        core::msgbox(services_.messages, core::MessageKind::Stop, out.errors.back().message);
         return out.word;
     }
     if (out.committed())
-        core::msgbox(services_.messages, english(),
-                     english() ? QStringLiteral("SSave completed!") : QStringLiteral("S存檔完畢!"));
+        core::msgbox(services_.messages, core::MessageKind::Information, tr("存檔完畢!"));
     else
-        core::msgbox(services_.messages, english(),
-                     english() ? QStringLiteral("WSave unsuccessful,please check and re-save!")
-                               : QStringLiteral("W存檔不成功!請重存!"));
+        core::msgbox(services_.messages, core::MessageKind::Stop, tr("存檔不成功!請重存!"));
     step(E::Save);
     view_.refresh();
     return out.word;
@@ -168,7 +164,7 @@ void GridToolbarActions::close()
         return;
     core::LogEntry entry;
     entry.sysname = view_.caption();
-    entry.tradeno = english() ? QStringLiteral("Quit") : QStringLiteral("離開處理");
+    entry.tradeno = tr("離開處理");
     entry.cmdname = QStringLiteral("closebtn");
     (void)services_.changeLog.insertlog(entry);
     view_.release();

@@ -20,6 +20,8 @@
 #include "platform/db/data_session.h"
 #include "platform/db/document.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -85,6 +87,7 @@ public:
 };
 
 class GridToolbarActions {
+    Q_DECLARE_TR_FUNCTIONS(framework::GridToolbarActions)
 public:
     // The view must be open in `session` with table buffering and have the `pdelkey` field: a
     // screen that names another is a programming error (std::invalid_argument).
@@ -112,7 +115,6 @@ public:
 
 private:
     void step(GridEvent event);
-    bool english() const;
 
     core::Services& services_;
     GridToolbarConfig config_;

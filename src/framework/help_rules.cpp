@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -9,9 +10,12 @@ namespace deruriro::framework {
 namespace {
 
 const HelpBarButton kButtons[] = {
-    {"cacul", u"計算\\<X"_qs, u"計算機"_qs, HelpTool::Calculator},
-    {"zvhelp", u"說明\\<Z"_qs, u"操作說明"_qs, HelpTool::Topic},
-    {"cale", u"日曆\\<Y"_qs, u"萬年曆"_qs, HelpTool::Calendar},
+    {"cacul", QT_TRANSLATE_NOOP("framework::help_rules", "計算\\<X"), QT_TRANSLATE_NOOP("framework::help_rules", "計算機"),
+     HelpTool::Calculator},
+    {"zvhelp", QT_TRANSLATE_NOOP("framework::help_rules", "說明\\<Z"), QT_TRANSLATE_NOOP("framework::help_rules", "操作說明"),
+     HelpTool::Topic},
+    {"cale", QT_TRANSLATE_NOOP("framework::help_rules", "日曆\\<Y"), QT_TRANSLATE_NOOP("framework::help_rules", "萬年曆"),
+     HelpTool::Calendar},
 };
 
 const HelpBarPicture kPictures[] = {
@@ -21,6 +25,9 @@ const HelpBarPicture kPictures[] = {
 };
 
 } // namespace
+
+QString HelpBarButton::shownCaption() const { return QCoreApplication::translate("framework::help_rules", caption); }
+QString HelpBarButton::shownToolTip() const { return QCoreApplication::translate("framework::help_rules", toolTip); }
 
 std::span<const HelpBarButton> helpBarButtons() { return kButtons; }
 std::span<const HelpBarPicture> helpBarPictures() { return kPictures; }
@@ -42,28 +49,28 @@ QString findCalculator(const QStringList& searchPaths)
     return {};
 }
 
-CalculatorStart startCalculator(os::Launcher& launcher, core::MessageService& messages, bool english,
+CalculatorStart startCalculator(os::Launcher& launcher, core::MessageService& messages,
                                 const QStringList& searchPaths)
 {
     const QString program = findCalculator(searchPaths);
     if (program.isEmpty()) {
         const QString names = knownCalculators().join(u", "_qs);
-        core::msgbox(messages, english,
-                     english ? u"WNo calculator is installed on this computer; please install one of: "_qs + names
-                             : u"W這台電腦沒有安裝計算機程式,請先安裝其中之一:"_qs + names);
+        core::msgbox(messages, core::MessageKind::Stop,
+                     QCoreApplication::translate("framework::help_rules", "這台電腦沒有安裝計算機程式,請先安裝其中之一:%1")
+                         .arg(names));
         return CalculatorStart::NoneInstalled;
     }
     const os::LaunchResult started = launcher.start({program, {}, {}});
     if (started.status != os::LaunchStatus::Started) {
         const QString path = QDir::toNativeSeparators(program);
-        core::msgbox(messages, english,
-                     english ? u"WThe calculator "_qs + path + u" could not be started: "_qs + started.detail
-                             : u"W計算機程式"_qs + path + u"無法啟動:"_qs + started.detail);
+        core::msgbox(messages, core::MessageKind::Stop,
+                     QCoreApplication::translate("framework::help_rules", "計算機程式%1無法啟動:%2")
+                         .arg(path, started.detail));
         return CalculatorStart::Failed;
     }
     return CalculatorStart::Started;
 }
 
-QString calendarTitle(bool english) { return english ? u"Calendar"_qs : u"萬年曆"_qs; }
+QString calendarTitle() { return QCoreApplication::translate("framework::help_rules", "萬年曆", "calendar window"); }
 
 } // namespace deruriro::framework

@@ -16,12 +16,15 @@ namespace deruriro::framework {
 enum class HelpTool { Calculator, Topic, Calendar };
 
 // A button of the bar. The captions carry their access key after "\<"; they and the tool tips are
-// the same in both languages.
+// the same in both languages. Both are QT_TRANSLATE_NOOP("framework::help_rules", …).
 struct HelpBarButton {
     const char* objectName;
-    QString caption;
-    QString toolTip;
+    const char* caption;
+    const char* toolTip;
     HelpTool tool;
+
+    QString shownCaption() const;
+    QString shownToolTip() const;
 };
 
 // A picture beside the buttons, doing what its button does.
@@ -47,10 +50,12 @@ QString findCalculator(const QStringList& searchPaths = {});
 enum class CalculatorStart { Started, NoneInstalled, Failed };
 // Starts the calculator without waiting for it, so the screen stays usable while it runs. When
 // none is installed or it would not start, a stop message says so.
-CalculatorStart startCalculator(os::Launcher& launcher, core::MessageService& messages, bool english,
+CalculatorStart startCalculator(os::Launcher& launcher, core::MessageService& messages,
                                 const QStringList& searchPaths = {});
 
 // "萬年曆", or "Calendar" in English mode.
-QString calendarTitle(bool english);
+QString calendarTitle();
+// Compatibility, going away: the language is the installed one.
+inline QString calendarTitle(bool /*english*/) { return calendarTitle(); }
 
 } // namespace deruriro::framework

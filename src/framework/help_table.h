@@ -5,6 +5,8 @@
 // (so a damaged table is refused whole, never shown in part). Text is code page 950. The file is
 // read afresh for each lookup (a few hundred rows at most) and never written.
 #pragma once
+#include "core/messages.h"
+
 #include <QString>
 
 namespace deruriro::framework {
@@ -27,8 +29,7 @@ enum class HelpLookupStatus {
 struct HelpLookup {
     HelpLookupStatus status = HelpLookupStatus::NoTopicAsked;
     HelpTopic topic;
-    QString detail;        // why it is Unreadable, in English
-    QString chineseDetail; // the same in Chinese
+    QString detail; // why it is Unreadable, in the language installed when it was read
 };
 
 // The first row, in the table's order, whose `helpno` is the topic without its surrounding blanks
@@ -36,8 +37,8 @@ struct HelpLookup {
 // help table's file, empty when there is none.
 HelpLookup lookUpHelpTopic(const QString& helpFile, const QString& topic);
 
-// The stop message for a topic that cannot be shown, in the system's words; empty for Found and
-// NoTopicAsked.
-QString helpLookupMessage(const HelpLookup& lookup, const QString& topic, bool english);
+// The stop message for a topic that cannot be shown, in the system's words; none (kind None) for
+// Found and NoTopicAsked.
+core::Message helpLookupMessage(const HelpLookup& lookup, const QString& topic);
 
 } // namespace deruriro::framework

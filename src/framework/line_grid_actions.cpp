@@ -1,14 +1,15 @@
 #include "framework/line_grid_actions.h"
 
+#include <QCoreApplication>
 #include "core/mark_catalogue.h"
 
 namespace deruriro::framework {
 namespace {
 
 const ButtonCaption kLineButtonCaptions[kLineButtons] = {
-    {"Scmdbtn1", {}, u"插入一行"_qs, {}, u"Insert a row"_qs, "zvinst.bmp", "list-add", 0},
-    {"Scmdbtn2", {}, u"刪除一行"_qs, {}, u"Delete a row"_qs, "zvcutter.bmp", "list-remove", 0},
-    {"Scmdbtn3", {}, u"覆製一行"_qs, {}, u"Copy a row"_qs, "zvcopy.bmp", "edit-copy", 0},
+    {"Scmdbtn1", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "插入一行"), "zvinst.bmp", "list-add", 0},
+    {"Scmdbtn2", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "刪除一行"), "zvcutter.bmp", "list-remove", 0},
+    {"Scmdbtn3", nullptr, QT_TRANSLATE_NOOP("framework::ButtonCaption", "覆製一行"), "zvcopy.bmp", "edit-copy", 0},
 };
 
 bool numberField(const db::FieldDef& f) { return f.type == db::FieldType::Numeric || f.type == db::FieldType::Integer; }

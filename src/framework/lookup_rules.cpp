@@ -1,8 +1,11 @@
 #include "framework/lookup_rules.h"
 
 #include "core/field_text.h"
+#include "core/messages.h"
 #include "core/mark_catalogue.h"
 #include "platform/text/big5_width.h"
+
+#include <QCoreApplication>
 
 namespace deruriro::framework {
 
@@ -26,16 +29,17 @@ db::Result<LookupVerdict> validateLookup(QString& pickMark, ScreenState state, c
     return newRecordKey || input.exitCondition ? LookupVerdict::Pass : LookupVerdict::NotInFile;
 }
 
-core::BoxRequest lookupRefusal(LookupVerdict verdict, bool english)
+core::BoxRequest lookupRefusal(LookupVerdict verdict)
 {
     core::BoxRequest box;
     box.kind = core::MessageKind::Stop;
     box.icon = core::MessageIcon::Stop;
-    box.title = english ? u"Message window"_qs : u"訊息視窗"_qs;
+    // The information box's title, though the box is a stop box.
+    box.title = core::messageTitle(core::MessageKind::Information);
     if (verdict == LookupVerdict::AlreadyInFile)
-        box.text = english ? u"This number already exists within the file"_qs : u"此編號已存在檔內"_qs;
+        box.text = QCoreApplication::translate("framework::lookup_rules", "此編號已存在檔內");
     else
-        box.text = english ? u"Numbers are not file"_qs : u"此資料不在檔內"_qs;
+        box.text = QCoreApplication::translate("framework::lookup_rules", "此資料不在檔內");
     return box;
 }
 

@@ -11,7 +11,6 @@ RecordActions::RecordActions(core::Services& services, db::DataSession& session,
 {
 }
 
-bool RecordActions::english() const { return services_.settings.isEnglish(); }
 
 db::RowSet* RecordActions::mainView() const { return session_.find(config_.ptablename); }
 
@@ -86,7 +85,7 @@ bool RecordActions::edit()
     if (!machine_.allows(RecordEvent::Edit))
         return false;
     if (config_.peoffile.trimmed() != u"@" && !view_.tableHasRows(config_.peoffile.trimmed())) {
-        core::msgbox(services_.messages, english(), QStringLiteral("S 無資料可修改，請點選新增功能"));
+        core::msgbox(services_.messages, core::MessageKind::Information, tr("無資料可修改，請點選新增功能"));
         machine_.apply(RecordEvent::EditRefused);
         return false;
     }
@@ -126,14 +125,12 @@ db::SaveWord RecordActions::save()
     const db::SaveOutcome out = document().save();
     // The clerk's typing stays, and the screen in its state, until the record is looked up.
     if (out.inDoubt()) {
-        core::msgbox(services_.messages, english(), u'W' + out.errors.back().text(english()));
+        core::msgbox(services_.messages, core::MessageKind::Stop, out.errors.back().message);
         return out.word;
     }
     if (!out.committed()) {
-        core::msgbox(services_.messages, english(),
-                     (english() ? QStringLiteral("SSave unsuccessful,please check and re-input!!(")
-                                : QStringLiteral("S存檔不成功!請檢查及重新輸入!("))
-                         + out.failureCode + u')');
+        core::msgbox(services_.messages, core::MessageKind::Information,
+                     tr("存檔不成功!請檢查及重新輸入!(%1)").arg(out.failureCode));
         newFlag_ = false;
         step(RecordEvent::SaveFailed);
         view_.refresh();
@@ -141,8 +138,7 @@ db::SaveWord RecordActions::save()
     }
     const bool ask = !services_.settings.isOn(core::Mark::NoContinueQuestion);
     if (ask
-        && core::msgbox(services_.messages, english(),
-                        english() ? QStringLiteral("YSave success! To continue") : QStringLiteral("Y存檔完畢!是否繼續"))
+        && core::msgbox(services_.messages, core::MessageKind::YesNo, tr("存檔完畢!是否繼續"))
                == core::kYes) {
         const std::optional<RecordStep> next = machine_.apply(RecordEvent::SaveCommittedContinue);
         // The screen's whole action, so a screen that numbers its documents shows the next number.
@@ -188,11 +184,11 @@ db::SaveWord RecordActions::remove()
     newFlag_ = false;
     step(RecordEvent::DeleteStarted);
     if (config_.pdelask) {
-        const bool en = english();
         core::BoxRequest question;
         question.kind = core::MessageKind::YesNo;
-        question.title = en ? QStringLiteral("Message window") : QStringLiteral("訊息視窗");
-        question.text = en ? QStringLiteral("Are you sure you deleted?") : QStringLiteral("是否確定刪除?");
+        // The information box's title, though the box asks a question.
+        question.title = core::messageTitle(core::MessageKind::Information);
+        question.text = tr("是否確定刪除?");
         question.icon = core::MessageIcon::Question;
         question.defaultButton = core::kNo;
         const int answer = services_.messages.ask(question);
@@ -204,10 +200,10 @@ db::SaveWord RecordActions::remove()
     }
     const db::SaveOutcome out = document().remove();
     if (!out.committed()) {
-        core::msgbox(services_.messages, english(),
-                     out.inDoubt() ? u'W' + out.errors.back().text(english())
-                     : english()   ? QStringLiteral("SSave unsuccessful re-deposit!")
-                                   : QStringLiteral("S存檔不成功!請重存!"));
+        if (out.inDoubt())
+            core::msgbox(services_.messages, core::MessageKind::Stop, out.errors.back().message);
+        else
+            core::msgbox(services_.messages, core::MessageKind::Information, tr("存檔不成功!請重存!"));
         step(RecordEvent::DeleteFailed);
     } else {
         step(out.passedLastRow ? RecordEvent::DeletedPastTheEnd : RecordEvent::DeletedInTheMiddle);

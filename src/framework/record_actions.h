@@ -8,6 +8,7 @@
 #include "platform/db/data_session.h"
 #include "platform/db/document.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,7 @@ public:
 };
 
 class RecordActions {
+    Q_DECLARE_TR_FUNCTIONS(framework::RecordActions)
 public:
     // The machine is the screen's: its state is the screen's `pCondflag`, whoever changes it.
     RecordActions(core::Services& services, db::DataSession& session, RecordToolbarConfig config,
@@ -92,7 +94,6 @@ private:
     void runHook(RecordEvent started, RecordEvent ended, const std::function<void()>& hook);
     db::Document document() const;
     void log(const QString& command);
-    bool english() const;
 
     core::Services& services_;
     db::DataSession& session_;

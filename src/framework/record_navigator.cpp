@@ -1,6 +1,7 @@
 #include "framework/record_navigator.h"
 
 #include "core/messages.h"
+#include "platform/text/language.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::framework {
@@ -46,13 +47,12 @@ void RecordNavigator::followWithLines()
     view_.refresh();
 }
 
-void RecordNavigator::exclaim(const QString& chinese, const QString& english, bool bell)
+void RecordNavigator::exclaim(const QString& text, bool bell)
 {
-    const bool en = services_.settings.isEnglish();
     core::BoxRequest box;
     box.kind = core::MessageKind::Information;
-    box.title = en ? QStringLiteral("Message window") : QStringLiteral("訊息視窗");
-    box.text = en ? english : chinese;
+    box.title = core::messageTitle(core::MessageKind::Information);
+    box.text = text;
     box.icon = core::MessageIcon::Exclamation;
     box.bell = bell;
     services_.messages.ask(box);
@@ -74,8 +74,9 @@ void RecordNavigator::toEnd(bool last)
     else
         main->top();
     if (main->rowCount() == 0) {
-        const bool en = services_.settings.isEnglish();
-        core::msgbox(services_.messages, en, en ? QStringLiteral("WFile without any data") : QStringLiteral("S檔內無任何資料"));
+        // The English of this message stands in a stop box, the Chinese in an information box.
+        core::msgbox(services_.messages, text::englishInstalled() ? core::MessageKind::Stop : core::MessageKind::Information,
+                     tr("檔內無任何資料"));
         return;
     }
     onoffbtn(last ? 2 : 1);
@@ -89,12 +90,12 @@ void RecordNavigator::back()
         return;
     requeryAtKey();
     if (main->rowCount() == 0) {
-        exclaim(QStringLiteral("檔內無任何資料"), QStringLiteral("File without any data"), false);
+        exclaim(tr("檔內無任何資料"), false);
         return;
     }
     main->skip(-1); // from past the last row this lands on the last row
     if (main->bof()) {
-        exclaim(QStringLiteral("已最上一筆"), QStringLiteral("The first data"), true);
+        exclaim(tr("已最上一筆"), true);
         main->top();
         onoffbtn(1);
     } else {
@@ -110,13 +111,13 @@ void RecordNavigator::next()
         return;
     requeryAtKey();
     if (main->rowCount() == 0) {
-        exclaim(QStringLiteral("檔內無任何資料"), QStringLiteral("File without any data"), true);
+        exclaim(tr("檔內無任何資料"), true);
         return;
     }
     main->skip(1);
     if (main->eof()) {
         main->bottom();
-        exclaim(QStringLiteral("已最後一筆"), QStringLiteral("Has been for the last data"), true);
+        exclaim(tr("已最後一筆"), true);
         onoffbtn(2);
     } else {
         onoffbtn(3);

@@ -8,6 +8,7 @@
 #include "framework/toolbar_switches.h"
 #include "platform/db/data_session.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,7 @@ public:
 };
 
 class RecordNavigator {
+    Q_DECLARE_TR_FUNCTIONS(framework::RecordNavigator)
 public:
     RecordNavigator(core::Services& services, db::DataSession& session, NavigatorConfig config, NavigatorView& view);
 
@@ -65,7 +67,7 @@ private:
     void followWithLines();
     // onoffbtn by the current row's place among two or more rows.
     void standByPosition();
-    void exclaim(const QString& chinese, const QString& english, bool bell);
+    void exclaim(const QString& text, bool bell);
 
     core::Services& services_;
     db::DataSession& session_;

@@ -1,5 +1,6 @@
 #include "framework/text_file_edit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,9 +11,10 @@ namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-db::Error fileError(const QString& shown, const QString& chinese, const QString& english, const QString& detail)
+db::Error fileError(const QString& shown, const QString& problem, const QString& detail)
 {
-    return db::Error{db::ErrorKind::Engine, u"檔案 "_qs + shown + u' ' + chinese, u"The file "_qs + shown + u' ' + english,
+    return db::Error{db::ErrorKind::Engine,
+                     QCoreApplication::translate("framework::text_file_edit", "檔案 %1 %2").arg(shown, problem),
                      detail};
 }
 
@@ -31,7 +33,7 @@ std::optional<db::Error> TextFileEdit::load()
         return std::nullopt;
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
-        return fileError(shown_, u"無法讀取 (%1)"_qs.arg(file.errorString()), u"cannot be read (%1)"_qs.arg(file.errorString()),
+        return fileError(shown_, QCoreApplication::translate("framework::text_file_edit", "無法讀取 (%1)").arg(file.errorString()),
                          path_);
     QByteArray bytes = file.readAll();
     bom_ = bytes.startsWith(kBom);
@@ -40,7 +42,7 @@ std::optional<db::Error> TextFileEdit::load()
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return fileError(shown_, u"不是 UTF-8 文字檔,無法編輯"_qs, u"is not UTF-8 text and cannot be edited"_qs, path_);
+        return fileError(shown_, QCoreApplication::translate("framework::text_file_edit", "不是 UTF-8 文字檔,無法編輯"), path_);
     // One line end for the whole file, as it was written: a file that used CR LF gets them back.
     crlf_ = text.contains(u"\r\n"_qs);
     if (crlf_)
@@ -62,7 +64,7 @@ std::optional<db::Error> TextFileEdit::save(const QString& edited)
         bytes.prepend(kBom);
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fileError(shown_, u"無法寫入 (%1)"_qs.arg(file.errorString()), u"cannot be written (%1)"_qs.arg(file.errorString()),
+        return fileError(shown_, QCoreApplication::translate("framework::text_file_edit", "無法寫入 (%1)").arg(file.errorString()),
                          path_);
     text_ = edited;
     return std::nullopt;

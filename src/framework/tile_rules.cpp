@@ -37,9 +37,10 @@ void applyRowStyle(ItemButton& b, const GroupItemRow& row)
 
 } // namespace
 
-QString noConnectionText()
+core::Message noConnectionMessage()
 {
-    return QCoreApplication::translate("tiles", "S 無法建立通道,請重新進入系統");
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("framework::tile_rules", "無法建立通道,請重新進入系統")};
 }
 
 Rgb parseRgb(const QString& text)
@@ -70,13 +71,13 @@ GoodsTileLook goodsTileLook(const GoodsTileProperties& tile)
 }
 
 GoodsClick clickGoodsTile(GoodsTileProperties& tile, GoodsSource source, GoodsTileHost& host,
-                          core::MessageService& messages, bool english)
+                          core::MessageService& messages)
 {
     if (tile.pgoodno.trimmed().isEmpty())
         return GoodsClick::Ignored;
     const bool overSql = source == GoodsSource::SqlConnection;
     auto noConnection = [&] {
-        core::msgbox(messages, english, noConnectionText());
+        core::msgbox(messages, noConnectionMessage());
         return GoodsClick::NoConnection;
     };
 
@@ -137,7 +138,7 @@ QString chosenEntry(const QString& document, qint64 key)
 }
 
 bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, bool ownStyles,
-                  core::MessageService& messages, bool english)
+                  core::MessageService& messages)
 {
     const int buttons = std::max(host.itemButtonCount(), 0);
     const QString current = text::padToWidth(document, 20);
@@ -146,7 +147,7 @@ bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, 
     page.buttons.assign(size_t(buttons), clearedButton(host.defaultStyle()));
     auto noConnection = [&] {
         host.showPage(page);
-        core::msgbox(messages, english, noConnectionText());
+        core::msgbox(messages, noConnectionMessage());
         return false;
     };
 

@@ -4,7 +4,7 @@
 // Their host screens and tables belong to no subsystem here, so a tile meets its host only through
 // the interfaces below; what the tiles decide themselves is here and tested without widgets.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 
 #include <QString>
 
@@ -14,9 +14,9 @@
 
 namespace deruriro::framework {
 
-// What a tile or button says when a read over its database server failed (kind letter first); the
-// one text of every tile and button that has no text of its own for it.
-QString noConnectionText();
+// What a tile or button says when a read over its database server failed; the one message of every
+// tile and button that has no text of its own for it.
+core::Message noConnectionMessage();
 
 // -- goods tiles
 
@@ -86,7 +86,7 @@ enum class GoodsClick {
 // A click on the tile: a free tile lends, a lent tile takes back. The tile keeps `pgstatus` true to
 // what it then shows, so the next click does the other.
 GoodsClick clickGoodsTile(GoodsTileProperties& tile, GoodsSource source, GoodsTileHost& host,
-                          core::MessageService& messages, bool english);
+                          core::MessageService& messages);
 
 // -- group tiles
 
@@ -163,6 +163,6 @@ QString chosenEntry(const QString& document, qint64 key);
 // Fills the host's page of item buttons with the tile's document (`pvxgsno`); `ownStyles` is
 // setting 6:55 '1'. False, after the message, when the connection failed; the buttons stay cleared.
 bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, bool ownStyles,
-                  core::MessageService& messages, bool english);
+                  core::MessageService& messages);
 
 } // namespace deruriro::framework

@@ -3,6 +3,7 @@
 #include "core/mark_catalogue.h"
 #include "core/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -10,17 +11,16 @@ namespace deruriro::framework {
 namespace {
 
 const OutputChoice kOutputChoices[] = {
-    {OutputDevice::Printer, u"印表機"_qs},
-    {OutputDevice::Screen, u"螢光幕"_qs},
-    {OutputDevice::File, u"檔  案"_qs},
+    {OutputDevice::Printer, QT_TRANSLATE_NOOP("framework::unused_rules", "印表機")},
+    {OutputDevice::Screen, QT_TRANSLATE_NOOP("framework::unused_rules", "螢光幕")},
+    {OutputDevice::File, QT_TRANSLATE_NOOP("framework::unused_rules", "檔  案")},
 };
 
-db::Error refusal(QString chinese, QString english, QString detail)
-{
-    return {db::ErrorKind::BadValue, std::move(chinese), std::move(english), std::move(detail)};
-}
+db::Error refusal(QString message, QString detail) { return {db::ErrorKind::BadValue, std::move(message), std::move(detail)}; }
 
 } // namespace
+
+QString OutputChoice::shownCaption() const { return QCoreApplication::translate("framework::unused_rules", caption); }
 
 std::span<const OutputChoice> outputChoices() { return kOutputChoices; }
 
@@ -42,19 +42,17 @@ db::Status storePicture(db::DataSession& session, const PictureField& target, co
 {
     db::RowSet* rows = session.find(target.view);
     if (!rows || rows->fieldIndex(target.field) < 0)
-        return refusal(u"沒有照片欄位 %1.%2"_qs.arg(target.view, target.field),
-                       u"There is no picture field %1.%2"_qs.arg(target.view, target.field), target.field);
+        return refusal(QCoreApplication::translate("framework::unused_rules", "沒有照片欄位 %1.%2").arg(target.view, target.field), target.field);
     QFile picture(file);
     if (!picture.open(QIODevice::ReadOnly))
-        return refusal(u"圖形檔 %1 無法讀取"_qs.arg(QDir::toNativeSeparators(file)),
-                       u"The picture file %1 cannot be read"_qs.arg(QDir::toNativeSeparators(file)),
+        return refusal(QCoreApplication::translate("framework::unused_rules", "圖形檔 %1 無法讀取").arg(QDir::toNativeSeparators(file)),
                        picture.errorString());
     return rows->setValue(target.field, db::Value::general(picture.readAll()));
 }
 
 QString udfProgramName(const QString& buttonName) { return buttonName + u"_click"_qs; }
 
-bool runUdfProgram(os::Launcher& launcher, core::MessageService& messages, bool english, const QString& prgFolder,
+bool runUdfProgram(os::Launcher& launcher, core::MessageService& messages, const QString& prgFolder,
                    const QString& workingFolder, const QString& buttonName)
 {
     const QString name = udfProgramName(buttonName);
@@ -68,7 +66,8 @@ bool runUdfProgram(os::Launcher& launcher, core::MessageService& messages, bool 
             return true;
         break;
     }
-    core::msgbox(messages, english, u"W程式檔"_qs + name + u"未建立,請先建立!"_qs);
+    core::msgbox(messages, core::MessageKind::Stop,
+                 QCoreApplication::translate("framework::unused_rules", "程式檔%1未建立,請先建立!").arg(name));
     return false;
 }
 

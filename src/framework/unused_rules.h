@@ -20,7 +20,9 @@ enum class OutputDevice { Printer = 1, Screen = 2, File = 3 };
 
 struct OutputChoice {
     OutputDevice device;
-    QString caption;
+    const char* caption; // QT_TRANSLATE_NOOP("framework::unused_rules", …)
+
+    QString shownCaption() const;
 };
 
 // The options of `devset` in their order; the screen is chosen at first.
@@ -58,7 +60,7 @@ QString udfProgramName(const QString& buttonName);
 // through the launcher, waiting for it; never through a shell. True when it ran to its end with exit
 // code 0; otherwise (not there, not runnable, failed, crashed, timed out) the stop message
 // "程式檔 … 未建立,請先建立!" has been shown and nothing else happens.
-bool runUdfProgram(os::Launcher& launcher, core::MessageService& messages, bool english, const QString& prgFolder,
+bool runUdfProgram(os::Launcher& launcher, core::MessageService& messages, const QString& prgFolder,
                    const QString& workingFolder, const QString& buttonName);
 
 } // namespace deruriro::framework

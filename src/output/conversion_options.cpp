@@ -3,6 +3,7 @@
 #include "platform/report/targets.h"
 #include "platform/text/code_page.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace deruriro::output {
@@ -12,28 +13,31 @@ const QString kTargets[] = {u"XLS"_qs, u"HTML"_qs, u"PDF"_qs, u"DOC"_qs, kReport
                             u"XML"_qs, u"TXT"_qs,  u"TIF"_qs, u"JPG"_qs};
 
 const ConversionButton kButtons[] = {
-    {"Command5", u"XLS"_qs, u"轉EXCEL"_qs, true, "excel.bmp", "x-office-spreadsheet"},
-    {"Command2", u"DOC"_qs, u"轉WORD"_qs, true, "word.bmp", "x-office-document"},
-    {"Command3", u"PDF"_qs, u"轉英文PDF"_qs, true, "pdf.bmp", "application-pdf"},
-    {"Command4", u"HTML"_qs, u"轉HTML"_qs, false, "html.bmp", "text-html"},
-    {"txtbtn", u"TXT"_qs, u"轉文字檔TXT"_qs, true, "zvtxt2.bmp", "text-x-generic"},
-    {"drpbtn", kReportFileKind, u"轉"_qs + kReportFileKind + u"行動報表檔"_qs, true, "drp.bmp", "x-office-document-template"},
+    {"Command5", u"XLS"_qs, QT_TRANSLATE_NOOP("output::conversion_options", "轉EXCEL"), true, "excel.bmp", "x-office-spreadsheet"},
+    {"Command2", u"DOC"_qs, QT_TRANSLATE_NOOP("output::conversion_options", "轉WORD"), true, "word.bmp", "x-office-document"},
+    {"Command3", u"PDF"_qs, QT_TRANSLATE_NOOP("output::conversion_options", "轉英文PDF"), true, "pdf.bmp", "application-pdf"},
+    {"Command4", u"HTML"_qs, QT_TRANSLATE_NOOP("output::conversion_options", "轉HTML"), false, "html.bmp", "text-html"},
+    {"txtbtn", u"TXT"_qs, QT_TRANSLATE_NOOP("output::conversion_options", "轉文字檔TXT"), true, "zvtxt2.bmp", "text-x-generic"},
+    {"drpbtn", kReportFileKind, QT_TRANSLATE_NOOP("output::conversion_options", "轉%1行動報表檔"), true, "drp.bmp", "x-office-document-template"},
     // The pictures go through their own road (convertToJpg), which shows no range first.
-    {"Command6", u"JPG"_qs, u"轉JPG"_qs, false, "tif.bmp", "image-x-generic"},
+    {"Command6", u"JPG"_qs, QT_TRANSLATE_NOOP("output::conversion_options", "轉JPG"), false, "tif.bmp", "image-x-generic"},
 };
 
-QString sharedHint(const QString& kind, bool english)
+QString sharedHint(const QString& kind)
 {
-    return english ? kind
-                         + u" Conversion information or system computer environment, such as the size of the memory or "
-                           "statements typesetting, some inaccuracies, you can reduce the number of pages or the amount of "
-                           "data to reduce the occurrence or export data"_qs
-                   : kind + u"轉檔會因資料或系統電腦環境不同如記憶體大小或報表排版方式,產生一些不正確性,可以減少頁數或資料量減少發生,或以資料匯出方式進行"_qs;
+    return QCoreApplication::translate("output::conversion_options", "%1轉檔會因資料或系統電腦環境不同如記憶體大小或報表排版方式,產生一些不正確性,可以減少頁數或資料量減少發生,或以資料匯出方式進行")
+        .arg(kind);
 }
 
 bool isPicture(const QString& target) { return target == u"JPG" || target == u"TIF"; }
 
 } // namespace
+
+QString ConversionButton::shownToolTip() const
+{
+    // The report file's kind stands in its tool tip as %1.
+    return QCoreApplication::translate("output::conversion_options", toolTip).replace(u"%1"_qs, target);
+}
 
 const QStringList& formatItems()
 {
@@ -74,29 +78,21 @@ const ConversionButton& conversionButton(Conversion conversion)
     return kButtons[0];
 }
 
-QString conversionHint(Conversion conversion, bool english)
+QString conversionHint(Conversion conversion)
 {
     switch (conversion) {
-    case Conversion::Spreadsheet: return sharedHint(u"Excel"_qs, english);
-    case Conversion::WordProcessor: return sharedHint(u"WORD"_qs, english);
-    case Conversion::Html: return sharedHint(u"HTML"_qs, english);
+    case Conversion::Spreadsheet: return sharedHint(u"Excel"_qs);
+    case Conversion::WordProcessor: return sharedHint(u"WORD"_qs);
+    case Conversion::Html: return sharedHint(u"HTML"_qs);
     case Conversion::Pdf:
-        return english ? u"This function is a simplified version of PDF supports only English words and English versions of "
-                         "files, optional  PDF file conversion kit"_qs
-                       : u"本功能為簡易版,PDF僅支援英文字及英文版文件,可選購OrvanePDF轉檔套件"_qs;
+        return QCoreApplication::translate("output::conversion_options", "本功能為簡易版,PDF僅支援英文字及英文版文件,可選購OrvanePDF轉檔套件");
     case Conversion::Jpg:
-        return english ? u"This function is a simple version, JPG file conversion computer environment noise interference or "
-                         "lack of memory, will cause the transcoding noise, can be used to the Paint graphics editing "
-                         "software to remove, or buy drawing file conversion kit"_qs
-                       : u"本功能為簡易版,JPG轉檔因電腦環境有雜訊干擾或記憶體不足,會造成轉檔雜訊,可利用小畫家等圖形編輯軟體去除,或選購Orvane圖檔轉檔套件"_qs;
+        return QCoreApplication::translate("output::conversion_options", "本功能為簡易版,JPG轉檔因電腦環境有雜訊干擾或記憶體不足,會造成轉檔雜訊,可利用小畫家等圖形編輯軟體去除,或選購Orvane圖檔轉檔套件");
     case Conversion::Text:
-        return english ? u"Turn text file header description field order, and content information of non-aligned bit, data content"_qs
-                       : u"轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊"_qs;
+        return QCoreApplication::translate("output::conversion_options", "轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊");
     case Conversion::ReportFile:
-        return english ? kReportFileKind
-                             + u" is the portable report file: the Orvane report preview tool opens or prints it, which makes "
-                               "reports far more portable and confidential"_qs
-                       : kReportFileKind + u"為行動報表檔,以Orvane報表預覽工具即可開啟或列印,使報表的攜帶性與機密性大為提高"_qs;
+        return QCoreApplication::translate("output::conversion_options", "%1為行動報表檔,以Orvane報表預覽工具即可開啟或列印,使報表的攜帶性與機密性大為提高")
+            .arg(kReportFileKind);
     }
     return {};
 }
@@ -140,8 +136,9 @@ db::Result<QStringList> writeConversion(const report::Document& document, const 
     else if (target == u"XML")
         written = report::saveReportFile(document, path, report::ReportFileFormat::Xml, range);
     else
-        return db::Error{db::ErrorKind::BadValue, u"無此轉檔格式: %1"_qs.arg(target),
-                         u"There is no conversion to %1"_qs.arg(target), {}};
+        return db::Error{db::ErrorKind::BadValue,
+                         QCoreApplication::translate("output::conversion_options", "無此轉檔格式: %1").arg(target),
+                         {}};
     if (!written)
         return written.error();
     return QStringList{path};

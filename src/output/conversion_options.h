@@ -40,16 +40,18 @@ inline constexpr Conversion kConversions[] = {Conversion::Spreadsheet, Conversio
 
 struct ConversionButton {
     const char* objectName;
-    QString target;   // the options target
-    QString toolTip;  // the same in both languages
-    bool showsScope;  // a range is shown in a waiting status window before it is written
+    QString target;      // the options target
+    const char* toolTip; // QT_TRANSLATE_NOOP("output::conversion_options", …), the same in both languages
+    bool showsScope;     // a range is shown in a waiting status window before it is written
     const char* picture;
     const char* themeIcon;
+
+    QString shownToolTip() const;
 };
 
 const ConversionButton& conversionButton(Conversion conversion);
 // The hint the conversion hands to the options dialog.
-QString conversionHint(Conversion conversion, bool english);
+QString conversionHint(Conversion conversion);
 
 // The pages of the range written as the target kind says: XLS an xlsx workbook, DOC an OpenDocument
 // text, PDF, HTML, TXT plain text in code page 950, DRP and XML the portable report file, JPG and TIF

@@ -18,8 +18,7 @@ struct MailProperties {
 
 // Composes the message and says how it went: "傳送完成!" in a plain box once the compose window has
 // it. Returns the success mark the screen keeps in `pKeyvalue`.
-bool pressMailButton(mail::ComposeWindow& window, core::MessageService& messages, bool english,
-                     const MailProperties& properties);
+bool pressMailButton(mail::ComposeWindow& window, core::MessageService& messages, const MailProperties& properties);
 
 // The text of the success mark in `pKeyvalue`.
 QString successMark(bool success);

@@ -10,6 +10,7 @@
 #include "platform/script/script_host.h"
 #include "platform/text/code_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,8 +45,10 @@ db::Result<report::Document> ReportJob::render() const
     const QString folder = context_.layoutFolder();
     const QString path = report::findLayout(folder, layoutName_);
     if (path.isEmpty())
-        return db::Error{db::ErrorKind::Definition, u"報表格式檔不存在: rpt/%1.json"_qs.arg(layoutName_),
-                         u"The report layout rpt/%1.json does not exist"_qs.arg(layoutName_), folder};
+        return db::Error{db::ErrorKind::Definition,
+                         QCoreApplication::translate("output::output_routine", "報表格式檔不存在: rpt/%1.json")
+                             .arg(layoutName_),
+                         folder};
     auto layout = report::loadLayout(path);
     if (!layout)
         return layout.error();
@@ -62,16 +65,12 @@ namespace {
 
 const QString kPageTotal = u"nTotpage"_qs;
 
-// Shows what the text asks for in the language of the run.
-int say(const OutputContext& c, const QString& chinese, const QString& english)
+int say(const OutputContext& c, core::MessageKind kind, const QString& text)
 {
-    return core::msgbox(c.services.messages, c.english(), c.english() ? english : chinese);
+    return core::msgbox(c.services.messages, kind, text);
 }
 
-void sayFailure(const OutputContext& c, const db::Error& e)
-{
-    say(c, u"W"_qs + e.chinese, u"W"_qs + e.english);
-}
+void sayFailure(const OutputContext& c, const db::Error& e) { say(c, core::MessageKind::Stop, e.message); }
 
 double pageTotalIn(const report::Variables& variables, double fallback)
 {
@@ -119,11 +118,10 @@ void exportTable(const OutputContext& c, const WorkTable& table, const QString& 
         if (found.isEmpty())
             continue;
         if (const auto failed = c.programs.run(found, table))
-            say(c, u"W匯出程式執行錯誤: "_qs + *failed, u"WThe export program failed: "_qs + *failed);
+            say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "匯出程式執行錯誤: %1").arg(*failed));
         return;
     }
-    if (say(c, u"Y匯出格式檔未製作,檔名:"_qs + programFile + u"  !以原始資料匯出EXCEL"_qs,
-            u"YExport format file is not produced,filename:"_qs + programFile + u"  !Export raw excel data"_qs)
+    if (say(c, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "匯出格式檔未製作,檔名:%1  !以原始資料匯出EXCEL").arg(programFile))
         == core::kYes) {
         const QString csv = c.services.tempNames.tempfile(u'F') + u".csv"_qs;
         if (auto written = writeRawCsv(c.services.database, table, csv, c.services.environment.dateFormat()); !written) {
@@ -132,10 +130,10 @@ void exportTable(const OutputContext& c, const WorkTable& table, const QString& 
         }
         c.scratch.add(csv);
         if (!c.opener.open(csv))
-            say(c, u"W無法開啟檔案: "_qs + csv, u"WThe file cannot be opened: "_qs + csv);
+            say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "無法開啟檔案: %1").arg(csv));
         return;
     }
-    if (say(c, u"Y自動產生匯出格式檔:"_qs + programFile, u"YAutomatically generate the export format file:"_qs + programFile)
+    if (say(c, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "自動產生匯出格式檔:%1").arg(programFile))
         != core::kYes)
         return;
     auto copied = copyExportTemplate(folders.prg, name);
@@ -145,12 +143,10 @@ void exportTable(const OutputContext& c, const WorkTable& table, const QString& 
     }
     const QString pattern = u"prg/"_qs + name + u".*"_qs;
     if (copied->isEmpty()) {
-        say(c, u"W匯出格式範本檔不存在: prg/stdrptexport.*"_qs, u"WThe export template prg/stdrptexport.* is not there"_qs);
+        say(c, core::MessageKind::Stop, QCoreApplication::translate("output::output_routine", "匯出格式範本檔不存在: prg/stdrptexport.*"));
         return;
     }
-    say(c, u"S自生匯出格式檔:"_qs + pattern + u" 已完成,修改格式請至調整功能修改"_qs,
-        u"SAutomatically generate the export format file:"_qs + pattern
-            + u" Completed, modify the format to adjust the function to modify"_qs);
+    say(c, core::MessageKind::Information, QCoreApplication::translate("output::output_routine", "自生匯出格式檔:%1 已完成,修改格式請至調整功能修改").arg(pattern));
 }
 
 void print(const OutputContext& c, const report::Document& doc, const report::PageRange& range)
@@ -185,7 +181,7 @@ void xReport2(const OutputContext& context, const WorkTable& table, report::Vari
     }
     if (mode != kPrinter && mode != kPlatformPreview && mode != kPreviewWindow)
         return;
-    say(context, u"C報表資料整理中,請稍後!...."_qs, u"CReport data compilation, please wait!...."_qs);
+    say(context, core::MessageKind::Status, QCoreApplication::translate("output::output_routine", "報表資料整理中,請稍後!...."));
     const ReportJob job(context, table, variables, layoutName);
     if (!countPages(context, job, variables))
         return;
@@ -215,10 +211,9 @@ std::pair<int, int> getpageno(const OutputContext& context, const report::Variab
         core::BoxRequest box;
         box.kind = core::MessageKind::Information;
         box.icon = core::MessageIcon::Information;
-        box.title = context.english() ? u"Message window"_qs : u"訊息視窗"_qs;
-        box.text = context.english()
-                       ? u"page number input error,computer automatically replace from"_qs + five(last) + u" to "_qs + five(first)
-                       : u"頁數起迄輸入錯誤,電腦自動調整為從"_qs + five(last) + u" 至 "_qs + five(first);
+        box.title = core::messageTitle(core::MessageKind::Information);
+        box.text = QCoreApplication::translate("output::output_routine", "頁數起迄輸入錯誤,電腦自動調整為從%1 至 %2")
+                       .arg(five(last), five(first));
         context.services.messages.ask(box);
         std::swap(first, last);
     }
@@ -254,13 +249,13 @@ void xReport(const OutputContext& context, const WorkTable& table, report::Varia
                 context.spreadsheetList->eprint(table);
         } else if (kind == 3) {
             const QString file = context.services.tempNames.tempfile(u'F') + u".txt"_qs;
-            say(context, u"C檔案名稱:"_qs + file, u"CFilename:"_qs + file);
+            say(context, core::MessageKind::Status, QCoreApplication::translate("output::output_routine", "檔案名稱:%1").arg(file));
             auto doc = job.render();
             db::Status written = doc ? report::writeText(*doc, file, {}, text::kBig5CodePage) : db::Status(doc.error());
             context.services.messages.clearStatus();
             if (!written)
                 return sayFailure(context, written.error());
-            say(context, u"S檔案名稱:"_qs + file + u"  轉檔完成"_qs, u"SFilename:"_qs + file + u"  Conversion to complete"_qs);
+            say(context, core::MessageKind::Information, QCoreApplication::translate("output::output_routine", "檔案名稱:%1  轉檔完成").arg(file));
         }
     }
 }
@@ -269,10 +264,12 @@ db::Status bz_rpt2pdf(const OutputContext& context, const WorkTable& table, repo
                       const PdfDriverCall& call)
 {
     if (!call.userPassword.trimmed().isEmpty() || !call.ownerPassword.trimmed().isEmpty())
-        return db::Error{db::ErrorKind::BadValue, u"PDF 檔無法設定密碼, 未產生 %1"_qs.arg(call.outputFile),
-                         u"A PDF file cannot be given a password here; %1 was not written"_qs.arg(call.outputFile), {}};
+        return db::Error{db::ErrorKind::BadValue,
+                         QCoreApplication::translate("output::output_routine", "PDF 檔無法設定密碼, 未產生 %1")
+                             .arg(call.outputFile),
+                         {}};
     if (call.confirmReplace && QFileInfo::exists(call.outputFile)
-        && say(context, u"Y檔案已存在, 是否取代: "_qs + call.outputFile, u"YThe file exists already; replace it: "_qs + call.outputFile)
+        && say(context, core::MessageKind::YesNo, QCoreApplication::translate("output::output_routine", "檔案已存在, 是否取代: %1").arg(call.outputFile))
                != core::kYes)
         return {};
     ensurePageTotal(variables);

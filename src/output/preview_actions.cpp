@@ -5,6 +5,8 @@
 #include "output/conversions.h"
 #include "output/page_range.h"
 #include "platform/report/targets.h"
+#include "platform/text/big5_width.h"
+#include "platform/text/language.h"
 
 #include <QFileInfo>
 
@@ -77,19 +79,18 @@ bool PreviewActions::mayReplace(const QStringList& files)
         return true;
     const QString first = there.front();
     const qsizetype more = there.size() - 1;
-    QString text;
-    if (english())
-        text = more == 0 ? u"YThe file exists already; replace it: "_qs + first
-                         : u"YThese files exist already; replace them: %1 and %2 more"_qs.arg(first).arg(more);
-    else
-        text = more == 0 ? u"Y檔案已存在, 是否取代: "_qs + first : u"Y檔案已存在, 是否取代: %1 等 %2 個檔案"_qs.arg(first).arg(there.size());
-    return core::msgbox(context_.services.messages, english(), text) == core::kYes;
+    // The Chinese counts every file (%2), the English the others (%3).
+    const QString text = more == 0
+        ? tr("檔案已存在, 是否取代: %1").arg(first)
+        : text::fillIn(tr("檔案已存在, 是否取代: %1 等 %2 個檔案"),
+                       {first, QString::number(there.size()), QString::number(more)});
+    return core::msgbox(context_.services.messages, core::MessageKind::YesNo, text) == core::kYes;
 }
 
 bool PreviewActions::convert(Conversion conversion)
 {
     const ConversionButton& button = conversionButton(conversion);
-    const std::optional<ConversionOptions> options = askOptions(button.target, conversionHint(conversion, english()));
+    const std::optional<ConversionOptions> options = askOptions(button.target, conversionHint(conversion));
     if (!options)
         return false;
     const report::Document* document = report();
@@ -105,7 +106,7 @@ bool PreviewActions::convert(Conversion conversion)
     core::MessageService& messages = context_.services.messages;
     const bool showScope = button.showsScope && !options->cPagescope.isEmpty();
     if (showScope)
-        core::msgbox(messages, english(), u"D"_qs + options->cPagescope);
+        core::msgbox(messages, core::MessageKind::StatusWait, text::trimBlanks(options->cPagescope));
     auto written = writeConversion(*document, options->cTarget, options->cOutputFile, range);
     if (showScope)
         messages.clearStatus();
@@ -147,12 +148,12 @@ bool PreviewActions::exportOpened(const QString& target)
 void PreviewActions::mail()
 {
     if (!core::zvmail(mail_, {}, {}, {}, {}).ok)
-        core::msgbox(context_.services.messages, english(), core::mailServiceMissing(english()));
+        core::msgbox(context_.services.messages, core::mailServiceMissing());
 }
 
 void PreviewActions::sayFailure(const db::Error& error)
 {
-    core::msgbox(context_.services.messages, english(), u"W"_qs + error.text(english()));
+    core::msgbox(context_.services.messages, core::MessageKind::Stop, error.message);
 }
 
 std::optional<TextHit> findText(const report::Document& document, const QString& text, TextHit after)

@@ -8,6 +8,7 @@
 #include "output/output_services.h"
 #include "platform/mail/mail_transport.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include <optional>
@@ -28,6 +29,7 @@ public:
 };
 
 class PreviewActions {
+    Q_DECLARE_TR_FUNCTIONS(output::PreviewActions)
 public:
     // Everything given must outlive the actions.
     PreviewActions(const OutputContext& context, const ReportJob& job, PreviewQuestions& questions,
@@ -54,7 +56,6 @@ public:
     void mail();
 
 private:
-    bool english() const { return context_.english(); }
     // The options dialog and the file question; the chosen options, or nothing when cancelled.
     std::optional<ConversionOptions> askOptions(const QString& target, const QString& hint);
     // The question before files that exist are replaced; true to go on.

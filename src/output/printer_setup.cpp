@@ -2,6 +2,7 @@
 
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,15 +16,9 @@ using Value = std::variant<double, QString>;
 
 struct Row {
     const char* src;
-    QString label; // the Chinese label; the English one is the part in brackets, or all of it
+    const char* label; // QT_TRANSLATE_NOOP("output::printer_setup", …); the English is the part in brackets
     Value value;
 };
-
-QString englishLabel(const QString& label)
-{
-    const qsizetype open = label.indexOf(u'(');
-    return open < 0 ? label : label.mid(open + 1).chopped(1);
-}
 
 int hundredthsOfMm(double mm) { return qRound(mm * 100); }
 
@@ -50,50 +45,49 @@ int paperBin(QPrinter::PaperSource source)
 
 } // namespace
 
-std::vector<PrinterSetupRow> setprinterRows(const PrinterSetupValues& v, bool english)
+std::vector<PrinterSetupRow> setprinterRows(const PrinterSetupValues& v)
 {
     const char* psd = "PAGESETUPDLG";
     const char* dm = "DEVMODE";
     const char* dn = "DEVNAMES";
     const Row rows[] = {
-        {psd, u"紙張寬(Paper width)"_qs, double(hundredthsOfMm(v.paperSize.width()))},
-        {psd, u"紙張高(Paper height)"_qs, double(hundredthsOfMm(v.paperSize.height()))},
-        {psd, u"最小左邊界(MinMargin left)"_qs, double(hundredthsOfMm(v.minMargins.left()))},
-        {psd, u"最小上邊界(MinMargin top)"_qs, double(hundredthsOfMm(v.minMargins.top()))},
-        {psd, u"最小右邊界(MinMargin right)"_qs, double(hundredthsOfMm(v.minMargins.right()))},
-        {psd, u"最小下邊界(MinMargin bottom)"_qs, double(hundredthsOfMm(v.minMargins.bottom()))},
-        {psd, u"左邊界(Margin left)"_qs, double(hundredthsOfMm(v.margins.left()))},
-        {psd, u"上編界(Margin top)"_qs, double(hundredthsOfMm(v.margins.top()))},
-        {psd, u"右編界(Margin right)"_qs, double(hundredthsOfMm(v.margins.right()))},
-        {psd, u"下編界(Margin bottom)"_qs, double(hundredthsOfMm(v.margins.bottom()))},
-        {dm, u"印表機名稱(Device name)"_qs, v.deviceName},
-        {dm, u"紙張名稱(Form name)"_qs, v.formName},
-        {dm, u"驅動程式版本(Driver version)"_qs, double(v.driverVersion)},
-        {dm, u"DEVMODE structure size"_qs, double(v.structureSize)},
-        {dm, u"方向性(Orientation)"_qs, double(v.orientation)},
-        {dm, u"頁號(Paper size)"_qs, double(v.paperNumber)},
-        {dm, u"紙張長(Paper length)"_qs, double(v.paperLength)},
-        {dm, u"紙張寬(Paper width)"_qs, double(v.paperWidth)},
-        {dm, u"度量(Scale)"_qs, double(v.scale)},
-        {dm, u"列印份數(Copies)"_qs, double(v.copies)},
-        {dm, u"預設來源(Default source)"_qs, double(v.defaultSource)},
-        {dm, u"列印品質(Print quality)"_qs, double(v.printQuality)},
-        {dm, u"Y解析度(Y resolution)"_qs, double(v.yResolution)},
-        {dm, u"媒體(Media type)"_qs, double(v.mediaType)},
-        {dm, u"Ditherting type"_qs, double(v.ditherType)},
-        {dn, u"驅動程式(Device driver name)"_qs, v.driverName},
-        {dn, u"印表機名稱(Device name)"_qs, v.device},
-        {dn, u"輸出埠(Output port)"_qs, v.port},
-        {dn, u"預設印表機(The printer is default)"_qs, v.isDefault ? 1.0 : 0.0},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "紙張寬(Paper width)"), double(hundredthsOfMm(v.paperSize.width()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "紙張高(Paper height)"), double(hundredthsOfMm(v.paperSize.height()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "最小左邊界(MinMargin left)"), double(hundredthsOfMm(v.minMargins.left()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "最小上邊界(MinMargin top)"), double(hundredthsOfMm(v.minMargins.top()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "最小右邊界(MinMargin right)"), double(hundredthsOfMm(v.minMargins.right()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "最小下邊界(MinMargin bottom)"), double(hundredthsOfMm(v.minMargins.bottom()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "左邊界(Margin left)"), double(hundredthsOfMm(v.margins.left()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "上編界(Margin top)"), double(hundredthsOfMm(v.margins.top()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "右編界(Margin right)"), double(hundredthsOfMm(v.margins.right()))},
+        {psd, QT_TRANSLATE_NOOP("output::printer_setup", "下編界(Margin bottom)"), double(hundredthsOfMm(v.margins.bottom()))},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "印表機名稱(Device name)"), v.deviceName},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "紙張名稱(Form name)"), v.formName},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "驅動程式版本(Driver version)"), double(v.driverVersion)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "DEVMODE structure size"), double(v.structureSize)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "方向性(Orientation)"), double(v.orientation)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "頁號(Paper size)"), double(v.paperNumber)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "紙張長(Paper length)"), double(v.paperLength)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "紙張寬(Paper width)"), double(v.paperWidth)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "度量(Scale)"), double(v.scale)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "列印份數(Copies)"), double(v.copies)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "預設來源(Default source)"), double(v.defaultSource)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "列印品質(Print quality)"), double(v.printQuality)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "Y解析度(Y resolution)"), double(v.yResolution)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "媒體(Media type)"), double(v.mediaType)},
+        {dm, QT_TRANSLATE_NOOP("output::printer_setup", "Ditherting type"), double(v.ditherType)},
+        {dn, QT_TRANSLATE_NOOP("output::printer_setup", "驅動程式(Device driver name)"), v.driverName},
+        {dn, QT_TRANSLATE_NOOP("output::printer_setup", "印表機名稱(Device name)"), v.device},
+        {dn, QT_TRANSLATE_NOOP("output::printer_setup", "輸出埠(Output port)"), v.port},
+        {dn, QT_TRANSLATE_NOOP("output::printer_setup", "預設印表機(The printer is default)"), v.isDefault ? 1.0 : 0.0},
     };
-    const QString paperWidth = english ? u"Paper width"_qs : u"紙張寬(Paper width)"_qs;
-    const QString paperHeight = english ? u"Paper height"_qs : u"紙張高(Paper height)"_qs;
     std::vector<PrinterSetupRow> out;
     for (const Row& row : rows) {
-        const QString label = english ? englishLabel(row.label) : row.label;
+        const QString label = QCoreApplication::translate("output::printer_setup", row.label);
+        const bool tenths = qstrcmp(row.label, "紙張寬(Paper width)") == 0 || qstrcmp(row.label, "紙張高(Paper height)") == 0;
         QString value;
         if (const double* n = std::get_if<double>(&row.value))
-            value = QString::number(label == paperWidth || label == paperHeight ? *n / 10 : *n, 'f', 2);
+            value = QString::number(tenths ? *n / 10 : *n, 'f', 2);
         else
             value = std::get<QString>(row.value);
         out.push_back({text::cutToWidth(QString::fromLatin1(row.src), 20), text::cutToWidth(label, 40),

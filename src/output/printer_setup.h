@@ -54,7 +54,7 @@ struct PrinterSetupValues {
 // The 29 rows in their order. A number reads with two decimals ("9.00"); a row labelled as the
 // paper width or height of the language in use holds its number divided by 10 (the DEVMODE paper
 // width shares the label, its length does not).
-std::vector<PrinterSetupRow> setprinterRows(const PrinterSetupValues& values, bool english);
+std::vector<PrinterSetupRow> setprinterRows(const PrinterSetupValues& values);
 
 // The values of a printer as Qt has them: its page layout, name, copies, paper source, resolution
 // and the description of its queue.

@@ -13,6 +13,6 @@ inline constexpr int kReportButtons = 7;
 const framework::ButtonCaption& reportButtonCaption(ReportButton button);
 
 // The print button's tool tip, both languages.
-QString printButtonToolTip(bool english);
+QString printButtonToolTip();
 
 } // namespace deruriro::output

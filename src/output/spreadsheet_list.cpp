@@ -5,6 +5,8 @@
 #include "platform/db/row_set.h"
 #include "platform/text/decimal.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::output {
 
 namespace {
@@ -102,15 +104,13 @@ Edges edgesOf(int lineType, int c, int last)
     }
 }
 
-db::Error listError(QString chinese, QString english)
-{
-    return {db::ErrorKind::BadValue, std::move(chinese), std::move(english), {}};
-}
+db::Error listError(QString message) { return {db::ErrorKind::BadValue, std::move(message), {}}; }
 
-QString malformedText(const QString& descriptor, bool english)
+// The letter is part of the status window's text.
+QString malformedText(const QString& descriptor)
 {
-    return (english ? QStringLiteral("WField is set to the malformed!") : QStringLiteral("W欄位設定格式錯誤!"))
-           + descriptor;
+    return QCoreApplication::translate("output::spreadsheet_list", "W欄位設定格式錯誤!%1")
+        .arg(descriptor);
 }
 
 QString countText(int count) { return QString::number(count).rightJustified(4); }
@@ -147,8 +147,7 @@ db::Result<db::Value> RowSetRecords::evaluate(const QString& expression) const
 {
     const int field = rows_.fieldIndex(expression.trimmed());
     if (field < 0)
-        return listError(QStringLiteral("欄位運算式無法計算:") + expression,
-                         QStringLiteral("The column expression cannot be evaluated: ") + expression);
+        return listError(QCoreApplication::translate("output::spreadsheet_list", "欄位運算式無法計算:%1").arg(expression));
     return rows_.value(field);
 }
 
@@ -158,8 +157,6 @@ SpreadsheetList::SpreadsheetList(ListContext context, ListRecords& records, List
 }
 
 SpreadsheetList::~SpreadsheetList() = default;
-
-bool SpreadsheetList::english() const { return context_.settings.isEnglish(); }
 
 ListOutcome SpreadsheetList::eprint()
 {
@@ -175,18 +172,17 @@ ListOutcome SpreadsheetList::eprint()
         std::optional<ListColumn> column = parseColumnDescriptor(params.cFldtype[c - 1], c);
         if (!column) {
             columns.clear();
-            context_.messages.showStatus(malformedText(params.cFldtype[c - 1], english()), true);
+            context_.messages.showStatus(malformedText(params.cFldtype[c - 1]), true);
             return {ListEnd::Malformed, {}};
         }
         columns.push_back(*column);
     }
     // The title lines stand in `nmidcol`; without it there is no cell to write them to.
     if ((params.cTitleprg.isEmpty() || params.cFuncprg.isEmpty()) && params.nmidcol < 1)
-        return fail(listError(QStringLiteral("清單參數 nmidcol 未設定"), QStringLiteral("The list parameter nmidcol is not set")));
+        return fail(listError(tr("清單參數 nmidcol 未設定")));
 
-    core::msgbox(context_.messages, english(),
-                 english() ? QStringLiteral("C MS.Excel please wait for data conversion....")
-                           : QStringLiteral("C MS.Excel資料轉檔中,請稍待..........."));
+    core::msgbox(context_.messages, core::MessageKind::Status,
+                 tr("MS.Excel資料轉檔中,請稍待..........."));
     // `excelon`: a new workbook without gridlines. It can be shown only once it is saved, so the
     // spreadsheet application sees it at the end whatever 1:77 says.
     book_ = std::make_unique<sheet::Workbook>();
@@ -214,8 +210,7 @@ ListOutcome SpreadsheetList::eprint()
             if (!end)
                 return fail(end.error());
             if (end->type() != db::FieldType::Logical)
-                return fail(listError(QStringLiteral("結束條件不是邏輯運算式:") + params.cEndstatus,
-                                      QStringLiteral("The end condition is not a logical expression: ") + params.cEndstatus));
+                return fail(listError(tr("結束條件不是邏輯運算式:%1").arg(params.cEndstatus)));
             if (end->toBool())
                 break;
         }
@@ -331,8 +326,8 @@ bool SpreadsheetList::listtitle()
                            kKaiti, false, 9, true);
         }
         writeTitleCell(1,
-                       QStringLiteral("列印日期:") + core::formatDate(s.date(u"_xtoday"), context_.dateFormat)
-                           + QStringLiteral("/頁次:") + QString::number(state.npage),
+                       tr("列印日期:%1/頁次:%2").arg(core::formatDate(s.date(u"_xtoday"), context_.dateFormat),
+                                                     QString::number(state.npage)),
                        kKaiti, false, 10, false);
     } else if (db::Status r = runHook(params.cTitleprg); !r) {
         return false;
@@ -360,7 +355,7 @@ bool SpreadsheetList::listtitle()
         for (int c = 1; c <= params.nfieldn(); ++c) {
             const std::optional<ListColumn> column = parseColumnDescriptor(params.cFldtype[c - 1], c);
             if (!column) {
-                context_.messages.showStatus(malformedText(params.cFldtype[c - 1], english()), true);
+                context_.messages.showStatus(malformedText(params.cFldtype[c - 1]), true);
                 return false;
             }
             sheet::Cell& cell = book_->cell(state.nrow, c);
@@ -468,8 +463,7 @@ QString SpreadsheetList::builtInSegment(const ListColumn& column, const QString&
 
 db::Status SpreadsheetList::eprint_s()
 {
-    const QString caption = english() ? QStringLiteral("Subtotal:") + countText(state.nsubcounter) + QStringLiteral(" records")
-                                      : QStringLiteral("小計:共") + countText(state.nsubcounter) + QStringLiteral(" 筆");
+    const QString caption = tr("小計:共%1 筆").arg(countText(state.nsubcounter));
     QString row = QStringLiteral("#");
     for (size_t c = 1; c <= columns.size(); ++c) {
         const ListColumn& column = columns[c - 1];
@@ -488,8 +482,7 @@ db::Status SpreadsheetList::eprint_s()
 
 db::Status SpreadsheetList::eprint_e()
 {
-    const QString caption = english() ? QStringLiteral("Total:") + countText(state.ncounter) + QStringLiteral(" records")
-                                      : QStringLiteral("總計:共") + countText(state.ncounter) + QStringLiteral(" 筆");
+    const QString caption = tr("總計:共%1 筆").arg(countText(state.ncounter));
     QString row = QStringLiteral("#");
     for (size_t c = 1; c <= columns.size(); ++c) {
         const ListColumn& column = columns[c - 1];
@@ -513,8 +506,7 @@ db::Status SpreadsheetList::runHook(const QString& name)
 {
     if (!hooks_) {
         if (!failure_)
-            failure_ = listError(QStringLiteral("清單程式無法執行:") + name,
-                                 QStringLiteral("The list program cannot be run: ") + name);
+            failure_ = listError(tr("清單程式無法執行:%1").arg(name));
         return *failure_;
     }
     db::Status s = hooks_->run(name, *this);
@@ -545,14 +537,12 @@ db::Status SpreadsheetList::exceloff(ListOutcome& outcome)
     book_.reset();
     columns.clear();
     if (!saved.ok)
-        return listError(QStringLiteral("試算表檔案無法寫入:") + file + u' ' + saved.detail,
-                         QStringLiteral("The spreadsheet file cannot be written: ") + file + u' ' + saved.detail);
+        return listError(QCoreApplication::translate("output::spreadsheet_list", "試算表檔案無法寫入:%1 %2").arg(file, saved.detail));
     outcome.file = file;
     context_.messages.clearStatus();
     QString detail;
     if (!sheet::openWithDefaultApplication(context_.starter, file, &detail))
-        return listError(QStringLiteral("試算表程式無法開啟檔案:") + file + u' ' + detail,
-                         QStringLiteral("The spreadsheet application cannot open the file: ") + file + u' ' + detail);
+        return listError(QCoreApplication::translate("output::spreadsheet_list", "試算表程式無法開啟檔案:%1 %2").arg(file, detail));
     return {};
 }
 
@@ -566,7 +556,7 @@ void SpreadsheetList::clearHooks()
 ListOutcome SpreadsheetList::fail(const db::Error& error)
 {
     context_.messages.clearStatus();
-    core::msgbox(context_.messages, english(), u'W' + error.text(english()));
+    core::msgbox(context_.messages, core::MessageKind::Stop, error.message);
     if (book_)
         clearHooks(); // the list had begun: the next one starts without this one's hooks
     book_.reset();

@@ -14,6 +14,7 @@
 #include "platform/sheet/desktop_open.h"
 #include "platform/sheet/workbook.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -132,6 +133,7 @@ struct ListOutcome {
 };
 
 class SpreadsheetList {
+    Q_DECLARE_TR_FUNCTIONS(output::SpreadsheetList)
 public:
     SpreadsheetList(ListContext context, ListRecords& records, ListHooks* hooks = nullptr);
     ~SpreadsheetList();
@@ -155,7 +157,6 @@ public:
     sheet::Workbook* workbook() { return book_.get(); }
 
 private:
-    bool english() const;
     QString builtInSegment(const ListColumn& column, const QString& value) const;
     db::Status runHook(const QString& name);
     db::Status subtotal();

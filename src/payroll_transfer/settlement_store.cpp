@@ -76,9 +76,9 @@ QString SettlementStore::readFailure() const
     if (!earlier.isEmpty() || !failure_)
         return earlier;
     const db::Error& e = *failure_;
-    if (e.detail.isEmpty() || e.chinese.contains(e.detail))
-        return e.chinese;
-    return e.chinese + QStringLiteral(" (") + e.detail + u')';
+    if (e.detail.isEmpty() || e.message.contains(e.detail))
+        return e.message;
+    return e.message + QStringLiteral(" (") + e.detail + u')';
 }
 
 template <typename Row, typename ReadRow>

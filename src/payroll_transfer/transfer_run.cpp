@@ -42,9 +42,9 @@ PlannedTransfer stop(TransferOutcome outcome, const QString& message, const QStr
 
 QString detailOf(const db::Error& e)
 {
-    if (e.detail.isEmpty() || e.chinese.contains(e.detail))
-        return e.chinese;
-    return e.chinese + QStringLiteral(" (") + e.detail + u')';
+    if (e.detail.isEmpty() || e.message.contains(e.detail))
+        return e.message;
+    return e.message + QStringLiteral(" (") + e.detail + u')';
 }
 
 // A range end as the employee number field would hold it.
@@ -203,7 +203,7 @@ TransferResult saveTransfer(db::Database& db, core::MessageService& messages, co
     auto numbers =
         takeTransferNumbers(db, messages, options.english, options.prefix, int(plan.employees.size()));
     if (!numbers)
-        return stopped(TransferOutcome::NoNumbers, u'S' + numbers.error().chinese, detailOf(numbers.error()));
+        return stopped(TransferOutcome::NoNumbers, u'S' + numbers.error().message, detailOf(numbers.error()));
     TransferResult result;
     result.numbers = std::move(numbers).value();
     const SaveResult saved = savePayrollTransfer(db, plan.employees, result.numbers, plan.marks);

@@ -127,9 +127,9 @@ QString AttendanceStore::readFailure() const
     if (!failure_)
         return {};
     const db::Error& e = *failure_;
-    if (e.detail.isEmpty() || e.chinese.contains(e.detail))
-        return e.chinese;
-    return e.chinese + QStringLiteral(" (") + e.detail + u')';
+    if (e.detail.isEmpty() || e.message.contains(e.detail))
+        return e.message;
+    return e.message + QStringLiteral(" (") + e.detail + u')';
 }
 
 template <typename Record, typename ReadRow>

@@ -75,8 +75,8 @@ SaveResult BatchStore::save(const BatchHeader& header, const std::vector<Attenda
     if (written)
         return {true, {}};
     const db::Error& e = written.error();
-    return {false, e.detail.isEmpty() || e.chinese.contains(e.detail) ? e.chinese
-                                                                       : e.chinese + QStringLiteral(" (") + e.detail + u')'};
+    return {false, e.detail.isEmpty() || e.message.contains(e.detail) ? e.message
+                                                                       : e.message + QStringLiteral(" (") + e.detail + u')'};
 }
 
 db::Status BatchStore::write(db::Transaction& tx, const BatchHeader& header, const std::vector<AttendanceLine>& lines)

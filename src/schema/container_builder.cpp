@@ -3,6 +3,7 @@
 #include "platform/db/data_session.h"
 #include "platform/os/file_copy.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -12,9 +13,9 @@
 namespace deruriro::schema {
 namespace {
 
-db::Error failure(const QString& chinese, const QString& english, const QString& detail = {})
+db::Error failure(const QString& message, const QString& detail = {})
 {
-    return db::Error{db::ErrorKind::Engine, chinese, english, detail};
+    return db::Error{db::ErrorKind::Engine, message, detail};
 }
 
 QString typeText(const db::FieldDef& f)
@@ -49,9 +50,9 @@ const db::FieldDef* viewField(const db::ContainerDef& container, const db::ViewD
     return table ? fieldOf(*table, dot > 0 ? name.mid(dot + 1) : name) : nullptr;
 }
 
-db::Error viewFault(const db::ViewDef& view, const QString& chinese, const QString& english)
+db::Error viewFault(const db::ViewDef& view, const QString& message)
 {
-    return failure(QStringLiteral("檢視 %1:%2").arg(view.name, chinese), QStringLiteral("view %1: %2").arg(view.name, english));
+    return failure(QCoreApplication::translate("schema::container_builder", "檢視 %1:%2").arg(view.name, message));
 }
 
 struct FilterParameter {
@@ -77,24 +78,20 @@ std::vector<FilterParameter> filterParameters(const QString& filter)
 db::Status checkView(const db::ContainerDef& container, const db::ViewDef& view)
 {
     if (!container.table(view.baseTable))
-        return viewFault(view, QStringLiteral("資料表 %1 不存在").arg(view.baseTable),
-                         QStringLiteral("there is no table %1").arg(view.baseTable));
+        return viewFault(view, QCoreApplication::translate("schema::container_builder", "資料表 %1 不存在").arg(view.baseTable));
     for (const db::ViewColumn& c : view.columns) {
         const QString source = c.baseField.isEmpty() ? c.name : c.baseField;
         if (!viewField(container, view, source))
-            return viewFault(view, QStringLiteral("欄位 %1 不存在").arg(source),
-                             QStringLiteral("column %1 reads no field").arg(source));
+            return viewFault(view, QCoreApplication::translate("schema::container_builder", "欄位 %1 不存在").arg(source));
     }
     for (const db::OrderTerm& t : view.order)
         if (!viewField(container, view, t.field))
-            return viewFault(view, QStringLiteral("排序欄位 %1 不存在").arg(t.field),
-                             QStringLiteral("cannot order by %1").arg(t.field));
+            return viewFault(view, QCoreApplication::translate("schema::container_builder", "排序欄位 %1 不存在").arg(t.field));
     for (const auto& [first, second] : filterParameters(view.filter)) {
         if (second.isEmpty()) {
             if (first.compare(u"pKeyvalue", Qt::CaseInsensitive) != 0
                 && first.compare(u"pkeyvalue2", Qt::CaseInsensitive) != 0)
-                return viewFault(view, QStringLiteral("參數 ?%1 不明").arg(first),
-                                 QStringLiteral("unknown parameter ?%1").arg(first));
+                return viewFault(view, QCoreApplication::translate("schema::container_builder", "參數 ?%1 不明").arg(first));
             continue;
         }
         const db::ViewDef* parent = container.view(first);
@@ -102,8 +99,7 @@ db::Status checkView(const db::ContainerDef& container, const db::ViewDef& view)
             return c.name.compare(second, Qt::CaseInsensitive) == 0;
         });
         if (!found)
-            return viewFault(view, QStringLiteral("參數 ?%1.%2 不明").arg(first, second),
-                             QStringLiteral("parameter ?%1.%2 names no column of a view").arg(first, second));
+            return viewFault(view, QCoreApplication::translate("schema::container_builder", "參數 ?%1.%2 不明").arg(first, second));
     }
     return {};
 }
@@ -120,8 +116,7 @@ db::Status openView(db::DataSession& session, const db::ContainerDef& container,
         return {};
     QString owner;
     if (session.database().view(view.name, &owner) && owner.compare(container.name, Qt::CaseInsensitive) != 0)
-        return viewFault(view, QStringLiteral("資料庫 %1 已有同名的檢視").arg(owner),
-                         QStringLiteral("the database %1 has a view of that name").arg(owner));
+        return viewFault(view, QCoreApplication::translate("schema::container_builder", "資料庫 %1 已有同名的檢視").arg(owner));
     opening << view.name;
     for (const FilterParameter& p : filterParameters(view.filter))
         if (const db::ViewDef* read = p.second.isEmpty() ? nullptr : container.view(p.first);
@@ -131,8 +126,7 @@ db::Status openView(db::DataSession& session, const db::ContainerDef& container,
     auto opened = session.open(view.name, db::Buffering::Row);
     if (!opened)
         return db::Error{opened.error().kind,
-                         QStringLiteral("檢視 %1 無法開啟:%2").arg(view.name, opened.error().chinese),
-                         QStringLiteral("view %1 cannot be opened: %2").arg(view.name, opened.error().english),
+                         QCoreApplication::translate("schema::container_builder", "檢視 %1 無法開啟:%2").arg(view.name, opened.error().message),
                          opened.error().detail};
     return {};
 }
@@ -142,23 +136,20 @@ QString tagIndexName(const db::TableDef& table, const db::TagDef& tag) { return 
 
 // A table and its tags' indexes share the file's one name space with the view catalogue, where case
 // does not count. `taken` holds the names of what was built before the table, with what holds them.
-db::Status claimNames(const db::TableDef& table, QHash<QString, std::pair<QString, QString>>& taken)
+db::Status claimNames(const db::TableDef& table, QHash<QString, QString>& taken)
 {
-    auto claim = [&](const QString& name, const QString& chinese, const QString& english) -> db::Status {
+    auto claim = [&](const QString& name, const QString& message) -> db::Status {
         const auto it = taken.constFind(name.toUpper());
         if (it != taken.constEnd())
-            return failure(QStringLiteral("%1 與 %2 同名(%3)").arg(it->first, chinese, name),
-                           QStringLiteral("%1 and %2 both take the name %3").arg(it->second, english, name));
-        taken.insert(name.toUpper(), {chinese, english});
+            return failure(QCoreApplication::translate("schema::container_builder", "%1 與 %2 同名(%3)").arg(*it, message, name));
+        taken.insert(name.toUpper(), message);
         return {};
     };
-    if (db::Status s = claim(table.name, QStringLiteral("資料表 %1").arg(table.name),
-                             QStringLiteral("the table %1").arg(table.name));
+    if (db::Status s = claim(table.name, QCoreApplication::translate("schema::container_builder", "資料表 %1").arg(table.name));
         !s)
         return s;
     for (const db::TagDef& tag : table.tags)
-        if (db::Status s = claim(tagIndexName(table, tag), QStringLiteral("資料表 %1 的索引 %2").arg(table.name, tag.name),
-                                 QStringLiteral("the tag %1 of table %2").arg(tag.name, table.name));
+        if (db::Status s = claim(tagIndexName(table, tag), QCoreApplication::translate("schema::container_builder", "資料表 %1 的索引 %2").arg(table.name, tag.name));
             !s)
             return s;
     return {};
@@ -222,13 +213,11 @@ db::Status buildTables(db::Database& db, const db::ContainerDef& def, StatusSink
     if (!recordField)
         return stepFailure(def.name, step, recordField.error());
 
-    QHash<QString, std::pair<QString, QString>> taken;
+    QHash<QString, QString> taken;
     taken.insert(QString::fromLatin1(kViewCatalogue).toUpper(),
-                 {QStringLiteral("檢視目錄 %1").arg(QLatin1String(kViewCatalogue)),
-                  QStringLiteral("the view catalogue %1").arg(QLatin1String(kViewCatalogue))});
+                 QCoreApplication::translate("schema::container_builder", "檢視目錄 %1").arg(QLatin1String(kViewCatalogue)));
     taken.insert(QString::fromLatin1(kFieldCatalogue).toUpper(),
-                 {QStringLiteral("欄位目錄 %1").arg(QLatin1String(kFieldCatalogue)),
-                  QStringLiteral("the field catalogue %1").arg(QLatin1String(kFieldCatalogue))});
+                 QCoreApplication::translate("schema::container_builder", "欄位目錄 %1").arg(QLatin1String(kFieldCatalogue)));
     for (const db::TableDef& table : def.tables) {
         step = creatingTableText(table.name);
         status.show(step);
@@ -365,8 +354,7 @@ QString viewDefinitionText(const db::ViewDef& view)
 db::Error stepFailure(const QString& container, const QString& step, const db::Error& cause)
 {
     return db::Error{cause.kind,
-                     QStringLiteral("資料庫 %1 建立失敗,步驟「%2」:%3").arg(container, step, cause.chinese),
-                     QStringLiteral("Building the database %1 failed at \"%2\": %3").arg(container, step, cause.english),
+                     QCoreApplication::translate("schema::container_builder", "資料庫 %1 建立失敗,步驟「%2」:%3").arg(container, step, cause.message),
                      cause.detail};
 }
 
@@ -379,8 +367,7 @@ db::Result<StagedContainer> StagedContainer::build(db::Database& db, const db::C
         throw std::logic_error("StagedContainer::build inside a transaction");
     if (!QFileInfo(folder).isDir())
         return stepFailure(def.name, step,
-                           failure(QStringLiteral("資料夾 %1 不存在").arg(folder),
-                                   QStringLiteral("the folder %1 does not exist").arg(folder)));
+                           failure(QCoreApplication::translate("schema::container_builder", "資料夾 %1 不存在").arg(folder)));
 
     // Every database closed: the container of that name is detached, to come back on failure.
     std::optional<Previous> previous;
@@ -416,8 +403,7 @@ db::Result<StagedContainer> StagedContainer::build(db::Database& db, const db::C
         (void)db.removeStorage(staging);
         attachPrevious();
         return stepFailure(def.name, step,
-                           failure(QStringLiteral("無法設定 %1 的權限").arg(staging),
-                                   QStringLiteral("cannot set the mode of %1").arg(staging)));
+                           failure(QCoreApplication::translate("schema::container_builder", "無法設定 %1 的權限").arg(staging)));
     }
     StagedContainer staged(db, def, staging, target, std::move(previous));
     if (db::Status s = buildInto(db, def, status, format); !s)
@@ -459,7 +445,7 @@ db::Status StagedContainer::place()
     if (db::Status s = db_->replaceStorage(staging_, target_); !s) {
         discard();
         return stepFailure(container_.name, step,
-                           failure(QStringLiteral("無法取代 %1").arg(target_), QStringLiteral("cannot replace %1").arg(target_),
+                           failure(QCoreApplication::translate("schema::container_builder", "無法取代 %1").arg(target_),
                                    s.error().detail));
     }
     db::Database& db = *std::exchange(db_, nullptr);
@@ -513,8 +499,7 @@ db::Status rebuildTags(db::Database& db, const QString& containerName, core::Dat
 {
     const db::ContainerDef* def = db.container(containerName);
     if (!def)
-        return failure(QStringLiteral("資料庫 %1 未開啟").arg(containerName),
-                       QStringLiteral("the database %1 is not open").arg(containerName));
+        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 未開啟").arg(containerName));
     auto tx = db.begin();
     if (!tx)
         return tx.error();
@@ -529,12 +514,10 @@ db::Status rebuildTableTags(db::Database& db, const QString& containerName, cons
 {
     const db::ContainerDef* def = db.container(containerName);
     if (!def)
-        return failure(QStringLiteral("資料庫 %1 未開啟").arg(containerName),
-                       QStringLiteral("the database %1 is not open").arg(containerName));
+        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 未開啟").arg(containerName));
     const db::TableDef* table = def->table(tableName);
     if (!table)
-        return failure(QStringLiteral("資料庫 %1 沒有資料表 %2").arg(containerName, tableName),
-                       QStringLiteral("the database %1 has no table %2").arg(containerName, tableName));
+        return failure(QCoreApplication::translate("schema::container_builder", "資料庫 %1 沒有資料表 %2").arg(containerName, tableName));
     auto tx = db.begin();
     if (!tx)
         return tx.error();

@@ -5,12 +5,14 @@
 #include "schema/container_builder.h"
 #include "schema/schema_parser.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::schema {
 namespace {
 
-db::Error moveFailure(const QString& chinese, const QString& english, const QString& detail = {})
+db::Error moveFailure(const QString& message, const QString& detail = {})
 {
-    return db::Error{db::ErrorKind::Engine, chinese, english, detail};
+    return db::Error{db::ErrorKind::Engine, message, detail};
 }
 
 const std::vector<const db::ContainerDef*>& containers()
@@ -62,8 +64,7 @@ db::Status moveContainer(db::Database& from, db::Database& to, const db::Contain
                 auto rows = db::copyRows(from, def.name, to, def.name, table.name, *tx);
                 if (!rows)
                     return db::Error{rows.error().kind,
-                                     QStringLiteral("資料表 %1.%2 無法複製:%3").arg(def.name, table.name, rows.error().chinese),
-                                     QStringLiteral("table %1.%2 cannot be copied: %3").arg(def.name, table.name, rows.error().english),
+                                     QCoreApplication::translate("schema::data_move", "資料表 %1.%2 無法複製:%3").arg(def.name, table.name, rows.error().message),
                                      rows.error().detail};
                 moved.rows = *rows;
                 copied.tables.push_back(table);
@@ -77,8 +78,7 @@ db::Status moveContainer(db::Database& from, db::Database& to, const db::Contain
     if (!differences)
         return differences.error();
     if (!differences->isEmpty())
-        return moveFailure(QStringLiteral("資料庫 %1 複製後與原資料不符:%2").arg(def.name, differences->join(QStringLiteral("; "))),
-                           QStringLiteral("the copy of %1 differs from its source: %2").arg(def.name, differences->join(QStringLiteral("; "))));
+        return moveFailure(QCoreApplication::translate("schema::data_move", "資料庫 %1 複製後與原資料不符:%2").arg(def.name, differences->join(QStringLiteral("; "))));
     if (db::Status s = staged->place(); !s)
         return s;
     status.show(finishedText());
@@ -98,10 +98,8 @@ db::Status setSearchPath(const db::ServerSetting& server)
                                                      "\"$user\", public, deruriro', current_database()); END$$"),
                                       {});
     if (!set)
-        return moveFailure(QStringLiteral("無法設定資料庫的搜尋路徑 (需資料庫擁有者):%1").arg(set.error().chinese),
-                           QStringLiteral("The database's search path cannot be set (the move needs the database's "
-                                          "owner): %1")
-                               .arg(set.error().english),
+        return moveFailure(QCoreApplication::translate("schema::data_move", "無法設定資料庫的搜尋路徑 (需資料庫擁有者):%1")
+                               .arg(set.error().message),
                            set.error().detail);
     return {};
 }
@@ -115,7 +113,7 @@ db::Result<MoveReport> moveToServer(const QString& dataFolder, const db::ServerS
     if (!current)
         return current.error();
     if (*current)
-        return moveFailure(QStringLiteral("資料已在資料庫伺服器上"), QStringLiteral("The data are already on a database server"));
+        return moveFailure(QCoreApplication::translate("schema::data_move", "資料已在資料庫伺服器上"));
     auto from = db::Database::openSqlite({dataFolder});
     if (!from)
         return from.error();
@@ -144,7 +142,7 @@ db::Result<MoveReport> moveToFiles(const QString& dataFolder, const QString& bac
     if (!current)
         return current.error();
     if (!*current)
-        return moveFailure(QStringLiteral("資料並不在資料庫伺服器上"), QStringLiteral("The data are not on a database server"));
+        return moveFailure(QCoreApplication::translate("schema::data_move", "資料並不在資料庫伺服器上"));
     auto from = db::Database::openPostgres({**current});
     if (!from)
         return from.error();

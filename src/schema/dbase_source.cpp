@@ -4,6 +4,7 @@
 
 #include "platform/db/dbase_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,8 +30,7 @@ db::FieldDef fieldOf(const db::DbfField& f)
 db::Error fileFailure(const QString& file, const db::Error& cause)
 {
     const QString name = QDir::toNativeSeparators(file);
-    return db::Error{cause.kind, QStringLiteral("資料表檔 %1 無法讀取:%2").arg(name, cause.chinese),
-                     QStringLiteral("the table file %1 cannot be read: %2").arg(name, cause.english), cause.detail};
+    return db::Error{cause.kind, QCoreApplication::translate("schema::dbase_source", "資料表檔 %1 無法讀取:%2").arg(name, cause.message), cause.detail};
 }
 
 } // namespace

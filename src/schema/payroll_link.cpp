@@ -3,6 +3,7 @@
 #include "schema/index_programs.h"
 #include "schema/schema_parser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,9 +12,7 @@ namespace deruriro::schema {
 db::Error payrollLinkOnServer()
 {
     return db::Error{db::ErrorKind::Definition,
-                     u"資料存於資料庫伺服器時,無法連結人事薪資資料夾:伺服器的交易不能包含資料夾中的檔案,人事資料仍使用伺服器上的資料"_qs,
-                     u"The payroll link cannot be used while the data are on a database server: the server's "
-                     "transactions cannot take in the files of a folder. The personnel data on the server are used"_qs,
+                     QCoreApplication::translate("schema::payroll_link", "資料存於資料庫伺服器時,無法連結人事薪資資料夾:伺服器的交易不能包含資料夾中的檔案,人事資料仍使用伺服器上的資料"),
                      {}};
 }
 
@@ -27,8 +26,9 @@ db::Status attachPayrollPersonnel(db::Database& db, const QString& payrollFolder
         return exists.error();
     const QString shown = QDir::toNativeSeparators(location);
     if (!*exists)
-        return db::Error{db::ErrorKind::Definition, u"人事薪資路徑中沒有人事資料庫: "_qs + shown,
-                         u"The payroll data path holds no personnel database: "_qs + shown, location};
+        return db::Error{db::ErrorKind::Definition,
+                         QCoreApplication::translate("schema::payroll_link", "人事薪資路徑中沒有人事資料庫: %1").arg(shown),
+                         location};
     const QString own = db.location(kPersonnelDatabase);
     if (QFileInfo(own) == QFileInfo(location))
         return {};

@@ -4,6 +4,7 @@
 
 #include "platform/db/container_copy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -17,15 +18,14 @@ namespace {
 // The name under which the source is attached while its rows are read.
 const QString kSourceName = QStringLiteral("_SOURCE");
 
-db::Error failure(db::ErrorKind kind, const QString& chinese, const QString& english, const QString& detail = {})
+db::Error failure(db::ErrorKind kind, const QString& message, const QString& detail = {})
 {
-    return db::Error{kind, chinese, english, detail};
+    return db::Error{kind, message, detail};
 }
 
 db::Error rowFailure(const QString& table, qint64 row, const db::Error& cause)
 {
-    return failure(cause.kind, QStringLiteral("資料表 %1 第 %2 筆資料無法回覆:%3").arg(table).arg(row).arg(cause.chinese),
-                   QStringLiteral("row %2 of table %1 cannot be brought back: %3").arg(table).arg(row).arg(cause.english),
+    return failure(cause.kind, QCoreApplication::translate("schema::rebuild", "資料表 %1 第 %2 筆資料無法回覆:%3").arg(table).arg(row).arg(cause.message),
                    cause.detail);
 }
 
@@ -151,8 +151,7 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
         for (const QString& name : request.tables)
             if (!container.table(name))
                 return failure(db::ErrorKind::Definition,
-                               QStringLiteral("資料庫 %1 沒有資料表 %2").arg(container.name, name),
-                               QStringLiteral("the database %1 has no table %2").arg(container.name, name));
+                               QCoreApplication::translate("schema::rebuild", "資料庫 %1 沒有資料表 %2").arg(container.name, name));
         for (const db::TableDef& t : container.tables)
             if (request.tables.contains(t.name, Qt::CaseInsensitive))
                 listed.push_back(&t);
@@ -171,10 +170,7 @@ db::Result<RebuildReport> rebuildContainer(db::Database& db, const db::Container
             return old.error();
         if (*old)
             return failure(db::ErrorKind::Definition,
-                           QStringLiteral("資料庫 %1 的來源 %2 不存在,舊資料未變動")
-                               .arg(container.name, QDir::toNativeSeparators(source)),
-                           QStringLiteral("the source %2 of the database %1 does not exist; its data are unchanged")
-                               .arg(container.name, QDir::toNativeSeparators(source)));
+                           QCoreApplication::translate("schema::rebuild", "資料庫 %1 的來源 %2 不存在,舊資料未變動").arg(container.name, QDir::toNativeSeparators(source)));
     }
     // The copy is taken with no transaction open, so it holds every committed row.
     auto saved = db::saveCopy(db, request.dataFolder, container.name, request.backupFolder, backup);

@@ -3,6 +3,7 @@
 #include "schema/container_builder.h"
 #include "schema/rebuild.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -15,8 +16,7 @@ QString sourceName(const db::ContainerDef& def) { return QStringLiteral("_RESTOR
 
 db::Error restoreFailure(const QString& container, const db::Error& cause)
 {
-    return db::Error{cause.kind, QStringLiteral("資料庫 %1 無法還原:%2").arg(container, cause.chinese),
-                     QStringLiteral("the database %1 cannot be restored: %2").arg(container, cause.english), cause.detail};
+    return db::Error{cause.kind, QCoreApplication::translate("schema::restore", "資料庫 %1 無法還原:%2").arg(container, cause.message), cause.detail};
 }
 
 } // namespace
@@ -29,8 +29,7 @@ db::Status restoreContainers(db::Database& db, const std::vector<RestoreSource>&
     for (const RestoreSource& r : sources)
         if (!QFileInfo(r.file).isFile())
             return restoreFailure(r.container->name,
-                                  db::Error{db::ErrorKind::Engine, QStringLiteral("檔案 %1 不存在").arg(r.file),
-                                            QStringLiteral("the file %1 does not exist").arg(r.file), {}});
+                                  db::Error{db::ErrorKind::Engine, QCoreApplication::translate("schema::restore", "檔案 %1 不存在").arg(r.file), {}});
     for (const RestoreSource& r : sources)
         if (!db.container(r.container->name))
             if (db::Status s = db.attach(*r.container, r.location); !s)

@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::shell {
 namespace {
 
@@ -48,12 +50,15 @@ db::Status replacePlainPassword(db::Database& db, const QString& id, const QStri
 
 } // namespace
 
-QString loginMessage(LoginOutcome outcome)
+core::Message loginMessage(LoginOutcome outcome)
 {
+    const auto stop = [](const char* text) {
+        return core::Message{core::MessageKind::Stop, QCoreApplication::translate("shell::login", text)};
+    };
     switch (outcome) {
-    case LoginOutcome::NoSuchUser: return u"W密碼不符,請重新輸入"_qs;
-    case LoginOutcome::WrongPassword: return u"W密碼不符;請重新輸入"_qs;
-    case LoginOutcome::NoRights: return u"W使用等級未建立,請洽系統管理員"_qs;
+    case LoginOutcome::NoSuchUser: return stop(QT_TRANSLATE_NOOP("shell::login", "密碼不符,請重新輸入"));
+    case LoginOutcome::WrongPassword: return stop(QT_TRANSLATE_NOOP("shell::login", "密碼不符;請重新輸入"));
+    case LoginOutcome::NoRights: return stop(QT_TRANSLATE_NOOP("shell::login", "使用等級未建立,請洽系統管理員"));
     case LoginOutcome::LoggedIn:
     case LoginOutcome::Failed: return {};
     }
@@ -115,7 +120,7 @@ LoginResult login(db::Database& db, const QString& typedId, const QString& typed
     if (!isPasswordHash(stored)) {
         const std::optional<QString> verifier = hashPassword(typedPassword, cost);
         if (!verifier)
-            return failed(db::Error{db::ErrorKind::Engine, u"無法產生密碼雜湊"_qs, u"the password cannot be hashed"_qs, {}});
+            return failed(db::Error{db::ErrorKind::Engine, QCoreApplication::translate("shell::login", "無法產生密碼雜湊"), {}});
         if (db::Status s = replacePlainPassword(db, id, *verifier); !s)
             return failed(s.error());
     }

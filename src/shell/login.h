@@ -2,6 +2,7 @@
 // user's rights rows of USERITEM loaded into the rights table `_xur`, the login values set together.
 // A plain password of an older database is accepted once and replaced by its verifier at that login.
 #pragma once
+#include "core/messages.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
 #include "shell/password.h"
@@ -34,8 +35,8 @@ struct LoginResult {
     std::optional<db::Error> error;
 };
 
-// The message of a refusal, with its kind letter (the login's texts are Chinese only).
-QString loginMessage(LoginOutcome outcome);
+// The message of a refusal (the login's texts are Chinese only).
+core::Message loginMessage(LoginOutcome outcome);
 
 // The user id as it is looked up: without leading and trailing blanks (only the blank: a tab or a
 // full-width space is part of the id), blank-padded or cut to its field's 20 bytes; letters as typed.

@@ -2,6 +2,8 @@
 
 #include "framework/screen_rights.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace deruriro::shell {
@@ -181,9 +183,10 @@ bool menuItemAvailable(const MenuItem& item, const core::Settings& settings,
     return true;
 }
 
-QString notBuiltMessage(const QString& caption, bool english)
+core::Message notBuiltMessage(const QString& caption)
 {
-    return english ? u"SThe function "_qs + caption + u" is not built yet"_qs : u"S「"_qs + caption + u"」功能尚未建立"_qs;
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("shell::menu_table", "「%1」功能尚未建立").arg(caption)};
 }
 
 } // namespace deruriro::shell

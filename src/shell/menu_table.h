@@ -4,6 +4,7 @@
 // made from. Availability is worked out each time a pad drops down.
 #pragma once
 #include "core/mark_catalogue.h"
+#include "core/messages.h"
 #include "core/settings.h"
 
 #include <QString>
@@ -53,7 +54,7 @@ const MenuItem* menuItem(const QString& funno);
 // What a menu item or start-form button whose screen is still to come says, naming its caption.
 // The menu's and the start form's captions are Chinese in both languages, so the English text
 // names the caption the clerk clicked.
-QString notBuiltMessage(const QString& caption, bool english);
+core::Message notBuiltMessage(const QString& caption);
 
 // Whether an item can be chosen now: none of its blocking screens open, its function not denied by
 // the user's rights (`isgetright`), its module switch not '0'. A sub-menu head is tested without the

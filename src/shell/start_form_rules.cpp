@@ -3,6 +3,8 @@
 #include "core/mark_catalogue.h"
 #include "framework/screen_rights.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::shell {
 
 const std::vector<FlowButton>& flowButtons()
@@ -53,6 +55,11 @@ DateColumn dateColumn(const QDate& date)
     c.weekday = QString::fromUtf16(kWeekdays[date.dayOfWeek() - 1]);
     c.weekend = date.dayOfWeek() >= 6;
     return c;
+}
+
+core::Message noRightMessage()
+{
+    return {core::MessageKind::Information, QCoreApplication::translate("shell::start_form_rules", "使用權限不足,不可使用此功能")};
 }
 
 ButtonOutcome screenButton(const core::Settings& settings, int pad, int item, bool needsApproval)

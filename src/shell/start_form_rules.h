@@ -1,6 +1,7 @@
 // What the start form decides without its window: its date box, whether a screen button opens its
 // screen, the window positions it hands to the screens, and what a launcher does.
 #pragma once
+#include "core/messages.h"
 #include "core/settings.h"
 
 #include <QDate>
@@ -37,7 +38,7 @@ enum class ButtonOutcome { Open, RightRefused, Nothing };
 // while the approval module (5:2) is not a digit 1 to 9. Under password control a rights string
 // beginning with '0' refuses ("S 使用權限不足,不可使用此功能"); no entry opens.
 ButtonOutcome screenButton(const core::Settings& settings, int pad, int item, bool needsApproval);
-inline constexpr auto kNoRightMessage = u"S 使用權限不足,不可使用此功能";
+core::Message noRightMessage();
 
 // `_xtop1` .. `_xtop4`, `_xleft1` .. `_xleft4` from the start form's top and left, in character units.
 void setWindowPositions(core::Settings& settings, double formTop, double formLeft);

@@ -4,6 +4,8 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::shell {
 namespace {
 
@@ -117,7 +119,7 @@ db::Result<bool> bringRightsUpToDate(db::Database& db, const db::RowSet& user, d
 db::Status setUsable(db::RowSet& lines, int position, bool usable)
 {
     if (!lines.goTo(position))
-        return db::Error{db::ErrorKind::RowGone, u"此列不存在"_qs, u"the row is not there"_qs, {}};
+        return db::Error{db::ErrorKind::RowGone, QCoreApplication::translate("shell::user_editor", "此列不存在"), {}};
     return setRights(lines, withUsable(rowAt(lines, position).rights, usable));
 }
 
@@ -162,7 +164,7 @@ db::Result<std::optional<QString>> passwordToStore(const QString& typed, bool ne
         return std::optional<QString>();
     const std::optional<QString> verifier = hashPassword(typed, cost);
     if (!verifier)
-        return db::Error{db::ErrorKind::Engine, u"無法產生密碼雜湊"_qs, u"the password cannot be hashed"_qs, {}};
+        return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("shell::user_editor", "無法產生密碼雜湊"), {}};
     return verifier;
 }
 

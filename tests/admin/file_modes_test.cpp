@@ -88,7 +88,7 @@ TEST_P(FileModes, AnOwnerOnlyInstallationStaysOwnerOnlyThroughBackupRestoreAndSt
 
     StructureUpdateParts update{*db, program, data, program + u"/temp"_qs, core::DateFormat::TaiwanYear, false, quiet, {}};
     auto updated = updateStructure(u"BAK\\"_qs, update);
-    ASSERT_TRUE(updated.ok()) << updated.error().english.toStdString();
+    ASSERT_TRUE(updated.ok()) << updated.error().message.toStdString();
     EXPECT_EQ(modes(data), ownerOnly(dataFiles));
     EXPECT_EQ(modes(bak), ownerOnly(backupFiles));
     EXPECT_EQ(modeOf(settings), 0600u);

@@ -100,7 +100,7 @@ TEST_F(NumberingCountersTest, AnUnknownCounterIsRefused)
 {
     const db::Status s = storeCounter(*db, messages, false, u"noseqno"_qs, u"1"_qs);
     ASSERT_FALSE(s.ok());
-    EXPECT_EQ(s.error().chinese, "找不到序號檔(SEQNO1.noseqno)");
+    EXPECT_EQ(s.error().message, "找不到序號檔(SEQNO1.noseqno)");
 }
 
 } // namespace

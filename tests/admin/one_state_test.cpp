@@ -281,7 +281,7 @@ protected:
     {
         auto db = openRun(data, programSchemas);
         const db::Status s = finishInterruptedCopies(*db, program);
-        EXPECT_TRUE(s.ok()) << s.error().english.toStdString() << " " << s.error().detail.toStdString();
+        EXPECT_TRUE(s.ok()) << s.error().message.toStdString() << " " << s.error().detail.toStdString();
         return liveState(*db, program, tables);
     }
 

@@ -21,7 +21,7 @@ namespace deruriro::approvals::testing {
 inline void require(const db::Status& s)
 {
     if (!s)
-        throw std::runtime_error((s.error().english + u' ' + s.error().detail).toStdString());
+        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
 }
 
 // A transport that records every message and answers as told (accepted unless `refuse` names the

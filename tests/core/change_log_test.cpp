@@ -7,8 +7,10 @@
 #include "scripted_sql_server.h"
 #include "core/sql_passthrough.h"
 #include "platform/text/code_page.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +47,13 @@ protected:
     }
 
     void setLogging(bool on) { settings.setMark(u"1", 104, 1, on ? u"1" : u"0"); }
-    void setEnglish(bool on) { settings.setMark(u"0", 97, 1, on ? u"!" : u" "); }
+    // The program's English comes with the setting, as the start installs it.
+    void setEnglish(bool on)
+    {
+        settings.setMark(u"0", 97, 1, on ? u"!" : u" ");
+        installedLanguage_.emplace(on);
+    }
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
     db::Database& logDb() { return *log.connection().value(); }
     QStringList logRows(const char* fields)
     {
@@ -94,8 +102,9 @@ TEST(ChangeLogWords, ButtonNamesBecomeTheWordOfTheLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(translateButton(c.name, false), QString::fromUtf8(c.chinese));
-        EXPECT_EQ(translateButton(c.name, true), QString::fromUtf8(c.english));
+        EXPECT_EQ(translateButton(c.name), QString::fromUtf8(c.chinese));
+        const testing::EnglishTexts english;
+        EXPECT_EQ(translateButton(c.name), QString::fromUtf8(c.english));
     }
 }
 

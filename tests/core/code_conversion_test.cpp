@@ -3,6 +3,7 @@
 
 #include "core/scripted_messages.h"
 #include "platform/db/data_session.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -116,15 +117,15 @@ TEST_F(SetdbCodeTest, ConvertsEveryTextFieldOfEveryRowAndNothingElse)
     insert(u"A01"_qs, u"陳國華"_qs, u"員工資料\n請假"_qs);
     insert(u"A02"_qs, u"黃麗"_qs, u""_qs);
 
-    ASSERT_TRUE(setdb_code(*db, messages, false, u"SALES"_qs, u"gb"_qs).ok()); // any letter case
+    ASSERT_TRUE(setdb_code(*db, messages, u"SALES"_qs, u"gb"_qs).ok()); // any letter case
     EXPECT_EQ(rows(), (QStringList{u"A01|陈国华|员工资料\n请假|1234.5|2024-01-05"_qs, u"A02|黄丽||1234.5|2024-01-05"_qs}));
 
-    ASSERT_TRUE(setdb_code(*db, messages, false, u"SALES"_qs, u"BIG"_qs).ok());
+    ASSERT_TRUE(setdb_code(*db, messages, u"SALES"_qs, u"BIG"_qs).ok());
     EXPECT_EQ(rows(), (QStringList{u"A01|陳國華|員工資料\n請假|1234.5|2024-01-05"_qs, u"A02|黃麗||1234.5|2024-01-05"_qs}));
 
     // Keeping the traditional forms and an unknown target change nothing.
     for (const QString& target : {u"GB2"_qs, u"UTF8"_qs, u""_qs}) {
-        ASSERT_TRUE(setdb_code(*db, messages, false, u"SALES"_qs, target).ok());
+        ASSERT_TRUE(setdb_code(*db, messages, u"SALES"_qs, target).ok());
         EXPECT_EQ(rows().front(), u"A01|陳國華|員工資料\n請假|1234.5|2024-01-05"_qs);
     }
     EXPECT_TRUE(messages.boxes().isEmpty());
@@ -137,9 +138,9 @@ TEST_F(SetdbCodeTest, ATextTheCodePageCannotHoldLeavesTheTableAsItWas)
     const QStringList before = rows();
 
     for (const QString& target : {u"GB"_qs, u"GB2"_qs}) {
-        const db::Status s = setdb_code(*db, messages, false, u"SALES"_qs, target);
+        const db::Status s = setdb_code(*db, messages, u"SALES"_qs, target);
         ASSERT_FALSE(s.ok());
-        EXPECT_EQ(s.error().chinese, u"SALES 欄位 salesname 有 GB 碼無法表示的字,檔案未轉換"_qs);
+        EXPECT_EQ(s.error().message, u"SALES 欄位 salesname 有 GB 碼無法表示的字,檔案未轉換"_qs);
         EXPECT_EQ(rows(), before); // the first row, already converted in the buffer, is not stored either
     }
     EXPECT_FALSE(db->inTransaction());
@@ -147,9 +148,10 @@ TEST_F(SetdbCodeTest, ATextTheCodePageCannotHoldLeavesTheTableAsItWas)
 
 TEST_F(SetdbCodeTest, AnUnknownTableIsReported)
 {
-    const db::Status s = setdb_code(*db, messages, true, u"NOSUCH"_qs, u"GB"_qs);
+    const testing::EnglishTexts english;
+    const db::Status s = setdb_code(*db, messages, u"NOSUCH"_qs, u"GB"_qs);
     ASSERT_FALSE(s.ok());
-    EXPECT_EQ(s.error().english, u"File not found(NOSUCH)"_qs);
+    EXPECT_EQ(s.error().message, u"File not found(NOSUCH)"_qs);
 }
 
 } // namespace

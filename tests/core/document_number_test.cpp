@@ -4,6 +4,7 @@
 #include "core/document_number.h"
 #include "core/scripted_messages.h"
 #include "releasing_messages.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QCoreApplication>
@@ -50,14 +51,14 @@ std::unique_ptr<db::Database> connect(const QString& folder, bool create, int bu
 {
     auto db = db::Database::openData(folder, busyMs);
     if (!db)
-        throw std::runtime_error(db.error().english.toStdString());
+        throw std::runtime_error(db.error().message.toStdString());
     for (const db::ContainerDef& def : {vk(), rz()}) {
         if (db::Status s = (*db)->attach(def, (*db)->storageLocation(folder, def.name)); !s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
         if (create)
             for (const db::TableDef& t : def.tables)
                 if (db::Status s = (*db)->createTable(def.name, t); !s)
-                    throw std::runtime_error(s.error().english.toStdString());
+                    throw std::runtime_error(s.error().message.toStdString());
     }
     return std::move(db).value();
 }
@@ -94,7 +95,7 @@ protected:
     QString take(const char* field, QChar prefix, const char* docTable = "", const char* docKey = "")
     {
         auto r = number(field, prefix, u'1', docTable, docKey);
-        EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().english.toStdString());
+        EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message.toStdString());
         return r.ok() ? *r : QString();
     }
     void setCounter(const char* field, const char* value)
@@ -203,7 +204,7 @@ TEST_P(DocumentNumberTest, TheSaveOfANewDocumentTakesItsKindsNumberAndChecksIt)
         const QChar prefix = c.kind == DocumentKind::Leave ? u'L' : u'T';
         const db::Result<NumberForSave> r = numberForSave(*db, messages, c.kind, {c.serial, prefix, false}, c.adding,
                                                           QString::fromLatin1(c.shown));
-        ASSERT_TRUE(r.ok()) << r.error().english.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error().message.toStdString();
         EXPECT_EQ(r->number, c.number);
         EXPECT_EQ(r->check, c.check);
         EXPECT_EQ(counter(c.kind == DocumentKind::Leave ? "srnoseqno" : "tpcno"), QStringList{c.counter});
@@ -215,7 +216,7 @@ TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
     setCounter("overseqno", "O99999");
     auto r = number("overseqno", u'O', u'1');
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().chinese, "單據號碼已達99999,無法再取號(overseqno)");
+    EXPECT_EQ(r.error().message, "單據號碼已達99999,無法再取號(overseqno)");
     EXPECT_EQ(counter("overseqno"), QStringList{"O99999"});
 
     // Skipping up to the limit is refused the same way.
@@ -229,11 +230,12 @@ TEST_P(DocumentNumberTest, ACounterAt99999RefusesInsteadOfWrapping)
 
 TEST_P(DocumentNumberTest, ATakeIsRefusedInsideAnOpenTransaction)
 {
+    const testing::EnglishTexts english;
     auto tx = db->begin();
     ASSERT_TRUE(tx.ok());
     auto r = number("dayseqno", u'A', u'1');
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().english, "A save is in progress; a document number cannot be taken inside it");
+    EXPECT_EQ(r.error().message, "A save is in progress; a document number cannot be taken inside it");
     // A peek still answers, and makes nothing inside the caller's transaction.
     EXPECT_EQ(number("dayseqno", u'A', u'0').value(), "A00001");
     tx->rollback();
@@ -289,9 +291,9 @@ TEST_P(DocumentNumberTest, ABlockIsTakenWholeOrRefusedWholeAndPassesOverNumbersI
         const auto numbers = getbotnoBlock(*db, messages, false, request);
         if (c.expected.isEmpty() && c.count > 0) {
             ASSERT_FALSE(numbers.ok());
-            EXPECT_EQ(numbers.error().chinese, "單據號碼已達99999,無法再取號(wkdayseqno)");
+            EXPECT_EQ(numbers.error().message, "單據號碼已達99999,無法再取號(wkdayseqno)");
         } else {
-            ASSERT_TRUE(numbers.ok()) << numbers.error().english.toStdString();
+            ASSERT_TRUE(numbers.ok()) << numbers.error().message.toStdString();
             EXPECT_EQ(QStringList(numbers->begin(), numbers->end()), c.expected);
         }
         EXPECT_EQ(column(*db, "SELECT wkdayseqno FROM RZ.SEQNO"), c.stored);
@@ -306,7 +308,8 @@ TEST_P(DocumentNumberTest, ALockHeldByAnotherWorkstationIsWaitedForWithTheMessag
     std::optional<db::Transaction> held;
     held.emplace(other->begin().value());
     ReleasingMessages released(3, held);
-    auto r = getbotno(*db, released, true, {"seqno1", "dayseqno", u'A', u'1', "", "", "", ""});
+    const deruriro::testing::EnglishTexts installedEnglish;
+    auto r = getbotno(*db, released, {"seqno1", "dayseqno", u'A', u'1', "", "", "", ""});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(*r, "A00002");
     EXPECT_EQ(released.boxTexts(), QStringList(3, "The current file is locked, please try again"));
@@ -355,7 +358,7 @@ TEST(DocumentNumberWorker, Takes200Numbers)
         const CounterRequest request{"seqno1", lift ? "setseqno" : "dayseqno", u'D', u'1', "", "", lift ? "SETTIME" : "",
                                      lift ? "tradeno" : ""};
         auto r = getbotno(*db, messages, false, request);
-        ASSERT_TRUE(r.ok()) << r.error().english.toStdString() << " " << r.error().detail.toStdString();
+        ASSERT_TRUE(r.ok()) << r.error().message.toStdString() << " " << r.error().detail.toStdString();
         numbers << *r;
         if (lift) {
             auto tx = db->begin();

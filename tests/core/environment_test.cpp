@@ -103,8 +103,8 @@ TEST_F(EnvironmentTest, AFolderThatCannotBeMadeIsReportedAndTheRestAreMade)
     ASSERT_EQ(result.folderProblems.size(), 2);
     EXPECT_EQ(result.folderProblems[0].folder, u"temp"_qs);
     EXPECT_EQ(result.folderProblems[1].folder, u"upd"_qs);
-    EXPECT_EQ(folderProblemMessage(result.folderProblems[1], false),
-              u"W無法建立工作資料夾:"_qs + dir.file(u"upd"_qs));
+    EXPECT_EQ(folderProblemMessage(result.folderProblems[1]).kind, MessageKind::Stop);
+    EXPECT_EQ(folderProblemMessage(result.folderProblems[1]).text, u"無法建立工作資料夾:"_qs + dir.file(u"upd"_qs));
     for (const char* name : {"bak", "jpg", "prg"})
         EXPECT_TRUE(isDir(QString::fromLatin1(name))) << name;
 }

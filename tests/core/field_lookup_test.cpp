@@ -4,6 +4,7 @@
 #include "core/scripted_messages.h"
 #include "core/sql_passthrough.h"
 #include "scripted_sql_server.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -152,9 +153,10 @@ TEST_F(FieldLookupTest, WrongFieldsAndValuesAreErrorsNotCrashes)
     EXPECT_FALSE(getfldname(C("A001"), *sales, u"nosuch", u"salesname").ok());
     EXPECT_FALSE(getfldname(C("A001"), *sales, u"salesno", u"nosuch").ok());
     EXPECT_FALSE(getfldname(Value::numeric(1), *sales, u"salesno", u"salesname").ok());
+    const testing::EnglishTexts english;
     auto missing = lookupAlias(session, u"dept");
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error().english, "Alias dept is not open");
+    EXPECT_EQ(missing.error().message, "Alias dept is not open");
     EXPECT_EQ(lookupAlias(session, u"sales").value(), sales);
 }
 
@@ -358,6 +360,7 @@ TEST_F(SqlPassThroughTest, TransactionHelpersTryTwentyTimesCountingTheAttempts)
     messages.reset();
     settings.setMark(u"1", 81, 3, u"3");
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     server.failures = 2;
     EXPECT_EQ(sql.sqlsetcomi(handle), 1);
     EXPECT_EQ(statusTexts(), (QStringList{"Connection quality is poor, check the connection<commimt error>...#    2",
@@ -387,6 +390,7 @@ TEST_F(SqlPassThroughTest, EveryFailureSpeaksTheLanguageOfTheSettings)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
         settings.setMark(u"0", 97, 1, c.english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installedLanguage(c.english);
         messages.reset();
         server.answer = {};
         EXPECT_EQ(sql.getsqlname(C("A001"), "sales", "salesno", "*", "salesname"), C(" "));

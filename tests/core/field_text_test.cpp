@@ -1,6 +1,7 @@
 // The display text of a field's value and the value of typed text: one table per type, each row
 // read both ways where it is a round trip.
 #include "core/field_text.h"
+#include "support/english_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,12 @@ void check(const FieldDef& field, const std::vector<Row>& rows, DateFormat forma
         if (!r.value) {
             ASSERT_FALSE(got.ok());
             EXPECT_EQ(got.error().kind, db::ErrorKind::BadValue);
-            EXPECT_FALSE(got.error().chinese.isEmpty());
-            EXPECT_FALSE(got.error().english.isEmpty());
+            EXPECT_FALSE(got.error().message.isEmpty());
+            const testing::EnglishTexts english;
+            EXPECT_FALSE(typedValue(field, r.typed, format).error().message.isEmpty());
             continue;
         }
-        ASSERT_TRUE(got.ok()) << got.error().english.toStdString();
+        ASSERT_TRUE(got.ok()) << got.error().message.toStdString();
         EXPECT_EQ(*got, *r.value);
         const QString shown = r.shown.isNull() ? r.typed : r.shown;
         EXPECT_EQ(displayText(field, *got, format), shown);
@@ -141,15 +143,17 @@ TEST(FieldText, RefusalsSayWhatTheFieldHolds)
     const FieldDef hours{"hours", FieldType::Numeric, 6, 2};
     const auto wide = typedValue(hours, u"1000"_qs, DateFormat::TaiwanYear);
     ASSERT_FALSE(wide.ok());
-    EXPECT_EQ(wide.error().chinese, u"數值超過欄位範圍(999.99)"_qs);
-    EXPECT_EQ(wide.error().english, u"The number is too large for the field (999.99)"_qs);
-    const auto fine = typedValue(hours, u"1.005"_qs, DateFormat::TaiwanYear);
-    ASSERT_FALSE(fine.ok());
-    EXPECT_EQ(fine.error().english, u"No more than 2 decimal places"_qs);
+    EXPECT_EQ(wide.error().message, u"數值超過欄位範圍(999.99)"_qs);
     const auto text = typedValue({"salesno", FieldType::Character, 4}, u"中文字"_qs, DateFormat::TaiwanYear);
     ASSERT_FALSE(text.ok());
-    EXPECT_EQ(text.error().chinese, u"輸入資料超過欄位寬度(4)"_qs);
+    EXPECT_EQ(text.error().message, u"輸入資料超過欄位寬度(4)"_qs);
     EXPECT_EQ(text.error().detail, u"salesno"_qs);
+    const testing::EnglishTexts english;
+    EXPECT_EQ(typedValue(hours, u"1000"_qs, DateFormat::TaiwanYear).error().message,
+              u"The number is too large for the field (999.99)"_qs);
+    const auto fine = typedValue(hours, u"1.005"_qs, DateFormat::TaiwanYear);
+    ASSERT_FALSE(fine.ok());
+    EXPECT_EQ(fine.error().message, u"No more than 2 decimal places"_qs);
 }
 
 TEST(FieldText, Logicals)

@@ -3,6 +3,7 @@
 // and the connection test, each change in the settings file at once; and the connection test
 // against the test server.
 #include "core/parameter_console.h"
+#include "support/english_texts.h"
 #include "core/scripted_messages.h"
 #include "core/settings_file.h"
 #include "core/settings_start.h"
@@ -103,6 +104,7 @@ TEST_F(ParameterConsoleTest, TheMenuInBothLanguagesAndZeroLeavesSavingNothing)
     EXPECT_TRUE(messages.boxTexts().isEmpty());
 
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     terminal = {};
     run({"D", "E", "?", "0"});
     EXPECT_EQ(terminal.title, "Parameter settings management system");

@@ -1,4 +1,5 @@
 #include "core/settings_snapshot.h"
+#include "support/english_texts.h"
 
 #include "core/scripted_messages.h"
 
@@ -36,6 +37,7 @@ TEST(ChksysMark, WorkedExample)
     ASSERT_EQ(chksysMark(s, u"INIT"), u"INIT"_qs);
     put(s, u"1"_qs, 31, u'2');
     put(s, u"0"_qs, 97, u'!');
+    const deruriro::testing::EnglishTexts installedEnglish; // as the console installs it with the setting
     EXPECT_EQ(chksysMark(s, u"COMP"), u"<參 >  31:1/2,<Parameter0>  97: /!,"_qs);
     // Comparing changes nothing: the same answer again.
     EXPECT_EQ(chksysMark(s, u"COMP"), u"<參 >  31:1/2,<Parameter0>  97: /!,"_qs);
@@ -72,6 +74,7 @@ TEST(ChksysMark, Comparisons)
         s.set(Settings::markName(c.set), c.before);
         chksysMark(s, u"INIT");
         s.set(Settings::markName(c.set), c.after);
+        const deruriro::testing::EnglishTexts installedLanguage(c.english);
         EXPECT_EQ(chksysMark(s, u"COMP"), c.want) << c.what;
     }
 }
@@ -118,6 +121,7 @@ TEST(ChksysMark, ShowsTheResultOnlyWhenAsked)
 
     // In English, and without a message service nothing breaks.
     put(s, u"0"_qs, 97, u'!');
+    const deruriro::testing::EnglishTexts installedEnglish;
     chksysMark(s, u"INIT");
     EXPECT_EQ(chksysMark(s, u"COMP", &messages), u"Parameter no change"_qs);
     EXPECT_EQ(messages.boxes().last().title, u"Message window"_qs);

@@ -4,6 +4,8 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::core {
@@ -187,8 +189,11 @@ TEST_F(SettingsStartTest, AnEntryOfAnotherTypeKeepsTheDefaultAndIsReported)
         const SettingsStartResult result = start();
         EXPECT_EQ(result.file, SettingsFileStatus::EntriesDropped) << c.name;
         EXPECT_TRUE(result.detail.contains(name)) << c.name;
-        EXPECT_FALSE(settingsFileMessage(result.file, true).isEmpty()) << c.name;
-        EXPECT_FALSE(settingsFileMessage(result.file, false).isEmpty()) << c.name;
+        EXPECT_FALSE(settingsFileMessage(result.file).text.isEmpty()) << c.name;
+        {
+            const deruriro::testing::EnglishTexts english;
+            EXPECT_FALSE(settingsFileMessage(result.file).text.isEmpty()) << c.name;
+        }
         EXPECT_EQ(settings.value(name), c.want) << c.name;
         // The rest of the file is restored.
         EXPECT_EQ(settings.text(u"_xtel"), u"02-1234"_qs) << c.name;

@@ -8,6 +8,7 @@
 #include "core/settings_file.h"
 #include "core/settings_start.h"
 #include "core/temp_names.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ struct Fakes : StartWindow, MenuBar, LoginScreen, StartForm, ReindexScreen, Oper
         return true;
     }
     void leave() override { journal << u"leave"_qs; }
-    std::optional<QString> linkPayrollPersonnel(const QString& folder) override
+    std::optional<Message> linkPayrollPersonnel(const QString& folder) override
     {
         journal << u"link "_qs + folder;
         return linkRefusal;
@@ -83,11 +84,14 @@ struct Fakes : StartWindow, MenuBar, LoginScreen, StartForm, ReindexScreen, Oper
     bool loginAnswer = true;
     QString osText = u"Linux 6.01"_qs;
     std::function<void()> atMenu, inLoop, inReindex;
-    std::optional<QString> linkRefusal;
+    std::optional<Message> linkRefusal;
 };
 
 // One program folder and the start over it.
 struct ProgramRun {
+    // A start in English installs the translation process-wide: it goes with the run.
+    deruriro::testing::EnglishTexts languageBefore{false};
+
     // The settings file of the program folder: this program's identity, the version already
     // re-indexed, set 1 and set 0 with these characters, and these values over them.
     void store(const Marks& set1 = {}, const std::vector<std::pair<QString, SettingValue>>& values = {},
@@ -325,7 +329,9 @@ TEST_F(StartSequenceTest, AVersionThatCannotBeSavedIsNotReportedAsDone)
     };
     EXPECT_EQ(run(), StartOutcome::Ended);
     ASSERT_EQ(messages.boxTexts().size(), 2);
-    EXPECT_EQ(u'W' + messages.boxTexts()[1], settingsFileMessage(SettingsFileStatus::WriteFailed, false));
+    const Message told = settingsFileMessage(SettingsFileStatus::WriteFailed);
+    EXPECT_EQ(told.kind, MessageKind::Stop);
+    EXPECT_EQ(messages.boxTexts()[1], told.text);
 }
 
 TEST_F(StartSequenceTest, InEnglishModeTheStartsBoxesCarryEnglishTitles)
@@ -335,7 +341,7 @@ TEST_F(StartSequenceTest, InEnglishModeTheStartsBoxesCarryEnglishTitles)
     EXPECT_EQ(run(), StartOutcome::ReindexDeclined);
     ASSERT_EQ(messages.boxes().size(), 2);
     for (const auto& box : messages.boxes())
-        EXPECT_EQ(box.title, messageTitle(box.kind, true)) << box.text.toStdString();
+        EXPECT_EQ(box.title, u"Message window"_qs) << box.text.toStdString();
     EXPECT_EQ(messages.boxes()[1].text, u"請重新確認後再執行本系統!"_qs);
 }
 
@@ -345,7 +351,8 @@ TEST_F(StartSequenceTest, AWrongTypedEntryIsToldAndTheStartCarriesOn)
     dir.write(u"bak"_qs, "a file where the folder belongs");
     EXPECT_EQ(run(), StartOutcome::Ended);
     ASSERT_EQ(messages.boxes().size(), 2);
-    EXPECT_EQ(u'W' + messages.boxTexts()[0], settingsFileMessage(SettingsFileStatus::EntriesDropped, false));
+    EXPECT_EQ(messages.boxes()[0].kind, MessageKind::Stop);
+    EXPECT_EQ(messages.boxTexts()[0], settingsFileMessage(SettingsFileStatus::EntriesDropped).text);
     EXPECT_TRUE(messages.boxTexts()[1].endsWith(dir.file(u"bak"_qs))) << messages.boxTexts()[1].toStdString();
 }
 
@@ -429,7 +436,7 @@ TEST(StartSequence, LinkedPersonnelDataComeFromThePayrollFolder)
         const char* what;
         Marks set1;
         QString set2; // 2:20(20)
-        std::optional<QString> refusal;
+        std::optional<Message> refusal;
         QString linked; // the folder asked for, blank for none
         QStringList said;
     };
@@ -437,7 +444,7 @@ TEST(StartSequence, LinkedPersonnelDataComeFromThePayrollFolder)
         {"linked: the payroll folder's", {{292, u'1'}, {320, u'D'}, {321, u':'}}, u"\\PAYROLL\\DATA"_qs, {},
          u"D:/PAYROLL/DATA"_qs, {}},
         {"a link that cannot be made is told and the run goes on", {{292, u'1'}, {320, u'P'}}, {},
-         u"W人事薪資路徑中沒有人事資料庫"_qs, u"P"_qs, {u"人事薪資路徑中沒有人事資料庫"_qs}},
+         Message{MessageKind::Stop, u"人事薪資路徑中沒有人事資料庫"_qs}, u"P"_qs, {u"人事薪資路徑中沒有人事資料庫"_qs}},
         {"linked without a path: told, nothing asked", {{292, u'1'}}, {}, {}, {},
          {u"已設定連結人事薪資,但人事薪資路徑空白,仍使用本系統的人事資料"_qs}},
         {"not linked: nothing asked", {{292, u'0'}, {320, u'P'}}, {}, {}, {}, {}},

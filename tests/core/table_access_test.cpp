@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::core {
@@ -51,7 +53,7 @@ protected:
     std::unique_ptr<db::Database> db = connect(data, true);
     db::DataSession session{*db};
     ScriptedMessages messages;
-    TableAccess access{session, messages, false};
+    TableAccess access{session, messages};
 };
 
 TEST_P(TableAccessTest, ALockHeldElsewhereIsRetriedWithTheMessageUntilItIsFree)
@@ -73,7 +75,8 @@ TEST_P(TableAccessTest, ALockHeldElsewhereIsRetriedWithTheMessageUntilItIsFree)
         std::optional<db::Transaction> held;
         held.emplace(other->begin().value());
         ReleasingMessages released(2, held);
-        TableAccess mine(session, released, c.english);
+        const deruriro::testing::EnglishTexts language(c.english);
+        TableAccess mine(session, released);
         auto lock = c.kind == LockKind::Table ? mine.lockfdb() : mine.lockrdb();
         ASSERT_TRUE(lock.ok());
         EXPECT_TRUE(lock->held());
@@ -90,7 +93,7 @@ TEST_P(TableAccessTest, ALockNeverJoinsAnOpenTransaction)
     ASSERT_TRUE(tx.ok());
     auto lock = access.lockfdb();
     ASSERT_FALSE(lock.ok());
-    EXPECT_EQ(lock.error().chinese, "交易進行中,無法另行鎖定檔案");
+    EXPECT_EQ(lock.error().message, "交易進行中,無法另行鎖定檔案");
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
@@ -123,8 +126,9 @@ TEST_P(TableAccessTest, OpenonlyOnANameAlreadyOpenSaysSoAndOpensNothing)
     EXPECT_EQ(messages.boxTexts(), QStringList{"檔案使用中(sales)"});
     EXPECT_EQ(messages.boxes().front().kind, MessageKind::Stop);
 
+    const deruriro::testing::EnglishTexts inTheTranslation;
     ScriptedMessages english;
-    TableAccess inEnglish(session, english, true);
+    TableAccess inEnglish(session, english);
     EXPECT_EQ(inEnglish.openonly(" sales ").status, OpenStatus::InUse);
     EXPECT_EQ(english.boxTexts(), QStringList{"File in use(sales)"});
 }
@@ -137,7 +141,7 @@ TEST_P(TableAccessTest, OpenfileFindsTheTableOrSaysItIsMissing)
     const OpenResult missing = access.openfile("nosuch");
     EXPECT_EQ(missing.status, OpenStatus::Failed);
     ASSERT_TRUE(missing.error);
-    EXPECT_EQ(missing.error->chinese, "找不到檔案(nosuch)");
+    EXPECT_EQ(missing.error->message, "找不到檔案(nosuch)");
 }
 
 TEST(FieldDescriptor, ReadsTheFormsTheCallersWrite)
@@ -169,7 +173,7 @@ TEST(FieldDescriptor, ReadsTheFormsTheCallersWrite)
         SCOPED_TRACE(bad);
         auto f = parseFieldDescriptor(bad);
         ASSERT_FALSE(f.ok());
-        EXPECT_TRUE(f.error().chinese.startsWith("欄位定義錯誤("));
+        EXPECT_TRUE(f.error().message.startsWith("欄位定義錯誤("));
     }
 }
 

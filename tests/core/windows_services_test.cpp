@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::core {
@@ -54,10 +56,10 @@ TEST(FaxSequence, WithoutAFaxServiceEveryStepFailsWithItsStatus)
 {
     NoFaxService none;
     ScriptedMessages messages;
-    FaxSequence fax(none, messages, false, u"PC01"_qs);
+    FaxSequence fax(none, messages, u"PC01"_qs);
     EXPECT_EQ(fax.MSFaxon(), -1);
     ASSERT_TRUE(fax.lastFailure().has_value());
-    EXPECT_EQ(fax.lastFailure()->chinese, u"未設定傳真服務"_qs);
+    EXPECT_EQ(fax.lastFailure()->message, u"未設定傳真服務"_qs);
     EXPECT_EQ(fax.MSFaxSetdoc(u"/tmp/a.pdf"_qs), -2);
     EXPECT_EQ(fax.MSFaxsend({u"王小明"_qs, u"02-12345678"_qs}), -3);
     EXPECT_EQ(fax.npassokmark(), -3);
@@ -68,9 +70,10 @@ TEST(FaxSequence, WithoutAFaxServiceEveryStepFailsWithItsStatus)
 TEST(FaxSequence, ItsOwnChecksComeBeforeTheService)
 {
     for (const bool english : {false, true}) {
+        const deruriro::testing::EnglishTexts language(english);
         WorkingFax service;
         ScriptedMessages messages;
-        FaxSequence fax(service, messages, english, u"PC01"_qs);
+        FaxSequence fax(service, messages, u"PC01"_qs);
         EXPECT_EQ(fax.MSFaxSetdoc(u"  "_qs), -2);
         EXPECT_EQ(fax.MSFaxsend({u"王小明"_qs}), -3); // the recipient's name alone
         EXPECT_EQ(fax.npassokmark(), -3);
@@ -81,7 +84,7 @@ TEST(FaxSequence, ItsOwnChecksComeBeforeTheService)
 
         NoFaxService none;
         ScriptedMessages unseen;
-        FaxSequence without(none, unseen, english, u"PC01"_qs);
+        FaxSequence without(none, unseen, u"PC01"_qs);
         EXPECT_EQ(without.MSFaxsend({}), -3);
         EXPECT_EQ(unseen.boxTexts(), QStringList{u"未設定傳真號碼!"_qs});
     }
@@ -91,7 +94,7 @@ TEST(FaxSequence, AWorkingServiceIsDrivenInOrder)
 {
     WorkingFax service;
     ScriptedMessages messages;
-    FaxSequence fax(service, messages, false, u"PC01 # mary"_qs);
+    FaxSequence fax(service, messages, u"PC01 # mary"_qs);
     EXPECT_EQ(fax.MSFaxon(), 1);                      // this computer by default
     EXPECT_EQ(fax.MSFaxon(u"FAXSRV backup"_qs), 1);   // the first word of the name
     EXPECT_EQ(fax.MSFaxSetdoc(u"/tmp/a.pdf"_qs), 2);

@@ -121,7 +121,7 @@ TEST_F(EmployeeLinesTest, TheHighestNumberIsReadInsideTheSavesTransaction)
     });
     const db::Status saved = saveEmployeeLines(*db, *lines, "A00001", "E1");
     commit.join();
-    ASSERT_TRUE(saved) << saved.error().english.toStdString();
+    ASSERT_TRUE(saved) << saved.error().message.toStdString();
     EXPECT_EQ(rows("SELECT line_no || ' ' || salesno FROM VK.DAYITEM WHERE line_no > 12 ORDER BY line_no"),
               (QStringList{"13.0 E2", "14.0 E1"}));
 }

@@ -48,10 +48,10 @@ struct GridFixture : ServicesFixture {
     {
         const db::ContainerDef def = gridContainer();
         if (db::Status s = db->attach(def, folder.path() + "/GR.db"); !s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
         for (const db::TableDef& t : def.tables)
             if (db::Status s = db->createTable("GR", t); !s)
-                throw std::runtime_error(s.error().english.toStdString());
+                throw std::runtime_error(s.error().message.toStdString());
     }
 
     // Employees stored as "number name" pairs.

@@ -3,6 +3,8 @@
 #include "framework/grid_fixture.h"
 #include "framework/grid_toolbar_actions.h"
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::framework::testing {
@@ -62,7 +64,9 @@ TEST(GridToolbarButtons, CaptionsPicturesAndRightsAreTheRecordToolbarsOwn)
     QStringList shown;
     for (int i = 0; i < kGridButtons; ++i) {
         const ButtonCaption& c = gridButtonCaption(GridButton(i));
-        shown << QString::fromLatin1(c.objectName) + u' ' + c.caption + u'/' + c.englishCaption + u' '
+        const QString chinese = c.shownCaption();
+        const deruriro::testing::EnglishTexts english;
+        shown << QString::fromLatin1(c.objectName) + u' ' + chinese + u'/' + c.shownCaption() + u' '
                      + QString::fromLatin1(c.picture) + u' ' + QString::number(c.right);
     }
     EXPECT_EQ(shown, (QStringList{"savebtn 存檔\\<S/Save\\<S zvsave.bmp 0", "abortbtn 還原\\<U/Undo\\<U zvundo.bmp 0",
@@ -189,6 +193,7 @@ TEST_F(GridToolbarTest, CloseWritesItsChangeLogRowInEitherLanguage)
     actions->close();
     EXPECT_TRUE(released);
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     actions->close();
     EXPECT_EQ(logRows("sysname || '|' || tradeno || '|' || cmdname"),
               (QStringList{"部門資料建立|離開處理|closebtn", "部門資料建立|Quit|closebtn"}));
@@ -197,6 +202,7 @@ TEST_F(GridToolbarTest, CloseWritesItsChangeLogRowInEitherLanguage)
 TEST_F(GridToolbarTest, EnglishMessages)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     actions->edit();
     actions->save();
     exec("CREATE TRIGGER GR.refuse BEFORE INSERT ON DEPT BEGIN SELECT RAISE(ABORT, 'refused'); END");

@@ -9,6 +9,8 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::framework::testing {
@@ -40,8 +42,11 @@ TEST(Calculator, StartsWithoutWaitingOrSaysWhyNot)
     core::ScriptedMessages messages;
     deruriro::testing::RecordingLauncher launcher;
 
-    EXPECT_EQ(startCalculator(launcher, messages, false, {folder.path()}), CalculatorStart::NoneInstalled);
-    EXPECT_EQ(startCalculator(launcher, messages, true, {folder.path()}), CalculatorStart::NoneInstalled);
+    EXPECT_EQ(startCalculator(launcher, messages, {folder.path()}), CalculatorStart::NoneInstalled);
+    {
+        const deruriro::testing::EnglishTexts english;
+        EXPECT_EQ(startCalculator(launcher, messages, {folder.path()}), CalculatorStart::NoneInstalled);
+    }
     EXPECT_TRUE(launcher.started.empty());
     ASSERT_EQ(messages.boxTexts().size(), 2);
     EXPECT_EQ(messages.boxTexts()[0], "這台電腦沒有安裝計算機程式,請先安裝其中之一:gnome-calculator, kcalc, mate-calc, "
@@ -49,7 +54,7 @@ TEST(Calculator, StartsWithoutWaitingOrSaysWhyNot)
     EXPECT_TRUE(messages.boxTexts()[1].startsWith("No calculator is installed on this computer"));
 
     const QString calculator = executable(folder, "galculator");
-    EXPECT_EQ(startCalculator(launcher, messages, false, {folder.path()}), CalculatorStart::Started);
+    EXPECT_EQ(startCalculator(launcher, messages, {folder.path()}), CalculatorStart::Started);
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, calculator);
     EXPECT_TRUE(launcher.started[0].arguments.isEmpty());
@@ -57,7 +62,7 @@ TEST(Calculator, StartsWithoutWaitingOrSaysWhyNot)
     EXPECT_EQ(messages.boxTexts().size(), 2);
 
     launcher.startAnswer = {os::LaunchStatus::NotStarted, -1, u"Permission denied"_qs};
-    EXPECT_EQ(startCalculator(launcher, messages, false, {folder.path()}), CalculatorStart::Failed);
+    EXPECT_EQ(startCalculator(launcher, messages, {folder.path()}), CalculatorStart::Failed);
     EXPECT_EQ(messages.boxTexts().last(), "計算機程式" + calculator + "無法啟動:Permission denied");
 }
 
@@ -145,10 +150,16 @@ TEST_F(HelpTable, SaysWhyATopicCannotBeShown)
         SCOPED_TRACE(c.what);
         const HelpLookup lookup = lookUpHelpTopic(c.helpFile, c.topic);
         EXPECT_EQ(lookup.status, c.status);
-        const QString chinese = helpLookupMessage(lookup, c.topic, false);
-        const QString english = helpLookupMessage(lookup, c.topic, true);
-        EXPECT_EQ(chinese, *c.chinese ? u"W"_qs + QString::fromUtf8(c.chinese) : QString());
-        EXPECT_EQ(english, *c.english ? u"W"_qs + QString::fromUtf8(c.english) : QString());
+        const core::Message chinese = helpLookupMessage(lookup, c.topic);
+        const core::Message english = [&] {
+            const deruriro::testing::EnglishTexts inEnglish;
+            return helpLookupMessage(lookup, c.topic);
+        }();
+        const core::MessageKind kind = *c.chinese ? core::MessageKind::Stop : core::MessageKind::None;
+        EXPECT_EQ(chinese.kind, kind);
+        EXPECT_EQ(english.kind, kind);
+        EXPECT_EQ(chinese.text, QString::fromUtf8(c.chinese));
+        EXPECT_EQ(english.text, QString::fromUtf8(c.english));
     }
 }
 
@@ -178,7 +189,9 @@ TEST_F(HelpTable, ABrokenTableOrMemoFileIsUnreadableNeverAWrongTopic)
         const HelpLookup lookup = lookUpHelpTopic(file, "CH07");
         EXPECT_EQ(lookup.status, HelpLookupStatus::Unreadable);
         EXPECT_FALSE(lookup.detail.isEmpty());
-        EXPECT_TRUE(helpLookupMessage(lookup, "CH07", false).startsWith("W說明檔 helpzv.dbf 無法讀取("));
+        const core::Message message = helpLookupMessage(lookup, "CH07");
+        EXPECT_EQ(message.kind, core::MessageKind::Stop);
+        EXPECT_TRUE(message.text.startsWith("說明檔 helpzv.dbf 無法讀取("));
     }
 }
 

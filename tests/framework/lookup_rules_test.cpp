@@ -2,6 +2,7 @@
 // mark and the pick that leaves the caller's rows where they stood, the two ways of looking a code
 // up, and upper-case typing.
 #include "framework/lookup_rules.h"
+#include "support/english_texts.h"
 #include "record_fixture.h"
 
 namespace deruriro::framework::testing {
@@ -227,6 +228,7 @@ TEST_F(LookupRulesTest, TheRefusalsAreStopBoxesOfTheMessageWindow)
     EXPECT_EQ(exists.kind, core::MessageKind::Stop);
     EXPECT_EQ(exists.icon, core::MessageIcon::Stop);
     EXPECT_EQ(lookupRefusal(LookupVerdict::NotInFile, false).text, "此資料不在檔內");
+    const deruriro::testing::EnglishTexts installedEnglish;
     const core::BoxRequest english = lookupRefusal(LookupVerdict::NotInFile, true);
     EXPECT_EQ(english.text, "Numbers are not file");
     EXPECT_EQ(english.title, "Message window");

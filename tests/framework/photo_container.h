@@ -19,9 +19,9 @@ inline void attachPhotos(db::Database& db, const QString& folder)
     container.tables = {photo};
     container.views = {view};
     if (db::Status s = db.attach(container, folder + "/PH.db"); !s)
-        throw std::runtime_error(s.error().english.toStdString());
+        throw std::runtime_error(s.error().message.toStdString());
     if (db::Status s = db.createTable("PH", photo); !s)
-        throw std::runtime_error(s.error().english.toStdString());
+        throw std::runtime_error(s.error().message.toStdString());
 }
 
 } // namespace deruriro::framework::testing

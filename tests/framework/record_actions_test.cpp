@@ -2,6 +2,7 @@
 // with the continue question, edit, undo, delete with its question, close, the failure code of a
 // failed save and the change-log rows.
 #include "record_fixture.h"
+#include "support/english_texts.h"
 
 namespace deruriro::framework::testing {
 namespace {
@@ -213,6 +214,7 @@ TEST_F(RecordActionsTest, EditIsRefusedWhileTheNamedTableIsEmpty)
 TEST_F(RecordActionsTest, EnglishModeSaysItInEnglish)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     exec("CREATE TRIGGER RZ.refuse BEFORE INSERT ON LN2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
     own.newRecord();
     typeDocument("A00009");

@@ -1,6 +1,7 @@
 // The navigator's steps over a header view that another workstation changes meanwhile, its
 // messages on an empty view and at either end, and the lines that follow every step.
 #include "button_letters.h"
+#include "support/english_texts.h"
 #include "record_fixture.h"
 
 namespace deruriro::framework::testing {
@@ -43,6 +44,7 @@ TEST_F(RecordNavigatorTest, AnEmptyViewSaysSoAndNothingMoves)
     EXPECT_EQ(refreshes, 0);
 
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     navigator.top();
     navigator.next();
     EXPECT_EQ(messages.boxTexts().mid(4), (QStringList{"File without any data", "File without any data"}));

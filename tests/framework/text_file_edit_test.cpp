@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::framework {
@@ -25,7 +27,7 @@ TEST(TextFileEdit, ARefusedSaveLeavesTheFileAsItWasAndASavedOneKeepsItsForm)
     const QString path = folder.write(u"prg/scr_dept.js"_qs, original);
     TextFileEdit edit(path, u"prg/scr_dept.js"_qs, [](const QString& text) -> std::optional<db::Error> {
         if (text.contains(u"bad"_qs))
-            return db::Error{db::ErrorKind::Definition, u"不行"_qs, u"no"_qs, {}};
+            return db::Error{db::ErrorKind::Definition, u"不行"_qs};
         return std::nullopt;
     });
     ASSERT_FALSE(edit.load());
@@ -34,7 +36,7 @@ TEST(TextFileEdit, ARefusedSaveLeavesTheFileAsItWasAndASavedOneKeepsItsForm)
 
     const std::optional<db::Error> refused = edit.save(u"bad\n"_qs);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->chinese, "不行");
+    EXPECT_EQ(refused->message, "不行");
     EXPECT_EQ(bytesOf(path), original);
     EXPECT_EQ(QDir(folder.file(u"prg"_qs)).entryList(QDir::Files), QStringList{"scr_dept.js"}); // no leftover
 
@@ -50,8 +52,13 @@ TEST(TextFileEdit, AFileThatIsNotUtf8IsNotTakenAndAMissingOneIsNew)
     TextFileEdit unreadable(big5, u"prg/ex_psales.js"_qs);
     const std::optional<db::Error> refused = unreadable.load();
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->chinese, "檔案 prg/ex_psales.js 不是 UTF-8 文字檔,無法編輯");
-    EXPECT_EQ(refused->english, "The file prg/ex_psales.js is not UTF-8 text and cannot be edited");
+    EXPECT_EQ(refused->message, "檔案 prg/ex_psales.js 不是 UTF-8 文字檔,無法編輯");
+    {
+        const deruriro::testing::EnglishTexts english;
+        const std::optional<db::Error> inEnglish = TextFileEdit(big5, u"prg/ex_psales.js"_qs).load();
+        ASSERT_TRUE(inEnglish);
+        EXPECT_EQ(inEnglish->message, "The file prg/ex_psales.js is not UTF-8 text and cannot be edited");
+    }
 
     const QString path = folder.file(u"prg/new.json"_qs);
     TextFileEdit fresh(path, u"rpt/new.json"_qs);

@@ -4,6 +4,8 @@
 
 #include "core/scripted_messages.h"
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::framework::testing {
@@ -87,7 +89,7 @@ TEST(GoodsTile, AFreeTileLendsAndReadsTheLoanBack)
         tile.pgstatus = true;
         FakeGoodsHost host;
         core::ScriptedMessages messages;
-        EXPECT_EQ(clickGoodsTile(tile, source, host, messages, false), GoodsClick::Lent);
+        EXPECT_EQ(clickGoodsTile(tile, source, host, messages), GoodsClick::Lent);
         EXPECT_EQ(host.calls, (QStringList{"borrowadd G001,", "goods G001", "ctm M01", "refresh"}));
         EXPECT_EQ(tile.pctmno, "M01");
         EXPECT_EQ(tile.pctmname, "王小明");
@@ -115,7 +117,7 @@ TEST(GoodsTile, ALentTileTakesBack)
         FakeGoodsHost host;
         host.row.goodname = "投影機(新)";
         core::ScriptedMessages messages;
-        EXPECT_EQ(clickGoodsTile(tile, c.source, host, messages, false), GoodsClick::Returned);
+        EXPECT_EQ(clickGoodsTile(tile, c.source, host, messages), GoodsClick::Returned);
         EXPECT_EQ(host.calls, c.calls);
         EXPECT_EQ(tile.pgoodno, "G001");
         EXPECT_EQ(tile.pgoodname, c.goodnameAfter);
@@ -130,18 +132,21 @@ TEST(GoodsTile, NothingHappensWithoutGoodsOrChangeAndAFailedConnectionKeepsTheTi
     GoodsTileProperties empty;
     empty.pgoodno = "  ";
     FakeGoodsHost host;
-    EXPECT_EQ(clickGoodsTile(empty, GoodsSource::LocalTables, host, messages, false), GoodsClick::Ignored);
+    EXPECT_EQ(clickGoodsTile(empty, GoodsSource::LocalTables, host, messages), GoodsClick::Ignored);
     EXPECT_TRUE(host.calls.isEmpty());
 
     GoodsTileProperties lent{"G001", "投影機", "M01", "王小明", "B000123", "113.01.31"};
     host.answer = false;
-    EXPECT_EQ(clickGoodsTile(lent, GoodsSource::SqlConnection, host, messages, false), GoodsClick::Unchanged);
+    EXPECT_EQ(clickGoodsTile(lent, GoodsSource::SqlConnection, host, messages), GoodsClick::Unchanged);
     EXPECT_EQ(lent.pctmno, "M01");
 
     host.answer = true;
     host.connected = false;
     const GoodsTileProperties before = lent;
-    EXPECT_EQ(clickGoodsTile(lent, GoodsSource::SqlConnection, host, messages, true), GoodsClick::NoConnection);
+    {
+        const deruriro::testing::EnglishTexts english; // the text has no English: it stays Chinese
+        EXPECT_EQ(clickGoodsTile(lent, GoodsSource::SqlConnection, host, messages), GoodsClick::NoConnection);
+    }
     EXPECT_EQ(lent.pgoodname, before.pgoodname);
     EXPECT_EQ(lent.pctmno, before.pctmno);
     EXPECT_FALSE(host.calls.contains("refresh"));
@@ -151,7 +156,7 @@ TEST(GoodsTile, NothingHappensWithoutGoodsOrChangeAndAFailedConnectionKeepsTheTi
     free.pgoodno = "G002";
     free.pgstatus = true;
     host.calls.clear();
-    EXPECT_EQ(clickGoodsTile(free, GoodsSource::SqlConnection, host, messages, false), GoodsClick::NoConnection);
+    EXPECT_EQ(clickGoodsTile(free, GoodsSource::SqlConnection, host, messages), GoodsClick::NoConnection);
     EXPECT_EQ(host.calls, (QStringList{"borrowadd G002,", "goods G002"}));
     EXPECT_TRUE(free.pctmno.isEmpty());
 }
@@ -216,7 +221,7 @@ TEST(GroupTile, FillsTheFirstPageAndShowsThePageButtonOnlyWhenThereIsMore)
     core::ScriptedMessages messages;
     FakeGroupHost host;
     host.rows = itemRows(30);
-    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages, false));
+    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages));
     EXPECT_EQ(host.current, QString("F01").leftJustified(20));
     EXPECT_EQ(host.asked, (QStringList{"count 0 F01", "rows 9"}));
     EXPECT_EQ(host.firstKey, 101);
@@ -237,14 +242,14 @@ TEST(GroupTile, FillsTheFirstPageAndShowsThePageButtonOnlyWhenThereIsMore)
     EXPECT_EQ(host.page.pages, 4);
 
     host.rows = itemRows(9);
-    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages, false));
+    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages));
     EXPECT_TRUE(host.page.buttons[8].visible);
     EXPECT_FALSE(host.page.buttons[9].visible);
     EXPECT_FALSE(host.page.pageButtonShown);
 
     host.rows.clear();
     host.firstKey.reset();
-    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F02", host, false, messages, false));
+    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F02", host, false, messages));
     EXPECT_FALSE(host.firstKey);
     EXPECT_EQ(host.asked.last(), "count 0 F02"); // no rows to read
     for (const ItemButton& b : host.page.buttons)
@@ -261,7 +266,7 @@ TEST(GroupTile, ChosenItemsAndTheirQuantitiesComeFromTheOrderLine)
     host.orderLine = chosenEntry(doc, 102) + "    2" + chosenEntry("S99", 103) + "    7";
     EXPECT_EQ(chosenEntry(doc, 102), QString("S01").leftJustified(20) + QString("102").rightJustified(10));
 
-    ASSERT_TRUE(fillItemPage(GroupKind::SetMeals, doc, host, false, messages, false));
+    ASSERT_TRUE(fillItemPage(GroupKind::SetMeals, doc, host, false, messages));
     EXPECT_EQ(host.asked.first(), "count 1 S01");
     const auto& b = host.page.buttons;
     EXPECT_FALSE(b[0].selected);
@@ -270,7 +275,7 @@ TEST(GroupTile, ChosenItemsAndTheirQuantitiesComeFromTheOrderLine)
     EXPECT_EQ(b[1].mode, 2);
     EXPECT_FALSE(b[2].selected); // another document's entry for the same key
 
-    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, doc, host, false, messages, false));
+    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, doc, host, false, messages));
     EXPECT_TRUE(host.page.buttons[1].selected);
     EXPECT_EQ(host.page.buttons[1].quantity, 0); // flavours carry no quantity
 }
@@ -280,7 +285,7 @@ TEST(GroupTile, RowStylesApplyOnlyWhenTheSettingSaysSo)
     core::ScriptedMessages messages;
     FakeGroupHost host;
     host.rows = {{1, "甜", 0, 0xFF0000, "細明體,14,B", 0x00FF00}, {2, "辣", 0, 0, "微軟正黑體", 0}, {3, "鹹", 0, 0, "", 0}};
-    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, true, messages, false));
+    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, true, messages));
     const auto& b = host.page.buttons;
     EXPECT_EQ(b[0].backColour, 0xFF0000);
     EXPECT_EQ(b[0].fontName, "細明體");
@@ -292,7 +297,7 @@ TEST(GroupTile, RowStylesApplyOnlyWhenTheSettingSaysSo)
     EXPECT_EQ(b[2].fontName, "標楷體");
     EXPECT_EQ(b[2].textColour, 0);
 
-    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages, false));
+    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages));
     EXPECT_EQ(host.page.buttons[0].backColour, 0xC0C0C0);
     EXPECT_EQ(host.page.buttons[0].fontName, "標楷體");
 }
@@ -302,9 +307,9 @@ TEST(GroupTile, AFailedConnectionLeavesTheButtonsClearedAndSaysSo)
     core::ScriptedMessages messages;
     FakeGroupHost host;
     host.rows = itemRows(3);
-    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages, false));
+    ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages));
     host.connected = false;
-    EXPECT_FALSE(fillItemPage(GroupKind::Flavours, "F02", host, false, messages, false));
+    EXPECT_FALSE(fillItemPage(GroupKind::Flavours, "F02", host, false, messages));
     EXPECT_EQ(host.current.trimmed(), "F02");
     for (const ItemButton& b : host.page.buttons) {
         EXPECT_FALSE(b.visible);

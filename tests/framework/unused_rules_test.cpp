@@ -8,6 +8,8 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::framework::testing {
@@ -76,8 +78,11 @@ TEST_F(PhotoStore, ARefusedPictureChangesNothing)
         SCOPED_TRACE(c.what);
         const db::Status s = storePicture(session, c.target, c.file);
         ASSERT_FALSE(s.ok());
-        EXPECT_TRUE(s.error().chinese.startsWith(QString::fromUtf8(c.chinese))) << s.error().chinese.toStdString();
-        EXPECT_FALSE(s.error().english.isEmpty());
+        EXPECT_TRUE(s.error().message.startsWith(QString::fromUtf8(c.chinese))) << s.error().message.toStdString();
+        const deruriro::testing::EnglishTexts english;
+        const db::Status inEnglish = storePicture(session, c.target, c.file);
+        ASSERT_FALSE(inEnglish.ok());
+        EXPECT_FALSE(inEnglish.error().message.isEmpty());
     }
     EXPECT_EQ(photos->value("gphoto").toBytes(), "old");
     EXPECT_EQ(hdr->value("note").toText(), "");
@@ -101,12 +106,12 @@ TEST_F(UdfButton, RunsTheProgramNamedAfterItselfAndWaits)
     EXPECT_EQ(udfProgramName("Button1"), "Button1_click");
     const QString path = program("button1_CLICK", "echo ran > ran.txt");
     os::ProcessLauncher launcher;
-    EXPECT_TRUE(runUdfProgram(launcher, messages, false, prg(), folder.path(), "Button1"));
+    EXPECT_TRUE(runUdfProgram(launcher, messages, prg(), folder.path(), "Button1"));
     EXPECT_TRUE(QFile::exists(folder.file("ran.txt"))); // in the working folder, finished
     EXPECT_TRUE(messages.boxTexts().isEmpty());
 
     deruriro::testing::RecordingLauncher recorded;
-    EXPECT_TRUE(runUdfProgram(recorded, messages, false, prg(), folder.path(), "Button1"));
+    EXPECT_TRUE(runUdfProgram(recorded, messages, prg(), folder.path(), "Button1"));
     ASSERT_EQ(recorded.waited.size(), 1u);
     EXPECT_EQ(recorded.waited[0].program, path);
     EXPECT_TRUE(recorded.waited[0].arguments.isEmpty());
@@ -121,11 +126,12 @@ TEST_F(UdfButton, AMissingOrFailingProgramIsSaidAndNothingElseHappens)
     os::ProcessLauncher launcher;
     for (const char* name : {"Button1", "Broken", "Plain"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(runUdfProgram(launcher, messages, false, prg(), folder.path(), name));
+        EXPECT_FALSE(runUdfProgram(launcher, messages, prg(), folder.path(), name));
         EXPECT_EQ(messages.boxTexts().last(), QString("程式檔%1_click未建立,請先建立!").arg(name));
         EXPECT_EQ(messages.boxes().last().icon, core::MessageIcon::Stop);
     }
-    EXPECT_FALSE(runUdfProgram(launcher, messages, true, {}, folder.path(), "Button1"));
+    const deruriro::testing::EnglishTexts english; // the text has no English: it stays Chinese
+    EXPECT_FALSE(runUdfProgram(launcher, messages, {}, folder.path(), "Button1"));
     EXPECT_EQ(messages.boxTexts().last(), "程式檔Button1_click未建立,請先建立!");
 }
 

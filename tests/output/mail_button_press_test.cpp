@@ -5,6 +5,8 @@
 #include "output/mail_button_press.h"
 #include "support/temp_folder.h"
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::output {
@@ -32,7 +34,7 @@ protected:
 TEST_F(MailButtonPressTest, TheComposeWindowGetsTheTrimmedPartsAndThePressEndsWithTheCompletionBox)
 {
     const MailProperties p{u"  mary@example.com "_qs, u" 出勤月報 "_qs, u"  請查收。  "_qs, u"  "_qs + attachment + u"  "_qs};
-    EXPECT_TRUE(pressMailButton(window, messages, false, p));
+    EXPECT_TRUE(pressMailButton(window, messages, p));
     ASSERT_EQ(window.drafts.size(), 1u);
     EXPECT_EQ(window.drafts[0].recipient, "mary@example.com");
     EXPECT_EQ(window.drafts[0].subject, "出勤月報");
@@ -42,7 +44,8 @@ TEST_F(MailButtonPressTest, TheComposeWindowGetsTheTrimmedPartsAndThePressEndsWi
     EXPECT_EQ(messages.boxes()[0].text, "傳送完成!");
     EXPECT_EQ(messages.boxes()[0].icon, core::MessageIcon::None);
 
-    EXPECT_TRUE(pressMailButton(window, messages, true, {u"mary@example.com"_qs, {}, {}, u"   "_qs}));
+    const deruriro::testing::EnglishTexts english;
+    EXPECT_TRUE(pressMailButton(window, messages, {u"mary@example.com"_qs, {}, {}, u"   "_qs}));
     EXPECT_EQ(window.drafts.back().attachment, "");
     EXPECT_EQ(messages.boxes().last().text, "The transfer is complete!");
 }
@@ -71,7 +74,8 @@ TEST_F(MailButtonPressTest, AMessageThatCannotBeHandedOverIsSaidAndNotReportedCo
         window.drafts.clear();
         window.answer = c.answer;
         messages.reset();
-        EXPECT_FALSE(pressMailButton(window, messages, c.english, {u"a@b.tw"_qs, u"s"_qs, u"t"_qs, c.attach})) << c.what;
+        const deruriro::testing::EnglishTexts language(c.english);
+        EXPECT_FALSE(pressMailButton(window, messages, {u"a@b.tw"_qs, u"s"_qs, u"t"_qs, c.attach})) << c.what;
         EXPECT_EQ(window.drafts.size(), c.composed) << c.what;
         ASSERT_EQ(messages.boxes().size(), 1) << c.what;
         EXPECT_EQ(messages.boxes()[0].text, c.text);

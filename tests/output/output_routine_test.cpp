@@ -1,5 +1,5 @@
 #include "output_fixture.h"
-
+#include "support/english_texts.h"
 #include "platform/text/code_page.h"
 
 #include <QFileInfo>
@@ -213,6 +213,7 @@ TEST_F(OutputTest, TwoNosDoNothingAndSayNothing)
 TEST_F(OutputTest, EnglishTextsInEnglishMode)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     messages.script({core::kNo, core::kYes});
     run(kPrinter, "rplist", 1, 1);
     EXPECT_EQ(messages.statuses()[0].text, u"Report data compilation, please wait!...."_qs);
@@ -286,9 +287,12 @@ TEST_F(OutputTest, ThePdfDriverRoadWritesThePdf)
     PdfDriverCall guarded = call;
     guarded.outputFile = folder.file(u"secret.pdf"_qs);
     guarded.userPassword = u"1234"_qs;
-    auto refused = bz_rpt2pdf(context, table, variables, guarded);
-    ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.error().english.startsWith(u"A PDF file cannot be given a password here"_qs));
+    {
+        const deruriro::testing::EnglishTexts english;
+        auto refused = bz_rpt2pdf(context, table, variables, guarded);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_TRUE(refused.error().message.startsWith(u"A PDF file cannot be given a password here"_qs));
+    }
     EXPECT_FALSE(QFileInfo::exists(folder.file(u"secret.pdf"_qs)));
 
     PdfDriverCall again = call;

@@ -1,6 +1,7 @@
 // The preview's actions over the five-page list of the output fixture, with scripted answers to the
 // page-range dialog, the options dialog and the file questions, and a mail client that records.
 #include "output_fixture.h"
+#include "support/english_texts.h"
 
 #include "output/preview_actions.h"
 #include "platform/report/targets.h"
@@ -152,6 +153,7 @@ TEST_F(PreviewActionsTest, TheHintsAreEachConversionsOwn)
     EXPECT_EQ(questions.hints[5], u"轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊"_qs);
     EXPECT_TRUE(questions.hints[6].startsWith(u"DRP為行動報表檔"_qs));
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     actions.convert(Conversion::Pdf);
     EXPECT_EQ(questions.hints.last(), u"This function is a simplified version of PDF supports only English words and "
                                       "English versions of files, optional  PDF file conversion kit"_qs);
@@ -258,6 +260,7 @@ TEST_F(PreviewActionsTest, TheMailButtonOpensAnEmptyComposeWindowOrSaysTheServic
     EXPECT_TRUE(messages.boxes().isEmpty());
     composer.result = {false, u"xdg-email: not found"_qs};
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     actions.mail();
     EXPECT_EQ(messages.boxTexts(), QStringList{u"The e-mail service is not install the full Please contact hardware information staff"_qs});
 }

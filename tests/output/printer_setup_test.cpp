@@ -4,6 +4,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::output {
@@ -33,7 +35,7 @@ PrinterSetupValues a4()
 
 TEST(Setprinter, RowsInTheirOrderWithTheirUnits)
 {
-    const std::vector<PrinterSetupRow> rows = setprinterRows(a4(), false);
+    const std::vector<PrinterSetupRow> rows = setprinterRows(a4());
     ASSERT_EQ(rows.size(), 29u);
     const struct {
         size_t row;
@@ -67,7 +69,8 @@ TEST(Setprinter, EnglishLabelsLoseTheirChinesePartAndTheDivisionFollowsThem)
 {
     PrinterSetupValues v = a4();
     v.deviceName = QString(50, u'印'); // 100 bytes: the value field holds 80
-    const std::vector<PrinterSetupRow> rows = setprinterRows(v, true);
+    const deruriro::testing::EnglishTexts english;
+    const std::vector<PrinterSetupRow> rows = setprinterRows(v);
     QStringList names;
     for (const PrinterSetupRow& r : rows)
         names << r.name;

@@ -56,7 +56,7 @@ TEST_F(RangeSelectorStartTest, EachEndStartsAtTheQueriedKeyOrTheHeldTablesRowInI
     };
     for (const Case& c : cases) {
         const auto got = start(c.mark61, c.heldOpen, c.pdispvalue);
-        ASSERT_TRUE(got.ok()) << got.error().english.toStdString();
+        ASSERT_TRUE(got.ok()) << got.error().message.toStdString();
         EXPECT_EQ(*got, c.expected) << "1:61 '" << c.mark61 << "' held " << c.heldOpen << " pdispvalue " << c.pdispvalue;
     }
 }

@@ -2,6 +2,7 @@
 // groups with subtotals and the total, hidden columns, text that keeps its leading zeros, the
 // borders of each line type, the hooks, and what the engine says when a list cannot be written.
 #include "support/recording_launcher.h"
+#include "support/english_texts.h"
 #include "output/spreadsheet_list.h"
 
 #include "core/scripted_messages.h"
@@ -553,6 +554,7 @@ TEST_F(ListTest, AWorkbookThatCannotBeSavedOrOpenedIsSaid)
 TEST_F(ListTest, EnglishModeTextsAndTheOpenersOfExistingFiles)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     TableRecords records({{{"g", C("A")}, {"n", N(2)}}});
     SpreadsheetList list(context(), records);
     list.params.cFldtype = {"C,0,  10,11,10,00,組,g", "S,0,  10,11,10,00,數,n"};

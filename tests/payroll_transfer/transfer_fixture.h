@@ -140,7 +140,7 @@ public:
                 r.emplace(rows.fields()[i].name, row.value(int(i)));
             out.push_back(std::move(r));
         }
-        EXPECT_TRUE(rows.ok()) << rows.error().english.toStdString();
+        EXPECT_TRUE(rows.ok()) << rows.error().message.toStdString();
         return out;
     }
 

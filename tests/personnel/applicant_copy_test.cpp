@@ -43,7 +43,7 @@ protected:
     {
         const db::Result<ApplicantCopy> done
             = copyApplicant(*db, QString::fromLatin1(tradeno), {*employee, *employment, *family, *training});
-        EXPECT_TRUE(done) << (done ? "" : done.error().english.toStdString());
+        EXPECT_TRUE(done) << (done ? "" : done.error().message.toStdString());
         return done ? *done : ApplicantCopy::NotFound;
     }
 

@@ -27,7 +27,7 @@ protected:
     std::vector<double> totals(const char* salesno, TotalsChoice choice, QDate from, QDate to)
     {
         const db::Result<std::vector<double>> t = attendanceTotals(*db, QString::fromLatin1(salesno), {choice, from, to});
-        EXPECT_TRUE(t) << (t ? "" : t.error().english.toStdString());
+        EXPECT_TRUE(t) << (t ? "" : t.error().message.toStdString());
         return t ? *t : std::vector<double>();
     }
 };

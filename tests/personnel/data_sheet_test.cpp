@@ -150,7 +150,7 @@ protected:
 TEST_F(DataSheetPrintTest, TheSheetOfTheEmployeeShownPrintsOnOnePage)
 {
     const db::Status printed = printDataSheet(context, *employee, QString::fromLatin1(framework::kAllRights), output::kPrinter, 0, 0, {});
-    ASSERT_TRUE(printed.ok()) << printed.error().english.toStdString();
+    ASSERT_TRUE(printed.ok()) << printed.error().message.toStdString();
     EXPECT_TRUE(messages.boxTexts().isEmpty()) << messages.boxTexts().join(u'|').toStdString();
     EXPECT_EQ(output::testing::pdfPages(pdf()), 1); // two employees in the view, one sheet
     EXPECT_EQ(employee->value("salesno").toText(), u"A100"_qs);

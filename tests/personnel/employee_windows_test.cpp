@@ -41,8 +41,8 @@ TEST(EmployeeWindowsTest, APathInsideTheProgramFolderIsStoredRelativeAndOneTooLo
     const QString outside = u"/srv/photos/personnel/2024/e0000000001.jpg"_qs; // 42 bytes
     const db::Result<QString> refused = pathToStore(outside, program, 30);
     ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.error().chinese.contains(outside));
-    EXPECT_TRUE(refused.error().chinese.contains(u"30"_qs));
+    EXPECT_TRUE(refused.error().message.contains(outside));
+    EXPECT_TRUE(refused.error().message.contains(u"30"_qs));
     EXPECT_TRUE(pathToStore(outside, program, 60).ok()); // an attachment has room for it
 
     const db::Result<QString> sibling = pathToStore(program + u"-old/a.jpg"_qs, program, 200);

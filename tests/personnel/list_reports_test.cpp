@@ -15,7 +15,7 @@ using namespace testing;
 
 QStringList numbers(const db::Result<EmployeeRows>& rows)
 {
-    return rows ? rows->column(u"salesno") : QStringList{u"error: "_qs + rows.error().english};
+    return rows ? rows->column(u"salesno") : QStringList{u"error: "_qs + rows.error().message};
 }
 
 QStringList split(const char* list) { return QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts); }

@@ -20,7 +20,7 @@ public:
     {
         texts.clear();
         const db::Result<report::Document> document = job.render();
-        ASSERT_TRUE(document.ok()) << document.error().english.toStdString();
+        ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
         pages = document->pageTotal();
         for (const report::Page& page : document->pages)
             texts << output::testing::texts(page);

@@ -21,14 +21,14 @@ namespace deruriro::personnel::testing {
 inline void require(const db::Status& s)
 {
     if (!s)
-        throw std::runtime_error((s.error().english + u' ' + s.error().detail).toStdString());
+        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
 }
 
 inline std::unique_ptr<db::Database> buildRz(const deruriro::testing::TempFolder& folder)
 {
     auto opened = db::Database::openSqlite({folder.path(), 300});
     if (!opened)
-        throw std::runtime_error(opened.error().english.toStdString());
+        throw std::runtime_error(opened.error().message.toStdString());
     std::unique_ptr<db::Database> db = std::move(opened).value();
     const db::ContainerDef& rz = schema::rzSchema();
     require(db->attach(rz, folder.file(u"RZ.db"_qs)));

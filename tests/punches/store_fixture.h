@@ -23,7 +23,7 @@ inline db::Value D(const QDate& d) { return db::Value::date(d); }
 inline void require(const db::Status& s)
 {
     if (!s)
-        throw std::runtime_error((s.error().english + u' ' + s.error().detail).toStdString());
+        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
 }
 
 // VK and RZ with every table of their definitions, in one transaction.

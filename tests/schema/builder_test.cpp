@@ -4,6 +4,7 @@
 #include "schema/container_builder.h"
 #include "schema/index_programs.h"
 #include "schema/schema_parser.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ std::unique_ptr<Database> openDatabase(const QString& folder)
 {
     auto db = Database::openSqlite({folder});
     if (!db)
-        throw std::runtime_error(db.error().english.toStdString());
+        throw std::runtime_error(db.error().message.toStdString());
     return std::move(db).value();
 }
 
@@ -425,11 +426,17 @@ TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
     const db::Status s = buildContainer(*db, definition, folder, status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
     const QString step = QLatin1String(broken().failedStep);
-    EXPECT_TRUE(s.error().english.contains(step)) << s.error().english.toStdString();
-    EXPECT_TRUE(s.error().chinese.contains(step));
-    for (const char* said : broken().says)
-        EXPECT_TRUE(s.error().english.contains(QLatin1String(said)) || s.error().detail.contains(QLatin1String(said)))
-            << said << " in " << s.error().english.toStdString();
+    EXPECT_TRUE(s.error().message.contains(step));
+    {
+        // The same run in English says in its words what failed.
+        const testing::EnglishTexts english;
+        const db::Status again = buildContainer(*db, definition, folder, status, core::DateFormat::TaiwanYear);
+        ASSERT_FALSE(again.ok());
+        EXPECT_TRUE(again.error().message.contains(step)) << again.error().message.toStdString();
+        for (const char* said : broken().says)
+            EXPECT_TRUE(again.error().message.contains(QLatin1String(said)) || again.error().detail.contains(QLatin1String(said)))
+                << said << " in " << again.error().message.toStdString();
+    }
     EXPECT_EQ(status.texts.back(), step);
     EXPECT_FALSE(status.texts.contains(QStringLiteral("Finished.")));
 
@@ -452,6 +459,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, BrokenBuild,
 // A screen would open the other database's view of that name, so this one cannot be checked.
 TEST_P(OnEngine, TheBuilderRefusesAViewNamedAsOneOfAnotherAttachedDatabase)
 {
+    const testing::EnglishTexts english;
     db::ContainerDef other;
     other.name = QStringLiteral("AA");
     other.views.push_back(vkSchema().views[3]);
@@ -460,18 +468,19 @@ TEST_P(OnEngine, TheBuilderRefusesAViewNamedAsOneOfAnotherAttachedDatabase)
     const db::Status s = _indexvk(*db, folder, status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
     const QString name = vkSchema().views[3].name;
-    EXPECT_TRUE(s.error().english.contains(QStringLiteral("\"Creating view %1...\": view %1: the database AA").arg(name)))
-        << s.error().english.toStdString();
+    EXPECT_TRUE(s.error().message.contains(QStringLiteral("\"Creating view %1...\": view %1: the database AA").arg(name)))
+        << s.error().message.toStdString();
     EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
     EXPECT_FALSE(stored(*db, folder, u"VK"_qs));
 }
 
 TEST_P(OnEngine, TheBuilderRefusesAFolderThatIsNotThere)
 {
+    const testing::EnglishTexts english;
     RecordingStatus status;
     const db::Status s = _indexvk(*db, folder + QStringLiteral("/nowhere"), status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
-    EXPECT_TRUE(s.error().english.contains(u"Creating database..."));
+    EXPECT_TRUE(s.error().message.contains(u"Creating database..."));
     EXPECT_EQ(status.texts, QStringList{u"Creating database..."_qs});
     EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
 }

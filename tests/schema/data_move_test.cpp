@@ -5,6 +5,7 @@
 #include "platform/db/server_setting.h"
 #include "schema/data_move.h"
 #include "schema/schema_parser.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ void put(Database& db, const char* container, const char* table, const QStringLi
          const std::vector<std::vector<Value>>& rows)
 {
     auto insert = db.prepareInsert(QLatin1String(container), QLatin1String(table), fields);
-    ASSERT_TRUE(insert.ok()) << insert.error().english.toStdString();
+    ASSERT_TRUE(insert.ok()) << insert.error().message.toStdString();
     auto tx = db.begin();
     ASSERT_TRUE(tx.ok());
     for (const auto& row : rows)
@@ -122,7 +123,7 @@ protected:
     {
         for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
             auto differences = db::compareContainers(a, def->name, b, def->name, *def);
-            ASSERT_TRUE(differences.ok()) << differences.error().english.toStdString();
+            ASSERT_TRUE(differences.ok()) << differences.error().message.toStdString();
             EXPECT_TRUE(differences->isEmpty()) << differences->join(u'\n').toStdString();
         }
     }
@@ -190,15 +191,16 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
 
 TEST_F(DataMove, AMoveGoesOnlyFromWhereTheDataAre)
 {
+    const testing::EnglishTexts english;
     Quiet quiet;
     auto back = moveToFiles(data(), program() + QStringLiteral("/bak"), quiet, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(back.ok());
-    EXPECT_EQ(back.error().english, u"The data are not on a database server"_qs);
+    EXPECT_EQ(back.error().message, u"The data are not on a database server"_qs);
 
     ASSERT_TRUE(moveToServer(data(), server_->server(), quiet, core::DateFormat::TaiwanYear).ok());
     auto again = moveToServer(data(), server_->server(), quiet, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(again.ok());
-    EXPECT_EQ(again.error().english, u"The data are already on a database server"_qs);
+    EXPECT_EQ(again.error().message, u"The data are already on a database server"_qs);
 }
 
 // An administrator's plain session on the moved database sorts and compares as the program does,

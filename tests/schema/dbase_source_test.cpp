@@ -1,6 +1,7 @@
 // The old tables a container is reloaded from: a damaged dBASE file stops the reload with a message
 // naming the file, the record and the field.
 #include "schema/dbase_source.h"
+#include "support/english_texts.h"
 
 #include "platform/db/dbase_file.h"
 #include "support/temp_folder.h"
@@ -14,6 +15,7 @@ namespace {
 
 TEST(DbaseSource, ADamagedTableStopsTheReloadSayingWhere)
 {
+    const deruriro::testing::EnglishTexts english; // the cases give the English
     deruriro::testing::TempFolder folder;
     const QString table = folder.file(u"SALES.DBF"_qs);
     ASSERT_TRUE(db::writeDbf(table, {{u"SALESNO"_qs, 'C', 6, 0}, {u"HOURS"_qs, 'N', 6, 2}},
@@ -32,8 +34,8 @@ TEST(DbaseSource, ADamagedTableStopsTheReloadSayingWhere)
     QDir(folder.path()).mkdir(u"out"_qs);
     const db::Status reload = writeDbaseSource(u"RZ"_qs, {{u"SALES"_qs, table}}, folder.file(u"out"_qs));
     ASSERT_FALSE(reload.ok());
-    EXPECT_TRUE(reload.error().english.contains(u"SALES.DBF"_qs)) << reload.error().english.toStdString();
-    EXPECT_TRUE(reload.error().english.contains(u"record 1, field HOURS: no number"_qs)) << reload.error().english.toStdString();
+    EXPECT_TRUE(reload.error().message.contains(u"SALES.DBF"_qs)) << reload.error().message.toStdString();
+    EXPECT_TRUE(reload.error().message.contains(u"record 1, field HOURS: no number"_qs)) << reload.error().message.toStdString();
 }
 
 } // namespace

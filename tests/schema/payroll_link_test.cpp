@@ -46,7 +46,7 @@ TEST_P(PayrollLink, RZComesFromThePayrollFolderAndAFolderWithoutOneKeepsTheProgr
     if (GetParam() == TestEngine::PostgreSql) {
         const db::Status s = attachPayrollPersonnel(*db, payroll.path());
         ASSERT_FALSE(s.ok());
-        EXPECT_EQ(s.error().chinese, payrollLinkOnServer().chinese);
+        EXPECT_EQ(s.error().message, payrollLinkOnServer().message);
         EXPECT_TRUE(db->location(u"RZ"_qs).isEmpty());
         return;
     }
@@ -58,7 +58,7 @@ TEST_P(PayrollLink, RZComesFromThePayrollFolderAndAFolderWithoutOneKeepsTheProgr
     deruriro::testing::TempFolder empty;
     const db::Status missing = attachPayrollPersonnel(*db, empty.path());
     ASSERT_FALSE(missing.ok());
-    EXPECT_TRUE(missing.error().chinese.startsWith(u"人事薪資路徑中沒有人事資料庫"_qs));
+    EXPECT_TRUE(missing.error().message.startsWith(u"人事薪資路徑中沒有人事資料庫"_qs));
     EXPECT_EQ(employeeName(), u"本系統"_qs);
     EXPECT_FALSE(QFileInfo::exists(db->storageLocation(empty.path(), u"RZ"_qs))); // nothing made there
 

@@ -2,6 +2,7 @@
 #include "schema/index_programs.h"
 #include "schema/rebuild.h"
 #include "schema/schema_parser.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QDir>
@@ -149,7 +150,7 @@ TEST_P(Rebuild, BringsEveryRowBackByFieldName)
     std::vector<std::pair<int, int>> progress;
     auto report = rebuildContainer(*db_, newDef_, request(), status_,
                                    [&](int done, int total) { progress.emplace_back(done, total); });
-    ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
+    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
 
     // Entry order kept; `name` cut to four bytes without splitting a character; `added` empty.
     EXPECT_EQ(column(*db_, u"SELECT code, name, qty, added FROM FX.ITEMS ORDER BY _rid"_qs),
@@ -213,11 +214,12 @@ TEST_P(Rebuild, TakesTheRowsFromAnotherFolderWhenAsked)
 // empty.
 TEST_P(Rebuild, ASourceFolderWithoutTheContainerFailsAndKeepsTheOldOne)
 {
+    const testing::EnglishTexts english;
     RebuildRequest r = request();
     r.sourceFolder = folder_.file(u"nowhere"_qs);
     auto report = rebuildContainer(*db_, newDef_, r, status_);
     ASSERT_FALSE(report.ok());
-    EXPECT_TRUE(report.error().english.contains(u"does not exist")) << report.error().english.toStdString();
+    EXPECT_TRUE(report.error().message.contains(u"does not exist")) << report.error().message.toStdString();
     EXPECT_EQ(column(*db_, u"SELECT code, gone FROM FX.ITEMS ORDER BY _rid"_qs),
               (QStringList{u"A1|x"_qs, u"B2|y"_qs, u"C3|z"_qs}));
     EXPECT_EQ(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
@@ -228,7 +230,7 @@ TEST_P(Rebuild, ASourceFolderWithoutTheContainerFailsAndKeepsTheOldOne)
     fresh.name = u"FY"_qs;
     fresh.views.clear();
     auto built = rebuildContainer(*db_, fresh, r, status_);
-    ASSERT_TRUE(built.ok()) << built.error().english.toStdString() << built.error().detail.toStdString();
+    ASSERT_TRUE(built.ok()) << built.error().message.toStdString() << built.error().detail.toStdString();
     EXPECT_FALSE(built->sourceFound);
     EXPECT_EQ(column(*db_, u"SELECT count(*) FROM FY.ITEMS"_qs), QStringList{u"0"_qs});
 }
@@ -237,13 +239,14 @@ TEST_P(Rebuild, ASourceFolderWithoutTheContainerFailsAndKeepsTheOldOne)
 // its structure and its rows stay in place and attached.
 TEST_P(Rebuild, AFailureLosesNothing)
 {
+    const testing::EnglishTexts english;
     db::ContainerDef narrower = newDef_;
     narrower.tables[0].fields[2].width = 3; // qty N(3,1): 999.9 no longer fits
     auto report = rebuildContainer(*db_, narrower, request(), status_);
     ASSERT_FALSE(report.ok());
     EXPECT_EQ(report.error().kind, db::ErrorKind::BadValue);
-    EXPECT_TRUE(report.error().english.contains(u"row 3 of table ITEMS"));
-    EXPECT_TRUE(report.error().english.contains(u"qty")) << report.error().english.toStdString();
+    EXPECT_TRUE(report.error().message.contains(u"row 3 of table ITEMS"));
+    EXPECT_TRUE(report.error().message.contains(u"qty")) << report.error().message.toStdString();
 
     ASSERT_NE(db_->table(u"FX"_qs, u"ITEMS"_qs), nullptr);
     EXPECT_EQ(db_->table(u"FX"_qs, u"EXTRA"_qs), nullptr);
@@ -263,7 +266,7 @@ TEST_P(Rebuild, AnUnchangedTableComesBackAsStored)
                             "INSERT INTO FX.NOTES (noteno, body) VALUES ('N3  ', 'x')", "DELETE FROM FX.NOTES WHERE noteno = 'N2'"})
         ASSERT_TRUE(db_->prepare(QString::fromUtf8(sql))->run().ok()) << sql;
     auto report = rebuildContainer(*db_, newDef_, request(), status_);
-    ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
+    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
     EXPECT_EQ(report->tables[1].rows, 2);
     EXPECT_EQ(column(*db_, u"SELECT _rid, noteno, body FROM FX.NOTES ORDER BY _rid"_qs),
               (QStringList{u"1|N1|備註"_qs, u"3|N3  |x"_qs}));
@@ -275,11 +278,12 @@ TEST_P(Rebuild, AnUnchangedTableComesBackAsStored)
 
 TEST_P(Rebuild, RefusesATableTheContainerDoesNotHave)
 {
+    const testing::EnglishTexts english;
     RebuildRequest r = request();
     r.tables = QStringList{u"ITEMZ"_qs};
     auto report = rebuildContainer(*db_, newDef_, r, status_);
     ASSERT_FALSE(report.ok());
-    EXPECT_TRUE(report.error().english.contains(u"ITEMZ"));
+    EXPECT_TRUE(report.error().message.contains(u"ITEMZ"));
     EXPECT_TRUE(status_.texts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(containerPath(bak(), u"FX"_qs)));
 }
@@ -304,7 +308,7 @@ TEST_P(RebuildAttendance, KeepsDocumentsAndCounters)
         ASSERT_TRUE(db->prepare(QString::fromUtf8(sql))->run().ok()) << sql;
     status.texts.clear();
     auto report = rebuildContainer(*db, vkSchema(), {data.folder(), folder.file(u"bak"_qs), {}, {}, core::DateFormat::YearMonthDay}, status);
-    ASSERT_TRUE(report.ok()) << report.error().english.toStdString();
+    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
     EXPECT_EQ(status.texts.size(), 60);
     EXPECT_EQ(column(*db, u"SELECT tradeno, datadate, rem FROM VK.SETTIME"_qs),
               QStringList{u"S00001|20240105|一月班表"_qs});

@@ -79,7 +79,7 @@ Built& builtOn(TestEngine engine)
         b.db = b.data->connect();
         Quiet quiet;
         if (db::Status s = _index(*b.db, b.data->folder(), quiet, core::DateFormat::TaiwanYear); !s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
     }
     return b;
 }
@@ -408,7 +408,7 @@ TEST_P(WriteBackCases, StoresWhatTheScreenDid)
     {
         auto tx = db().begin();
         const db::Status s = (*view)->write(*tx, db::WriteMode::Unforced);
-        ASSERT_TRUE(s.ok()) << s.error().english.toStdString();
+        ASSERT_TRUE(s.ok()) << s.error().message.toStdString();
         ASSERT_TRUE(tx->commit().ok());
     }
     EXPECT_EQ(column(db(), QString::fromUtf8(c.stored)), c.expected);
@@ -470,7 +470,7 @@ TEST_P(LineKeyConflicts, ComparesTheKeyAndTheChangedFields)
     ASSERT_TRUE(lines.setValue(changed, changed == u"line_no" ? Value::numeric(2) : Value::character(u"09:00"_qs)).ok());
     auto tx = db().begin();
     const db::Status s = lines.write(*tx, db::WriteMode::Unforced);
-    EXPECT_EQ(s.ok(), c.saved) << (s ? "" : s.error().english.toStdString());
+    EXPECT_EQ(s.ok(), c.saved) << (s ? "" : s.error().message.toStdString());
     if (!s) {
         EXPECT_EQ(s.error().kind, db::ErrorKind::Conflict);
     }

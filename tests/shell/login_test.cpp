@@ -58,7 +58,7 @@ protected:
         db = db::Database::openSqlite({folder.path(), 300}).value();
         QuietStatus quiet;
         if (db::Status s = schema::buildContainer(*db, schema::vkSchema(), folder.path(), quiet, core::DateFormat::TaiwanYear); !s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
     }
 
     void addUser(const QString& logno, const QString& logid, std::initializer_list<std::pair<const char*, const char*>> rights,
@@ -110,9 +110,18 @@ TEST_F(LoginTest, TheRefusalsAndWhatTheyAreTold)
     };
     for (const auto& c : cases)
         EXPECT_EQ(tryLogin(QString::fromLatin1(c.id), QString::fromLatin1(c.password)).outcome, c.outcome) << c.id << '/' << c.password;
-    EXPECT_EQ(loginMessage(LoginOutcome::NoSuchUser), "W密碼不符,請重新輸入");
-    EXPECT_EQ(loginMessage(LoginOutcome::WrongPassword), "W密碼不符;請重新輸入");
-    EXPECT_EQ(loginMessage(LoginOutcome::NoRights), "W使用等級未建立,請洽系統管理員");
+    const struct {
+        LoginOutcome outcome;
+        const char* text;
+    } said[] = {
+        {LoginOutcome::NoSuchUser, "密碼不符,請重新輸入"},
+        {LoginOutcome::WrongPassword, "密碼不符;請重新輸入"},
+        {LoginOutcome::NoRights, "使用等級未建立,請洽系統管理員"},
+    };
+    for (const auto& c : said) {
+        EXPECT_EQ(loginMessage(c.outcome).kind, core::MessageKind::Stop);
+        EXPECT_EQ(loginMessage(c.outcome).text, QString::fromUtf8(c.text));
+    }
 }
 
 TEST_F(LoginTest, ALongPasswordCountsItsFirstTwentyCharactersAndTheEmptyOneIsValid)

@@ -50,7 +50,8 @@ TEST_F(ScreenButtons, RightsOnlyUnderPasswordControlAndTheApprovalModulesFour)
         settings.setMark(u"5", 2, 1, QStringView(off));
         EXPECT_EQ(screenButton(settings, 6, 7, true), ButtonOutcome::Nothing);
     }
-    EXPECT_EQ(QString::fromUtf16(kNoRightMessage), "S 使用權限不足,不可使用此功能");
+    EXPECT_EQ(noRightMessage().kind, core::MessageKind::Information);
+    EXPECT_EQ(noRightMessage().text, "使用權限不足,不可使用此功能");
 }
 
 TEST(FlowButtons, ThePagesHoldTwelveTwentyTwoAndElevenScreens)

@@ -163,7 +163,7 @@ public:
     {
         columns = db::testing::texts(db_, u"SELECT name FROM pragma_table_info('%1')"_qs.arg(job.table().table));
         const db::Result<report::Document> document = job.render();
-        ASSERT_TRUE(document.ok()) << document.error().english.toStdString();
+        ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
         pages = document->pageTotal();
         for (const report::Page& page : document->pages)
             texts << output::testing::texts(page);

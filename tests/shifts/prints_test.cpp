@@ -20,7 +20,7 @@ public:
     void showPreviewWindow(const output::ReportJob& job) override
     {
         const db::Result<report::Document> document = job.render();
-        ASSERT_TRUE(document.ok()) << document.error().english.toStdString();
+        ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
         pages = document->pageTotal();
         texts.clear();
         for (const report::Page& page : document->pages)

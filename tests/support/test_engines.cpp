@@ -75,7 +75,7 @@ public:
                 auto db = db::Database::openPostgres({setting(QLatin1String(kTemplate)), 10000});
                 if (!db) {
                     exec("SELECT pg_advisory_unlock(1)");
-                    throw std::runtime_error(db.error().english.toStdString() + " " + db.error().detail.toStdString());
+                    throw std::runtime_error(db.error().message.toStdString() + " " + db.error().detail.toStdString());
                 }
             }
             exec("SELECT pg_advisory_unlock(1)");
@@ -196,7 +196,7 @@ TestData::TestData(TestEngine engine) : engine_(engine), folder_(temp_.file(QStr
         return;
     server_ = Server::get().setting(Server::get().createDatabase());
     if (db::Status s = db::writeServerSetting(folder_, server_); !s)
-        throw std::runtime_error(s.error().english.toStdString());
+        throw std::runtime_error(s.error().message.toStdString());
 }
 
 TestData::~TestData()
@@ -209,7 +209,7 @@ std::unique_ptr<db::Database> TestData::connect(int busyTimeoutMs) const
 {
     auto db = db::Database::openData(folder_, busyTimeoutMs);
     if (!db)
-        throw std::runtime_error((db.error().english + u' ' + db.error().detail).toStdString());
+        throw std::runtime_error((db.error().message + u' ' + db.error().detail).toStdString());
     return std::move(db).value();
 }
 

@@ -21,7 +21,7 @@ namespace deruriro::touch::testing {
 inline void require(const db::Status& s)
 {
     if (!s)
-        throw std::runtime_error(s.error().english.toStdString() + " " + s.error().detail.toStdString());
+        throw std::runtime_error(s.error().message.toStdString() + " " + s.error().detail.toStdString());
 }
 
 class Quiet final : public schema::StatusSink {

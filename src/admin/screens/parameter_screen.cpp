@@ -242,7 +242,7 @@ void ParameterScreen::loadCounters()
 {
     const db::Result<QHash<QString, QString>> counters = readCounters(services().database);
     if (!counters) {
-        core::msgbox(services().messages, english(), u'W' + (english() ? counters.error().english : counters.error().chinese));
+        core::msgbox(services().messages, english(), u'W' + counters.error().message);
         return;
     }
     for (const ParamControl& c : parameterControls()) {
@@ -261,7 +261,7 @@ void ParameterScreen::writeCounter(ParamTextBox* box, const QString& field)
         return;
     const db::Status written = storeCounter(services().database, services().messages, english(), field, box->text());
     if (!written) {
-        core::msgbox(services().messages, english(), u'W' + (english() ? written.error().english : written.error().chinese));
+        core::msgbox(services().messages, english(), u'W' + written.error().message);
         return;
     }
     counters_.insert(field, box->text());

@@ -63,7 +63,7 @@ void PayrollLinkScreen::confirm()
     }
     // On a server the link cannot be used, and RZ there is not the program's file to erase.
     if (services().database.engineKind() != db::EngineKind::Sqlite) {
-        say(u"W"_qs + schema::payrollLinkOnServer().chinese);
+        say(u"W"_qs + schema::payrollLinkOnServer().message);
         release();
         return;
     }

@@ -55,7 +55,7 @@ std::optional<QString> ReindexScreen::runCommand(const QString& command, const Q
     if (!table.isEmpty()) {
         alias = table.section(u'.', 1);
         if (db::Status s = workspace.use(table, alias); !s)
-            return s.error().chinese;
+            return s.error().message;
     }
     const script::ScriptOutcome outcome = console_->host().run(command, u"command"_qs);
     // The table goes back closed, so its re-index runs with nothing of the command's left open.
@@ -87,7 +87,7 @@ void ReindexScreen::maintain()
     parts.hooks.askSample = [this] { say(u"Y範例資料產生"_qs); };
     parts.hooks.commandFailed = [this](const QString&, const QString& error) { say(u'W' + error); };
     if (db::Status s = reindexDatabases(key, parts); !s) {
-        say(u'W' + s.error().chinese);
+        say(u'W' + s.error().message);
         return;
     }
     panel_->showFull();
@@ -106,7 +106,7 @@ void ReindexScreen::updateStructure()
     auto updated = admin::updateStructure(panel_->key(), parts);
     services().messages.clearStatus();
     if (!updated) {
-        say(u'W' + updated.error().chinese);
+        say(u'W' + updated.error().message);
         return;
     }
     if (*updated == StructureUpdate::Reloaded)

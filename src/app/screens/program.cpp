@@ -10,6 +10,7 @@
 #include "core/settings_file.h"
 #include "platform/db/server_setting.h"
 #include "platform/mail/sealed_secret.h"
+#include "platform/text/language.h"
 #include "framework/screens/screen_windows.h"
 #include "shell/menu_table.h"
 #include "shell/screens/login_screen.h"
@@ -44,7 +45,7 @@ void ProgramHooks::runParameterConsole(core::Settings& settings)
 }
 
 Program::Program(const QString& programFolder)
-    : programFolder_(programFolder), messages_(&window_, settings_),
+    : programFolder_(programFolder), messages_(&window_),
       log_(programFolder, settings_, clock_, messages_), hooks_(log_, messages_, window_, programFolder, clock_),
       environment_(programFolder, clock_, &hooks_), smtp_(core::mailKeyFile())
 {
@@ -84,7 +85,7 @@ bool Program::openDatabase()
     const QString data = QDir(programFolder_).filePath(u"data"_qs);
     auto opened = db::Database::openData(data);
     const auto fail = [this](const db::Error& error) {
-        core::msgbox(messages_, false, u'W' + error.chinese + u'\n' + error.detail);
+        core::msgbox(messages_, core::MessageKind::Stop, error.message + u'\n' + error.detail);
         return false;
     };
     if (!opened)
@@ -103,15 +104,15 @@ bool Program::openDatabase()
     // A backup or restore cut short is finished before anything reads the data; the run goes on
     // with what there is when that fails.
     if (db::Status s = admin::finishInterruptedCopies(*database_, programFolder_); !s)
-        core::msgbox(messages_, false, u'W' + s.error().chinese + u'\n' + s.error().detail);
+        core::msgbox(messages_, core::MessageKind::Stop, s.error().message + u'\n' + s.error().detail);
     return true;
 }
 
-std::optional<QString> Program::linkPayrollPersonnel(const QString& folder)
+std::optional<core::Message> Program::linkPayrollPersonnel(const QString& folder)
 {
     const QString path = QDir(programFolder_).absoluteFilePath(folder);
     if (db::Status s = schema::attachPayrollPersonnel(*database_, path); !s)
-        return u'W' + s.error().text(settings_.isEnglish());
+        return core::Message{core::MessageKind::Stop, s.error().message};
     return std::nullopt;
 }
 
@@ -122,7 +123,7 @@ void Program::makeHost()
     // The temporary folder and the language are known once the settings are read. Qt's own
     // dialogs (files, printer, page set-up) follow the language where Qt's translations are installed.
     tempNames_ = core::TempNames(environment_.folders().temp);
-    if (!settings_.isEnglish()
+    if (!text::englishInstalled()
         && qtDialogTexts_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), u"qtbase"_qs, u"_"_qs,
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtDialogTexts_);
@@ -143,10 +144,7 @@ void Program::install()
     shell::MenuCommands commands;
     commands.endRun = [this] { endRun(); };
     commands.closeStartForm = [this] { shell::closeStartForm(startForm_); };
-    commands.help = [this] {
-        const bool english = settings_.isEnglish();
-        core::msgbox(messages_, english, shell::notBuiltMessage(u"系統操作說明"_qs, english));
-    };
+    commands.help = [this] { core::msgbox(messages_, shell::notBuiltMessage(u"系統操作說明"_qs)); };
     menu_ = std::make_unique<shell::MainMenu>(window_.menuBar(), *host_, catalogue_, std::move(commands));
 }
 

@@ -75,7 +75,7 @@ public:
     // `autondx` after a version change, before the menu and the login: every right.
     void runModal() override;
     // RZ from the payroll data folder (relative to the program folder) while 1:292 links it.
-    std::optional<QString> linkPayrollPersonnel(const QString& folder) override;
+    std::optional<core::Message> linkPayrollPersonnel(const QString& folder) override;
 
 private:
     bool openDatabase();

@@ -13,6 +13,7 @@
 #include "core/settings_file.h"
 #include "core/settings_start.h"
 #include "platform/db/database.h"
+#include "platform/text/language.h"
 #include "platform/db/query.h"
 #include "schema/index_programs.h"
 #include "shell/users.h"
@@ -180,20 +181,20 @@ QString writeSampleEmployees(db::Database& db)
     }
     auto tx = db.begin();
     if (!tx)
-        return tx.error().english + u' ' + tx.error().detail;
+        return tx.error().message + u' ' + tx.error().detail;
     for (const Table& t : tables) {
         auto insert = db.prepareInsert(u"RZ"_qs, QString::fromLatin1(t.name), t.fields);
         if (!insert)
-            return insert.error().english + u' ' + insert.error().detail;
+            return insert.error().message + u' ' + insert.error().detail;
         const std::vector<std::vector<V>>& rows = QLatin1String(t.name) == u"SALES"    ? salesRows
                                                   : QLatin1String(t.name) == u"SAITEM" ? payRows
                                                                                        : t.rows;
         for (const std::vector<V>& row : rows)
             if (auto r = insert->insert(*tx, row); !r)
-                return r.error().english + u' ' + r.error().detail;
+                return r.error().message + u' ' + r.error().detail;
     }
     if (db::Status s = tx->commit(); !s)
-        return s.error().english + u' ' + s.error().detail;
+        return s.error().message + u' ' + s.error().detail;
     return {};
 }
 
@@ -203,18 +204,18 @@ QString linkAdministrator(db::Database& db)
 {
     auto tx = db.begin();
     if (!tx)
-        return tx.error().english + u' ' + tx.error().detail;
+        return tx.error().message + u' ' + tx.error().detail;
     db::Update link(db, u"VK"_qs, u"USERMARK"_qs);
     for (const char* field : {"salesno", "rsalesno1", "osalesno1", "asalesno1"})
         link.set(QString::fromLatin1(field), db::Value::character(u"E001"_qs));
     link.set(u"deptno"_qs, db::Value::character(u"A01"_qs)).equals(u"logno"_qs, db::Value::character(u"ADMIN"_qs));
     auto linked = link.run(*tx);
     if (!linked)
-        return linked.error().english + u' ' + linked.error().detail;
+        return linked.error().message + u' ' + linked.error().detail;
     if (*linked != 1)
         return QStringLiteral("no user ADMIN to link");
     if (db::Status s = tx->commit(); !s)
-        return s.error().english + u' ' + s.error().detail;
+        return s.error().message + u' ' + s.error().detail;
     return {};
 }
 
@@ -222,13 +223,13 @@ QString writeDatabases(const QString& dataFolder, bool sample)
 {
     auto db = db::Database::openSqlite({dataFolder});
     if (!db)
-        return db.error().english + u' ' + db.error().detail;
+        return db.error().message + u' ' + db.error().detail;
     QuietStatus status;
     if (db::Status s = schema::_index(**db, dataFolder, status, core::DateFormat::TaiwanYear); !s)
-        return s.error().english + u' ' + s.error().detail;
+        return s.error().message + u' ' + s.error().detail;
     if (sample)
         if (db::Status s = shell::addUser(**db, u"ADMIN"_qs, u"系統管理員"_qs, QString(), shell::shippedMenuFunctions()); !s)
-            return s.error().english + u' ' + s.error().detail;
+            return s.error().message + u' ' + s.error().detail;
     if (!sample)
         return {};
     // The attendance data is written for the employees with cards, so they come first.
@@ -276,6 +277,8 @@ QString replaceFolder(const QString& parent, const QString& name, bool sample)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The tool speaks English on the terminal; nothing it stores is a translated text.
+    deruriro::text::installEnglish(true);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: make_program_folder <build folder>\n");

@@ -10,6 +10,7 @@
 #include "core/mark_catalogue.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
+#include "platform/text/language.h"
 #include "schema/data_move.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ core::DateFormat dateFormatOf(const QString& programFolder)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The tool speaks English on the terminal.
+    deruriro::text::installEnglish(true);
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return usage();
@@ -83,7 +86,7 @@ int main(int argc, char** argv)
         return usage();
     }
     if (!report) {
-        std::fprintf(stderr, "move_data: %s\n%s\n", qPrintable(report.error().english), qPrintable(report.error().chinese));
+        std::fprintf(stderr, "move_data: %s\n", qPrintable(report.error().message));
         return 1;
     }
     for (const schema::MovedTable& t : report->tables)

@@ -33,7 +33,7 @@ struct Employee {
     QString salesno, salesname, deptno, card;
 };
 
-QString failure(const db::Error& e) { return e.english + u' ' + e.detail; }
+QString failure(const db::Error& e) { return e.message + u' ' + e.detail; }
 
 db::Result<std::vector<Employee>> employeesWithCards(db::Database& db)
 {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMetaMethod>
 #include <QMenu>
@@ -31,19 +32,20 @@ QMenu* makeEditMenu(QWidget* target, const QStringList& captions, QWidget* paren
     return menu;
 }
 
-QStringList toolMenuCaptions(bool english)
+QStringList toolMenuCaptions()
 {
-    if (english)
-        return {u"Cut"_qs, u"Copy"_qs, u"Paste"_qs, u"Select All"_qs};
-    return {u"剪  下"_qs, u"覆  製"_qs, u"貼 上"_qs, u"全 選"_qs};
+    return {QCoreApplication::translate("core::edit_menu", "剪  下"),
+            QCoreApplication::translate("core::edit_menu", "覆  製"),
+            QCoreApplication::translate("core::edit_menu", "貼 上"),
+            QCoreApplication::translate("core::edit_menu", "全 選")};
 }
 
-void tool_menu_model(bool english)
+void tool_menu_model()
 {
     QWidget* focused = QApplication::focusWidget();
     if (!focused)
         return;
-    const std::unique_ptr<QMenu> menu(makeEditMenu(focused, toolMenuCaptions(english)));
+    const std::unique_ptr<QMenu> menu(makeEditMenu(focused, toolMenuCaptions()));
     menu->exec(QCursor::pos());
 }
 

@@ -13,11 +13,11 @@ namespace deruriro::core {
 // four texts in that order. The menu belongs to `parent` (or to the caller when null).
 QMenu* makeEditMenu(QWidget* target, const QStringList& captions, QWidget* parent = nullptr);
 
-// The captions of `tool_menu_model`, Chinese or English (0:97 is '!').
-QStringList toolMenuCaptions(bool english);
+// The captions of `tool_menu_model`.
+QStringList toolMenuCaptions();
 
 // `tool_menu_model`: the menu at the mouse pointer over the control that has the focus; returns
 // when the menu closes. Nothing is shown while no control has the focus.
-void tool_menu_model(bool english);
+void tool_menu_model();
 
 } // namespace deruriro::core

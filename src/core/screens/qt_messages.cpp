@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -95,16 +96,16 @@ namespace {
 // The button's code rides on the button itself, so that the box can use plain buttons.
 constexpr char kCodeProperty[] = "buttonCode";
 
-QString caption(ButtonCode code, bool english)
+QString caption(ButtonCode code)
 {
     switch (code) {
-    case kOk: return english ? u"OK"_qs : u"確定"_qs;
-    case kCancel: return english ? u"Cancel"_qs : u"取消"_qs;
-    case kAbort: return english ? u"&Abort"_qs : u"中止(&A)"_qs;
-    case kRetry: return english ? u"&Retry"_qs : u"重試(&R)"_qs;
-    case kIgnore: return english ? u"&Ignore"_qs : u"略過(&I)"_qs;
-    case kYes: return english ? u"&Yes"_qs : u"是(&Y)"_qs;
-    case kNo: return english ? u"&No"_qs : u"否(&N)"_qs;
+    case kOk: return QCoreApplication::translate("core::qt_messages", "確定");
+    case kCancel: return QCoreApplication::translate("core::qt_messages", "取消");
+    case kAbort: return QCoreApplication::translate("core::qt_messages", "中止(&A)");
+    case kRetry: return QCoreApplication::translate("core::qt_messages", "重試(&R)");
+    case kIgnore: return QCoreApplication::translate("core::qt_messages", "略過(&I)");
+    case kYes: return QCoreApplication::translate("core::qt_messages", "是(&Y)");
+    case kNo: return QCoreApplication::translate("core::qt_messages", "否(&N)");
     case kNoAnswer: break;
     }
     return {};
@@ -137,24 +138,14 @@ ButtonCode escapeAnswer(const QList<ButtonCode>& buttons)
 
 } // namespace
 
-QtMessageService::QtMessageService(QWidget* owner, bool english)
-    : owner_(owner)
-    , english_(english)
-    , bell_([] { QApplication::beep(); })
-{
-}
-
-QtMessageService::QtMessageService(QWidget* owner, const Settings& settings) : QtMessageService(owner, false)
-{
-    settings_ = &settings;
-}
+QtMessageService::QtMessageService(QWidget* owner) : owner_(owner), bell_([] { QApplication::beep(); }) {}
 
 QtMessageService::~QtMessageService()
 {
     delete status_.data();
 }
 
-QMessageBox* QtMessageService::makeBox(const BoxRequest& request, bool english, QWidget* parent)
+QMessageBox* QtMessageService::makeBox(const BoxRequest& request, QWidget* parent)
 {
     const QList<ButtonCode> buttons = messageButtons(request.kind);
     auto* box = new QMessageBox(parent);
@@ -173,7 +164,7 @@ QMessageBox* QtMessageService::makeBox(const BoxRequest& request, bool english, 
     QPushButton* escapeButton = nullptr;
     const ButtonCode escape = escapeAnswer(buttons);
     for (const ButtonCode code : buttons) {
-        QPushButton* button = box->addButton(caption(code, english), QMessageBox::ActionRole);
+        QPushButton* button = box->addButton(caption(code), QMessageBox::ActionRole);
         button->setProperty(kCodeProperty, int(code));
         if (code == start)
             defaultButton = button;
@@ -211,7 +202,7 @@ int QtMessageService::ask(const BoxRequest& request)
     const QList<ButtonCode> buttons = messageButtons(request.kind);
     if (buttons.isEmpty())
         return kNoAnswer;
-    std::unique_ptr<QMessageBox> box(makeBox(request, english(), owner_));
+    std::unique_ptr<QMessageBox> box(makeBox(request, owner_));
     if (request.bell && bell_)
         bell_();
     box->exec();

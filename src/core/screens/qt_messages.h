@@ -3,7 +3,6 @@
 // without buttons that a newer status text replaces. At most one status window exists at a time.
 #pragma once
 #include "core/message_service.h"
-#include "core/settings.h"
 
 #include <QFrame>
 #include <QObject>
@@ -23,10 +22,8 @@ class QtMessageService : public QObject, public MessageService {
     Q_OBJECT
 public:
     // `owner` is the main window: boxes are centred on it and the status window sits at its text
-    // row 12, column 30. `english` (setting 0:97 is '!') chooses the button captions.
-    explicit QtMessageService(QWidget* owner = nullptr, bool english = false);
-    // The language is read from the settings for every box, so it follows them once they are read.
-    QtMessageService(QWidget* owner, const Settings& settings);
+    // row 12, column 30. The button captions are in the language installed when a box is shown.
+    explicit QtMessageService(QWidget* owner = nullptr);
     ~QtMessageService() override;
 
     int ask(const BoxRequest& box) override;
@@ -40,7 +37,7 @@ public:
     // Kept apart so that the box's look can be checked without a person. A default button the kind
     // does not have falls back to the kind's first (the scripted service refuses it in tests).
     // The box is at least as wide as titleRoom(), so a short text does not cut its title.
-    static QMessageBox* makeBox(const BoxRequest& box, bool english, QWidget* parent);
+    static QMessageBox* makeBox(const BoxRequest& box, QWidget* parent);
     // The width a window needs to show `title` whole in its title bar beside the window manager's
     // picture and buttons, in the font `metrics` measures.
     static int titleRoom(const QFontMetrics& metrics, const QString& title);
@@ -50,11 +47,7 @@ public:
     void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
 private:
-    bool english() const { return settings_ ? settings_->isEnglish() : english_; }
-
     QPointer<QWidget> owner_;
-    bool english_;
-    const Settings* settings_ = nullptr;
     QPointer<StatusWindow> status_;
     std::function<void()> bell_;
 };

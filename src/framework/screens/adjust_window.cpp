@@ -118,13 +118,13 @@ void AdjustWindow::editEntryProgram(AdjustEntry entry)
     const QString name = adjustProgramName(def_, entry, pFuture2);
     const QString file = siteProgramFile(services(), name);
     if (file.isEmpty()) {
-        core::msgbox(services().messages, english(), missingProgramMessage(entry, shownProgramPath(name)));
+        core::msgbox(services().messages, missingProgramMessage(entry, shownProgramPath(name)));
         return;
     }
     const QString shown = u"prg/"_qs + QFileInfo(file).fileName();
     if (!editors_.program || !editors_.program(*this, file, shown))
         return;
-    core::msgbox(services().messages, english(), kCheckPrompt);
+    core::msgbox(services().messages, checkPrompt());
     check(file, shown);
 }
 
@@ -137,7 +137,7 @@ void AdjustWindow::check(const QString& file, const QString& shown)
     const script::ScriptOutcome read = script::ScriptHost::readProgram(file, source);
     std::optional<QString> error = read.ok() ? host().scripts->check(source, shown) : std::optional(read.describe());
     if (error)
-        core::msgbox(services().messages, english(), checkFailedMessage(*error, english()));
+        core::msgbox(services().messages, checkFailedMessage(*error));
 }
 
 void openAdjustWindow(StdScreen& screen, const QStringList& arguments)
@@ -145,8 +145,8 @@ void openAdjustWindow(StdScreen& screen, const QStringList& arguments)
     const ScreenCatalogue* catalogue = screen.host().catalogue;
     if (catalogue && catalogue->execDialog(screen.host(), startProgramName(screen), arguments, &screen))
         return;
-    core::msgbox(screen.services().messages, screen.english(),
-                 screen.english() ? u"SThis screen has no adjustment window"_qs : u"S此畫面沒有調整視窗"_qs);
+    core::msgbox(screen.services().messages, core::MessageKind::Information,
+                 QCoreApplication::translate("framework::adjust_window", "此畫面沒有調整視窗"));
 }
 
 QString execPrintWindow(StdScreen* window, StdScreen& opener)

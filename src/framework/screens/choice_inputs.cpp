@@ -24,7 +24,7 @@ bool Combo::event(QEvent* event)
     return QComboBox::event(event);
 }
 
-ChkBox::ChkBox(QWidget* parent) : QCheckBox(u"說明"_qs, parent) {}
+ChkBox::ChkBox(QWidget* parent) : QCheckBox(tr("說明"), parent) {}
 
 bool ChkBox::event(QEvent* event)
 {

@@ -8,10 +8,10 @@
 
 namespace deruriro::framework {
 
-QCalendarWidget* makeScreenCalendar(QWidget* parent, bool english);
+QCalendarWidget* makeScreenCalendar(QWidget* parent);
 
 // Opens the calendar over `over` on `shown` (the working date when blank); the day chosen by a
 // double-click or Enter, nothing when the window was closed.
-std::optional<QDate> pickDate(QWidget* over, const QDate& shown, const QDate& today, bool english);
+std::optional<QDate> pickDate(QWidget* over, const QDate& shown, const QDate& today);
 
 } // namespace deruriro::framework

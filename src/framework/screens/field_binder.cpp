@@ -104,9 +104,8 @@ void FieldBinder::bindAll(QWidget* form)
                     if (!error)
                         return std::nullopt;
                     core::Services& services = self->services_;
-                    const bool english = services.settings.isEnglish();
-                    return Refusal([&services, english, text = error->text(english)] {
-                        core::msgbox(services.messages, english, u"W"_qs + text);
+                    return Refusal([&services, text = error->message] {
+                        core::msgbox(services.messages, core::MessageKind::Stop, text);
                     });
                 });
         } else if (auto* box = qobject_cast<QCheckBox*>(input)) {
@@ -263,8 +262,7 @@ bool FieldBinder::write(Binding& b)
             value = s.error();
         }
     }
-    const bool english = services_.settings.isEnglish();
-    core::msgbox(services_.messages, english, u"W"_qs + value.error().text(english));
+    core::msgbox(services_.messages, core::MessageKind::Stop, value.error().message);
     b.input->setFocus();
     return false;
 }

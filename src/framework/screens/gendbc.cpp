@@ -28,10 +28,22 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* theme, co
 
 } // namespace
 
+core::Message commandDoneText(const QString& command)
+{
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("framework::gendbc", "完成%1指令,請繼續<@QUIT結束>")
+                .arg(command)};
+}
+
+core::Message openRefusal()
+{
+    return {core::MessageKind::Stop,
+            QCoreApplication::translate("framework::gendbc", "本系統目前有使用使用中,請使用者離線後,再執行")};
+}
+
 QString commandDoneText(const QString& command, bool english)
 {
-    return english ? u"SComplete "_qs + command + u" command,please continue<@QUIT>"_qs
-                   : u"S完成"_qs + command + u"指令,請繼續<@QUIT結束>"_qs;
+    return english ? u'S' + commandDoneText(command).text : u"S完成"_qs + command + u"指令,請繼續<@QUIT結束>"_qs;
 }
 
 Gendbc::Gendbc(QWidget* parent) : QFrame(parent)
@@ -103,26 +115,25 @@ Gendbc::Gendbc(QWidget* parent) : QFrame(parent)
     connect(maintainButton_, &QPushButton::clicked, this, [this] { maintain_ ? maintain_() : runMaintenance(); });
     connect(updateButton_, &QPushButton::clicked, this, [this] { update_ ? update_() : runStructureUpdate(); });
     connect(exitButton_, &QPushButton::clicked, this, &Gendbc::finished);
-    setTexts(false);
+    setTexts();
 }
 
-void Gendbc::setTexts(bool english)
+void Gendbc::setTexts()
 {
-    labels_[0]->setText(english ? u"NOTE"_qs : u"注   意"_qs);
-    labels_[1]->setText(english ? u"run the function,need for Exclusive"_qs : u"執行本功能,系統必需於專用狀況下,"_qs);
-    labels_[2]->setText(english ? u"please check no user enter the system"_qs : u"請確認無使用者,進入本系統,否則會"_qs);
-    labels_[3]->setText(english ? u"Cause loss of data,result system errors"_qs : u"造成資料遺失,產生系統程式錯誤."_qs);
-    key_->setCaption(english ? u"Temp path"_qs : u"暫存目錄"_qs);
-    maintainButton_->setText(english ? u"Maintain"_qs : u"執行維護"_qs);
-    updateButton_->setText(english ? u"Data update"_qs : u"結構更新"_qs);
-    exitButton_->setText(english ? u"Quit"_qs : u"離     開"_qs);
+    labels_[0]->setText(tr("注   意"));
+    labels_[1]->setText(tr("執行本功能,系統必需於專用狀況下,"));
+    labels_[2]->setText(tr("請確認無使用者,進入本系統,否則會"));
+    labels_[3]->setText(tr("造成資料遺失,產生系統程式錯誤."));
+    key_->setCaption(tr("暫存目錄"));
+    maintainButton_->setText(tr("執行維護"));
+    updateButton_->setText(tr("結構更新"));
+    exitButton_->setText(tr("離     開"));
 }
 
-void Gendbc::setTarget(MaintenanceTarget* target, core::MessageService* messages, bool english)
+void Gendbc::setTarget(MaintenanceTarget* target, core::MessageService* messages)
 {
     target_ = target;
     messages_ = messages;
-    english_ = english;
 }
 
 QString Gendbc::key() const { return key_->textBox()->text().trimmed(); }
@@ -142,20 +153,22 @@ void Gendbc::showFull()
     percent_->repaint();
 }
 
-void Gendbc::say(const QString& chinese, const QString& english)
+void Gendbc::say(const core::Message& message)
 {
     if (messages_)
-        core::msgbox(*messages_, english_, english_ ? english : chinese);
+        core::msgbox(*messages_, message);
 }
 
-void Gendbc::refuseOpen() { say(kOpenRefusal, kOpenRefusalEnglish); }
+void Gendbc::say(core::MessageKind kind, const QString& text) { say(core::Message{kind, text}); }
+
+void Gendbc::refuseOpen() { say(openRefusal()); }
 
 void Gendbc::stopOn(const QString& table, const db::Error& error)
 {
     if (messages_)
         messages_->clearStatus();
-    say(u"W資料表 "_qs + table + u" 無法處理:"_qs + error.chinese,
-        u"WThe table "_qs + table + u" cannot be processed: "_qs + error.english);
+    say(core::MessageKind::Stop,
+        tr("資料表 %1 無法處理:%2").arg(table, error.message));
 }
 
 void Gendbc::runMaintenance()
@@ -164,14 +177,14 @@ void Gendbc::runMaintenance()
         return;
     const MaintenanceKey k = maintenanceKey(key());
     if (k.form == MaintenanceKey::Form::Quit) {
-        say(u"S結束資料維護"_qs, u"SComplete the data maintenance"_qs);
+        say(core::MessageKind::Information, tr("結束資料維護"));
         return;
     }
     if (k.form == MaintenanceKey::Form::Command) {
         if (std::optional<QString> error = target_->runCommand(k.command, {}))
-            say(u'W' + *error, u'W' + *error);
+            say(core::MessageKind::Stop, *error);
         else
-            say(commandDoneText(k.command, false), commandDoneText(k.command, true));
+            say(commandDoneText(k.command));
         key_->textBox()->setFocus();
         return;
     }
@@ -180,8 +193,8 @@ void Gendbc::runMaintenance()
         return;
     }
     TableWalkHooks hooks;
-    hooks.askSample = [this] { say(u"Y範例資料產生"_qs, u"YSample data generation"_qs); };
-    hooks.commandFailed = [this](const QString&, const QString& error) { say(u'W' + error, u'W' + error); };
+    hooks.askSample = [this] { say(core::MessageKind::YesNo, tr("範例資料產生")); };
+    hooks.commandFailed = [this](const QString&, const QString& error) { say(core::MessageKind::Stop, error); };
     const QStringList tables = target_->tables();
     for (int i = 0; i < tables.size(); ++i) {
         if (db::Status s = maintainTable(*target_, tables[i], k, hooks); !s) {
@@ -191,7 +204,7 @@ void Gendbc::runMaintenance()
         showProgress(i + 1, int(tables.size()));
     }
     showFull();
-    say(u"S資料索引完成"_qs, u"SCompletion of the data index"_qs);
+    say(core::MessageKind::Information, tr("資料索引完成"));
     emit finished();
 }
 
@@ -205,14 +218,14 @@ void Gendbc::runStructureUpdate()
         return;
     }
     if (messages_)
-        messages_->showStatus(english_ ? u"Data compilation, please wait!"_qs : u"資料整理中,請稍後!"_qs, false);
+        messages_->showStatus(tr("資料整理中,請稍後!"), false);
     const QStringList tables = target_->tables();
     if (db::Status s = target_->backupData(); !s)
         return stopOn(target_->database(), s.error());
     if (db::Status s = target_->rebuild(); !s)
         return stopOn(target_->database(), s.error());
     if (messages_)
-        messages_->showStatus(english_ ? u"Please wait data reply!"_qs : u"資料回覆中請稍後!"_qs, false);
+        messages_->showStatus(tr("資料回覆中請稍後!"), false);
     for (int i = 0; i < tables.size(); ++i) {
         if (db::Status s = target_->reload(tables[i], k); !s)
             return stopOn(tables[i], s.error());
@@ -225,7 +238,7 @@ void Gendbc::runStructureUpdate()
     if (messages_)
         messages_->clearStatus();
     showFull();
-    say(u"S資料結構更新完成"_qs, u"SData structure update is complete"_qs);
+    say(core::MessageKind::Information, tr("資料結構更新完成"));
     emit finished();
 }
 

@@ -4,7 +4,7 @@
 // one-database handlers over a target, unless the screen replaces them. A run that completes, and
 // the exit button, emit finished(): the screen releases itself then.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "framework/maintenance.h"
 
 #include <QFrame>
@@ -24,11 +24,13 @@ class Gendbc : public QFrame {
 public:
     explicit Gendbc(QWidget* parent = nullptr);
 
-    // The texts of the language; English only when `english` (setting 0:97 '!').
-    void setTexts(bool english);
+    // The texts of the language installed now.
+    void setTexts();
+    // Compatibility, going away: the language is the installed one.
+    void setTexts(bool /*english*/) { setTexts(); }
 
     // What the panel's own handlers work on and tell their messages through.
-    void setTarget(MaintenanceTarget* target, core::MessageService* messages, bool english);
+    void setTarget(MaintenanceTarget* target, core::MessageService* messages);
     // A screen's own handler of "執行維護" / "結構更新" in place of the panel's.
     void setMaintainHandler(std::function<void()> handler) { maintain_ = std::move(handler); }
     void setUpdateHandler(std::function<void()> handler) { update_ = std::move(handler); }
@@ -54,7 +56,8 @@ signals:
     void finished();
 
 private:
-    void say(const QString& chinese, const QString& english);
+    void say(const core::Message& message);
+    void say(core::MessageKind kind, const QString& text);
     void refuseOpen();
     void stopOn(const QString& table, const db::Error& error);
 
@@ -69,12 +72,12 @@ private:
     std::function<void()> update_;
     MaintenanceTarget* target_ = nullptr;
     core::MessageService* messages_ = nullptr;
-    bool english_ = false;
 };
 
-// The messages of the maintenance runs, Chinese and English as the panel shows them.
+// The messages of the maintenance runs.
+core::Message commandDoneText(const QString& command);
+core::Message openRefusal();
+// Compatibility, going away: the Chinese text unless `english`, its kind letter glued on.
 QString commandDoneText(const QString& command, bool english);
-inline const QString kOpenRefusal = QStringLiteral("W本系統目前有使用使用中,請使用者離線後,再執行");
-inline const QString kOpenRefusalEnglish = QStringLiteral("WThis system users, the user is offline, and then perform");
 
 } // namespace deruriro::framework

@@ -13,7 +13,7 @@ GetKey::GetKey(QWidget* parent) : QWidget(parent), label_(new QLabel(this)), tex
 {
     label_->setObjectName(u"Label1"_qs);
     text_->setObjectName(u"Text1"_qs);
-    label_->setText(u"欄位說明"_qs);
+    label_->setText(tr("欄位說明"));
     label_->setBuddy(text_);
     // Focusing the input (F5, the toolbar's key input) focuses its text box.
     setFocusProxy(text_);

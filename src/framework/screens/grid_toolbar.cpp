@@ -10,9 +10,9 @@ GridToolbar::GridToolbar(QWidget* parent)
     paint(GridButtons::browseSet());
 }
 
-void GridToolbar::setUp(bool english, bool adjustHidden)
+void GridToolbar::setUp(bool adjustHidden)
 {
-    setCaptions(english);
+    setCaptions();
     if (adjustHidden)
         hideForGood(button(GridButton::Adjust));
 }

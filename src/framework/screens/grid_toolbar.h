@@ -16,7 +16,7 @@ public:
     explicit GridToolbar(QWidget* parent = nullptr);
 
     // Captions of the language; the adjust button hidden for good when `adjustHidden` (1:111 '1').
-    void setUp(bool english, bool adjustHidden);
+    void setUp(bool adjustHidden);
     void paint(const GridButtons& buttons) { paintEnabled(buttons.enabled); }
     QToolButton* button(GridButton b) const { return at(int(b)); }
     GridToolbarConfig config() const;

@@ -24,7 +24,7 @@ void GridTableScreen::attachGridControls()
     toolbar_ = qobject_cast<GridToolbar*>(object(pcmdmenu));
     if (!toolbar_)
         throw std::logic_error("GridTableScreen: the form has no grid toolbar at " + pcmdmenu.toStdString());
-    toolbar_->setUp(english(), services().settings.isOn(core::Mark::NoAdjustButtons));
+    toolbar_->setUp(services().settings.isOn(core::Mark::NoAdjustButtons));
     actions_ = std::make_unique<GridToolbarActions>(services(), session_, toolbar_->config(),
                                                     static_cast<GridScreenView&>(*this), machine());
     connect(toolbar_, &GridToolbar::pressed, this, [this](GridButton b) {

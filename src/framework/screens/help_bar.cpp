@@ -29,7 +29,7 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-HelpTopicWindow::HelpTopicWindow(const HelpTopic& topic, bool english, QWidget* parent) : QDialog(parent)
+HelpTopicWindow::HelpTopicWindow(const HelpTopic& topic, QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"helpTopicWindow"_qs);
     const QString title = topic.topic.trimmed().isEmpty() ? topic.helpno : topic.topic.trimmed();
@@ -43,7 +43,7 @@ HelpTopicWindow::HelpTopicWindow(const HelpTopic& topic, bool english, QWidget* 
     auto* details = new QTextBrowser(this);
     details->setObjectName(u"details"_qs);
     details->setPlainText(topic.details);
-    auto* close = new QPushButton(english ? u"Close"_qs : u"關閉"_qs, this);
+    auto* close = new QPushButton(tr("關閉"), this);
     close->setObjectName(u"closebtn"_qs);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(heading);
@@ -71,8 +71,8 @@ HelpBar::HelpBar(QWidget* parent) : QFrame(parent)
     for (const HelpBarButton& b : helpBarButtons()) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(b.objectName));
-        button->setText(withAccessKey(b.caption));
-        button->setToolTip(b.toolTip);
+        button->setText(withAccessKey(b.shownCaption()));
+        button->setToolTip(b.shownToolTip());
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         const HelpTool tool = b.tool;
         connect(button, &QToolButton::clicked, this, [this, tool] { use(tool); });
@@ -109,7 +109,7 @@ void HelpBar::use(HelpTool tool)
 void HelpBar::startCalculator()
 {
     if (StdScreen* s = screenHolding(this))
-        (void)framework::startCalculator(s->services().launcher, s->services().messages, s->english(), calculatorPaths);
+        (void)framework::startCalculator(s->services().launcher, s->services().messages, calculatorPaths);
 }
 
 void HelpBar::showTopic()
@@ -119,12 +119,10 @@ void HelpBar::showTopic()
         return;
     const HelpLookup lookup = lookUpHelpTopic(s->services().environment.helpFile(), ptopic);
     if (lookup.status != HelpLookupStatus::Found) {
-        const QString message = helpLookupMessage(lookup, ptopic, s->english());
-        if (!message.isEmpty())
-            core::msgbox(s->services().messages, s->english(), message);
+        core::msgbox(s->services().messages, helpLookupMessage(lookup, ptopic));
         return;
     }
-    HelpTopicWindow help(lookup.topic, s->english(), window());
+    HelpTopicWindow help(lookup.topic, window());
     help.exec();
 }
 
@@ -136,7 +134,7 @@ void HelpBar::showCalendar()
     QDialog calendarWindow(window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     calendarWindow.setObjectName(u"calendarWindow"_qs);
-    calendarWindow.setWindowTitle(calendarTitle(s->english()));
+    calendarWindow.setWindowTitle(calendarTitle());
     calendarWindow.setWindowIcon(QApplication::windowIcon());
     QPalette palette = calendarWindow.palette();
     palette.setColor(QPalette::Window, s->form()->palette().color(QPalette::Window));
@@ -146,7 +144,7 @@ void HelpBar::showCalendar()
     auto* layout = new QVBoxLayout(&calendarWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     // Month and day names in the language of the screens, whatever the desktop's locale.
-    QCalendarWidget* calendar = makeScreenCalendar(&calendarWindow, s->english());
+    QCalendarWidget* calendar = makeScreenCalendar(&calendarWindow);
     calendar->setMinimumSize(300, 192);
     layout->addWidget(calendar);
     // The window takes the calendar's size; maximised, the calendar fills the screen.

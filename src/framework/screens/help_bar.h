@@ -35,7 +35,7 @@ protected:
 class HelpTopicWindow : public QDialog {
     Q_OBJECT
 public:
-    HelpTopicWindow(const HelpTopic& topic, bool english, QWidget* parent);
+    HelpTopicWindow(const HelpTopic& topic, QWidget* parent);
 };
 
 class HelpBar : public QFrame {

@@ -195,7 +195,7 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
         }
         if (!input->hasEditMenu())
             return true;
-        const std::unique_ptr<QMenu> menu(core::makeEditMenu(widget, formMenuCaptions(screen_.english()), widget));
+        const std::unique_ptr<QMenu> menu(core::makeEditMenu(widget, formMenuCaptions(), widget));
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

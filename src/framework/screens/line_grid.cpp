@@ -127,9 +127,8 @@ public:
     {
         if (!grid_.services_)
             return;
-        const bool english = grid_.services_->settings.isEnglish();
         saying_ = true;
-        core::msgbox(grid_.services_->messages, english, u"W"_qs + error.text(english));
+        core::msgbox(grid_.services_->messages, core::MessageKind::Stop, error.message);
         saying_ = false;
     }
 
@@ -220,7 +219,7 @@ LineGrid::LineGrid(QWidget* parent) : QWidget(parent), grid_(new RowSetGrid(this
         b->setObjectName(QString::fromLatin1(c.objectName));
         b->setIcon(buttonIcon(c.themeIcon, c.picture));
         b->setIconSize(QSize(24, 24));
-        b->setToolTip(c.toolTip);
+        b->setToolTip(c.shownToolTip());
         buttons->addWidget(b);
         buttons_[size_t(i)] = b;
     }
@@ -259,9 +258,8 @@ void LineGrid::attach(db::DataSession& session, core::Services& services)
 void LineGrid::setRowSet(db::RowSet& rows, core::Services& services)
 {
     services_ = &services;
-    const bool english = services.settings.isEnglish();
     for (int i = 0; i < kLineButtons; ++i)
-        buttons_[size_t(i)]->setToolTip(lineButtonCaption(LineButton(i)).toolTipIn(english));
+        buttons_[size_t(i)]->setToolTip(lineButtonCaption(LineButton(i)).shownToolTip());
     GridModel* old = model_;
     auto* source = new RowSetModel(rows, services.environment.dateFormat(), this);
     model_ = new GridModel(*source, source);

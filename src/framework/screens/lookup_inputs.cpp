@@ -9,7 +9,7 @@ namespace deruriro::framework {
 void LookupProtocol::attach(StdScreen& screen, QLineEdit* box)
 {
     screen_ = &screen;
-    box->setToolTip(screen.english() ? u"Browsable data under the mouse two"_qs : u"按滑鼠二下可瀏覽資料"_qs);
+    box->setToolTip(tr("按滑鼠二下可瀏覽資料"));
     QObject::connect(box, &QLineEdit::textEdited, box, [this, box](const QString& text) {
         if (!screen_ || !typesUpperCase(screen_->services().settings))
             return;
@@ -37,16 +37,15 @@ std::optional<Refusal> LookupProtocol::leaveCheck(QLineEdit* box, const Properti
                            return source_->exists(p.pshowselect, p.pshowkey, probeText(value, check),
                                                   services.environment.dateFormat());
                        });
-    const bool english = screen_->english();
     if (!verdict) {
-        const QString text = verdict.error().text(english);
-        return Refusal([&services, english, text] { core::msgbox(services.messages, english, u"W"_qs + text); });
+        const QString text = verdict.error().message;
+        return Refusal([&services, text] { core::msgbox(services.messages, core::MessageKind::Stop, text); });
     }
     if (*verdict == LookupVerdict::Pass)
         return std::nullopt;
     const bool touchMode = services.settings.text(u"_xtouchmode") == u"!";
-    return Refusal([&services, english, touchMode, v = *verdict, input = QPointer<QLineEdit>(box)] {
-        services.messages.ask(lookupRefusal(v, english));
+    return Refusal([&services, touchMode, v = *verdict, input = QPointer<QLineEdit>(box)] {
+        services.messages.ask(lookupRefusal(v));
         if (touchMode && input)
             input->clear();
     });

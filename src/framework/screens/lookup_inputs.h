@@ -9,6 +9,7 @@
 #include "framework/lookup_rules.h"
 #include "framework/screens/get_key.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <memory>
@@ -17,6 +18,7 @@ namespace deruriro::framework {
 
 // What the two classes share: the check as the input is left and the opening of the pick window.
 class LookupProtocol {
+    Q_DECLARE_TR_FUNCTIONS(framework::LookupProtocol)
 public:
     struct Properties {
         QString pshowform;

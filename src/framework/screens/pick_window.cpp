@@ -44,11 +44,11 @@ void PickWindow::load()
     db::RowSet* rows = list();
     if (rows) {
         if (const db::Status s = rows->requery(); !s)
-            core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+            core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
     } else if (const db::Result<db::RowSet*> opened = session_.open(view_, db::Buffering::Row); opened) {
         rows = *opened;
     } else {
-        core::msgbox(services().messages, english(), u"W"_qs + opened.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, opened.error().message);
         return;
     }
     grid->setRowSet(*rows, services().environment.dateFormat(), sortedColumn(*rows, services().database.view(view_)));

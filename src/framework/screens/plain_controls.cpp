@@ -14,7 +14,7 @@ StdScreen* owningScreen(const QWidget* control)
     return nullptr;
 }
 
-SLabel::SLabel(QWidget* parent) : QLabel(u"欄位說明"_qs, parent) {}
+SLabel::SLabel(QWidget* parent) : QLabel(tr("欄位說明"), parent) {}
 
 StdPage::StdPage(QWidget* parent) : QTabWidget(parent) { tabBar()->setExpanding(false); }
 

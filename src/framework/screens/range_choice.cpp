@@ -12,10 +12,10 @@ RangeChoice::RangeChoice(QWidget* parent)
       end_(new STextBox(this))
 {
     label1_->setObjectName(u"Slabel1"_qs);
-    label1_->setText(u"查詢範圍 從"_qs);
+    label1_->setText(tr("查詢範圍 從"));
     begin_->setObjectName(u"xbeginno"_qs);
     label2_->setObjectName(u"Slabel2"_qs);
-    label2_->setText(u"至"_qs);
+    label2_->setText(tr("至"));
     end_->setObjectName(u"xendno"_qs);
     // The text box class's start properties, with its defaults.
     for (QLineEdit* input : {begin_, end_}) {
@@ -54,7 +54,7 @@ void RangeChoice::showEvent(QShowEvent* event)
         return;
     core::Services& services = screen->services();
     if (const db::Status s = fillStartValues(services.database, services.environment.dateFormat()); !s)
-        core::msgbox(services.messages, screen->english(), u"W"_qs + s.error().text(screen->english()));
+        core::msgbox(services.messages, core::MessageKind::Stop, s.error().message);
 }
 
 } // namespace deruriro::framework

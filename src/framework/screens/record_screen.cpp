@@ -22,7 +22,7 @@ db::RowSet* RecordScreen::openView(const QString& view, db::Buffering buffering)
 {
     db::Result<db::RowSet*> opened = session_.open(view, buffering);
     if (!opened) {
-        core::msgbox(services().messages, english(), u"W"_qs + opened.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, opened.error().message);
         return nullptr;
     }
     return *opened;
@@ -33,7 +33,7 @@ bool RecordScreen::pickHeaderDate(db::RowSet* header, QAnyStringView field)
     if (!inputsEditable(machine().state()) || !header || !header->hasCurrentRow())
         return false;
     const std::optional<QDate> chosen =
-        pickDate(window(), header->value(field).toDate(), services().settings.date(u"_xtoday"), english());
+        pickDate(window(), header->value(field).toDate(), services().settings.date(u"_xtoday"));
     if (!chosen)
         return false;
     (void)header->setValue(field, db::Value::date(*chosen));
@@ -49,7 +49,7 @@ void RecordScreen::attachRecordControls()
     if (!toolbar_)
         throw std::logic_error("RecordScreen: the form has no record toolbar at " + pcmdmenu.toStdString());
     const core::Settings& settings = services().settings;
-    toolbar_->setUp(english(), settings.isOn(core::Mark::NoAdjustButtons));
+    toolbar_->setUp(settings.isOn(core::Mark::NoAdjustButtons));
     const RecordToolbarConfig config = toolbar_->config();
     actions_ = std::make_unique<RecordActions>(services(), session_, config, static_cast<RecordScreenView&>(*this), machine());
     connect(toolbar_, &RecordToolbar::pressed, this, [this](ToolbarButton b) {
@@ -67,7 +67,7 @@ void RecordScreen::attachRecordControls()
     });
     NavigatorConfig navigatorConfig;
     if (navigatorBar_) {
-        navigatorBar_->setUp(english(), settings.isOn(core::Mark::NoBrowseButton));
+        navigatorBar_->setUp(settings.isOn(core::Mark::NoBrowseButton));
         navigatorConfig = navigatorBar_->config(config.pitemtables);
         connect(navigatorBar_, &NavigatorBar::pressed, this, [this](NavigatorButton b) {
             switch (b) {

@@ -42,15 +42,15 @@ ButtonRow::ButtonRow(QWidget* parent, int count, CaptionOf captionOf) : QWidget(
         layout->addWidget(b);
         buttons_.push_back(b);
     }
-    setCaptions(false);
+    setCaptions();
 }
 
-void ButtonRow::setCaptions(bool english)
+void ButtonRow::setCaptions()
 {
     for (int i = 0; i < count(); ++i) {
         const ButtonCaption& c = captionOf_(i);
-        at(i)->setText(withAccessKey(c.captionIn(english)));
-        at(i)->setToolTip(c.toolTipIn(english));
+        at(i)->setText(withAccessKey(c.shownCaption()));
+        at(i)->setToolTip(c.shownToolTip());
         at(i)->setIcon(buttonIcon(c.themeIcon, c.picture));
     }
 }
@@ -63,9 +63,9 @@ RecordToolbar::RecordToolbar(QWidget* parent)
     paint(ToolbarButtons::browseSet());
 }
 
-void RecordToolbar::setUp(bool english, bool adjustHidden)
+void RecordToolbar::setUp(bool adjustHidden)
 {
-    setCaptions(english);
+    setCaptions();
     if (adjustHidden)
         hideForGood(button(ToolbarButton::Adjust));
 }
@@ -90,9 +90,9 @@ NavigatorBar::NavigatorBar(QWidget* parent)
         connect(at(i), &QToolButton::clicked, this, [this, i] { emit pressed(NavigatorButton(i)); });
 }
 
-void NavigatorBar::setUp(bool english, bool browseHidden)
+void NavigatorBar::setUp(bool browseHidden)
 {
-    setCaptions(english);
+    setCaptions();
     if (browseHidden)
         hideForGood(button(NavigatorButton::Browse));
 }

@@ -27,7 +27,8 @@ class ButtonRow : public QWidget {
 protected:
     using CaptionOf = const ButtonCaption& (*)(int index);
     ButtonRow(QWidget* parent, int count, CaptionOf captionOf);
-    void setCaptions(bool english);
+    // In the language installed now.
+    void setCaptions();
     // Each button enabled as its flag says, unless it is hidden for good.
     template <size_t N>
     void paintEnabled(const std::array<bool, N>& enabled)
@@ -64,7 +65,7 @@ public:
     explicit RecordToolbar(QWidget* parent = nullptr);
 
     // Captions of the language; the adjust button hidden for good when `adjustHidden` (1:111 '1').
-    void setUp(bool english, bool adjustHidden);
+    void setUp(bool adjustHidden);
     void paint(const ToolbarButtons& buttons) { paintEnabled(buttons.enabled); }
     QToolButton* button(ToolbarButton b) const { return at(int(b)); }
     RecordToolbarConfig config() const;
@@ -96,7 +97,7 @@ public:
     explicit NavigatorBar(QWidget* parent = nullptr);
 
     // Captions of the language; the browse button hidden for good when `browseHidden` (1:29 '!').
-    void setUp(bool english, bool browseHidden);
+    void setUp(bool browseHidden);
     void paint(const NavigatorButtons& buttons) { paintEnabled(buttons.enabled); }
     QToolButton* button(NavigatorButton b) const { return at(int(b)); }
     // The navigator's properties; its line views are the toolbar's.

@@ -146,14 +146,14 @@ SortedBrowseList::SortedBrowseList(ScreenHost& host, SortedBrowseConfig config, 
 
     auto* sortLabel = new SLabel(form());
     sortLabel->setObjectName(u"Slabel1"_qs);
-    sortLabel->setText(u"排序欄位"_qs);
+    sortLabel->setText(tr("排序欄位"));
     sortChoice_ = new QComboBox(form());
     sortChoice_->setObjectName(u"Combo1"_qs);
     for (const SortEntry& e : config_.entries)
         sortChoice_->addItem(e.caption);
     auto* findLabel = new SLabel(form());
     findLabel->setObjectName(u"Slabel2"_qs);
-    findLabel->setText(u"速        查"_qs);
+    findLabel->setText(tr("速        查"));
     quickFind_ = new QLineEdit(form());
     quickFind_->setObjectName(u"Text1"_qs);
     quickFind_->installEventFilter(this);

@@ -79,7 +79,7 @@ void StdScreen::open(std::optional<MenuPosition> position)
     startForm();
     init(position);
     if (openFailure_) {
-        core::msgbox(services().messages, english(), u"W"_qs + openFailure_->text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, openFailure_->message);
         QTimer::singleShot(0, this, [this] { release(); });
     }
     setWindowTitle(caption());
@@ -123,9 +123,8 @@ void StdScreen::runStartProgram()
         return;
     if (const std::optional<QString> error = host_.scripts->runStartProgram(file, this)) {
         const QString path = QDir::toNativeSeparators(file);
-        core::msgbox(services().messages, english(),
-                     english() ? u"WAdjustment program "_qs + path + u" errors,please modify"_qs
-                               : u"W調整程式"_qs + path + u"有誤,請修正"_qs);
+        core::msgbox(services().messages, core::MessageKind::Stop,
+                     tr("調整程式%1有誤,請修正").arg(path));
     }
 }
 
@@ -133,7 +132,7 @@ void StdScreen::writeEntryLog()
 {
     core::LogEntry entry;
     entry.sysname = caption();
-    entry.tradeno = english() ? u"Enter ther form"_qs : u"進入處理"_qs;
+    entry.tradeno = tr("進入處理");
     entry.cmdname = u"Form1"_qs;
     (void)services().changeLog.insertlog(entry);
 }
@@ -189,7 +188,7 @@ bool StdScreen::event(QEvent* event)
 
 QStringList StdScreen::formMenuTexts() const
 {
-    QStringList texts = formMenuCaptions(english());
+    QStringList texts = formMenuCaptions();
     for (const ShortcutEntry& e : shortcutEntries({pshortcut1, pshortcut2, pshortcut3, pshortcut4, pshortcut5}))
         texts << e.caption;
     return texts;
@@ -208,7 +207,7 @@ bool StdScreen::eventFilter(QObject* watched, QEvent* event)
 void StdScreen::showFormMenu(const QPoint& globalPosition)
 {
     QWidget* target = QApplication::focusWidget();
-    const std::unique_ptr<QMenu> menu(core::makeEditMenu(target, formMenuCaptions(english()), this));
+    const std::unique_ptr<QMenu> menu(core::makeEditMenu(target, formMenuCaptions(), this));
     const auto entries = shortcutEntries({pshortcut1, pshortcut2, pshortcut3, pshortcut4, pshortcut5});
     if (!entries.empty())
         menu->addSeparator();
@@ -218,7 +217,7 @@ void StdScreen::showFormMenu(const QPoint& globalPosition)
             if (!host_.scripts)
                 return;
             if (const std::optional<QString> error = host_.scripts->runCommand(command, this))
-                core::msgbox(services().messages, english(), u"W"_qs + *error);
+                core::msgbox(services().messages, core::MessageKind::Stop, *error);
         });
     }
     menu->exec(globalPosition);
@@ -241,7 +240,7 @@ std::optional<QDate> StdScreen::typedDate(QLineEdit* box)
     const db::FieldDef date{u"datadate"_qs, db::FieldType::Date, 0, 0};
     const db::Result<db::Value> value = core::typedValue(date, box->text(), services().environment.dateFormat());
     if (!value) {
-        core::msgbox(services().messages, english(), u"W"_qs + value.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, value.error().message);
         box->setFocus();
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "framework/screens/icons.h"
 #include "framework/screens/std_screen.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,9 +28,8 @@ TextEditor::TextEditor(core::Services& services, TextFileEdit& edit, const QStri
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setTabChangesFocus(false);
     text_->setPlainText(edit.text());
-    const bool en = english();
-    save_->setText(en ? u"Save(&S)"_qs : u"存檔(&S)"_qs);
-    close_->setText(en ? u"Close(&C)"_qs : u"離開(&C)"_qs);
+    save_->setText(tr("存檔(&S)"));
+    close_->setText(tr("離開(&C)"));
     save_->setIcon(buttonIcon("document-save", "zvsave.bmp"));
     close_->setIcon(buttonIcon("window-close", "zvclose.bmp"));
     save_->setAutoDefault(false);
@@ -51,22 +51,19 @@ TextEditor::TextEditor(core::Services& services, TextFileEdit& edit, const QStri
     text_->setFocus();
 }
 
-bool TextEditor::english() const { return services_.settings.isEnglish(); }
-
 // The check's and the compile's errors name lines; the person finds them by this.
 void TextEditor::showPosition()
 {
     const QTextCursor cursor = text_->textCursor();
     const int line = cursor.blockNumber() + 1;
     const int column = cursor.positionInBlock() + 1;
-    position_->setText(english() ? u"Line %1, column %2"_qs.arg(line).arg(column)
-                                 : u"第 %1 行,第 %2 字"_qs.arg(line).arg(column));
+    position_->setText(tr("第 %1 行,第 %2 字").arg(line).arg(column));
 }
 
 bool TextEditor::save()
 {
     if (const std::optional<db::Error> refused = edit_.save(text_->toPlainText())) {
-        core::msgbox(services_.messages, english(), u"W"_qs + refused->text(english()));
+        core::msgbox(services_.messages, core::MessageKind::Stop, refused->message);
         text_->setFocus();
         return false;
     }
@@ -77,8 +74,7 @@ bool TextEditor::save()
 void TextEditor::closeEditor()
 {
     if (edit_.changed(text_->toPlainText())) {
-        const int answer = core::msgbox(services_.messages, english(),
-                                        english() ? u"ZThe file was changed. Save it?"_qs : u"Z檔案已修改,是否存檔?"_qs);
+        const int answer = core::msgbox(services_.messages, core::MessageKind::YesNoCancel, tr("檔案已修改,是否存檔?"));
         if (answer == core::kCancel || (answer == core::kYes && !save()))
             return;
     }
@@ -90,8 +86,7 @@ void TextEditor::reject() { closeEditor(); }
 bool editTextFile(core::Services& services, TextFileEdit& edit, const QString& title, QWidget* parent)
 {
     if (const std::optional<db::Error> unread = edit.load()) {
-        const bool english = services.settings.isEnglish();
-        core::msgbox(services.messages, english, u"W"_qs + unread->text(english));
+        core::msgbox(services.messages, core::MessageKind::Stop, unread->message);
         return false;
     }
     TextEditor editor(services, edit, title, parent);
@@ -102,7 +97,8 @@ bool editTextFile(core::Services& services, TextFileEdit& edit, const QString& t
 bool editProgram(StdScreen& over, const QString& file, const QString& shown)
 {
     TextFileEdit edit(file, shown);
-    return editTextFile(over.services(), edit, over.english() ? u"Program editor"_qs : u"程式編輯"_qs, &over);
+    return editTextFile(over.services(), edit,
+                        QCoreApplication::translate("framework::text_editor", "程式編輯"), &over);
 }
 
 } // namespace deruriro::framework

@@ -36,7 +36,6 @@ public:
     void reject() override;
 
 private:
-    bool english() const;
     void showPosition();
 
     core::Services& services_;

@@ -92,7 +92,7 @@ public:
     double pshowcol = 20;
     bool penablephrase = false;
     bool penablecalendar = false;
-    QString pselectcap = u"共用片語"_qs;
+    QString pselectcap = tr("共用片語");
     bool psqlquery = false;
     bool pimemode7 = false;
     QString pphrasetable;

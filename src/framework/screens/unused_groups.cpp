@@ -5,6 +5,7 @@
 #include "framework/screens/plain_controls.h"
 #include "framework/screens/text_inputs.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ void captionedRows(QFrame* group, bool bordered, int rows, const char* kind)
 {
     QGridLayout* grid = gridOf(group, bordered);
     for (int i = 1; i <= rows; ++i) {
-        grid->addWidget(caption(group, i, u"說明"_qs), i - 1, 0);
+        grid->addWidget(caption(group, i, QCoreApplication::translate("framework::unused_groups", "說明")), i - 1, 0);
         grid->addWidget(textBox(group, kind, i), i - 1, 1);
     }
     grid->setColumnStretch(1, 1);
@@ -61,7 +62,7 @@ DbfGetKey::DbfGetKey(QWidget* parent) : QFrame(parent) { captionedRows(this, fal
 DbwGetKey::DbwGetKey(QWidget* parent) : QFrame(parent)
 {
     QGridLayout* grid = gridOf(this, false);
-    grid->addWidget(caption(this, 1, u"欄位說明"_qs), 0, 0);
+    grid->addWidget(caption(this, 1, tr("欄位說明")), 0, 0);
     QLineEdit* boxes[7];
     for (int i = 0; i < 7; ++i)
         boxes[i] = textBox(this, "Stextbox", i + 1);

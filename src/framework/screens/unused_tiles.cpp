@@ -26,7 +26,7 @@ void TileShape::mouseReleaseEvent(QMouseEvent* event)
 GoodsTile::GoodsTile(GoodsSource source, QWidget* parent) : QFrame(parent), source_(source), shape_(new TileShape(this))
 {
     setFrameShape(QFrame::NoFrame);
-    const QString captions[kGoodsBoxes] = {u"貨號:"_qs, u"貨名:"_qs, u"會員:"_qs, u"有效止日:"_qs};
+    const QString captions[kGoodsBoxes] = {tr("貨號:"), tr("貨名:"), tr("會員:"), tr("有效止日:")};
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(3, 3, 3, 3);
     grid->setVerticalSpacing(1);
@@ -89,7 +89,7 @@ GoodsClick GoodsTile::click()
     if (!host_ || !screen)
         return GoodsClick::Ignored;
     GoodsTileProperties tile = properties();
-    const GoodsClick done = clickGoodsTile(tile, source_, *host_, screen->services().messages, screen->english());
+    const GoodsClick done = clickGoodsTile(tile, source_, *host_, screen->services().messages);
     take(tile);
     if (done == GoodsClick::Lent || done == GoodsClick::Returned)
         refresh();
@@ -136,7 +136,7 @@ bool GroupTile::touch()
     if (!host_ || !screen)
         return false;
     const bool ownStyles = screen->services().settings.isOn(core::Mark::TouchOwnButtonStyles);
-    const bool filled = fillItemPage(kind_, pvxgsno, *host_, ownStyles, screen->services().messages, screen->english());
+    const bool filled = fillItemPage(kind_, pvxgsno, *host_, ownStyles, screen->services().messages);
     update();
     return filled;
 }

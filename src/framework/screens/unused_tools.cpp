@@ -48,7 +48,7 @@ GetSlider::GetSlider(QWidget* parent) : QFrame(parent), slider_(new QSlider(Qt::
     slider_->setRange(0, 100);
     slider_->setPageStep(10);
     getKey_->setObjectName(u"Getkey1"_qs);
-    getKey_->setCaption(u"目前刻度"_qs);
+    getKey_->setCaption(tr("目前刻度"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->addWidget(slider_);
@@ -84,15 +84,15 @@ PChoicePanel::PChoicePanel(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::NoFrame);
     QStringList captions;
     for (const OutputChoice& c : outputChoices())
-        captions << c.caption;
+        captions << c.shownCaption();
     devset_ = new OptionGroup(captions, this);
     devset_->setObjectName(u"devset"_qs);
     devset_->setValue(int(kFirstOutputDevice));
-    auto* title = new QLabel(u"輸出方式"_qs, this);
+    auto* title = new QLabel(tr("輸出方式"), this);
     title->setObjectName(u"Label1"_qs);
-    QPushButton* go = commandButton(u"goprnbtn"_qs, u"確 定"_qs, this);
-    QPushButton* setup = commandButton(u"prnsetbtn"_qs, u"設 定"_qs, this);
-    QPushButton* exit = commandButton(u"exitbtn"_qs, u"結 束"_qs, this);
+    QPushButton* go = commandButton(u"goprnbtn"_qs, tr("確 定"), this);
+    QPushButton* setup = commandButton(u"prnsetbtn"_qs, tr("設 定"), this);
+    QPushButton* exit = commandButton(u"exitbtn"_qs, tr("結 束"), this);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -139,9 +139,9 @@ GetPhoto::GetPhoto(QWidget* parent) : QFrame(parent), photokey_(new PictureBox(t
 {
     setFrameShape(QFrame::Box);
     photokey_->setObjectName(u"photokey"_qs);
-    auto* title = new QLabel(u"照片處理"_qs, this);
+    auto* title = new QLabel(tr("照片處理"), this);
     title->setObjectName(u"Label1"_qs);
-    const QString captions[] = {u"新增"_qs, u"修改"_qs, u"放大"_qs};
+    const QString captions[] = {tr("新增"), tr("修改"), tr("放大")};
     auto* row = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         buttons_[i] = commandButton(u"Scmdbtn%1"_qs.arg(i + 1), captions[i], this);
@@ -183,13 +183,13 @@ void GetPhoto::addPicture()
     auto* screen = qobject_cast<RecordScreen*>(screenHolding(this));
     if (!screen)
         return;
-    const QString file = chooseFile ? chooseFile(u"請選一張圖形檔:"_qs, u"選擇"_qs) : QString();
+    const QString file = chooseFile ? chooseFile(tr("請選一張圖形檔:"), tr("選擇")) : QString();
     if (file.isEmpty())
         return;
     const QString recordView = screen->toolbar() ? screen->toolbar()->ptablename : QString();
     const PictureField target = pictureField(pphofield, recordView);
     if (const db::Status stored = storePicture(screen->session(), target, file); !stored) {
-        core::msgbox(screen->services().messages, screen->english(), u"W"_qs + stored.error().text(screen->english()));
+        core::msgbox(screen->services().messages, core::MessageKind::Stop, stored.error().message);
         return;
     }
     if (auto* box = qobject_cast<PictureBox*>(screen->object(pphobjname)))
@@ -212,17 +212,14 @@ void GetPhoto::openPicture()
     const os::LaunchResult opened =
         written ? services.launcher.start({u"xdg-open"_qs, {copy}, {}}) : os::LaunchResult{os::LaunchStatus::NotStarted, -1, file.errorString()};
     if (opened.status != os::LaunchStatus::Started) {
-        const bool english = screen->english();
-        core::msgbox(services.messages, english,
-                     english ? u"WThe picture cannot be opened: "_qs + opened.detail : u"W照片無法開啟:"_qs + opened.detail);
+        core::msgbox(services.messages, core::MessageKind::Stop,
+                     tr("照片無法開啟:%1").arg(opened.detail));
     }
 }
 
 void LBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    const StdScreen* screen = screenHolding(this);
-    const bool english = screen && screen->english();
-    const std::unique_ptr<QMenu> menu(core::makeEditMenu(this, formMenuCaptions(english), this));
+    const std::unique_ptr<QMenu> menu(core::makeEditMenu(this, formMenuCaptions(), this));
     menu->exec(event->globalPos());
 }
 
@@ -233,7 +230,7 @@ UdfButton::UdfButton(QWidget* parent) : QPushButton(u"Command1"_qs, parent)
         if (!screen)
             return;
         const core::Environment& environment = screen->services().environment;
-        (void)runUdfProgram(screen->services().launcher, screen->services().messages, screen->english(),
+        (void)runUdfProgram(screen->services().launcher, screen->services().messages,
                             environment.folders().prg, environment.programFolder(), objectName());
     });
 }

@@ -16,12 +16,12 @@
 
 namespace deruriro::output {
 
-ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, const QString& hint, bool english,
+ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, const QString& hint,
                                                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), options_(options)
 {
     setObjectName(u"frmoptions"_qs);
-    setWindowTitle(english ? u"File conversion window"_qs : u"轉檔處理視窗"_qs);
+    setWindowTitle(tr("轉檔處理視窗"));
     setModal(true);
 
     auto* outer = new QVBoxLayout(this);
@@ -31,13 +31,13 @@ ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, con
     outer->addWidget(shape);
     auto* grid = new QGridLayout(shape);
 
-    auto* formatLabel = new QLabel(english ? u"Format:"_qs : u"檔案格式:"_qs, shape);
+    auto* formatLabel = new QLabel(tr("檔案格式:"), shape);
     formatLabel->setObjectName(u"Label2"_qs);
     formats_ = new QComboBox(shape);
     formats_->setObjectName(u"Combo1"_qs);
     formats_->addItems(formatItems());
     formats_->setEnabled(false);
-    auto* nameLabel = new QLabel(english ? u"File Name:"_qs : u"檔案名稱:"_qs, shape);
+    auto* nameLabel = new QLabel(tr("檔案名稱:"), shape);
     nameLabel->setObjectName(u"Label3"_qs);
     fileName_ = new QLineEdit(shape);
     fileName_->setObjectName(u"Text2"_qs);
@@ -47,9 +47,9 @@ ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, con
     pages->setObjectName(u"Optiongroup1"_qs);
     auto* pagesLayout = new QHBoxLayout(pages);
     pagesLayout->setContentsMargins(0, 0, 0, 0);
-    all_ = new QRadioButton(u"全部"_qs, pages);
+    all_ = new QRadioButton(tr("全部"), pages);
     all_->setObjectName(u"Option1"_qs);
-    some_ = new QRadioButton(u"頁次:"_qs, pages);
+    some_ = new QRadioButton(tr("頁次:"), pages);
     some_->setObjectName(u"Option2"_qs);
     range_ = new QLineEdit(pages);
     range_->setObjectName(u"Text1"_qs);
@@ -58,7 +58,7 @@ ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, con
     pagesLayout->addWidget(all_);
     pagesLayout->addWidget(some_);
     pagesLayout->addWidget(range_);
-    auto* rangeLabel = new QLabel(u"請輸入頁次範圍,且以一分開(如 5-9)"_qs, pages);
+    auto* rangeLabel = new QLabel(tr("請輸入頁次範圍,且以一分開(如 5-9)"), pages);
     rangeLabel->setObjectName(u"Label1"_qs);
     pagesLayout->addWidget(rangeLabel);
     pagesLayout->addStretch();
@@ -75,11 +75,11 @@ ConversionOptionsDialog::ConversionOptionsDialog(ConversionOptions& options, con
     grid->addWidget(pages, 2, 0, 1, 2);
     grid->addWidget(hint_, 3, 0, 1, 2);
 
-    generate_ = new QPushButton(framework::withAccessKey(english ? u"Generated file\\<G"_qs : u"產生檔案\\<G"_qs), this);
+    generate_ = new QPushButton(framework::withAccessKey(tr("產生檔案\\<G")), this);
     generate_->setObjectName(u"Command1"_qs);
     generate_->setIcon(framework::buttonIcon("document-save", "zvsave.bmp"));
     generate_->setDefault(true);
-    cancel_ = new QPushButton(framework::withAccessKey(english ? u"Canceled\\<C"_qs : u"取   消\\<C"_qs), this);
+    cancel_ = new QPushButton(framework::withAccessKey(tr("取   消\\<C")), this);
     cancel_->setObjectName(u"Command2"_qs);
     cancel_->setIcon(framework::buttonIcon("process-stop", "zvquit.bmp"));
     auto* buttons = new QHBoxLayout;
@@ -122,9 +122,9 @@ void ConversionOptionsDialog::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-void askConversionOptions(ConversionOptions& options, const QString& hint, bool english, QWidget* parent)
+void askConversionOptions(ConversionOptions& options, const QString& hint, QWidget* parent)
 {
-    ConversionOptionsDialog dialog(options, hint, english, parent);
+    ConversionOptionsDialog dialog(options, hint, parent);
     // Whatever ends the dialog but its generate button is a cancel.
     if (dialog.exec() != QDialog::Accepted)
         options.cOutputFile.clear();

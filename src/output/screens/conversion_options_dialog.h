@@ -18,7 +18,7 @@ class ConversionOptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // The options must outlive the dialog; the dialog answers in them when a button closes it.
-    ConversionOptionsDialog(ConversionOptions& options, const QString& hint, bool english, QWidget* parent = nullptr);
+    ConversionOptionsDialog(ConversionOptions& options, const QString& hint, QWidget* parent = nullptr);
 
     QComboBox* formats() const { return formats_; }
     QLineEdit* fileName() const { return fileName_; }
@@ -48,6 +48,6 @@ private:
 };
 
 // Shows the dialog modally over the options.
-void askConversionOptions(ConversionOptions& options, const QString& hint, bool english, QWidget* parent);
+void askConversionOptions(ConversionOptions& options, const QString& hint, QWidget* parent);
 
 } // namespace deruriro::output

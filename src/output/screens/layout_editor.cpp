@@ -3,6 +3,7 @@
 #include "framework/screens/text_editor.h"
 #include "platform/report/layout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,7 +26,8 @@ void editLayout(framework::StdScreen& over, const QString& layout)
         file = QDir(folder).filePath(layout + u".json"_qs);
     const QString shown = u"rpt/"_qs + QFileInfo(file).fileName();
     framework::TextFileEdit edit(file, shown, [shown, folder](const QString& text) { return checkLayoutText(text, shown, folder); });
-    framework::editTextFile(over.services(), edit, over.english() ? u"Report layout editor"_qs : u"報表格式編輯"_qs, &over);
+    framework::editTextFile(over.services(), edit,
+                            QCoreApplication::translate("output::layout_editor", "報表格式編輯"), &over);
 }
 
 framework::AdjustEditors adjustEditors() { return {framework::editProgram, editLayout}; }

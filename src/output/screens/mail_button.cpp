@@ -32,7 +32,7 @@ MailButton::MailButton(QWidget* parent) : QWidget(parent), button_(new QPushButt
 void MailButton::setCaption()
 {
     const framework::StdScreen* screen = framework::owningScreen(this);
-    button_->setText(screen && screen->english() ? u"Mail"_qs : u"傳郵件"_qs);
+    button_->setText(tr("傳郵件"));
     captioned_ = screen != nullptr;
 }
 
@@ -51,7 +51,7 @@ void MailButton::compose()
     core::Services& services = screen->services();
     mail::XdgEmailComposer window(services.launcher);
     const bool composed =
-        pressMailButton(window, services.messages, screen->english(), {pmailaddr, pmaisub, pmailtext, pmailattach});
+        pressMailButton(window, services.messages, {pmailaddr, pmaisub, pmailtext, pmailattach});
     screen->pKeyvalue = successMark(composed);
 }
 

@@ -128,14 +128,13 @@ QToolButton* addToolButton(QToolBar* toolbar, const char* objectName, const QStr
     return button;
 }
 
-PageControls::PageControls(QToolBar* toolbar, PageBrowser* browser, bool english)
-    : QObject(toolbar), browser_(browser), english_(english)
+PageControls::PageControls(QToolBar* toolbar, PageBrowser* browser) : QObject(toolbar), browser_(browser)
 {
-    first_ = addToolButton(toolbar, "cmdFirst", english ? u"First page"_qs : u"第一頁"_qs, "go-first", "zvtop.bmp");
-    previous_ = addToolButton(toolbar, "cmdPrevious", english ? u"Previous page"_qs : u"上一頁"_qs, "go-previous", "zvback.bmp");
+    first_ = addToolButton(toolbar, "cmdFirst", tr("第一頁"), "go-first", "zvtop.bmp");
+    previous_ = addToolButton(toolbar, "cmdPrevious", tr("上一頁"), "go-previous", "zvback.bmp");
     pageBox_ = new QSpinBox(toolbar);
     pageBox_->setObjectName(u"pageno"_qs);
-    pageBox_->setToolTip(english ? u"Page"_qs : u"頁次"_qs);
+    pageBox_->setToolTip(tr("頁次"));
     pageBox_->setRange(1, 1);
     pageBox_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     pageBox_->setAlignment(Qt::AlignRight);
@@ -144,16 +143,16 @@ PageControls::PageControls(QToolBar* toolbar, PageBrowser* browser, bool english
     total_ = new QLabel(toolbar);
     total_->setObjectName(u"pagetotal"_qs);
     toolbar->addWidget(total_);
-    next_ = addToolButton(toolbar, "cmdNext", english ? u"Next page"_qs : u"下一頁"_qs, "go-next", "zvnext.bmp");
-    last_ = addToolButton(toolbar, "cmdLast", english ? u"Last page"_qs : u"最後一頁"_qs, "go-last", "zvend.bmp");
+    next_ = addToolButton(toolbar, "cmdNext", tr("下一頁"), "go-next", "zvnext.bmp");
+    last_ = addToolButton(toolbar, "cmdLast", tr("最後一頁"), "go-last", "zvend.bmp");
     toolbar->addSeparator();
     zoom_ = new QComboBox(toolbar);
     zoom_->setObjectName(u"zoom"_qs);
-    zoom_->setToolTip(english ? u"Zoom"_qs : u"縮放"_qs);
+    zoom_->setToolTip(tr("縮放"));
     for (int percent : {50, 75, 100, 125, 150, 200})
         zoom_->addItem(u"%1%"_qs.arg(percent), percent / 100.0);
-    zoom_->addItem(english ? u"Whole page"_qs : u"整頁"_qs, -1.0);
-    zoom_->addItem(english ? u"Page width"_qs : u"頁寬"_qs, -2.0);
+    zoom_->addItem(tr("整頁"), -1.0);
+    zoom_->addItem(tr("頁寬"), -2.0);
     zoom_->setCurrentIndex(2);
     toolbar->addWidget(zoom_);
 
@@ -180,7 +179,7 @@ void PageControls::documentChanged()
 {
     const int count = browser_->pageCount();
     pageBox_->setRange(1, std::max(1, count));
-    total_->setText(english_ ? u" of %1 "_qs.arg(count) : u" / 共 %1 頁 "_qs.arg(count));
+    total_->setText(tr(" / 共 %1 頁 ").arg(count));
     follow(browser_->page());
 }
 

@@ -71,7 +71,7 @@ private:
 class PageControls : public QObject {
     Q_OBJECT
 public:
-    PageControls(QToolBar* toolbar, PageBrowser* browser, bool english);
+    PageControls(QToolBar* toolbar, PageBrowser* browser);
 
     // The browser's document changed: the page number's range and the total follow.
     void documentChanged();
@@ -88,7 +88,6 @@ private:
     void follow(int index);
 
     PageBrowser* browser_;
-    bool english_;
     QToolButton* first_;
     QToolButton* previous_;
     QSpinBox* pageBox_;

@@ -58,7 +58,7 @@ PhotoPathKey::PhotoPathKey(PhotoInput* photo) : GetKey(photo), photo_(photo) {}
 void PhotoPathKey::attached(framework::StdScreen& screen)
 {
     GetKey::attached(screen);
-    setCaption(screen.english() ? u"ImagePath"_qs : u"照片檔名"_qs);
+    setCaption(tr("照片檔名"));
     photo_->refresh();
 }
 
@@ -70,7 +70,7 @@ PhotoInput::PhotoInput(QWidget* parent)
     picture_->setObjectName(u"Image1"_qs);
     button_->setObjectName(u"Scmdbtn1"_qs);
     getKey_->setObjectName(u"Getkey1"_qs);
-    getKey_->setCaption(u"照片檔名"_qs);
+    getKey_->setCaption(tr("照片檔名"));
     getKey_->textBox()->setText(QString(40, u' '));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
@@ -118,7 +118,7 @@ void PhotoInput::browse()
     framework::StdScreen* screen = framework::owningScreen(this);
     if (!screen || !framework::inputsEditable(screen->machine().state()))
         return;
-    const QString file = chooseFile ? chooseFile(u"請選一張圖形檔:"_qs, u"選擇"_qs) : QString();
+    const QString file = chooseFile ? chooseFile(tr("請選一張圖形檔:"), tr("選擇")) : QString();
     auto* record = qobject_cast<framework::RecordScreen*>(screen);
     if (!file.isEmpty()) {
         getKey_->textBox()->setText(QFileInfo(file).absoluteFilePath());
@@ -147,7 +147,7 @@ bool PhotoInput::storePath(framework::RecordScreen& screen)
     db::Status written = value ? view->setValue(field, *value) : db::Status(value.error());
     if (written)
         return true;
-    core::msgbox(services.messages, screen.english(), u"W"_qs + written.error().text(screen.english()));
+    core::msgbox(services.messages, core::MessageKind::Stop, written.error().message);
     getKey_->textBox()->setFocus();
     return false;
 }

@@ -15,14 +15,14 @@
 
 namespace deruriro::output {
 
-QString previewCaption(bool english) { return english ? u"Report Preview V1.0"_qs : u"報表預覽器 V1.0"_qs; }
+QString previewCaption() { return QCoreApplication::translate("output::preview_window", "報表預覽器 V1.0"); }
 
-PreviewToolbar::PreviewToolbar(PageBrowser* browser, bool english, QWidget* parent) : QToolBar(parent)
+PreviewToolbar::PreviewToolbar(PageBrowser* browser, QWidget* parent) : QToolBar(parent)
 {
     setObjectName(u"tbrpreviewer"_qs);
     setWindowTitle(u"Report Tool v1.0"_qs);
     setIconSize(QSize(24, 24));
-    pages_ = new PageControls(this, browser, english);
+    pages_ = new PageControls(this, browser);
     addSeparator();
     findText_ = new QLineEdit(this);
     findText_->setObjectName(u"findtext"_qs);
@@ -31,7 +31,7 @@ PreviewToolbar::PreviewToolbar(PageBrowser* browser, bool english, QWidget* pare
     addWidget(findText_);
     addToolButton(this, "cmdFind", u"Seek string data"_qs, "edit-find", "find.bmp");
     addSeparator();
-    addToolButton(this, "cmdPrint", u"列印文件"_qs, "document-print", "zvprint.bmp");
+    addToolButton(this, "cmdPrint", tr("列印文件"), "document-print", "zvprint.bmp");
     addToolButton(this, "Command1", {}, "document-open", "open.bmp");
     addSeparator();
     for (Conversion c : kConversions) {
@@ -39,8 +39,8 @@ PreviewToolbar::PreviewToolbar(PageBrowser* browser, bool english, QWidget* pare
         addToolButton(this, b.objectName, b.toolTip, b.themeIcon, b.picture);
     }
     addSeparator();
-    addToolButton(this, "zvmailbtn", u"E-MAIL電子郵件"_qs, "mail-message-new", "zvemail.ico");
-    addToolButton(this, "cmdQuit", u"結束"_qs, "application-exit", "zvexit.bmp");
+    addToolButton(this, "zvmailbtn", tr("E-MAIL電子郵件"), "mail-message-new", "zvemail.ico");
+    addToolButton(this, "cmdQuit", tr("結束"), "application-exit", "zvexit.bmp");
 }
 
 QToolButton* PreviewToolbar::button(const QString& objectName) const
@@ -56,8 +56,7 @@ PreviewWindow::PreviewWindow(const OutputContext& context, const ReportJob& job,
 {
     setObjectName(u"zvpreview"_qs);
     setModal(true);
-    const bool english = context.english();
-    setWindowTitle(previewCaption(english));
+    setWindowTitle(previewCaption());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -67,7 +66,7 @@ PreviewWindow::PreviewWindow(const OutputContext& context, const ReportJob& job,
     layout->addWidget(frame_);
     browser_ = new PageBrowser(frame_);
     frame_->setCentralWidget(browser_);
-    toolbar_ = new PreviewToolbar(browser_, english, frame_);
+    toolbar_ = new PreviewToolbar(browser_, frame_);
     dock_ = new QDockWidget(frame_);
     dock_->setObjectName(u"tbrdock"_qs);
     dock_->setWidget(toolbar_);
@@ -111,7 +110,7 @@ void PreviewWindow::start()
     setWindowState(windowState() | Qt::WindowMaximized);
     QDialog::show();
     // Floating once the window stands, so it floats over the window's top left corner.
-    dock_->setWindowTitle(previewCaption(context_.english()));
+    dock_->setWindowTitle(previewCaption());
     dock_->setFloating(true);
     dock_->adjustSize();
     dock_->move(frame_->mapToGlobal(QPoint(24, 24)));
@@ -148,8 +147,7 @@ void PreviewWindow::find()
     lastHit_ = hit;
     if (!hit) {
         browser_->frameItem(-1);
-        core::msgbox(context_.services.messages, context_.english(),
-                     context_.english() ? u"SNot found: "_qs + text : u"S找不到: "_qs + text);
+        core::msgbox(context_.services.messages, core::MessageKind::Information, tr("找不到: %1").arg(text));
         return;
     }
     browser_->setPage(hit->page);
@@ -158,17 +156,17 @@ void PreviewWindow::find()
 
 QString PreviewWindow::pageScope()
 {
-    return askPageScope(context_.english() ? u"Print Pages Select window"_qs : u"列印頁數選擇視窗"_qs, this);
+    return askPageScope(tr("列印頁數選擇視窗"), this);
 }
 
 void PreviewWindow::conversionOptions(ConversionOptions& options, const QString& hint)
 {
-    askConversionOptions(options, hint, context_.english(), this);
+    askConversionOptions(options, hint, this);
 }
 
 std::optional<QString> PreviewWindow::saveFile(const QString& proposed)
 {
-    return dialogs_.saveFile(this, context_.english() ? u"File conversion window"_qs : u"轉檔處理視窗"_qs, proposed);
+    return dialogs_.saveFile(this, tr("轉檔處理視窗"), proposed);
 }
 
 std::optional<QString> PreviewWindow::reportFile() { return dialogs_.openReportFile(this); }

@@ -23,7 +23,7 @@ class PageControls;
 class PreviewToolbar : public QToolBar {
     Q_OBJECT
 public:
-    PreviewToolbar(PageBrowser* browser, bool english, QWidget* parent = nullptr);
+    PreviewToolbar(PageBrowser* browser, QWidget* parent = nullptr);
 
     PageControls* pages() const { return pages_; }
     QLineEdit* findText() const { return findText_; }
@@ -86,6 +86,6 @@ private:
 };
 
 // The window's caption, and its toolbar's once it floats.
-QString previewCaption(bool english);
+QString previewCaption();
 
 } // namespace deruriro::output

@@ -21,10 +21,10 @@ RangeSelector::RangeSelector(QWidget* parent)
       label2_(new framework::SLabel(this)), end_(new RangeKey(this))
 {
     label1_->setObjectName(u"Slabel1"_qs);
-    label1_->setText(u"查詢代號 從"_qs);
+    label1_->setText(tr("查詢代號 從"));
     begin_->setObjectName(u"xbeginno"_qs);
     label2_->setObjectName(u"Slabel2"_qs);
-    label2_->setText(u"至"_qs);
+    label2_->setText(tr("至"));
     end_->setObjectName(u"xendno"_qs);
     begin_->pdispvalue = 1;
     end_->pdispvalue = 2;
@@ -43,9 +43,9 @@ void RangeSelector::fillStart(RangeKey* input, framework::StdScreen& screen)
                          input->pdispvalue, services.environment.dateFormat());
     if (!start) {
         // Both ends name the same table: its error is said once.
-        const QString text = start.error().text(screen.english());
+        const QString text = start.error().message;
         if (text != startError_)
-            core::msgbox(services.messages, screen.english(), u"W"_qs + text);
+            core::msgbox(services.messages, core::MessageKind::Stop, text);
         startError_ = text;
         return;
     }

@@ -81,7 +81,7 @@ QWidget* ReportOutput::mainWindow() const
 
 void ReportOutput::showPreview(const report::Document& document)
 {
-    ReportPreviewDialog dialog(document, context_.english(), mainWindow());
+    ReportPreviewDialog dialog(document, mainWindow());
     dialog.setWindowState(Qt::WindowMaximized);
     emit windowShown(&dialog);
     dialog.exec();
@@ -97,17 +97,17 @@ void ReportOutput::showPreviewWindow(const ReportJob& job)
 
 std::pair<int, int> ReportOutput::askPages(int total, int first, int last)
 {
-    PagePromptDialog dialog(total, first, last, context_.english(), mainWindow());
+    PagePromptDialog dialog(total, first, last, mainWindow());
     emit windowShown(&dialog);
     dialog.exec();
     return dialog.pages();
 }
 
-ReportPreviewDialog::ReportPreviewDialog(const report::Document& document, bool english, QWidget* parent)
+ReportPreviewDialog::ReportPreviewDialog(const report::Document& document, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"reportpreview"_qs);
-    setWindowTitle(english ? u"Preview"_qs : u"螢幕預視"_qs);
+    setWindowTitle(tr("螢幕預視"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -115,21 +115,21 @@ ReportPreviewDialog::ReportPreviewDialog(const report::Document& document, bool 
     bar->setIconSize(QSize(24, 24));
     auto* browser = new PageBrowser(this);
     browser->setDocument(&document);
-    new PageControls(bar, browser, english);
+    new PageControls(bar, browser);
     bar->addSeparator();
-    auto* close = addToolButton(bar, "cmdQuit", english ? u"Close"_qs : u"結束"_qs, "application-exit", "zvexit.bmp");
+    auto* close = addToolButton(bar, "cmdQuit", tr("結束"), "application-exit", "zvexit.bmp");
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
     layout->addWidget(bar);
     layout->addWidget(browser);
 }
 
-PagePromptDialog::PagePromptDialog(int total, int first, int last, bool english, QWidget* parent)
+PagePromptDialog::PagePromptDialog(int total, int first, int last, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(u"getpageno"_qs);
-    setWindowTitle(english ? u"Print pages to select"_qs : u"列印頁數選擇視窗"_qs);
+    setWindowTitle(tr("列印頁數選擇視窗"));
     auto* layout = new QGridLayout(this);
-    auto* totalLabel = new QLabel((english ? u"Total pages:"_qs : u"總頁數:"_qs) + QString::number(total), this);
+    auto* totalLabel = new QLabel((tr("總頁數:")) + QString::number(total), this);
     layout->addWidget(totalLabel, 0, 0, 1, 4);
     auto spin = [this](int value) {
         auto* s = new QSpinBox(this);
@@ -142,11 +142,11 @@ PagePromptDialog::PagePromptDialog(int total, int first, int last, bool english,
     first_->setObjectName(u"first"_qs);
     last_ = spin(last);
     last_->setObjectName(u"last"_qs);
-    layout->addWidget(new QLabel(english ? u"Print page:From"_qs : u"列印頁數:從"_qs, this), 1, 0);
+    layout->addWidget(new QLabel(tr("列印頁數:從"), this), 1, 0);
     layout->addWidget(first_, 1, 1);
-    layout->addWidget(new QLabel(english ? u" to"_qs : u" 至"_qs, this), 1, 2);
+    layout->addWidget(new QLabel(tr(" 至"), this), 1, 2);
     layout->addWidget(last_, 1, 3);
-    auto* ok = new QPushButton(english ? u"OK"_qs : u"確定"_qs, this);
+    auto* ok = new QPushButton(tr("確定"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 2, 3);

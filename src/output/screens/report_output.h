@@ -66,7 +66,7 @@ private:
 class ReportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
-    ReportPreviewDialog(const report::Document& document, bool english, QWidget* parent = nullptr);
+    ReportPreviewDialog(const report::Document& document, QWidget* parent = nullptr);
 };
 
 // The older routine's page prompt "列印頁數選擇視窗": the total and the first and last page (up to
@@ -74,7 +74,7 @@ public:
 class PagePromptDialog : public QDialog {
     Q_OBJECT
 public:
-    PagePromptDialog(int total, int first, int last, bool english, QWidget* parent = nullptr);
+    PagePromptDialog(int total, int first, int last, QWidget* parent = nullptr);
     std::pair<int, int> pages() const;
 
 private:

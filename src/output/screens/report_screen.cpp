@@ -28,9 +28,9 @@ ReportButtonBar::ReportButtonBar(QWidget* parent)
     }
 }
 
-void ReportButtonBar::setUp(bool english, bool exportHidden, bool adjustHidden)
+void ReportButtonBar::setUp(bool exportHidden, bool adjustHidden)
 {
-    setCaptions(english);
+    setCaptions();
     if (exportHidden)
         button(ReportButton::Export)->hide();
     if (adjustHidden)
@@ -47,7 +47,7 @@ void ReportScreen::attachReportBar()
     if (!bar_)
         throw std::logic_error("ReportScreen: the form has no report button bar");
     const core::Settings& s = services().settings;
-    bar_->setUp(english(), s.isOn(core::Mark::NoExportButton), s.isOn(core::Mark::NoAdjustButtons));
+    bar_->setUp(s.isOn(core::Mark::NoExportButton), s.isOn(core::Mark::NoAdjustButtons));
     connect(bar_, &ReportButtonBar::pressed, this, &ReportScreen::press);
     connect(bar_, &ReportButtonBar::rightPressed, this, [this](ReportButton b) {
         if (b == ReportButton::Print)
@@ -80,7 +80,7 @@ void ReportScreen::press(ReportButton button)
 
 void ReportScreen::printRange()
 {
-    const QString caption = english() ? u"Print pages to select"_qs : u"列印頁數選擇視窗"_qs;
+    const QString caption = tr("列印頁數選擇視窗");
     const PageScope scope = parsePageScope(askPageScope(caption, this));
     if (scope.kind == PageScope::Kind::Cancelled)
         return;
@@ -110,14 +110,14 @@ void ReportScreen::printerSetup(bool choosePrinter)
     // printer is not touched.
     QPrinter chosen;
     if (road.dialogs().pageSetup(chosen, this))
-        csResult_ = setprinterRows(printerSetupValues(chosen), english());
+        csResult_ = setprinterRows(printerSetupValues(chosen));
 }
 
 void ReportScreen::exitScreen()
 {
     core::LogEntry entry;
     entry.sysname = caption();
-    entry.tradeno = english() ? u"Quit print"_qs : u"離開列印"_qs;
+    entry.tradeno = tr("離開列印");
     entry.cmdname = u"exitbtn"_qs;
     (void)services().changeLog.insertlog(entry);
     release();

@@ -20,7 +20,7 @@ public:
     explicit ReportButtonBar(QWidget* parent = nullptr);
 
     // Captions of the language; the export button hidden by 1:108 '!', the adjust button by 1:111 '1'.
-    void setUp(bool english, bool exportHidden, bool adjustHidden);
+    void setUp(bool exportHidden, bool adjustHidden);
     QToolButton* button(ReportButton b) const { return at(int(b)); }
     // The busy picture `runboy`, shown while an output runs.
     QLabel* busy() const { return busy_; }

@@ -3,6 +3,7 @@
 #include "platform/db/errors.h"
 #include "platform/os/file_copy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +17,7 @@ namespace {
 
 Error copyFailure(const QString& from, const QString& to, const QString& detail = {})
 {
-    return {ErrorKind::Engine, QStringLiteral("無法備份 %1 至 %2").arg(from, to),
-            QStringLiteral("cannot copy %1 to %2").arg(from, to), detail};
+    return {ErrorKind::Engine, QCoreApplication::translate("db::container_copy", "無法備份 %1 至 %2").arg(from, to), detail};
 }
 
 Status renameInto(const QString& part, const QString& file, const QString& from)
@@ -265,8 +265,7 @@ Result<bool> saveCopy(Database& db, const QString& folder, const QString& contai
     if (!*exists)
         return false;
     if (!QDir().mkpath(fileFolder))
-        return Error{ErrorKind::Engine, QStringLiteral("無法建立備份資料夾 %1").arg(fileFolder),
-                     QStringLiteral("cannot create the backup folder %1").arg(fileFolder), {}};
+        return Error{ErrorKind::Engine, QCoreApplication::translate("db::container_copy", "無法建立備份資料夾 %1").arg(fileFolder), {}};
     // A file copy through the engine's backup, a consistent snapshot however others write.
     if (db.copiesFiles()) {
         if (Status s = db.container(container) ? db.copyToFile(container, file) : db.copyStorageToFile(location, file); !s)

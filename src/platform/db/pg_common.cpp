@@ -2,6 +2,8 @@
 
 #include "platform/db/errors.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <vector>
 
@@ -50,8 +52,7 @@ Result<PGconn*> connect(const ConnectValues& v)
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString detail = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);
-        return Error{ErrorKind::Engine, QStringLiteral("無法連線資料庫伺服器: %1").arg(detail),
-                     QStringLiteral("Cannot connect to the database server: %1").arg(detail), detail};
+        return Error{ErrorKind::Engine, QCoreApplication::translate("db::pg_common", "無法連線資料庫伺服器: %1").arg(detail), detail};
     }
     // The server's notices (a DROP ... IF EXISTS of nothing) are no one's business.
     PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);

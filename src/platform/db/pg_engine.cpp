@@ -4,6 +4,7 @@
 #include "platform/db/pg_common.h"
 #include "platform/text/big5_table.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
@@ -269,8 +270,7 @@ public:
         if (!encoding)
             return encoding.error();
         if (QByteArray(PQgetvalue(encoding->get(), 0, 0)) != "UTF8")
-            return Error{ErrorKind::Engine, QStringLiteral("資料庫的編碼須為 UTF8"),
-                         QStringLiteral("The database must be in UTF8"),
+            return Error{ErrorKind::Engine, QCoreApplication::translate("db::pg_engine", "資料庫的編碼須為 UTF8"),
                          QStringLiteral("server_encoding %1").arg(QString::fromUtf8(PQgetvalue(encoding->get(), 0, 0)))};
         if (Status s = sessionSettings(); !s)
             return s;

@@ -1,5 +1,6 @@
 // Expected failures of the data layer as values: a Result holds either its value or an Error that
-// carries the message in both languages. Asking a failed Result for its value is a programming error.
+// carries its message, made in the language installed when the error arose (its Chinese source
+// through the translation). Asking a failed Result for its value is a programming error.
 #pragma once
 #include <QString>
 
@@ -22,11 +23,19 @@ enum class ErrorKind {
 
 struct Error {
     ErrorKind kind = ErrorKind::Engine;
-    QString chinese;
-    QString english;
-    QString detail; // the engine's own text or the object concerned, for the log; may be empty
+    QString message; // what the person is told
+    QString detail;  // the engine's own text or the object concerned, for the log; may be empty
 
-    const QString& text(bool inEnglish) const { return inEnglish ? english : chinese; }
+    Error() = default;
+    Error(ErrorKind kind, QString message, QString detail = {})
+        : kind(kind), message(std::move(message)), detail(std::move(detail))
+    {
+    }
+
+    // Compatibility, going away once every folder writes its message once, through the translation:
+    // both languages given, the one installed now kept; and the message read with a language.
+    Error(ErrorKind kind, const QString& chinese, const QString& english, QString detail);
+    const QString& text(bool /*english*/) const { return message; }
 };
 
 template <typename T>
@@ -71,7 +80,7 @@ private:
     {
         if (!ok())
             throw std::logic_error("Result::value() called on a failure: "
-                                   + std::get<1>(data_).english.toStdString());
+                                   + std::get<1>(data_).message.toStdString());
     }
     std::variant<T, Error> data_;
 };

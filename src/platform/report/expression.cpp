@@ -2,6 +2,9 @@
 
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
+#include "platform/text/language.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -101,22 +104,22 @@ int roundPlaces(const db::Value& v)
     return int(std::clamp(std::trunc(d), double(-kMaxRoundPlaces), double(kMaxRoundPlaces)));
 }
 
-db::Error syntaxError(const QString& text, int column, const QString& chinese, const QString& english)
+db::Error syntaxError(const QString& text, int column, const QString& problem)
 {
     return {db::ErrorKind::Definition,
-            QStringLiteral("運算式 \"%1\" 第 %2 字: %3").arg(text, QString::number(column), chinese),
-            QStringLiteral("Expression \"%1\", column %2: %3").arg(text, QString::number(column), english), {}};
+            QCoreApplication::translate("report::expression", "運算式 \"%1\" 第 %2 字: %3").arg(text, QString::number(column), problem),
+            {}};
 }
 
-QString kindName(ValueKind k, bool english)
+QString kindName(ValueKind k)
 {
     switch (k) {
-    case ValueKind::Text: return english ? u"text"_qs : u"文字"_qs;
-    case ValueKind::Number: return english ? u"number"_qs : u"數值"_qs;
-    case ValueKind::Logical: return english ? u"logical"_qs : u"邏輯值"_qs;
-    case ValueKind::Date: return english ? u"date"_qs : u"日期"_qs;
-    case ValueKind::DateTime: return english ? u"date-time"_qs : u"日期時間"_qs;
-    case ValueKind::Bytes: return english ? u"picture data"_qs : u"圖形資料"_qs;
+    case ValueKind::Text: return QCoreApplication::translate("report::expression", "文字");
+    case ValueKind::Number: return QCoreApplication::translate("report::expression", "數值");
+    case ValueKind::Logical: return QCoreApplication::translate("report::expression", "邏輯值");
+    case ValueKind::Date: return QCoreApplication::translate("report::expression", "日期");
+    case ValueKind::DateTime: return QCoreApplication::translate("report::expression", "日期時間");
+    case ValueKind::Bytes: return QCoreApplication::translate("report::expression", "圖形資料");
     }
     return {};
 }
@@ -144,15 +147,15 @@ public:
         if (error_)
             return *error_;
         if (tok_.kind != Token::Kind::End)
-            return fail(tok_.column, u"多出的 \"%1\""_qs.arg(tok_.text), u"unexpected \"%1\""_qs.arg(tok_.text));
+            return fail(tok_.column, QCoreApplication::translate("report::expression", "多出的 \"%1\"").arg(tok_.text));
         return root;
     }
 
 private:
-    db::Error fail(int column, const QString& chinese, const QString& english)
+    db::Error fail(int column, const QString& problem)
     {
         if (!error_)
-            error_ = syntaxError(text_, column, chinese, english);
+            error_ = syntaxError(text_, column, problem);
         return *error_;
     }
 
@@ -195,7 +198,7 @@ private:
                 ++pos_;
             }
             if (pos_ >= text_.size()) {
-                fail(tok_.column, u"文字沒有結束的引號"_qs, u"the text has no closing quote"_qs);
+                fail(tok_.column, QCoreApplication::translate("report::expression", "文字沒有結束的引號"));
                 return false;
             }
             ++pos_;
@@ -222,7 +225,7 @@ private:
                 return true;
             }
         }
-        fail(tok_.column, u"看不懂的字元 \"%1\""_qs.arg(c), u"unexpected character \"%1\""_qs.arg(c));
+        fail(tok_.column, QCoreApplication::translate("report::expression", "看不懂的字元 \"%1\"").arg(c));
         return false;
     }
 
@@ -243,7 +246,8 @@ private:
         explicit Level(Parser& p) : p_(p)
         {
             if (++p_.depth_ > kMaxNesting)
-                p_.fail(p_.tok_.column, u"巢狀超過 %1 層"_qs.arg(kMaxNesting), u"nests deeper than %1 levels"_qs.arg(kMaxNesting));
+                p_.fail(p_.tok_.column,
+                        QCoreApplication::translate("report::expression", "巢狀超過 %1 層").arg(kMaxNesting));
         }
         ~Level() { --p_.depth_; }
         Level(const Level&) = delete;
@@ -268,7 +272,7 @@ private:
         if (error_)
             return nullptr;
         if (!isSymbol(":")) {
-            fail(tok_.column, u"缺少 \":\""_qs, u"\":\" expected"_qs);
+            fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \":\""));
             return nullptr;
         }
         if (!advance())
@@ -377,7 +381,7 @@ private:
                 }
             }
             if (!isSymbol(")")) {
-                fail(tok_.column, u"缺少 \")\""_qs, u"\")\" expected"_qs);
+                fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \")\""));
                 return nullptr;
             }
             return advance() ? n : nullptr;
@@ -390,15 +394,15 @@ private:
                 if (error_)
                     return nullptr;
                 if (!isSymbol(")")) {
-                    fail(tok_.column, u"缺少 \")\""_qs, u"\")\" expected"_qs);
+                    fail(tok_.column, QCoreApplication::translate("report::expression", "缺少 \")\""));
                     return nullptr;
                 }
                 return advance() ? inner : nullptr;
             }
-            fail(t.column, u"此處不能是 \"%1\""_qs.arg(t.text), u"\"%1\" cannot stand here"_qs.arg(t.text));
+            fail(t.column, QCoreApplication::translate("report::expression", "此處不能是 \"%1\"").arg(t.text));
             return nullptr;
         case Token::Kind::End:
-            fail(t.column, u"運算式不完整"_qs, u"the expression is incomplete"_qs);
+            fail(t.column, QCoreApplication::translate("report::expression", "運算式不完整"));
             return nullptr;
         }
         return nullptr;
@@ -450,7 +454,7 @@ public:
         case Node::Op::Name: {
             const auto found = names_.find(n.name);
             if (!found) {
-                fail(n.column, u"沒有名為 %1 的欄位或變數"_qs.arg(n.name), u"no field or variable is named %1"_qs.arg(n.name));
+                fail(n.column, QCoreApplication::translate("report::expression", "沒有名為 %1 的欄位或變數").arg(n.name));
                 return b;
             }
             b.op = found->place == Binding::Place::Field ? BOp::Field : BOp::Variable;
@@ -488,22 +492,20 @@ public:
     }
 
 private:
-    void fail(int column, const QString& chinese, const QString& english)
+    void fail(int column, const QString& problem)
     {
         if (!error)
-            error = syntaxError(text_, column, chinese, english);
+            error = syntaxError(text_, column, problem);
     }
 
     void mismatch(const Node& n, ValueKind k)
     {
-        fail(n.column, u"\"%1\" 不能用於%2"_qs.arg(n.name, kindName(k, false)),
-             u"\"%1\" cannot take a %2"_qs.arg(n.name, kindName(k, true)));
+        fail(n.column, QCoreApplication::translate("report::expression", "\"%1\" 不能用於%2").arg(n.name, kindName(k)));
     }
 
     void mismatch(const Node& n, ValueKind a, ValueKind b)
     {
-        fail(n.column, u"\"%1\" 不能用於%2與%3"_qs.arg(n.name, kindName(a, false), kindName(b, false)),
-             u"\"%1\" cannot take a %2 and a %3"_qs.arg(n.name, kindName(a, true), kindName(b, true)));
+        fail(n.column, QCoreApplication::translate("report::expression", "\"%1\" 不能用於%2與%3").arg(n.name, kindName(a), kindName(b)));
     }
 
     static std::optional<int> wider(const std::optional<int>& a, const std::optional<int>& b)
@@ -516,7 +518,7 @@ private:
     Bound conditional(const Node& n, Bound b)
     {
         if (b.args[0].kind != ValueKind::Logical) {
-            fail(n.column, u"條件必須是邏輯值"_qs, u"the condition must be logical"_qs);
+            fail(n.column, QCoreApplication::translate("report::expression", "條件必須是邏輯值"));
             return b;
         }
         if (b.args[1].kind != b.args[2].kind) {
@@ -565,8 +567,8 @@ private:
             decimals = places;
         };
         auto mismatched = [&] {
-            fail(column, u"\"%1\" 不能用於%2與%3"_qs.arg(o, kindName(l, false), kindName(r, false)),
-                 u"\"%1\" cannot take a %2 and a %3"_qs.arg(o, kindName(l, true), kindName(r, true)));
+            fail(column, QCoreApplication::translate("report::expression", "\"%1\" 不能用於%2與%3")
+                             .arg(o, kindName(l), kindName(r)));
         };
         const std::optional<int> places = wider(decimals, rightDecimals);
         if (o == u"+") {
@@ -620,14 +622,15 @@ private:
             if (n.name.compare(QLatin1StringView(f.name), Qt::CaseInsensitive) == 0)
                 shape = &f;
         if (!shape) {
-            fail(n.column, u"沒有名為 %1 的函數"_qs.arg(n.name), u"no function is named %1"_qs.arg(n.name));
+            fail(n.column, QCoreApplication::translate("report::expression", "沒有名為 %1 的函數").arg(n.name));
             return b;
         }
         const int count = int(n.args.size());
         if (count < shape->minArgs || count > shape->maxArgs) {
-            fail(n.column, u"%1 的參數個數不對"_qs.arg(n.name), u"%1 takes %2 arguments"_qs.arg(n.name,
-                shape->minArgs == shape->maxArgs ? QString::number(shape->minArgs)
-                                               : u"%1 to %2"_qs.arg(shape->minArgs).arg(shape->maxArgs)));
+            fail(n.column, text::fillIn(QCoreApplication::translate("report::expression", "%1 的參數個數不對"),
+                                      {n.name, shape->minArgs == shape->maxArgs
+                                                   ? QString::number(shape->minArgs)
+                                                   : u"%1 to %2"_qs.arg(shape->minArgs).arg(shape->maxArgs)}));
             return b;
         }
         for (const auto& a : n.args)
@@ -638,8 +641,7 @@ private:
         b.fn = shape->fn;
         auto expect = [&](int i, ValueKind k) {
             if (!error && b.args[size_t(i)].kind != k)
-                fail(n.args[size_t(i)]->column, u"%1 的第 %2 個參數必須是%3"_qs.arg(n.name, QString::number(i + 1), kindName(k, false)),
-                     u"argument %2 of %1 must be a %3"_qs.arg(n.name, QString::number(i + 1), kindName(k, true)));
+                fail(n.args[size_t(i)]->column, QCoreApplication::translate("report::expression", "%1 的第 %2 個參數必須是%3").arg(n.name, QString::number(i + 1), kindName(k)));
         };
         switch (shape->fn) {
         case Fn::AllTrim:
@@ -807,8 +809,8 @@ db::Value combine(BOp op, const db::Value& x, const db::Value& y, const Bound& b
     case BOp::Mod: {
         if (y.toNumber() == 0) {
             if (s.failure && !*s.failure)
-                *s.failure = db::Error{db::ErrorKind::BadValue, u"運算式 \"%1\" 除以零"_qs.arg(b.text),
-                                       u"Expression \"%1\" divides by zero"_qs.arg(b.text), {}};
+                *s.failure = db::Error{db::ErrorKind::BadValue,
+                                       QCoreApplication::translate("report::expression", "運算式 \"%1\" 除以零").arg(b.text)};
             return db::Value::numeric(0);
         }
         return db::Value::numeric(op == BOp::Div ? x.toNumber() / y.toNumber() : std::fmod(x.toNumber(), y.toNumber()));

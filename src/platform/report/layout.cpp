@@ -1,7 +1,7 @@
 #include "platform/report/layout.h"
 
+#include <QCoreApplication>
 #include "platform/report/measures.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,13 +15,15 @@
 
 namespace deruriro::report {
 
-db::Error layoutError(const QString& file, const QString& where, const QString& chinese, const QString& english)
+db::Error layoutError(const QString& file, const QString& where, const QString& problem)
 {
     if (where.isEmpty())
-        return {db::ErrorKind::Definition, u"報表格式檔 %1: %2"_qs.arg(file, chinese),
-                u"Report layout %1: %2"_qs.arg(file, english), {}};
-    return {db::ErrorKind::Definition, u"報表格式檔 %1 的 %2: %3"_qs.arg(file, where, chinese),
-            u"Report layout %1, %2: %3"_qs.arg(file, where, english), {}};
+        return {db::ErrorKind::Definition,
+                QCoreApplication::translate("report::layout", "報表格式檔 %1: %2").arg(file, problem), {}};
+    return {db::ErrorKind::Definition,
+            QCoreApplication::translate("report::layout", "報表格式檔 %1 的 %2: %3")
+                .arg(file, where, problem),
+            {}};
 }
 
 QString findLayout(const QString& folder, const QString& name)
@@ -46,6 +48,7 @@ struct Problem {
 };
 
 class Loader {
+    Q_DECLARE_TR_FUNCTIONS(report::layout)
 public:
     Loader(QString file, QString folder) : file_(std::move(file)), folder_(std::move(folder)) {}
 
@@ -69,9 +72,9 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const QString& where, const QString& chinese, const QString& english) const
+    [[noreturn]] void fail(const QString& where, const QString& problem) const
     {
-        throw Problem{layoutError(file_, where, chinese, english)};
+        throw Problem{layoutError(file_, where, problem)};
     }
 
     static QString at(const QString& where, const QString& key) { return where.isEmpty() ? key : where + u'.' + key; }
@@ -83,14 +86,14 @@ private:
             for (const char* k : allowed)
                 known = known || it.key() == QLatin1StringView(k);
             if (!known)
-                fail(at(where, it.key()), u"不認得的項目"_qs, u"unknown key"_qs);
+                fail(at(where, it.key()), tr("不認得的項目"));
         }
     }
 
     QJsonObject object(const QJsonValue& v, const QString& where) const
     {
         if (!v.isObject())
-            fail(where, u"必須是物件 {...}"_qs, u"must be an object {...}"_qs);
+            fail(where, tr("必須是物件 {...}"));
         return v.toObject();
     }
 
@@ -100,13 +103,13 @@ private:
         const QJsonValue v = o.value(QLatin1StringView(key));
         if (v.isUndefined()) {
             if (!fallback)
-                fail(at(where, QLatin1StringView(key)), u"缺少此項"_qs, u"is missing"_qs);
+                fail(at(where, QLatin1StringView(key)), tr("缺少此項"));
             return *fallback;
         }
         if (!v.isDouble() || !std::isfinite(v.toDouble()))
-            fail(at(where, QLatin1StringView(key)), u"必須是數字"_qs, u"must be a number"_qs);
+            fail(at(where, QLatin1StringView(key)), tr("必須是數字"));
         if (!mayBeNegative && v.toDouble() < 0)
-            fail(at(where, QLatin1StringView(key)), u"不能是負數"_qs, u"cannot be negative"_qs);
+            fail(at(where, QLatin1StringView(key)), tr("不能是負數"));
         return v.toDouble();
     }
 
@@ -116,7 +119,7 @@ private:
         if (v.isUndefined())
             return fallback;
         if (!v.isBool())
-            fail(at(where, QLatin1StringView(key)), u"必須是 true 或 false"_qs, u"must be true or false"_qs);
+            fail(at(where, QLatin1StringView(key)), tr("必須是 true 或 false"));
         return v.toBool();
     }
 
@@ -125,11 +128,11 @@ private:
         const QJsonValue v = o.value(QLatin1StringView(key));
         if (v.isUndefined()) {
             if (required)
-                fail(at(where, QLatin1StringView(key)), u"缺少此項"_qs, u"is missing"_qs);
+                fail(at(where, QLatin1StringView(key)), tr("缺少此項"));
             return {};
         }
         if (!v.isString())
-            fail(at(where, QLatin1StringView(key)), u"必須是文字"_qs, u"must be a text"_qs);
+            fail(at(where, QLatin1StringView(key)), tr("必須是文字"));
         return v.toString();
     }
 
@@ -137,7 +140,7 @@ private:
     {
         auto e = Expression::parse(text);
         if (!e)
-            fail(where, e.error().chinese, e.error().english);
+            fail(where, e.error().message);
         return std::move(e).value();
     }
 
@@ -165,23 +168,21 @@ private:
                     found = true;
                 }
             if (!found)
-                fail(u"page.size"_qs, u"紙張 %1 不認得 (可用 A3, A4, A5, Letter, Legal 或寬高)"_qs.arg(size),
-                     u"paper %1 is not known (A3, A4, A5, Letter, Legal, or a width and height)"_qs.arg(size));
+                fail(u"page.size"_qs, tr("紙張 %1 不認得 (可用 A3, A4, A5, Letter, Legal 或寬高)").arg(size));
         }
         if (o.contains(u"width") || o.contains(u"height")) {
             if (!size.isEmpty())
-                fail(u"page"_qs, u"紙張名稱與寬高只能擇一"_qs, u"give a paper size or a width and height, not both"_qs);
+                fail(u"page"_qs, tr("紙張名稱與寬高只能擇一"));
             l.paper = QSizeF(number(o, "width", u"page"_qs), number(o, "height", u"page"_qs));
             if (l.paper.width() <= 0 || l.paper.height() <= 0 || l.paper.width() > kMaxPaperMm
                 || l.paper.height() > kMaxPaperMm)
-                fail(u"page"_qs, u"紙張的寬與高必須大於 0 且不超過 %1mm"_qs.arg(kMaxPaperMm),
-                     u"the paper's width and height must be above 0 and at most %1 mm"_qs.arg(kMaxPaperMm));
+                fail(u"page"_qs, tr("紙張的寬與高必須大於 0 且不超過 %1mm").arg(kMaxPaperMm));
         }
         const QString orientation = string(o, "orientation", u"page"_qs, false);
         if (orientation == u"landscape")
             l.paper = QSizeF(std::max(l.paper.width(), l.paper.height()), std::min(l.paper.width(), l.paper.height()));
         else if (!orientation.isEmpty() && orientation != u"portrait")
-            fail(u"page.orientation"_qs, u"必須是 portrait 或 landscape"_qs, u"must be portrait or landscape"_qs);
+            fail(u"page.orientation"_qs, tr("必須是 portrait 或 landscape"));
         if (o.contains(u"margins")) {
             const QJsonObject m = object(o.value(u"margins"), u"page.margins"_qs);
             keys(m, u"page.margins"_qs, {"left", "top", "right", "bottom"});
@@ -189,7 +190,7 @@ private:
                          number(m, "right", u"page.margins"_qs, 10), number(m, "bottom", u"page.margins"_qs, 10)};
         }
         if (l.paper.width() - l.margins.left - l.margins.right <= 0 || l.paper.height() - l.margins.top - l.margins.bottom <= 0)
-            fail(u"page"_qs, u"邊界之內沒有可印的範圍"_qs, u"the margins leave nothing to print on"_qs);
+            fail(u"page"_qs, tr("邊界之內沒有可印的範圍"));
     }
 
     void fonts(const QJsonValue& v, Layout& l) const
@@ -210,16 +211,15 @@ private:
             } else if (family.isArray()) {
                 for (const QJsonValue& name : family.toArray()) {
                     if (!name.isString())
-                        fail(where + u".family"_qs, u"字型名稱必須是文字"_qs, u"font names must be texts"_qs);
+                        fail(where + u".family"_qs, tr("字型名稱必須是文字"));
                     f.families << name.toString();
                 }
             } else if (!family.isUndefined()) {
-                fail(where + u".family"_qs, u"必須是字型名稱或名稱的清單"_qs, u"must be a font name or a list of names"_qs);
+                fail(where + u".family"_qs, tr("必須是字型名稱或名稱的清單"));
             }
             f.pointSize = number(o, "size", where, 10);
             if (f.pointSize <= 0 || f.pointSize > kMaxFontPoints)
-                fail(where + u".size"_qs, u"字型大小必須大於零且不超過 %1 點"_qs.arg(kMaxFontPoints),
-                     u"the size must be above zero and at most %1 points"_qs.arg(kMaxFontPoints));
+                fail(where + u".size"_qs, tr("字型大小必須大於零且不超過 %1 點").arg(kMaxFontPoints));
             f.bold = flag(o, "bold", where, false);
             f.italic = flag(o, "italic", where, false);
             f.underline = flag(o, "underline", where, false);
@@ -240,7 +240,7 @@ private:
         for (size_t i = 0; i < l.fontNames.size(); ++i)
             if (l.fontNames[i] == name)
                 return int(i);
-        fail(where + u".font"_qs, u"字型 %1 沒有定義"_qs.arg(name), u"font %1 is not defined"_qs.arg(name));
+        fail(where + u".font"_qs, tr("字型 %1 沒有定義").arg(name));
     }
 
     // A line's width in mm, no wider than a paper can be.
@@ -248,7 +248,7 @@ private:
     {
         const double width = number(o, "pen", where, 0.25);
         if (width > kMaxPaperMm)
-            fail(where + u".pen"_qs, u"線寬不能超過 %1mm"_qs.arg(kMaxPaperMm), u"the pen can be at most %1 mm wide"_qs.arg(kMaxPaperMm));
+            fail(where + u".pen"_qs, tr("線寬不能超過 %1mm").arg(kMaxPaperMm));
         return width;
     }
 
@@ -277,8 +277,7 @@ private:
                 if (o.contains(u"decimals")) {
                     const double places = number(o, "decimals", e.path);
                     if (places != std::trunc(places) || places > kMaxDecimals)
-                        fail(e.path + u".decimals"_qs, u"小數位數必須是 0 到 %1 的整數"_qs.arg(kMaxDecimals),
-                             u"the places must be a whole number from 0 to %1"_qs.arg(kMaxDecimals));
+                        fail(e.path + u".decimals"_qs, tr("小數位數必須是 0 到 %1 的整數").arg(kMaxDecimals));
                     e.decimals = int(places);
                 }
             }
@@ -290,7 +289,7 @@ private:
             else if (align == u"right")
                 e.align = HAlign::Right;
             else if (!align.isEmpty() && align != u"left")
-                fail(e.path + u".align"_qs, u"必須是 left, center 或 right"_qs, u"must be left, center or right"_qs);
+                fail(e.path + u".align"_qs, tr("必須是 left, center 或 right"));
             e.wrap = flag(o, "wrap", e.path, false);
         } else if (type == u"line") {
             e.kind = ElementKind::Line;
@@ -307,7 +306,7 @@ private:
             if (!fill.isEmpty()) {
                 e.fill = QColor::fromString(fill);
                 if (!e.fill.isValid())
-                    fail(e.path + u".fill"_qs, u"不是顏色 (例: #E0E0E0)"_qs, u"is not a colour (for example #E0E0E0)"_qs);
+                    fail(e.path + u".fill"_qs, tr("不是顏色 (例: #E0E0E0)"));
             }
         } else if (type == u"picture") {
             e.kind = ElementKind::Picture;
@@ -317,24 +316,22 @@ private:
             const QString file = string(o, "file", e.path, false);
             const QString expr = string(o, "expression", e.path, false);
             if (file.isEmpty() == expr.isEmpty())
-                fail(e.path, u"圖形必須有 file 或 expression 其中之一"_qs, u"a picture takes either a file or an expression"_qs);
+                fail(e.path, tr("圖形必須有 file 或 expression 其中之一"));
             if (!file.isEmpty()) {
                 e.pictureFile = QDir(folder_).filePath(file);
                 if (!QFileInfo(e.pictureFile).isFile())
-                    fail(e.path + u".file"_qs, u"找不到圖形檔 %1"_qs.arg(e.pictureFile),
-                         u"the picture file %1 is not there"_qs.arg(e.pictureFile));
+                    fail(e.path + u".file"_qs, tr("找不到圖形檔 %1").arg(e.pictureFile));
             } else {
                 e.expression = expression(expr, e.path + u".expression"_qs);
             }
         } else {
-            fail(at(where, u"type"_qs), u"種類 %1 不認得 (可用 text, field, line, box, picture)"_qs.arg(type),
-                 u"type %1 is not known (text, field, line, box, picture)"_qs.arg(type));
+            fail(at(where, u"type"_qs), tr("種類 %1 不認得 (可用 text, field, line, box, picture)").arg(type));
         }
         const double width = l.paper.width() - l.margins.left - l.margins.right;
         if (e.rect.bottom() > band.height + kSlack)
-            fail(e.path, u"超出區段的高度 %1mm"_qs.arg(band.height), u"reaches past the band's height of %1 mm"_qs.arg(band.height));
+            fail(e.path, tr("超出區段的高度 %1mm").arg(band.height));
         if (e.rect.right() > width + kSlack)
-            fail(e.path, u"超出邊界之內的寬度 %1mm"_qs.arg(width), u"reaches past the width between the margins, %1 mm"_qs.arg(width));
+            fail(e.path, tr("超出邊界之內的寬度 %1mm").arg(width));
         return e;
     }
 
@@ -351,7 +348,7 @@ private:
         b.printWhen = optionalExpression(o, "printWhen", where);
         const QJsonValue elements = o.value(u"elements");
         if (!elements.isUndefined() && !elements.isArray())
-            fail(where + u".elements"_qs, u"必須是清單 [...]"_qs, u"must be a list [...]"_qs);
+            fail(where + u".elements"_qs, tr("必須是清單 [...]"));
         const QJsonArray list = elements.toArray();
         for (qsizetype i = 0; i < list.size(); ++i)
             b.elements.push_back(element(list[i], u"%1.elements[%2]"_qs.arg(where, QString::number(i)), b, l));
@@ -368,7 +365,7 @@ private:
         if (v.isUndefined())
             return;
         if (!v.isArray())
-            fail(u"groups"_qs, u"必須是清單 [...]"_qs, u"must be a list [...]"_qs);
+            fail(u"groups"_qs, tr("必須是清單 [...]"));
         const QJsonArray list = v.toArray();
         std::set<QString> names;
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -378,7 +375,7 @@ private:
             Group g;
             g.name = string(o, "name", where, true);
             if (!names.insert(g.name.toLower()).second)
-                fail(where + u".name"_qs, u"群組名稱 %1 重複"_qs.arg(g.name), u"group name %1 is used twice"_qs.arg(g.name));
+                fail(where + u".name"_qs, tr("群組名稱 %1 重複").arg(g.name));
             g.expression = expression(string(o, "expression", where, true), where + u".expression"_qs);
             g.header = bandAt(o.value(u"header"), where + u".header"_qs, l);
             g.footer = bandAt(o.value(u"footer"), where + u".footer"_qs, l);
@@ -393,7 +390,7 @@ private:
         if (v.isUndefined())
             return;
         if (!v.isArray())
-            fail(u"variables"_qs, u"必須是清單 [...]"_qs, u"must be a list [...]"_qs);
+            fail(u"variables"_qs, tr("必須是清單 [...]"));
         const QJsonArray list = v.toArray();
         std::set<QString> names;
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -403,7 +400,7 @@ private:
             Variable var;
             var.name = string(o, "name", where, true);
             if (!names.insert(var.name.toLower()).second)
-                fail(where + u".name"_qs, u"變數名稱 %1 重複"_qs.arg(var.name), u"variable name %1 is used twice"_qs.arg(var.name));
+                fail(where + u".name"_qs, tr("變數名稱 %1 重複").arg(var.name));
             const QString calc = string(o, "calculate", where, false);
             if (calc.isEmpty() || calc == u"value")
                 var.calculation = Calculation::Value;
@@ -412,11 +409,11 @@ private:
             else if (calc == u"count")
                 var.calculation = Calculation::Count;
             else
-                fail(where + u".calculate"_qs, u"必須是 value, sum 或 count"_qs, u"must be value, sum or count"_qs);
+                fail(where + u".calculate"_qs, tr("必須是 value, sum 或 count"));
             if (var.calculation != Calculation::Count)
                 var.value = expression(string(o, "value", where, true), where + u".value"_qs);
             else if (o.contains(u"value"))
-                fail(where + u".value"_qs, u"count 只計筆數, 不取值"_qs, u"a count counts rows and takes no value"_qs);
+                fail(where + u".value"_qs, tr("count 只計筆數, 不取值"));
             const QString reset = string(o, "reset", where, false);
             if (reset.isEmpty() || reset == u"report") {
                 var.resetGroup = -1;
@@ -428,8 +425,7 @@ private:
                     if (l.groups[g].name.compare(reset, Qt::CaseInsensitive) == 0)
                         var.resetGroup = int(g);
                 if (var.resetGroup == -3)
-                    fail(where + u".reset"_qs, u"沒有名為 %1 的群組 (或用 report, page)"_qs.arg(reset),
-                         u"no group is named %1 (or use report, page)"_qs.arg(reset));
+                    fail(where + u".reset"_qs, tr("沒有名為 %1 的群組 (或用 report, page)").arg(reset));
             }
             l.variables.push_back(std::move(var));
         }
@@ -442,11 +438,10 @@ private:
         const double body = l.paper.height() - l.margins.top - l.margins.bottom - l.pageHeader.height - l.pageFooter.height;
         auto check = [&](const Band& b, double extra) {
             if (b.present && b.height + extra > body + kSlack)
-                fail(b.name, u"區段高 %1mm, 頁首頁尾之間只有 %2mm"_qs.arg(b.height + extra).arg(body),
-                     u"the band is %1 mm high, but only %2 mm lie between the page header and footer"_qs.arg(b.height + extra).arg(body));
+                fail(b.name, tr("區段高 %1mm, 頁首頁尾之間只有 %2mm").arg(b.height + extra).arg(body));
         };
         if (l.pageHeader.height + l.pageFooter.height > l.paper.height() - l.margins.top - l.margins.bottom + kSlack)
-            fail(u"pageHeader"_qs, u"頁首與頁尾比紙張還高"_qs, u"the page header and footer are higher than the page"_qs);
+            fail(u"pageHeader"_qs, tr("頁首與頁尾比紙張還高"));
         check(l.title, 0);
         check(l.detail, 0);
         check(l.summary, 0);
@@ -471,11 +466,10 @@ db::Result<Layout> parseLayout(const QByteArray& json, const QString& fileName, 
         const int line = int(before.count('\n')) + 1;
         // The parser stops just past the character it could not take.
         const int column = std::max(1, int(parseError.offset - (before.lastIndexOf('\n') + 1)));
-        return layoutError(fileName, {}, u"第 %1 行第 %2 字不是正確的 JSON (%3)"_qs.arg(QString::number(line), QString::number(column), parseError.errorString()),
-                           u"line %1, column %2 is not valid JSON (%3)"_qs.arg(QString::number(line), QString::number(column), parseError.errorString()));
+        return layoutError(fileName, {}, QCoreApplication::translate("report::layout", "第 %1 行第 %2 字不是正確的 JSON (%3)").arg(QString::number(line), QString::number(column), parseError.errorString()));
     }
     if (!doc.isObject())
-        return layoutError(fileName, {}, u"整個檔案必須是物件 {...}"_qs, u"the file must hold one object {...}"_qs);
+        return layoutError(fileName, {}, QCoreApplication::translate("report::layout", "整個檔案必須是物件 {...}"));
     try {
         return Loader(fileName, folder).load(doc.object());
     } catch (const Problem& p) {
@@ -487,7 +481,7 @@ db::Result<Layout> loadLayout(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return layoutError(path, {}, u"無法讀取 (%1)"_qs.arg(f.errorString()), u"cannot be read (%1)"_qs.arg(f.errorString()));
+        return layoutError(path, {}, QCoreApplication::translate("report::layout", "無法讀取 (%1)").arg(f.errorString()));
     return parseLayout(f.readAll(), path, QFileInfo(path).absolutePath());
 }
 

@@ -99,6 +99,6 @@ db::Result<Layout> loadLayout(const QString& path);
 db::Result<Layout> parseLayout(const QByteArray& json, const QString& fileName, const QString& folder);
 
 // A layout's own error: "報表格式檔 <file> 的 <where>: <problem>".
-db::Error layoutError(const QString& file, const QString& where, const QString& chinese, const QString& english);
+db::Error layoutError(const QString& file, const QString& where, const QString& problem);
 
 } // namespace deruriro::report

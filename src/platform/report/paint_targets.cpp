@@ -5,6 +5,7 @@
 #include "platform/report/tiff_writer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -30,8 +31,7 @@ std::vector<int> PageRange::indexes(const Document& document) const
 
 db::Error writeError(const QString& path, const QString& detail)
 {
-    return {db::ErrorKind::Engine, u"無法寫入檔案 %1 (%2)"_qs.arg(path, detail),
-            u"Cannot write the file %1 (%2)"_qs.arg(path, detail), detail};
+    return {db::ErrorKind::Engine, QCoreApplication::translate("report::paint_targets", "無法寫入檔案 %1 (%2)").arg(path, detail), detail};
 }
 
 namespace {
@@ -76,8 +76,7 @@ db::Status savePdf(const QString& path, const QByteArray& pdf)
 
 db::Error noPagesError(const QString& path)
 {
-    return {db::ErrorKind::BadValue, u"範圍內沒有報表的頁, 未寫入 %1"_qs.arg(path),
-            u"The range holds no page of the report; %1 was not written"_qs.arg(path), {}};
+    return {db::ErrorKind::BadValue, QCoreApplication::translate("report::paint_targets", "範圍內沒有報表的頁, 未寫入 %1").arg(path), {}};
 }
 
 db::Status printDocument(const Document& document, QPrinter& printer, const PageRange& range)
@@ -89,10 +88,10 @@ db::Status printDocument(const Document& document, QPrinter& printer, const Page
     printer.setPageLayout(pageLayout(document));
     QPainter painter;
     if (!painter.begin(&printer))
-        return db::Error{db::ErrorKind::Engine, u"印表機無法列印"_qs, u"The printer cannot print"_qs, printer.printerName()};
+        return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("report::paint_targets", "印表機無法列印"), printer.printerName()};
     paintPages(document, pages, painter, [&] { printer.newPage(); });
     if (!painter.end())
-        return db::Error{db::ErrorKind::Engine, u"印表機無法列印"_qs, u"The printer cannot print"_qs, printer.printerName()};
+        return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("report::paint_targets", "印表機無法列印"), printer.printerName()};
     // Printing to a PDF file writes the same text maps as the PDF target, mended the same way.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString path = printer.outputFileName();

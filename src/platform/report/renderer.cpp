@@ -3,6 +3,7 @@
 #include "platform/report/fonts.h"
 #include "platform/text/decimal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QBuffer>
@@ -106,6 +107,7 @@ struct BoundVariable {
 using Row = std::vector<db::Value>;
 
 class Renderer {
+    Q_DECLARE_TR_FUNCTIONS(report::renderer)
 public:
     Renderer(const Layout& layout, RowSource& rows, const RenderOptions& options)
         : layout_(layout), rows_(rows), options_(options)
@@ -136,7 +138,7 @@ private:
 
     db::Error at(const QString& where, const db::Error& e) const
     {
-        return layoutError(layout_.file, where, e.chinese, e.english);
+        return layoutError(layout_.file, where, e.message);
     }
 
     db::Result<BoundExpression> bindOne(const Expression& e, const QString& where)
@@ -155,8 +157,7 @@ private:
         if (!b)
             return b.error();
         if (b->kind() != ValueKind::Logical)
-            return layoutError(layout_.file, where + u".printWhen"_qs, u"列印條件必須是邏輯值"_qs,
-                               u"the print condition must be logical"_qs);
+            return layoutError(layout_.file, where + u".printWhen"_qs, QCoreApplication::translate("report::renderer", "列印條件必須是邏輯值"));
         out = std::move(b).value();
         return {};
     }
@@ -178,11 +179,9 @@ private:
                 if (!b)
                     return b.error();
                 if (e.kind == ElementKind::Picture && b->kind() != ValueKind::Text)
-                    return layoutError(layout_.file, e.path + u".expression"_qs, u"圖形的運算式必須給出檔名文字"_qs,
-                                       u"a picture's expression must give a file name"_qs);
+                    return layoutError(layout_.file, e.path + u".expression"_qs, QCoreApplication::translate("report::renderer", "圖形的運算式必須給出檔名文字"));
                 if (e.kind == ElementKind::Field && b->kind() == ValueKind::Bytes)
-                    return layoutError(layout_.file, e.path + u".expression"_qs, u"圖形資料不能印成文字"_qs,
-                                       u"picture data cannot be printed as text"_qs);
+                    return layoutError(layout_.file, e.path + u".expression"_qs, QCoreApplication::translate("report::renderer", "圖形資料不能印成文字"));
                 be.value = std::move(b).value();
             }
             out.elements.push_back(std::move(be));
@@ -196,8 +195,7 @@ private:
         for (const Variable& v : layout_.variables) {
             for (const db::FieldDef& f : names_.fields)
                 if (f.name.compare(v.name, Qt::CaseInsensitive) == 0)
-                    return layoutError(layout_.file, u"variables."_qs + v.name, u"變數與資料欄位同名"_qs,
-                                       u"the variable has the name of a field of the rows"_qs);
+                    return layoutError(layout_.file, u"variables."_qs + v.name, QCoreApplication::translate("report::renderer", "變數與資料欄位同名"));
             names_.variables.push_back({v.name, ValueKind::Number, 0});
         }
         names_.layoutCount = names_.variables.size();
@@ -220,8 +218,7 @@ private:
                 if (!b)
                     return b.error();
                 if (v.calculation == Calculation::Sum && b->kind() != ValueKind::Number)
-                    return layoutError(layout_.file, u"variables."_qs + v.name, u"sum 只能加總數值"_qs,
-                                       u"a sum adds numbers only"_qs);
+                    return layoutError(layout_.file, u"variables."_qs + v.name, QCoreApplication::translate("report::renderer", "sum 只能加總數值"));
                 bv.kind = b->kind();
                 names_.variables[i].kind = bv.kind;
                 names_.variables[i].decimals = b->decimals();
@@ -510,7 +507,7 @@ private:
             }
             if (failure_ && !failureNamed_) {
                 failureNamed_ = true;
-                failure_ = layoutError(layout_.file, e.path, failure_->chinese, failure_->english);
+                failure_ = layoutError(layout_.file, e.path, failure_->message);
             }
         }
         y_ += b.band->height;

@@ -6,8 +6,8 @@
 // measures are not finite or lie off its paper is no report.
 #include "platform/report/targets.h"
 
+#include <QCoreApplication>
 #include "platform/report/measures.h"
-
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
@@ -27,8 +27,7 @@ constexpr quint16 kFormat = 1;
 
 db::Error notAReport(const QString& path, const QString& detail)
 {
-    return {db::ErrorKind::BadValue, u"%1 不是可開啟的報表檔 (%2)"_qs.arg(path, detail),
-            u"%1 is not a report file that can be opened (%2)"_qs.arg(path, detail), detail};
+    return {db::ErrorKind::BadValue, QCoreApplication::translate("report::report_file", "%1 不是可開啟的報表檔 (%2)").arg(path, detail), detail};
 }
 
 enum Tag : quint8 { TextTag = 1, LineTag = 2, BoxTag = 3, PictureTag = 4 };

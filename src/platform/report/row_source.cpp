@@ -2,6 +2,8 @@
 
 #include "platform/db/query.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::report {
 
 db::Result<std::unique_ptr<TableRowSource>> TableRowSource::open(db::Database& database, const QString& container,
@@ -9,8 +11,9 @@ db::Result<std::unique_ptr<TableRowSource>> TableRowSource::open(db::Database& d
 {
     const db::TableDef* def = database.table(container, table);
     if (!def)
-        return db::Error{db::ErrorKind::Definition, u"報表的資料表 %1 不存在"_qs.arg(table),
-                         u"The report's table %1 does not exist"_qs.arg(table), container + u'.' + table};
+        return db::Error{db::ErrorKind::Definition,
+                         QCoreApplication::translate("report::row_source", "報表的資料表 %1 不存在").arg(table),
+                         container + u'.' + table};
     db::Rows rows = db::Select(database, container, table).rows();
     if (!rows.ok())
         return rows.error();

@@ -1,5 +1,7 @@
 #include "platform/script/data_bridge.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -96,14 +98,14 @@ wire::Message DataBridge::fail(const QString& message) const
 
 wire::Message DataBridge::fail(const db::Error& error) const
 {
-    return fail(english() ? error.english : error.chinese);
+    return fail(error.message);
 }
 
 db::RowSet* DataBridge::selected(const char* function, wire::Message& fault) const
 {
     db::RowSet* rows = workspace_.rows();
     if (!rows)
-        fault = fail(QString::fromLatin1(function) + (english() ? u": no table is open"_qs : u": 未開啟檔案"_qs));
+        fault = fail(QCoreApplication::translate("deruriro::script::DataBridge", "%1: 未開啟檔案").arg(QString::fromLatin1(function)));
     return rows;
 }
 
@@ -174,7 +176,7 @@ wire::Message DataBridge::call(const QString& f, const wire::List& a, const Test
         if (workspace_.walking())
             return fail(workspace_.walkingError());
         if (!workspace_.select(alias))
-            return fail((english() ? u"No table is open under "_qs : u"未開啟檔案 "_qs) + alias);
+            return fail(QCoreApplication::translate("deruriro::script::DataBridge", "未開啟檔案 %1").arg(alias));
         return wire::Message::answer(workspace_.selected());
     }
     if (f == u"alias")
@@ -211,11 +213,10 @@ wire::Message DataBridge::call(const QString& f, const wire::List& a, const Test
         const QString name = textOf(at(a, where ? 1 : 0));
         const int index = rows->fieldIndex(name.trimmed());
         if (index < 0)
-            return fail((english() ? u"No such field("_qs : u"找不到欄位("_qs) + name + u')');
+            return fail(QCoreApplication::translate("deruriro::script::DataBridge", "找不到欄位(%1)").arg(name));
         const auto v = fromScript(at(a, where ? 2 : 1), rows->fields()[size_t(index)].field);
         if (!v)
-            return fail(db::Error{db::ErrorKind::BadValue, u"欄位 %1 資料型態不符"_qs.arg(name),
-                                  u"Field %1: wrong data type"_qs.arg(name), {}});
+            return fail(db::Error{db::ErrorKind::BadValue, QCoreApplication::translate("deruriro::script::DataBridge", "欄位 %1 資料型態不符").arg(name)});
         if (!where) {
             if (db::Status s = workspace_.replace(name, *v); !s)
                 return fail(s.error());
@@ -232,7 +233,7 @@ wire::Message DataBridge::call(const QString& f, const wire::List& a, const Test
         // A whole record number of the table, nothing the number would wrap or cut to.
         const double* n = at(a, 0).as<double>();
         if (!n || !(*n >= 1 && *n <= rows->rowCount()) || *n != std::trunc(*n))
-            return fail((english() ? u"go: no record "_qs : u"go: 沒有第 "_qs) + textOf(at(a, 0)));
+            return fail(QCoreApplication::translate("deruriro::script::DataBridge", "go: 沒有第 %1").arg(textOf(at(a, 0))));
         rows->goTo(int(*n) - 1);
         return wire::Message::answer(*n);
     }
@@ -253,7 +254,7 @@ wire::Message DataBridge::call(const QString& f, const wire::List& a, const Test
         const wire::Value& count = at(a, 0);
         const double* n = count.as<double>();
         if (!count.isUndefined() && (!n || !std::isfinite(*n)))
-            return fail(english() ? u"skip: a number of records is wanted"_qs : u"skip: 須為筆數"_qs);
+            return fail(QCoreApplication::translate("deruriro::script::DataBridge", "skip: 須為筆數"));
         // Past either end is as far as an end.
         const double limit = double(rows->rowCount()) + 1;
         rows->skip(count.isUndefined() ? 1 : int(std::clamp(std::trunc(*n), -limit, limit)));
@@ -287,7 +288,7 @@ wire::Message DataBridge::call(const QString& f, const wire::List& a, const Test
     if (f == u"cd") {
         const QString folder = textOf(at(a, 0));
         if (!workspace_.changeFolder(folder))
-            return fail((english() ? u"No such folder("_qs : u"找不到資料夾("_qs) + folder + u')');
+            return fail(QCoreApplication::translate("deruriro::script::DataBridge", "找不到資料夾(%1)").arg(folder));
         return wire::Message::answer(workspace_.folder());
     }
     if (f == u"curdir")

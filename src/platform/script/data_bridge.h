@@ -25,7 +25,6 @@ public:
     wire::Message answer(const QString& call, const wire::List& arguments, const Test& test);
 
 private:
-    bool english() const { return services_.english(); }
     wire::Message fail(const QString& message) const;
     wire::Message fail(const db::Error& error) const;
     // The selected rows, or the fault for a function that needs them.

@@ -4,6 +4,7 @@
 #include "platform/db/statement.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,30 +16,27 @@ namespace {
 
 db::Error notOpen()
 {
-    return {db::ErrorKind::Definition, QStringLiteral("未開啟檔案"), QStringLiteral("No table is open"), {}};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("script::data_workspace", "未開啟檔案"), {}};
 }
 
 db::Error noTable(const QString& name)
 {
-    return {db::ErrorKind::Definition, QStringLiteral("找不到檔案(%1)").arg(name),
-            QStringLiteral("No such table(%1)").arg(name), name};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("script::data_workspace", "找不到檔案(%1)").arg(name), name};
 }
 
 db::Error noField(const QString& name)
 {
-    return {db::ErrorKind::Definition, QStringLiteral("找不到欄位(%1)").arg(name),
-            QStringLiteral("No such field(%1)").arg(name), name};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("script::data_workspace", "找不到欄位(%1)").arg(name), name};
 }
 
 db::Error tooWide(const db::FieldDef& f)
 {
-    return {db::ErrorKind::BadValue, QStringLiteral("欄位 %1 寬度只有 %2").arg(f.name).arg(f.width),
-            QStringLiteral("Field %1 holds only %2 characters").arg(f.name).arg(f.width), f.name};
+    return {db::ErrorKind::BadValue, QCoreApplication::translate("script::data_workspace", "欄位 %1 寬度只有 %2").arg(f.name).arg(f.width), f.name};
 }
 
 db::Error stopped()
 {
-    return {db::ErrorKind::Definition, QStringLiteral("命令中斷"), QStringLiteral("The command stopped"), {}};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("script::data_workspace", "命令中斷"), {}};
 }
 
 // A server's column name as a field name: letters, digits and '_', never empty, never twice.

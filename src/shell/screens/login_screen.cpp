@@ -6,13 +6,15 @@
 
 #include "ui_login_screen.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace deruriro::shell {
 
 QString loginCaption(const QDateTime& now, const QString& computer, const QString& user)
 {
-    return u"系統登入處理"_qs + QString(10, u' ') + u'[' + now.toString(u"yyyyMMdd-HH:mm:ss") + u"]#"_qs + computer
+    return QCoreApplication::translate("shell::login_screen", "系統登入處理") + QString(10, u' ') + u'[' + now.toString(u"yyyyMMdd-HH:mm:ss") + u"]#"_qs + computer
            + u" # "_qs + user;
 }
 
@@ -58,8 +60,9 @@ void LoginScreen::enter()
         return;
     }
     // The login's texts are Chinese in both modes; only the box's own title follows the language.
-    const QString text = r.outcome == LoginOutcome::Failed ? u"W"_qs + r.error->chinese : loginMessage(r.outcome);
-    core::msgbox(services().messages, english(), text);
+    const core::Message message = r.outcome == LoginOutcome::Failed ? core::Message{core::MessageKind::Stop, r.error->message}
+                                                                    : loginMessage(r.outcome);
+    core::msgbox(services().messages, message);
     ui_->getkey2->textBox()->setFocus();
 }
 

@@ -60,7 +60,6 @@ void MainMenu::choose(const MenuItem& item)
     if (!menuItemAvailable(item, host_.services.settings, [this](const QString& s) { return isOpen(s); }))
         return;
     core::Services& services = host_.services;
-    const bool english = services.settings.isEnglish();
     switch (item.action) {
     case MenuAction::EndRun:
         if (commands_.endRun)
@@ -76,7 +75,7 @@ void MainMenu::choose(const MenuItem& item)
     case MenuAction::OpenThenEndRun: break;
     }
     if (!catalogue_.has(item.screen)) {
-        core::msgbox(services.messages, english, notBuiltMessage(item.prompt, english));
+        core::msgbox(services.messages, notBuiltMessage(item.prompt));
         return;
     }
     if (item.action != MenuAction::OpenThenEndRun) {

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/windows_services.h"
+#include "framework/adjust_rules.h"
 #include "framework/screens/icons.h"
 #include "platform/script/script_host.h"
 #include "platform/text/big5_width.h"
@@ -9,6 +10,7 @@
 #include "shell/menu_table.h"
 #include "shell/start_form_rules.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -49,7 +51,7 @@ QToolButton* flowBox(const QString& caption, QWidget* parent)
 void showDetail(const QString& text, QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(u"公佈欄"_qs);
+    dialog.setWindowTitle(QCoreApplication::translate("shell::start_form", "公佈欄"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* view = new QPlainTextEdit(text, &dialog);
     view->setReadOnly(true);
@@ -220,8 +222,8 @@ QWidget* StartForm::buildSide()
     title->setStyleSheet(u"font-weight: bold"_qs);
     title->setWordWrap(true);
     layout->addWidget(title);
-    layout->addWidget(new QLabel(u"系統:  deruriro"_qs, side));
-    layout->addWidget(new QLabel(u"版序:  Ver "_qs + s.text(u"_xverno"), side));
+    layout->addWidget(new QLabel(tr("系統:  deruriro"), side));
+    layout->addWidget(new QLabel(tr("版序:  Ver ") + s.text(u"_xverno"), side));
     auto* launchers = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(side);
@@ -238,7 +240,7 @@ QWidget* StartForm::buildSide()
     for (int i = 1; i <= 2; ++i) {
         auto* exit = new QToolButton(side);
         exit->setObjectName(u"exit%1"_qs.arg(i));
-        exit->setText(i == 1 ? u"離開系統"_qs : u"結束"_qs);
+        exit->setText(i == 1 ? tr("離開系統") : tr("結束"));
         exit->setIcon(framework::buttonIcon("application-exit", "zvclose.bmp"));
         exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         connect(exit, &QToolButton::clicked, this, [this, i] { pressExit(i); });
@@ -335,19 +337,18 @@ void StartForm::pressScreenButton(const QString& screen, int pad, int item, bool
     switch (screenButton(services().settings, pad, item, needsApproval)) {
     case ButtonOutcome::Nothing: return;
     case ButtonOutcome::RightRefused:
-        core::msgbox(services().messages, english(), QString::fromUtf16(kNoRightMessage));
+        core::msgbox(services().messages, noRightMessage());
         return;
     case ButtonOutcome::Open: break;
     }
     if (catalogue_.has(screen)) {
         catalogue_.openMain(host(), screen, {pad, item}, true);
     } else {
-        const bool en = english();
         QString caption = screen;
         for (const FlowButton& b : flowButtons())
             if (b.screen == screen)
                 caption = b.caption;
-        core::msgbox(services().messages, en, notBuiltMessage(caption, en));
+        core::msgbox(services().messages, notBuiltMessage(caption));
     }
 }
 
@@ -358,12 +359,12 @@ void StartForm::pressLauncher(int number)
     const QString file = QDir(folder).filePath(program);
     // A launcher nobody set up says so too, rather than doing nothing at a click.
     if (program.isEmpty() || folder.isEmpty() || !QFileInfo(file).isFile()) {
-        core::msgbox(services().messages, english(), u"W路徑未設定或系統未安裝!"_qs);
+        core::msgbox(services().messages, core::MessageKind::Stop, tr("路徑未設定或系統未安裝!"));
         return;
     }
     // Started with its own working folder; this program's stays as it was.
     if (!start_ || !start_(file, folder))
-        core::msgbox(services().messages, english(), u"W無法執行!"_qs);
+        core::msgbox(services().messages, core::MessageKind::Stop, tr("無法執行!"));
 }
 
 void StartForm::pressExit(int number)
@@ -394,7 +395,7 @@ void StartForm::pressAdjust()
     const QString path = u"prg\\"_qs + name;
     const QString file = script::findScript(services().environment.folders().prg, name);
     if (file.isEmpty()) {
-        core::msgbox(services().messages, english(), u"S欄位名稱調整檔("_qs + path + u"),不存在"_qs);
+        core::msgbox(services().messages, framework::missingProgramMessage(framework::AdjustEntry::Screen, path));
         return;
     }
     // The site's program in a plain editor, then checked like every script.
@@ -414,17 +415,17 @@ void StartForm::pressAdjust()
     QFile out(file);
     if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         out.write(text->toPlainText().toUtf8());
-    core::msgbox(services().messages, english(), u"S請按確定鈕開始編譯程式!"_qs);
+    core::msgbox(services().messages, framework::checkPrompt());
     if (host().scripts)
         if (const auto error = host().scripts->check(text->toPlainText(), file))
-            core::msgbox(services().messages, english(), u"W"_qs + *error);
+            core::msgbox(services().messages, core::MessageKind::Stop, *error);
 }
 
 void StartForm::pressCommand()
 {
     const QString command = pcmd1.trimmed();
     if (!host().scripts || host().scripts->runCommand(command, this))
-        core::msgbox(services().messages, english(), u"W程式檔"_qs + command + u"未建立,請先建立!"_qs);
+        core::msgbox(services().messages, core::MessageKind::Stop, tr("程式檔%1未建立,請先建立!").arg(command));
 }
 
 void closeStartForm(QPointer<StartForm>& form) { delete form.data(); }

@@ -19,16 +19,10 @@ UserIdDialog::UserIdDialog(framework::ScreenHost& host, Kind kind)
       ui_(std::make_unique<Ui::UserIdDialog>()), kind_(kind)
 {
     ui_->setupUi(form());
-    const bool en = english();
     if (kind == Kind::Search)
-        form()->setWindowTitle(en ? u"Rights query window"_qs : u"權限設定查詢視窗"_qs);
+        form()->setWindowTitle(tr("權限設定查詢視窗"));
     else
-        form()->setWindowTitle(en ? u"Rights copy window"_qs : u"權限複製視窗"_qs);
-    if (en) {
-        ui_->fgetkey1->setCaption(u"User ID"_qs);
-        ui_->cmdok->setText(u"OK"_qs);
-        ui_->cmdcancel->setText(u"Cancel"_qs);
-    }
+        form()->setWindowTitle(tr("權限複製視窗"));
     ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
     ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
     QLineEdit* box = ui_->fgetkey1->textBox();

@@ -13,10 +13,7 @@ UserPrintScreen::UserPrintScreen(framework::ScreenHost& host, const output::Outp
       lines_(lines)
 {
     ui_->setupUi(form());
-    const bool en = english();
-    form()->setWindowTitle(en ? u"System rights data print"_qs : u"系統權限設定資料列印"_qs);
-    if (en)
-        ui_->getkey1->setCaption(u"User ID"_qs);
+    form()->setWindowTitle(tr("系統權限設定資料列印"));
     ui_->getkey1->textBox()->setText(user.value("logno").toText());
     ui_->getkey1->textBox()->setReadOnly(true);
     attachReportBar();
@@ -28,7 +25,7 @@ UserPrintScreen::~UserPrintScreen() = default;
 void UserPrintScreen::runbtn(int mode, int first, int last, const QString& exportProgram)
 {
     if (const db::Status s = printUser(output_, user_, lines_, mode, first, last, exportProgram); !s)
-        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 } // namespace deruriro::shell

@@ -22,31 +22,21 @@ namespace {
 
 constexpr int kPasswordLength = 20;
 
-struct Caption {
-    const char* name;
-    const char16_t* english;
+const char* const kGridCaptions[] = {
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "代 號"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "功 能 名 稱"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "可用"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "新增"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "查詢"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "修改"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "刪除"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "列印"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "金額"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "金額2"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "預2"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "預3"),
+    QT_TRANSLATE_NOOP("deruriro::shell::UsersScreen", "特  別  說  明"),
 };
-
-// The English captions of the labelled inputs, the check boxes and the labels; the form holds the
-// Chinese ones.
-const Caption kEnglishCaptions[] = {
-    {"fgetkey1", u"User ID"},          {"getkey1", u"Name"},
-    {"getkey2", u"Password"},          {"getkey3", u"Address"},
-    {"getkey4", u"Telephone"},         {"getkey5", u"Department"},
-    {"getkey6", u"Supervisor 1"},      {"getkey7", u"Supervisor 2"},
-    {"getkey8", u"Supervisor 3"},      {"getkey9", u"Supervisor 4"},
-    {"fgetkey2", u"Employee No."},     {"chkbox1", u"Carry continuous overtime forward"},
-    {"chkbox2", u"May change the sign-off of documents"},
-    {"remlabel", u"Remark"},           {"routelabel1", u"Leave sign-off route"},
-    {"routelabel2", u"Outside-work sign-off route"},
-    {"routelabel3", u"Overtime sign-off route"},
-};
-
-const QStringList kGridCaptions = {u"代 號"_qs, u"功 能 名 稱"_qs, u"可用"_qs, u"新增"_qs, u"查詢"_qs, u"修改"_qs, u"刪除"_qs,
-                                   u"列印"_qs, u"金額"_qs, u"金額2"_qs, u"預2"_qs, u"預3"_qs, u"特  別  說  明"_qs};
-const QStringList kEnglishGridCaptions = {u"No."_qs,  u"Function name"_qs, u"Use"_qs,    u"Add"_qs,    u"Query"_qs,
-                                          u"Edit"_qs, u"Delete"_qs,        u"Print"_qs,  u"Amt"_qs,    u"Amt 2"_qs,
-                                          u"Res 2"_qs, u"Res 3"_qs,        u"Special note"_qs};
 
 // The labels of the first column of inputs, and those of each further column of the header, take
 // one width, so the boxes beside them start in line.
@@ -122,8 +112,6 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
       functions_(std::move(functions)), cost_(cost)
 {
     ui_->setupUi(form());
-    if (english())
-        setEnglishCaptions();
     alignLabels(ui_->header, {ui_->remlabel, ui_->routelabel1, ui_->routelabel2, ui_->routelabel3});
     ui_->cmdcopy->setIcon(framework::buttonIcon("edit-copy", "zvcopy.bmp"));
     QLineEdit* password = ui_->getkey2->textBox();
@@ -133,7 +121,10 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
     user_ = openView(u"USERMARK_V"_qs, db::Buffering::Row);
     lines_ = user_ ? openView(u"USERITEM_V"_qs, db::Buffering::Table) : nullptr;
     framework::LineGrid* grid = ui_->xbrowse1;
-    grid->setCaptions(english() ? kEnglishGridCaptions : kGridCaptions);
+    QStringList captions;
+    for (const char* caption : kGridCaptions)
+        captions << tr(caption);
+    grid->setCaptions(captions);
     if (lines_) {
         grid->attach(session(), services());
         usableWatch_ = std::make_unique<UsableWatch>(*this, *lines_);
@@ -159,33 +150,13 @@ UsersScreen::UsersScreen(framework::ScreenHost& host, const output::OutputContex
 
 UsersScreen::~UsersScreen() = default;
 
-void UsersScreen::setEnglishCaptions()
-{
-    form()->setWindowTitle(u"System rights setting"_qs);
-    for (const Caption& c : kEnglishCaptions) {
-        QObject* o = object(u"Form1."_qs + QLatin1StringView(c.name));
-        const QString text = QString::fromUtf16(c.english);
-        if (auto* input = qobject_cast<framework::GetKey*>(o))
-            input->setCaption(text);
-        else if (auto* box = qobject_cast<QAbstractButton*>(o))
-            box->setText(text);
-        else if (auto* label = qobject_cast<QLabel*>(o))
-            label->setText(text);
-    }
-    ui_->cmdcopy->setText(u"Copy"_qs);
-    ui_->cmdcopy->setToolTip(u"Copy the rights of another user"_qs);
-}
-
 bool UsersScreen::editing() const
 {
     const auto s = framework::ScreenState(condflag());
     return s == framework::ScreenState::Adding || s == framework::ScreenState::Editing;
 }
 
-void UsersScreen::say(const QString& chinese, const QString& english)
-{
-    core::msgbox(services().messages, this->english(), this->english() ? english : chinese);
-}
+void UsersScreen::say(core::MessageKind kind, const QString& text) { core::msgbox(services().messages, kind, text); }
 
 void UsersScreen::refresh()
 {
@@ -201,7 +172,7 @@ void UsersScreen::usableClicked(int row)
     const bool usable = lines_->valueAt(row, lines_->fieldIndex("ok0")).toBool();
     Quiet quiet(&usableWatch_->quiet);
     if (const db::Status s = setUsable(*lines_, row, usable); !s)
-        say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
+        say(core::MessageKind::Stop, s.error().message);
 }
 
 void UsersScreen::newAction()
@@ -209,7 +180,7 @@ void UsersScreen::newAction()
     RecordScreen::newAction();
     if (machine().state() != framework::ScreenState::Adding || !lines_)
         return;
-    say(u"C功能表整理中,請稍待!"_qs, u"CPreparing the function list, please wait!"_qs);
+    say(core::MessageKind::Status, tr("功能表整理中,請稍待!"));
     db::Status s;
     {
         Quiet quiet(&usableWatch_->quiet);
@@ -217,7 +188,7 @@ void UsersScreen::newAction()
     }
     services().messages.clearStatus();
     if (!s)
-        say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
+        say(core::MessageKind::Stop, s.error().message);
     lines().top();
     refresh();
 }
@@ -228,12 +199,12 @@ void UsersScreen::editAction()
         return;
     // Without a user the rows would be rebuilt and saved under no id at all.
     if (!user().hasCurrentRow() && machine().allows(framework::RecordEvent::Edit)) {
-        say(u"S 無資料可修改，請點選新增功能"_qs, u"S No data to edit, please choose New"_qs);
+        say(core::MessageKind::Information, tr("無資料可修改，請點選新增功能"));
         return;
     }
     if (!actions().edit())
         return;
-    say(u"C項目檢核中,請稍待!"_qs, u"CChecking the functions, please wait!"_qs);
+    say(core::MessageKind::Status, tr("項目檢核中,請稍待!"));
     db::Result<bool> rebuilt = false;
     {
         Quiet quiet(&usableWatch_->quiet);
@@ -241,12 +212,12 @@ void UsersScreen::editAction()
     }
     if (!rebuilt) {
         services().messages.clearStatus();
-        say(u"W"_qs + rebuilt.error().chinese, u"W"_qs + rebuilt.error().english);
+        say(core::MessageKind::Stop, rebuilt.error().message);
     } else if (*rebuilt) {
         services().messages.clearStatus();
-        say(u"S檢核項目有更新,請再定義權限"_qs, u"SThe functions have changed, please define the rights again"_qs);
+        say(core::MessageKind::Information, tr("檢核項目有更新,請再定義權限"));
     } else {
-        say(u"C檢核項目完成"_qs, u"CFunctions checked"_qs);
+        say(core::MessageKind::Status, tr("檢核項目完成"));
     }
     lines().top();
 }
@@ -266,7 +237,7 @@ void UsersScreen::search()
     const bool found = user().seek({db::Value::character(wanted)}) && !user().eof()
                        && text::trimRight(user().value("logno").toText()) == wanted;
     if (!found) {
-        say(u"S 查無資料"_qs, u"S No data found"_qs);
+        say(core::MessageKind::Information, tr("查無資料"));
         user().top();
     }
     (void)lines().requery();
@@ -276,12 +247,12 @@ void UsersScreen::search()
 void UsersScreen::copyAction()
 {
     if (!editing() || !lines_) {
-        say(u"S 查詢模式下不可使用此功能"_qs, u"S This function cannot be used in query mode"_qs);
+        say(core::MessageKind::Information, tr("查詢模式下不可使用此功能"));
         return;
     }
     const QString id = framework::execModalScreen(new UserIdDialog(host(), UserIdDialog::Kind::Copy), this);
     if (id.trimmed().isEmpty()) {
-        say(u"S 請選擇已建立的使用者識別碼複製"_qs, u"S Please choose an existing user ID to copy"_qs);
+        say(core::MessageKind::Information, tr("請選擇已建立的使用者識別碼複製"));
         return;
     }
     db::Result<std::vector<RightsRow>> rows = storedRightsRows(services().database, id);
@@ -291,7 +262,7 @@ void UsersScreen::copyAction()
         s = replaceRightsRows(lines(), *rows);
     }
     if (!s)
-        say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
+        say(core::MessageKind::Stop, s.error().message);
     lines().top();
 }
 
@@ -305,16 +276,16 @@ bool UsersScreen::prepareSave()
     if (adding) {
         const db::Result<NewUserId> id = checkNewUserId(services().database, logno);
         if (!id) {
-            say(u"W"_qs + id.error().chinese, u"W"_qs + id.error().english);
+            say(core::MessageKind::Stop, id.error().message);
             return false;
         }
         if (*id == NewUserId::Blank) {
-            say(u"S使用識別碼不可空白"_qs, u"SThe user ID cannot be blank"_qs);
+            say(core::MessageKind::Information, tr("使用識別碼不可空白"));
             focusKeyInput();
             return false;
         }
         if (*id == NewUserId::Taken) {
-            services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
+            services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile));
             focusKeyInput();
             return false;
         }
@@ -322,7 +293,7 @@ bool UsersScreen::prepareSave()
         (void)user().setValue("logno", db::Value::character(logno));
         ui_->fgetkey1->textBox()->setText(logno);
     }
-    say(u"C密碼設定檢核中,請稍待!"_qs, u"CChecking the password, please wait!"_qs);
+    say(core::MessageKind::Status, tr("密碼設定檢核中,請稍待!"));
     db::Status prepared;
     {
         Quiet quiet(&usableWatch_->quiet);
@@ -332,12 +303,12 @@ bool UsersScreen::prepareSave()
     if (!prepared || !password) {
         services().messages.clearStatus();
         const db::Error& e = !prepared ? prepared.error() : password.error();
-        say(u"W"_qs + e.chinese, u"W"_qs + e.english);
+        say(core::MessageKind::Stop, e.message);
         return false;
     }
     if (*password)
         (void)user().setValue("logid", db::Value::character(**password));
-    say(u"C檢核完成,存檔中!"_qs, u"CChecked, saving!"_qs);
+    say(core::MessageKind::Status, tr("檢核完成,存檔中!"));
     return true;
 }
 

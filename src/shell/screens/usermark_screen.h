@@ -50,8 +50,7 @@ private:
     db::RowSet& user() const { return *user_; }
     db::RowSet& lines() const { return *lines_; }
     bool editing() const;
-    void say(const QString& chinese, const QString& english);
-    void setEnglishCaptions();
+    void say(core::MessageKind kind, const QString& text);
     void search();
     // The "可用" box of a row was clicked to `usable`.
     void usableClicked(int row);

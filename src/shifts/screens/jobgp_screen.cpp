@@ -257,7 +257,7 @@ void JobgpScreen::browseAction()
     db::DataSession copy(services().database);
     db::Result<db::RowSet*> rows = copy.open(u"JOBGP_V"_qs, db::Buffering::Row);
     if (!rows) {
-        say(u"W"_qs + rows.error().chinese, u"W"_qs + rows.error().english);
+        say(u"W"_qs + rows.error().message, u"W"_qs + rows.error().message);
         return;
     }
     auto* list = new framework::SortedBrowseList(host(), groupBrowseConfig(), **rows);
@@ -290,7 +290,7 @@ bool JobgpScreen::prepareSave()
     const db::Result<GroupNumber> number =
         checkGroupNumber(services().database, header_->value("jbgpno").toText(), adding);
     if (!number) {
-        say(u"W"_qs + number.error().chinese, u"W"_qs + number.error().english);
+        say(u"W"_qs + number.error().message, u"W"_qs + number.error().message);
         return false;
     }
     if (*number == GroupNumber::Blank) {
@@ -304,7 +304,7 @@ bool JobgpScreen::prepareSave()
         return false;
     }
     if (const db::Status s = prepareGroupSave(*header_, *lines_); !s) {
-        say(u"W"_qs + s.error().chinese, u"W"_qs + s.error().english);
+        say(u"W"_qs + s.error().message, u"W"_qs + s.error().message);
         return false;
     }
     // The boxes show what the save prepared.

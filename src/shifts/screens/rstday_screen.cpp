@@ -262,7 +262,7 @@ void RstdayScreen::copyAction()
         return;
     const db::Result<CalendarCopy> done = copyCalendar(services().database, *header_, *lines_, *source);
     if (!done)
-        say(u"W"_qs + done.error().chinese, u"W"_qs + done.error().english);
+        say(u"W"_qs + done.error().message, u"W"_qs + done.error().message);
     else if (*done == CalendarCopy::NoRows)
         say(u"S無資料"_qs, u"SNo data"_qs);
     refresh();
@@ -276,7 +276,7 @@ bool RstdayScreen::prepareSave()
     const db::Result<CalendarSave> ready =
         prepareCalendarSave(services().database, *header_, *lines_, adding, services().environment.dateFormat());
     if (!ready) {
-        say(u"W"_qs + ready.error().chinese, u"W"_qs + ready.error().english);
+        say(u"W"_qs + ready.error().message, u"W"_qs + ready.error().message);
         return false;
     }
     switch (*ready) {

@@ -1,4 +1,5 @@
 #include "core/screens/edit_menu.h"
+#include "support/english_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +25,7 @@ QAction* actionNamed(QMenu& menu, const QString& caption)
 TEST(EditMenu, CommandsActOnTheTargetInput)
 {
     QLineEdit input(u"員工A01"_qs);
-    const std::unique_ptr<QMenu> menu(makeEditMenu(&input, toolMenuCaptions(false)));
+    const std::unique_ptr<QMenu> menu(makeEditMenu(&input, toolMenuCaptions()));
     ASSERT_EQ(menu->actions().size(), 4);
     QApplication::clipboard()->clear();
 
@@ -41,14 +42,15 @@ TEST(EditMenu, CommandsActOnTheTargetInput)
 
 TEST(EditMenu, AControlWithoutTheCommandsOrAnInputGoneIsLeftAlone)
 {
+    const testing::EnglishTexts english;
     QPushButton button(u"存檔"_qs);
-    const std::unique_ptr<QMenu> menu(makeEditMenu(&button, toolMenuCaptions(true)));
+    const std::unique_ptr<QMenu> menu(makeEditMenu(&button, toolMenuCaptions()));
     for (QAction* action : menu->actions())
         action->trigger(); // a button has no such commands: nothing happens
     EXPECT_EQ(button.text(), u"存檔"_qs);
 
     auto* input = new QLineEdit(u"x"_qs);
-    const std::unique_ptr<QMenu> orphan(makeEditMenu(input, toolMenuCaptions(true)));
+    const std::unique_ptr<QMenu> orphan(makeEditMenu(input, toolMenuCaptions()));
     delete input;
     actionNamed(*orphan, u"Select All"_qs)->trigger(); // must not touch a deleted input
 }
@@ -71,8 +73,8 @@ TEST(ToolMenuModel, ShowsTheMenuOverTheFocusedInput)
         actionNamed(*menu, u"全 選"_qs)->trigger();
         menu->close();
     });
-    tool_menu_model(false);
-    EXPECT_EQ(shown, toolMenuCaptions(false));
+    tool_menu_model();
+    EXPECT_EQ(shown, toolMenuCaptions());
     EXPECT_EQ(input.selectedText(), u"abc"_qs);
 }
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -77,12 +79,13 @@ TEST(QtMessageService, ShowsTheKindsButtonsTitleAndIcon)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         QWidget owner;
-        QtMessageService service(&owner, c.english);
+        const deruriro::testing::EnglishTexts language(c.english);
+        QtMessageService service(&owner);
         Seen seen;
         pressWhenShown(seen, c.press);
-        EXPECT_EQ(msgbox(service, c.english, c.text), c.result);
+        EXPECT_EQ(msgbox(service, parseMessage(c.text)), c.result);
         EXPECT_EQ(seen.title, c.title);
-        EXPECT_EQ(seen.text, parseMessage(c.text).body);
+        EXPECT_EQ(seen.text, parseMessage(c.text).text);
         QStringList expected = c.buttons;
         QStringList shown = seen.buttons;
         expected.sort();
@@ -96,8 +99,9 @@ TEST(QtMessageService, ShowsTheKindsButtonsTitleAndIcon)
 TEST(QtMessageService, ABoxWithAShortTextIsWideEnoughForItsWholeTitle)
 {
     for (const bool english : {false, true}) {
+        const deruriro::testing::EnglishTexts language(english);
         for (const MessageKind kind : {MessageKind::Information, MessageKind::Stop, MessageKind::YesNo}) {
-            std::unique_ptr<QMessageBox> box(QtMessageService::makeBox(kindBox(kind, english, u"好"_qs), english, nullptr));
+            std::unique_ptr<QMessageBox> box(QtMessageService::makeBox(kindBox(kind, u"好"_qs), nullptr));
             box->show();
             QApplication::processEvents();
             SCOPED_TRACE(box->windowTitle().toStdString());
@@ -136,9 +140,9 @@ TEST(QtMessageService, ButtonsAreLaidOutInTheKindsOrder)
                              int(QDialogButtonBox::KdeLayout), int(QDialogButtonBox::GnomeLayout)}) {
         ButtonLayoutStyle style(layout);
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << "layout " << layout << " " << c.buttons.join(u' ').toStdString());
+            SCOPED_TRACE(::testing::Message() << "layout " << layout << " " << c.buttons.join(u' ').toStdString());
             std::unique_ptr<QMessageBox> box(
-                QtMessageService::makeBox(kindBox(c.kind, false, u"x"_qs), false, nullptr));
+                QtMessageService::makeBox(kindBox(c.kind, u"x"_qs), nullptr));
             auto* row = box->findChild<QDialogButtonBox*>();
             ASSERT_NE(row, nullptr);
             row->setStyle(&style);
@@ -209,7 +213,8 @@ TEST(QtMessageService, ARequestChoosesItsDefaultButtonIconAndBell)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box.text.toStdString());
         QWidget owner;
-        QtMessageService service(&owner, c.english);
+        const deruriro::testing::EnglishTexts language(c.english);
+        QtMessageService service(&owner);
         int rings = 0;
         service.setBell([&rings] { ++rings; });
         Seen seen;

@@ -3,6 +3,7 @@
 // buttons, the messages and the change-log rows, the rights that hide buttons for the screen's
 // life, and inputs that take no more than their field holds.
 #include "framework/button_letters.h"
+#include "support/english_texts.h"
 #include "framework/record_fixture.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/record_screen.h"
@@ -310,6 +311,7 @@ TEST_F(DocumentScreenTest, TheBinderTicksANumberFlagAndRefusesASourceThatIsNotTh
 TEST_F(DocumentScreenTest, EnglishCaptionsShowTheirWordsWithTheAccessKeyApart)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     TestDocumentScreen* screen = openScreen();
     QStringList captions;
     for (int i = 0; i < kToolbarButtons; ++i)
@@ -343,6 +345,7 @@ TEST_F(DocumentScreenTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installedLanguage(english);
         open = OpenScreens{};
         TestDocumentScreen* screen = openScreen();
         area.resize(900, 520);

@@ -2,6 +2,7 @@
 // the "#" command on the table named exactly, the open-table refusal, the progress text, and the
 // structure update that always backs up before the rebuild.
 #include "core/scripted_messages.h"
+#include "support/english_texts.h"
 #include "framework/maintenance.h"
 #include "framework/screens/gendbc.h"
 #include "framework/screens/get_key.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +56,7 @@ public:
 struct Panel {
     explicit Panel(QStringList tables) : target(std::move(tables))
     {
-        panel.setTarget(&target, &messages, false);
+        panel.setTarget(&target, &messages);
         panel.resize(500, 300);
     }
     void run(const QString& key)
@@ -191,13 +194,16 @@ TEST(PanelRun, DemoAsksForEveryTableAndTheStructureUpdateBacksUpWhateverTheKey)
 
 TEST(PanelTexts, EnglishModeGivesTheEnglishTwins)
 {
+    std::optional<deruriro::testing::EnglishTexts> language;
+    language.emplace(true);
     Gendbc panel;
-    panel.setTexts(true);
+    panel.setTexts();
     EXPECT_EQ(panel.maintainButton()->text(), u"Maintain"_qs);
     EXPECT_EQ(panel.updateButton()->text(), u"Data update"_qs);
     EXPECT_EQ(panel.exitButton()->text(), u"Quit"_qs);
     EXPECT_EQ(panel.keyBox()->caption(), u"Temp path"_qs);
-    panel.setTexts(false);
+    language.emplace(false);
+    panel.setTexts();
     EXPECT_EQ(panel.keyBox()->caption(), u"暫存目錄"_qs);
     EXPECT_EQ(panel.keyBox()->textBox()->text(), u"BAK\\"_qs + QString(60, u' '));
 }

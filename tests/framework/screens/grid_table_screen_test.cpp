@@ -4,6 +4,7 @@
 // right click, the page frame's pages; and, with DERURIRO_SCREENSHOTS, the screen and a pick window
 // over it drawn for a person to look at.
 #include "framework/grid_fixture.h"
+#include "support/english_texts.h"
 #include "framework/screens/grid_toolbar_screen.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/pick_window.h"
@@ -144,6 +145,7 @@ TEST_F(GridTableScreenTest, ARightOfZeroHidesTheEditButtonAndTheScreenStaysBrows
 TEST_F(GridTableScreenTest, EnglishCaptionsAndToolTips)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     settings.setMark(u"1", 111, 1, u"1"); // and the adjust button hidden by setting
     TestDeptScreen* screen = openScreen();
     QStringList captions;
@@ -272,6 +274,7 @@ TEST_F(GridTableScreenTest, Screenshots)
     storeSales({{"A0001", "王小明"}, {"A0002", "李四"}, {"A0003", "陳大同"}, {"B0001", "林美玲"}, {"B0002", "張志強"}});
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installedLanguage(english);
         const QString suffix = english ? u"_en.png"_qs : u"_zh.png"_qs;
         open = OpenScreens{};
         TestDeptScreen* screen = openScreen();

@@ -3,6 +3,7 @@
 // keys, refused values that keep the focus, the lookup inputs' pick through a stand-in pick window
 // in its own data session, the phrase picker, and what entering selects.
 #include "framework/record_fixture.h"
+#include "support/english_texts.h"
 #include "framework/row_set_model.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/lookup_inputs.h"
@@ -495,6 +496,7 @@ TEST_F(InputGateTest, TheTextInputsOfferTheFourEditCommandsOnARightClick)
 TEST_F(InputGateTest, AnInputMadeAfterTheScreenOpenedIsBehindTheGateToo)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     TestInputsScreen* s = openScreen();
     auto* cell = new BGetKey(s->ui.xbrowse1->viewport());
     cell->pshowform = u"seeksales"_qs;
@@ -519,6 +521,7 @@ TEST_F(InputGateTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installedLanguage(english);
         open = OpenScreens{};
         TestInputsScreen* s = openScreen();
         press(s->toolbar()->button(ToolbarButton::New));

@@ -2,6 +2,7 @@
 // log, the placement and the rights: it may rename and hide controls and set the screen's
 // properties; a broken or runaway one is reported with its path and the screen opens all the same.
 #include "framework/record_fixture.h"
+#include "support/english_texts.h"
 #include "framework/screens/record_screen.h"
 #include "framework/screens/screen_scripts.h"
 #include "framework/screens/screen_windows.h"
@@ -73,6 +74,7 @@ TEST_F(StartProgramTest, ABrokenProgramIsReportedWithItsPathAndTheScreenOpensAll
 TEST_F(StartProgramTest, ARunawayProgramIsStoppedByTheTimeLimit)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     const QString path = writeProgram(u"Scr_testdoc.js"_qs, "for (;;) {}\n");
     PlainScreen* screen = openScreen();
     EXPECT_EQ(messages.boxTexts(),

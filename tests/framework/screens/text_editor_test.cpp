@@ -2,6 +2,7 @@
 // the file, Yes saves it), a save the check refuses is told and keeps the text, and a file that
 // cannot be read opens no editor.
 #include "framework/record_fixture.h"
+#include "support/english_texts.h"
 #include "framework/screens/std_screen.h"
 #include "framework/screens/text_editor.h"
 
@@ -79,6 +80,7 @@ TEST_F(TextEditorTest, ClosingWithChangesAsksFirst)
 TEST_F(TextEditorTest, ARefusedSaveIsToldAndTheTextStays)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     TextFileEdit edit(path, u"rpt/x.json"_qs, [](const QString&) -> std::optional<db::Error> {
         return db::Error{db::ErrorKind::Definition, u"第 2 行有誤"_qs, u"line 2 is wrong"_qs, {}};
     });
@@ -115,6 +117,7 @@ TEST_F(TextEditorTest, Screenshots)
     StdScreen over(host, u"psales"_qs);
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installedLanguage(english);
         QObject until;
         QTimer::singleShot(0, &until, [&] {
             auto* editor = qobject_cast<TextEditor*>(QApplication::activeModalWidget());

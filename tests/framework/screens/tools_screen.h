@@ -3,6 +3,7 @@
 // a picture field; its launcher records what it was asked to run.
 #pragma once
 #include "framework/photo_container.h"
+#include "support/english_texts.h"
 #include "framework/record_fixture.h"
 #include "support/recording_launcher.h"
 #include "framework/screens/record_screen.h"
@@ -10,6 +11,7 @@
 
 #include "ui_test_tools.h"
 
+#include <optional>
 #include <QApplication>
 #include <QMdiArea>
 #include <QTimer>
@@ -40,7 +42,13 @@ protected:
         showMainScreen(screen);
         return screen;
     }
-    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!" : u" "); }
+    // The program's English comes with the setting, as the start installs it.
+    void setEnglish(bool english)
+    {
+        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        installedLanguage_.emplace(english);
+    }
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
 
     // Runs `act`; a modal window that shows meanwhile is handed to `look` and then closed. Answers
     // whether one showed while `act` had not yet returned.

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include "support/english_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace deruriro::output {
@@ -30,7 +32,8 @@ ConversionOptions ask(ConversionOptions options, const std::function<void(Conver
         if (shown)
             act(*shown);
     });
-    askConversionOptions(options, u"提示"_qs, english, nullptr);
+    const deruriro::testing::EnglishTexts language(english);
+    askConversionOptions(options, u"提示"_qs, nullptr);
     EXPECT_NE(shown, nullptr);
     return options;
 }

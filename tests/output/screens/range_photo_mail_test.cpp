@@ -4,6 +4,7 @@
 // following the record, the mail handed to xdg-email (a launcher that records it); both languages,
 // and with DERURIRO_SCREENSHOTS the screen drawn for a person to look at.
 #include "framework/record_fixture.h"
+#include "support/english_texts.h"
 #include "framework/screens/record_screen.h"
 #include "framework/screens/screen_windows.h"
 #include "output/screens/mail_button.h"
@@ -45,9 +46,9 @@ void attachEmployees(db::Database& db, const QString& folder)
     container.tables = {emp};
     container.views = {view};
     if (db::Status s = db.attach(container, folder + "/EM.db"); !s)
-        throw std::runtime_error(s.error().english.toStdString());
+        throw std::runtime_error(s.error().message.toStdString());
     if (db::Status s = db.createTable("EM", emp); !s)
-        throw std::runtime_error(s.error().english.toStdString());
+        throw std::runtime_error(s.error().message.toStdString());
 }
 
 class ControlsScreen : public framework::RecordScreen {
@@ -326,6 +327,7 @@ TEST_F(RangePhotoMailTest, TheControlsSpeakTheScreensLanguageButTheRangeCaptions
     };
     for (const Case& c : {Case{false, "照片檔名", "傳郵件"}, Case{true, "ImagePath", "Mail"}}) {
         (void)settings.setMark(u"0", 97, 1, c.english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installedLanguage(c.english);
         ControlsScreen* s = openScreen();
         EXPECT_EQ(s->ui.getimage1->getKey()->caption(), c.photoCaption);
         EXPECT_EQ(s->ui.msmail1->button()->text(), c.mailCaption);
@@ -357,6 +359,7 @@ TEST_F(RangePhotoMailTest, Screenshots)
     storeRangeKeys({"S001", "S009"});
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installedLanguage(english);
         ControlsScreen* s = openScreen();
         press(s->toolbar()->button(framework::ToolbarButton::Edit));
         QTest::qWait(200);

@@ -1,6 +1,7 @@
 // The report button bar on a test report screen: which button passes which mode and pages, the
 // page-range dialog's answers, the buttons hidden by rights and settings, the exit's log row.
 #include "framework/record_fixture.h"
+#include "support/english_texts.h"
 #include "framework/screens/screen_windows.h"
 #include "output/screens/page_range_dialog.h"
 #include "output/screens/report_screen.h"
@@ -118,6 +119,7 @@ TEST_F(ReportScreenTest, RightsAndSettingsHideTheirButtonsAndExitLogsItsRow)
 TEST_F(ReportScreenTest, EnglishCaptionsAndTheExportHiddenForEveryUser)
 {
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     settings.setMark(u"1", 108, 1, u"!");
     TestReport* s = open();
     EXPECT_EQ(s->bar()->button(ReportButton::Adjust)->text(), "Modify (&G)");

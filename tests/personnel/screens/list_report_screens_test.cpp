@@ -3,6 +3,7 @@
 // list's department name, the rights over the report bar, and each report printed to PDF over
 // sixty employees with its pages and its first and last employee where they belong.
 #include "framework/screens/choice_inputs.h"
+#include "support/english_texts.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/range_choice.h"
 #include "output/screens/range_selector.h"
@@ -11,6 +12,7 @@
 #include "personnel/screens/list_report_screens.h"
 #include "personnel/screens/screens_fixture.h"
 
+#include <optional>
 #include <QMdiArea>
 #include <QProcess>
 #include <QRegularExpression>
@@ -78,7 +80,13 @@ protected:
             pages << pdfText(pdf(), p).value_or(QString());
         return pages;
     }
-    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs); }
+    // The program's English comes with the setting, as the start installs it.
+    void setEnglish(bool english)
+    {
+        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        installedLanguage_.emplace(english);
+    }
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
     void shoot(QWidget& s, const QString& name)
     {
         if (!ScreensFixture::screenshotFolder().isEmpty())

@@ -2,9 +2,11 @@
 // windows with the subsystem's own in it, and a way to act on a modal window once it shows.
 #pragma once
 #include "framework/screens/std_screen.h"
+#include "support/english_texts.h"
 #include "personnel/personnel_fixture.h"
 #include "personnel/screens/personnel_screens.h"
 
+#include <optional>
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
@@ -55,7 +57,13 @@ struct ScreensFixture : PersonnelFixture {
         QTest::qWait(150);
         screen->window()->grab().save(QDir(screenshotFolder()).filePath(name + u".png"_qs));
     }
-    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs); }
+    // The program's English comes with the setting, as the start installs it.
+    void setEnglish(bool english)
+    {
+        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        installedLanguage_.emplace(english);
+    }
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
 
     framework::OpenScreens open;
     QMdiArea area;

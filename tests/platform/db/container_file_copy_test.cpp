@@ -25,9 +25,9 @@ std::unique_ptr<Database> openCopy(const QString& folder, const QString& file)
 {
     auto db = Database::openSqlite({folder});
     if (!db)
-        throw std::runtime_error(db.error().english.toStdString());
+        throw std::runtime_error(db.error().message.toStdString());
     if (Status s = (*db)->attach(vkDef(), file); !s)
-        throw std::runtime_error(s.error().english.toStdString());
+        throw std::runtime_error(s.error().message.toStdString());
     return std::move(db).value();
 }
 

@@ -44,7 +44,7 @@ TEST(CrashedSaveWorker, SavesDocumentsUntilKilled)
     std::unique_ptr<Database> db;
     if (*server) {
         auto engine = openPostgresEngine({**server, 10000});
-        ASSERT_TRUE(engine.ok()) << engine.error().english.toStdString();
+        ASSERT_TRUE(engine.ok()) << engine.error().message.toStdString();
         db = std::make_unique<Database>(crashingEngine(std::move(engine).value()));
         for (const ContainerDef& def : {vkDef(), rzDef()})
             ASSERT_TRUE(db->attach(def, db->storageLocation(data, def.name)).ok());

@@ -2,6 +2,7 @@
 // and the inserter of bulk writers.
 #include "db_fixture.h"
 #include "platform/text/big5_collation.h"
+#include "support/english_texts.h"
 
 #include <algorithm>
 
@@ -209,6 +210,7 @@ TEST_P(DatabaseTest, TransactionsDoNotNestAndAnotherConnectionWaitsThenGivesUp)
 
 TEST_P(DatabaseTest, TheInserterBringsValuesToTheirFieldsAndRefusesOverflow)
 {
+    const deruriro::testing::EnglishTexts english;
     auto ins = db->prepareInsert("VK", "LN1");
     ASSERT_TRUE(ins.ok());
     auto tx = db->begin();
@@ -216,7 +218,7 @@ TEST_P(DatabaseTest, TheInserterBringsValuesToTheirFieldsAndRefusesOverflow)
     ASSERT_TRUE(rid.ok());
     auto refused = ins->insert(*tx, std::vector{C("A00001"), N(2), C("S2"), C(""), N(10000)});
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error().english, "Field hours: numeric overflow");
+    EXPECT_EQ(refused.error().message, "Field hours: numeric overflow");
     ASSERT_TRUE(tx->commit().ok());
 
     EXPECT_EQ(column("VK.LN1", "name"), QStringList{QString::fromUtf8("陳大文先")}); // 8 bytes
@@ -226,6 +228,7 @@ TEST_P(DatabaseTest, TheInserterBringsValuesToTheirFieldsAndRefusesOverflow)
 
 TEST_P(DatabaseTest, OnceTheDatabaseEndsATransactionNoLaterInsertIsStoredOnItsOwn)
 {
+    const deruriro::testing::EnglishTexts english;
     failWrites("VK.LN1", "INSERT", true, "NEW.salesno = 'S2'");
     auto ins = db->prepareInsert("VK", "LN1", {"tradeno", "salesno"});
     ASSERT_TRUE(ins.ok());
@@ -234,7 +237,7 @@ TEST_P(DatabaseTest, OnceTheDatabaseEndsATransactionNoLaterInsertIsStoredOnItsOw
         (void)ins->insert(*tx, std::vector{C("A00001"), C(s)});
     auto after = ins->insert(*tx, std::vector{C("A00001"), C("S4")});
     ASSERT_FALSE(after.ok());
-    EXPECT_EQ(after.error().english, "The database ended the transaction; nothing was written");
+    EXPECT_EQ(after.error().message, "The database ended the transaction; nothing was written");
     EXPECT_FALSE(tx->commit().ok());
     EXPECT_EQ(count(*connect(folder, false), "VK.LN1"), 0);
 }

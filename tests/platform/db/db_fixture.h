@@ -102,14 +102,14 @@ inline std::unique_ptr<Database> connect(const QString& folder, bool create, int
 {
     auto db = Database::openData(folder, busyTimeoutMs);
     if (!db)
-        throw std::runtime_error(db.error().english.toStdString());
+        throw std::runtime_error(db.error().message.toStdString());
     for (const ContainerDef& def : {vkDef(), rzDef()}) {
         if (Status s = (*db)->attach(def, (*db)->storageLocation(folder, def.name)); !s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
         if (create)
             for (const TableDef& t : def.tables)
                 if (Status s = (*db)->createTable(def.name, t); !s)
-                    throw std::runtime_error(s.error().english.toStdString());
+                    throw std::runtime_error(s.error().message.toStdString());
     }
     return std::move(db).value();
 }
@@ -134,7 +134,7 @@ inline RowSet& openView(DataSession& s, const char* view, Buffering b)
 {
     auto r = s.open(view, b);
     if (!r)
-        throw std::runtime_error(r.error().english.toStdString());
+        throw std::runtime_error(r.error().message.toStdString());
     return **r;
 }
 

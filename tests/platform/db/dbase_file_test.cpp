@@ -2,6 +2,7 @@
 // dates, logicals, whole numbers, memos), and a file made by hand with deleted rows, lower-case
 // field names and a stored count beyond the file reads exactly its rows.
 #include "platform/db/dbase_file.h"
+#include "support/english_texts.h"
 #include "platform/text/code_page.h"
 #include "support/temp_folder.h"
 
@@ -164,6 +165,7 @@ QByteArray rawMemo(int blockSize, quint32 block, quint32 length, const QByteArra
 // field; padding and blanks are what they are.
 TEST(DbaseFile, DamagedTablesAreRefusedNamingWhereAndPaddingIsNoDamage)
 {
+    const deruriro::testing::EnglishTexts english; // the cases give the English
     const std::vector<RawField> plain = {{"CODE", 'C', 4}, {"AMT", 'N', 6}, {"DAY", 'D', 8}};
     const auto record = [](const QByteArray& code, const QByteArray& amt, const QByteArray& day) {
         return code.leftJustified(4, ' ', true) + amt.rightJustified(6, ' ', true) + day.leftJustified(8, ' ', true);
@@ -215,7 +217,7 @@ TEST(DbaseFile, DamagedTablesAreRefusedNamingWhereAndPaddingIsNoDamage)
             dir.write(u"SALES.FPT"_qs, *c.memo);
         const auto read = readDbf(file);
         if (!c.says) {
-            EXPECT_TRUE(read.ok()) << read.error().english.toStdString();
+            EXPECT_TRUE(read.ok()) << read.error().message.toStdString();
             if (!read.ok() || read->rows.size() != 1) {
                 ADD_FAILURE() << "not read as one record";
                 continue;
@@ -228,9 +230,9 @@ TEST(DbaseFile, DamagedTablesAreRefusedNamingWhereAndPaddingIsNoDamage)
         EXPECT_FALSE(read.ok());
         if (read.ok())
             continue;
-        EXPECT_TRUE(read.error().english.contains(u"SALES.DBF"_qs)) << read.error().english.toStdString();
-        EXPECT_TRUE(read.error().english.contains(QString::fromUtf8(c.says))) << read.error().english.toStdString();
-        EXPECT_FALSE(read.error().chinese.isEmpty());
+        EXPECT_TRUE(read.error().message.contains(u"SALES.DBF"_qs)) << read.error().message.toStdString();
+        EXPECT_TRUE(read.error().message.contains(QString::fromUtf8(c.says))) << read.error().message.toStdString();
+        EXPECT_FALSE(read.error().message.isEmpty());
     }
 }
 

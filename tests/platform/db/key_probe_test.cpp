@@ -19,7 +19,7 @@ protected:
     {
         auto p = KeyProbe::prepare(*db, container, table, field);
         if (!p)
-            throw std::runtime_error(p.error().english.toStdString());
+            throw std::runtime_error(p.error().message.toStdString());
         return std::move(p).value();
     }
 };

@@ -130,7 +130,7 @@ TEST(LostCommit, IsReportedStoredOrNotStoredAsItReallyWas)
     ASSERT_TRUE(stopped);
     EXPECT_EQ(out.word, SaveWord::Revert);
     ASSERT_FALSE(out.errors.empty());
-    EXPECT_TRUE(out.errors.back().chinese.contains(u"資料未存入")) << out.errors.back().chinese.toStdString();
+    EXPECT_TRUE(out.errors.back().message.contains(u"資料未存入")) << out.errors.back().message.toStdString();
     EXPECT_EQ(storedCount("D1"), "0");
 
     // Stored: the commit is durable and waits for a standby that never answers.
@@ -143,7 +143,7 @@ TEST(LostCommit, IsReportedStoredOrNotStoredAsItReallyWas)
     out = doc.save();
     stopper.join();
     ASSERT_TRUE(stopped);
-    EXPECT_EQ(out.word, SaveWord::Commit) << (out.errors.empty() ? std::string() : out.errors.back().english.toStdString());
+    EXPECT_EQ(out.word, SaveWord::Commit) << (out.errors.empty() ? std::string() : out.errors.back().message.toStdString());
     EXPECT_EQ(storedCount("D2"), "1");
     EXPECT_EQ(lines.rowCount(), 1); // the line view was queried again on the new connection
 

@@ -1,5 +1,6 @@
 // Where the data live: the data folder's server setting, read at start, never holding a password.
 #include "platform/db/server_setting.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -64,20 +65,23 @@ TEST(ServerSetting, AFileThatCannotBeTakenIsRefusedSayingWhy)
             continue;
         }
         ASSERT_FALSE(read.ok()) << c.json;
-        EXPECT_TRUE(read.error().english.contains(QLatin1String(c.says))) << read.error().english.toStdString();
-        EXPECT_FALSE(read.error().chinese.isEmpty());
+        EXPECT_FALSE(read.error().message.isEmpty());
+        const testing::EnglishTexts english;
+        auto readInEnglish = readServerSetting(folder.path());
+        EXPECT_TRUE(readInEnglish.error().message.contains(QLatin1String(c.says))) << readInEnglish.error().message.toStdString();
     }
 }
 
 // The start reads the setting before anything else: what stands in its place must not hang it.
 TEST(ServerSetting, OnlyARegularFileIsRead)
 {
+    const deruriro::testing::EnglishTexts english; // the cases give the English
     testing::TempFolder folder;
     const QString path = folder.file(QLatin1String(kServerSettingFile));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     auto pipe = readServerSetting(folder.path());
     ASSERT_FALSE(pipe.ok());
-    EXPECT_TRUE(pipe.error().english.contains(u"not a regular file")) << pipe.error().english.toStdString();
+    EXPECT_TRUE(pipe.error().message.contains(u"not a regular file")) << pipe.error().message.toStdString();
     QFile::remove(path);
     ASSERT_TRUE(QFile::link(u"/dev/zero"_qs, path));
     EXPECT_FALSE(readServerSetting(folder.path()).ok());

@@ -1,5 +1,6 @@
 // Values brought to their fields: widths in Big5 bytes, rounding, overflow, types, text equality.
 #include "db_fixture.h"
+#include "support/english_texts.h"
 
 #include <cmath>
 
@@ -55,8 +56,9 @@ TEST(FieldValue, NumericRoundsHalfAwayAndRefusesWhatDoesNotFit)
             EXPECT_FALSE(std::signbit(v->toNumber()) && c.stored == 0);
         } else {
             EXPECT_EQ(v.error().kind, ErrorKind::BadValue);
-            EXPECT_EQ(v.error().chinese, QString::fromUtf8("欄位 amt 數值溢位"));
-            EXPECT_EQ(v.error().english, "Field amt: numeric overflow");
+            EXPECT_EQ(v.error().message, QString::fromUtf8("欄位 amt 數值溢位"));
+            const deruriro::testing::EnglishTexts english;
+            EXPECT_EQ(normalize(num("amt", c.width, c.decimals), N(c.given)).error().message, "Field amt: numeric overflow");
         }
     }
 }

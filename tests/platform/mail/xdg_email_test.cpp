@@ -2,6 +2,7 @@
 // sees them, each value its own argument, blank parts left out, and a launcher that cannot start it.
 #include "core/mail_senders.h"
 #include "platform/mail/xdg_email.h"
+#include "support/english_texts.h"
 #include "support/temp_folder.h"
 
 #include "support/recording_launcher.h"
@@ -55,9 +56,11 @@ TEST(XdgEmail, AComposeWindowThatCannotBeShownIsTheCallersToSay)
     const ComposeResult result = core::zvmail(composer, {}, {}, {}, {});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.detail, "execvp: No such file or directory");
-    EXPECT_EQ(core::mailServiceMissing(false), "W電子郵件服務程式未安裝完整,請洽硬體資訊人員");
-    EXPECT_EQ(core::mailServiceMissing(true),
-              "W The e-mail service is not install the full Please contact hardware information staff");
+    EXPECT_EQ(core::mailServiceMissing().kind, core::MessageKind::Stop);
+    EXPECT_EQ(core::mailServiceMissing().text, "電子郵件服務程式未安裝完整,請洽硬體資訊人員");
+    const testing::EnglishTexts english;
+    EXPECT_EQ(core::mailServiceMissing().text,
+              "The e-mail service is not install the full Please contact hardware information staff");
 }
 
 } // namespace

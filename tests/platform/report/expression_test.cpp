@@ -1,4 +1,5 @@
 #include "platform/report/expression.h"
+#include "support/english_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -40,17 +41,19 @@ protected:
     db::Value eval(const QString& text)
     {
         auto bound = compile(text);
-        EXPECT_TRUE(bound.ok()) << text.toStdString() << ": " << (bound ? "" : bound.error().english.toStdString());
+        EXPECT_TRUE(bound.ok()) << text.toStdString() << ": " << (bound ? "" : bound.error().message.toStdString());
         if (!bound)
             return {};
         EvalScope scope{&row, &variables, nullptr, &failure};
         return bound->evaluate(scope);
     }
 
+    // The error in English, the language the cases are written in.
     QString error(const QString& text)
     {
+        const testing::EnglishTexts english;
         auto bound = compile(text);
-        return bound ? QString() : bound.error().english;
+        return bound ? QString() : bound.error().message;
     }
 
     std::vector<db::Value> row{db::Value::character(u"E0001   "_qs), db::Value::character(u"王小明"_qs),
@@ -153,6 +156,7 @@ TEST_F(ExpressionTest, ErrorsNameWhatAndWhere)
 // of operators is no nesting, however long, and is evaluated left to right.
 TEST_F(ExpressionTest, NestingIsBoundedAndChainsOfAnyLengthEvaluate)
 {
+    const deruriro::testing::EnglishTexts english; // the cases give the English
     const auto repeated = [](const char* part, int times) { return QString::fromLatin1(part).repeated(times); };
     const struct {
         QString expression;
@@ -171,7 +175,7 @@ TEST_F(ExpressionTest, NestingIsBoundedAndChainsOfAnyLengthEvaluate)
         auto parsed = Expression::parse(c.expression);
         EXPECT_EQ(parsed.ok(), !c.error) << c.expression.left(40).toStdString();
         if (c.error && !parsed.ok()) {
-            EXPECT_TRUE(parsed.error().english.contains(QString::fromUtf8(c.error))) << parsed.error().english.right(60).toStdString();
+            EXPECT_TRUE(parsed.error().message.contains(QString::fromUtf8(c.error))) << parsed.error().message.right(60).toStdString();
         }
     }
     EXPECT_DOUBLE_EQ(eval(u"1"_qs + repeated(" + 1", 100000)).toNumber(), 100001);
@@ -198,9 +202,10 @@ TEST_F(ExpressionTest, RoundsPlacesAreClamped)
 
 TEST_F(ExpressionTest, DivisionByZeroStopsTheRunWithItsExpression)
 {
+    const testing::EnglishTexts english;
     EXPECT_DOUBLE_EQ(eval(u"hours / (hours - hours)"_qs).toNumber(), 0);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->english, u"Expression \"hours / (hours - hours)\" divides by zero"_qs);
+    EXPECT_EQ(failure->message, u"Expression \"hours / (hours - hours)\" divides by zero"_qs);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "report_fixture.h"
+#include "support/english_texts.h"
 
 #include <QDir>
 
@@ -10,7 +11,7 @@ using testing::dataFile;
 TEST(Layout, TheAttendanceLayoutLoadsWhole)
 {
     auto l = loadLayout(dataFile("attendance.json"));
-    ASSERT_TRUE(l.ok()) << l.error().english.toStdString();
+    ASSERT_TRUE(l.ok()) << l.error().message.toStdString();
     EXPECT_NEAR(l->paper.width(), 210, 0.1);
     EXPECT_NEAR(l->paper.height(), 297, 0.1);
     EXPECT_EQ(l->margins.left, 15);
@@ -33,7 +34,7 @@ TEST(Layout, TheAttendanceLayoutLoadsWhole)
 TEST(Layout, PaperNamesAndOrientation)
 {
     auto l = parseLayout(R"J({"page": {"size": "a4", "orientation": "landscape", "margins": {"left": 5}}})J", u"x.json"_qs, {});
-    ASSERT_TRUE(l.ok()) << l.error().english.toStdString();
+    ASSERT_TRUE(l.ok()) << l.error().message.toStdString();
     EXPECT_NEAR(l->paper.width(), 297, 0.1);
     EXPECT_NEAR(l->paper.height(), 210, 0.1);
     EXPECT_EQ(l->margins.left, 5);
@@ -102,16 +103,22 @@ TEST(Layout, BrokenLayoutsSayWhereAndWhat)
     // An expression nested past its bound is refused when the layout loads, never at the run.
     const QByteArray deep = "{\"detail\": {\"height\": 5, \"elements\": [{\"type\": \"field\", \"x\": 0, \"y\": 0, "
                             "\"width\": 10, \"height\": 5, \"expression\": \"" + QByteArray(3000, '(') + "1" + QByteArray(3000, ')') + "\"}]}}";
-    auto nested = parseLayout(deep, u"bad.json"_qs, QDir::tempPath());
-    ASSERT_FALSE(nested.ok());
-    EXPECT_TRUE(nested.error().english.contains(u"detail.elements[0].expression"_qs));
-    EXPECT_TRUE(nested.error().english.contains(u"column 201: nests deeper than 200 levels"_qs));
+    {
+        const deruriro::testing::EnglishTexts english;
+        auto nested = parseLayout(deep, u"bad.json"_qs, QDir::tempPath());
+        ASSERT_FALSE(nested.ok());
+        EXPECT_TRUE(nested.error().message.contains(u"detail.elements[0].expression"_qs));
+        EXPECT_TRUE(nested.error().message.contains(u"column 201: nests deeper than 200 levels"_qs));
+    }
     for (const auto& c : cases) {
         auto l = parseLayout(c.json, u"bad.json"_qs, QDir::tempPath());
         ASSERT_FALSE(l.ok()) << c.json;
-        EXPECT_TRUE(l.error().english.contains(QString::fromUtf8(c.error)))
-            << c.json << "\n  gave: " << l.error().english.toStdString();
-        EXPECT_TRUE(l.error().chinese.startsWith(u"報表格式檔 bad.json"_qs)) << l.error().chinese.toStdString();
+        EXPECT_TRUE(l.error().message.startsWith(u"報表格式檔 bad.json"_qs)) << l.error().message.toStdString();
+        const deruriro::testing::EnglishTexts english;
+        auto inEnglish = parseLayout(c.json, u"bad.json"_qs, QDir::tempPath());
+        ASSERT_FALSE(inEnglish.ok()) << c.json;
+        EXPECT_TRUE(inEnglish.error().message.contains(QString::fromUtf8(c.error)))
+            << c.json << "\n  gave: " << inEnglish.error().message.toStdString();
     }
 }
 
@@ -122,9 +129,10 @@ TEST(Layout, FoundByNameInAnyCase)
     EXPECT_EQ(findLayout(folder.path(), u"rpjobgp"_qs), folder.file(u"RPJOBGP.json"_qs));
     EXPECT_EQ(findLayout(folder.path(), u"rpjobgp.JSON"_qs), folder.file(u"RPJOBGP.json"_qs));
     EXPECT_TRUE(findLayout(folder.path(), u"rpsalday"_qs).isEmpty());
+    const deruriro::testing::EnglishTexts english;
     auto missing = loadLayout(folder.file(u"rpsalday.json"_qs));
     ASSERT_FALSE(missing.ok());
-    EXPECT_TRUE(missing.error().english.contains(u"cannot be read"_qs));
+    EXPECT_TRUE(missing.error().message.contains(u"cannot be read"_qs));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/report/fonts.h"
 
 #include "platform/report/targets.h"
+#include "support/english_texts.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -109,6 +110,7 @@ TEST(Renderer, AnEmptyTableGivesOnePageWithItsFrame)
 // Names are bound before the first row is read: a misspelt one stops the run with its element.
 TEST(Renderer, AnUnknownNameStopsTheRunBeforeAnyPage)
 {
+    const deruriro::testing::EnglishTexts english;
     WorkTable table(3);
     auto layout = parseLayout(
         R"J({"detail": {"height": 5, "elements": [{"type": "field", "name": "pay", "x": 0, "y": 0, "width": 20, "height": 5, "expression": "salary"}]}})J",
@@ -117,7 +119,7 @@ TEST(Renderer, AnUnknownNameStopsTheRunBeforeAnyPage)
     auto source = table.rows();
     auto doc = render(*layout, *source);
     ASSERT_FALSE(doc.ok());
-    EXPECT_EQ(doc.error().english,
+    EXPECT_EQ(doc.error().message,
               u"Report layout rpbad.json, detail.elements[0] (pay).expression: Expression \"salary\", column 1: "
               "no field or variable is named salary"_qs);
 
@@ -130,6 +132,7 @@ TEST(Renderer, AnUnknownNameStopsTheRunBeforeAnyPage)
 
 TEST(Renderer, DivisionByZeroNamesTheElement)
 {
+    const deruriro::testing::EnglishTexts english;
     WorkTable table(3);
     auto layout = parseLayout(
         R"J({"detail": {"height": 5, "elements": [{"type": "field", "name": "rate", "x": 0, "y": 0, "width": 20, "height": 5, "expression": "hours / 0"}]}})J",
@@ -137,7 +140,7 @@ TEST(Renderer, DivisionByZeroNamesTheElement)
     auto source = table.rows();
     auto doc = render(*layout, *source);
     ASSERT_FALSE(doc.ok());
-    EXPECT_EQ(doc.error().english, u"Report layout rpbad.json, detail.elements[0] (rate): Expression \"hours / 0\" divides by zero"_qs);
+    EXPECT_EQ(doc.error().message, u"Report layout rpbad.json, detail.elements[0] (rate): Expression \"hours / 0\" divides by zero"_qs);
 }
 
 // Each department on pages of its own, numbered from 1: 4 departments of 25 rows of 10 mm on pages
@@ -152,10 +155,10 @@ TEST(Renderer, GroupsThatRestartPageNumbers)
         "pageFooter": {"height": 0.01, "elements": [{"type": "field", "x": 0, "y": 0, "width": 30, "height": 0.01,
             "expression": "deptno + '-' + alltrim(str(_pageno))"}]}
     })J", u"rpdept.json"_qs, {});
-    ASSERT_TRUE(layout.ok()) << layout.error().english.toStdString();
+    ASSERT_TRUE(layout.ok()) << layout.error().message.toStdString();
     auto source = table.rows();
     auto doc = render(*layout, *source);
-    ASSERT_TRUE(doc.ok()) << doc.error().english.toStdString();
+    ASSERT_TRUE(doc.ok()) << doc.error().message.toStdString();
     ASSERT_EQ(doc->pageTotal(), 8);
     EXPECT_EQ(doc->lastPageNumber(), 2);
     QStringList footers;
@@ -174,7 +177,7 @@ TEST(Renderer, PrintConditionsOnBandsAndElements)
             {"type": "field", "x": 0, "y": 0, "width": 30, "height": 5, "expression": "salesno"},
             {"type": "text", "x": 40, "y": 0, "width": 30, "height": 5, "text": "加班", "printWhen": "hours >= 8.75"}]}
     })J", u"rpwhen.json"_qs, {});
-    ASSERT_TRUE(layout.ok()) << layout.error().english.toStdString();
+    ASSERT_TRUE(layout.ok()) << layout.error().message.toStdString();
     auto source = table.rows();
     auto doc = render(*layout, *source);
     ASSERT_TRUE(doc.ok());
@@ -227,10 +230,10 @@ TEST(Renderer, PicturesAreKeptOncePerFile)
              "expression": "iif(deptno == 'D01', '%1', iif(deptno == 'D02', '%2', ''))"}]}
     })J"_qs.arg(table.folder.file(u"photo.png"_qs), table.folder.file(u"none.png"_qs));
     auto layout = parseLayout(json.toUtf8(), u"rppic.json"_qs, table.folder.path());
-    ASSERT_TRUE(layout.ok()) << layout.error().english.toStdString();
+    ASSERT_TRUE(layout.ok()) << layout.error().message.toStdString();
     auto source = table.rows();
     auto doc = render(*layout, *source);
-    ASSERT_TRUE(doc.ok()) << doc.error().english.toStdString();
+    ASSERT_TRUE(doc.ok()) << doc.error().message.toStdString();
     EXPECT_EQ(doc->images.size(), 2u);
     int logos = 0;
     int photos = 0;

@@ -23,7 +23,7 @@ public:
     {
         auto opened = db::Database::openSqlite({folder.path()});
         if (!opened)
-            throw std::runtime_error(opened.error().english.toStdString());
+            throw std::runtime_error(opened.error().message.toStdString());
         db = std::move(opened).value();
         create(rows);
     }
@@ -47,7 +47,7 @@ public:
                                      db::Value::numeric(8 + (i % 4) * 0.25)};
             auto r = ins->insert(*tx, row);
             if (!r)
-                throw std::runtime_error(r.error().english.toStdString());
+                throw std::runtime_error(r.error().message.toStdString());
         }
         check(tx->commit());
     }
@@ -56,14 +56,14 @@ public:
     {
         auto source = TableRowSource::open(*db, db->workContainer(), u"RPWORK"_qs);
         if (!source)
-            throw std::runtime_error(source.error().english.toStdString());
+            throw std::runtime_error(source.error().message.toStdString());
         return std::move(source).value();
     }
 
     static void check(const db::Status& s)
     {
         if (!s)
-            throw std::runtime_error(s.error().english.toStdString());
+            throw std::runtime_error(s.error().message.toStdString());
     }
 
     deruriro::testing::TempFolder folder;
@@ -76,7 +76,7 @@ inline Layout attendanceLayout()
 {
     auto layout = loadLayout(dataFile("attendance.json"));
     if (!layout)
-        throw std::runtime_error(layout.error().english.toStdString());
+        throw std::runtime_error(layout.error().message.toStdString());
     return std::move(layout).value();
 }
 
@@ -92,7 +92,7 @@ inline Document attendanceReport(int rows = 100, double totalPages = 3)
     options.variables = &vars;
     auto doc = render(attendanceLayout(), *source, options);
     if (!doc)
-        throw std::runtime_error(doc.error().english.toStdString());
+        throw std::runtime_error(doc.error().message.toStdString());
     return std::move(doc).value();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/report/tiff_writer.h"
 #include "platform/report/zip_writer.h"
 #include "platform/text/code_page.h"
+#include "support/english_texts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -80,6 +81,7 @@ TEST_F(Targets, APrinterRangeBeyondTheReportPrintsNothing)
 
 TEST_F(Targets, PdfHoldsTheWholeReportOrItsRange)
 {
+    const deruriro::testing::EnglishTexts english;
     const QString all = folder.file(u"output.PDF"_qs);
     ASSERT_TRUE(writePdf(doc(), all).ok());
     EXPECT_EQ(pdfPageObjects(all), 3);
@@ -92,14 +94,14 @@ TEST_F(Targets, PdfHoldsTheWholeReportOrItsRange)
 
     auto none = writePdf(doc(), folder.file(u"none.pdf"_qs), {4, 4});
     ASSERT_FALSE(none.ok());
-    EXPECT_TRUE(none.error().english.startsWith(u"The range holds no page of the report"_qs));
+    EXPECT_TRUE(none.error().message.startsWith(u"The range holds no page of the report"_qs));
     EXPECT_FALSE(QFile::exists(folder.file(u"none.pdf"_qs)));
 }
 
 TEST_F(Targets, PicturesAreNamedByStemAndPageNumber)
 {
     auto jpgs = writePictures(doc(), folder.file(u"output"_qs), u".JPG"_qs, PictureFormat::Jpg);
-    ASSERT_TRUE(jpgs.ok()) << jpgs.error().english.toStdString();
+    ASSERT_TRUE(jpgs.ok()) << jpgs.error().message.toStdString();
     EXPECT_EQ(*jpgs, (QStringList{folder.file(u"output1.JPG"_qs), folder.file(u"output2.JPG"_qs), folder.file(u"output3.JPG"_qs)}));
     const QImage page1(folder.file(u"output1.JPG"_qs));
     EXPECT_EQ(page1.size(), QSize(1240, 1754)) << "A4 at 150 dots to the inch";
@@ -120,7 +122,7 @@ TEST_F(Targets, PicturesAreNamedByStemAndPageNumber)
 TEST_F(Targets, TifPicturesAreBaselineRgbPackBits)
 {
     auto tifs = writePictures(doc(), folder.file(u"page"_qs), u".TIF"_qs, PictureFormat::Tif, {1, 1}, 50);
-    ASSERT_TRUE(tifs.ok()) << tifs.error().english.toStdString();
+    ASSERT_TRUE(tifs.ok()) << tifs.error().message.toStdString();
     const QByteArray tif = read(folder.file(u"page1.TIF"_qs));
     ASSERT_TRUE(tif.startsWith(QByteArray("II*\0", 4)));
     const char* d = tif.constData();
@@ -294,7 +296,7 @@ TEST_F(Targets, TheReportFileReopensWithTheSamePages)
         const QString path = folder.file(format == ReportFileFormat::Binary ? u"output.drp"_qs : u"output.xml"_qs);
         ASSERT_TRUE(saveReportFile(d, path, format).ok());
         auto reopened = openReportFile(path);
-        ASSERT_TRUE(reopened.ok()) << reopened.error().english.toStdString();
+        ASSERT_TRUE(reopened.ok()) << reopened.error().message.toStdString();
         EXPECT_EQ(reopened->pageTotal(), 3);
         EXPECT_TRUE(*reopened == d) << (format == ReportFileFormat::Binary ? "binary" : "xml");
     }
@@ -329,7 +331,7 @@ TEST_F(Targets, EveryTextReopensAsItWasSaved)
             EXPECT_TRUE(wellFormedXml(read(path)));
         }
         auto reopened = openReportFile(path);
-        ASSERT_TRUE(reopened.ok()) << reopened.error().english.toStdString();
+        ASSERT_TRUE(reopened.ok()) << reopened.error().message.toStdString();
         ASSERT_EQ(reopened->pages.size(), 1u);
         ASSERT_EQ(reopened->pages[0].items.size(), size_t(texts.size()));
         for (qsizetype i = 0; i < texts.size(); ++i)
@@ -340,6 +342,7 @@ TEST_F(Targets, EveryTextReopensAsItWasSaved)
 
 TEST_F(Targets, AFileThatIsNoReportIsRefused)
 {
+    const deruriro::testing::EnglishTexts english;
     const auto xml = [](const char* report, const char* items) {
         return QByteArray("<report format=\"1\" ") + report + "><font size=\"10\"><family>x</family></font><page number=\"1\">"
                + items + "</page></report>";
@@ -376,7 +379,7 @@ TEST_F(Targets, AFileThatIsNoReportIsRefused)
         auto d = openReportFile(path);
         EXPECT_FALSE(d.ok()) << c.name;
         if (!d.ok()) {
-            EXPECT_TRUE(d.error().english.contains(u"is not a report file that can be opened"_qs)) << c.name;
+            EXPECT_TRUE(d.error().message.contains(u"is not a report file that can be opened"_qs)) << c.name;
         }
     }
     // The binary form is held to the same measures.

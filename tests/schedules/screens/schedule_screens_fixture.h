@@ -4,6 +4,7 @@
 // writes a PDF file. Shifts A and B, employees E1 (王小明) and E2 (李四), departments D10 and D20.
 #pragma once
 #include "core/change_log.h"
+#include "support/english_texts.h"
 #include "core/clock.h"
 #include "core/environment.h"
 #include "core/scripted_messages.h"
@@ -18,6 +19,7 @@
 #include "punches/store_fixture.h"
 #include "schedules/screens/schedules_screens.h"
 
+#include <optional>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -149,7 +151,13 @@ protected:
             QCoreApplication::processEvents();
     }
     QString printed() const { return folder.file(u"printed.pdf"_qs); }
-    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs); }
+    // The program's English comes with the setting, as the start installs it.
+    void setEnglish(bool english)
+    {
+        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        installedLanguage_.emplace(english);
+    }
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
     static QString screenshotFolder() { return qEnvironmentVariable("DERURIRO_SCREENSHOTS"); }
     static void shoot(QWidget* screen, const QString& name)
     {

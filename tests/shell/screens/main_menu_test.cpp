@@ -2,6 +2,7 @@
 // again once it closes, a screen still to come said plainly, and the re-index item that ends the run
 // with its change-log row.
 #include "framework/record_fixture.h"
+#include "support/english_texts.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/start_form.h"
 
@@ -87,6 +88,7 @@ TEST_F(MainMenuTest, AScreenStillToComeIsSaidPlainly)
     menu.action(u"03.02"_qs)->trigger();
     EXPECT_EQ(messages.boxTexts(), QStringList{"「出勤匯入處理系統」功能尚未建立"});
     settings.setMark(u"0", 97, 1, u"!");
+    const deruriro::testing::EnglishTexts installedEnglish;
     menu.action(u"03.02"_qs)->trigger();
     EXPECT_EQ(messages.boxTexts().last(), "The function 出勤匯入處理系統 is not built yet");
 }

@@ -3,11 +3,13 @@
 // act on a modal window once it shows.
 #pragma once
 #include "framework/screens/screen_windows.h"
+#include "support/english_texts.h"
 #include "framework/screens/std_screen.h"
 #include "personnel/screens/personnel_screens.h"
 #include "shifts/screens/shifts_screens.h"
 #include "shifts/shifts_fixture.h"
 
+#include <optional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -98,7 +100,13 @@ struct ScreensFixture : ShiftsFixture {
         QTest::qWait(150);
         screen->window()->grab().save(QDir(screenshotFolder()).filePath(name + u".png"_qs));
     }
-    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs); }
+    // The program's English comes with the setting, as the start installs it.
+    void setEnglish(bool english)
+    {
+        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        installedLanguage_.emplace(english);
+    }
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
 
     framework::OpenScreens open;
     QMdiArea area;

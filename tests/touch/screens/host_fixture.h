@@ -3,6 +3,7 @@
 // date and reads (HostKit), as a host hands them to its tiles.
 #pragma once
 #include "core/change_log.h"
+#include "support/english_texts.h"
 #include "core/clock.h"
 #include "core/environment.h"
 #include "core/scripted_messages.h"
@@ -21,6 +22,7 @@
 #include "support/test_engines.h"
 #include "touch/posdata/pos_schema.h"
 
+#include <optional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -36,7 +38,7 @@ namespace deruriro::touch::testing {
 inline void require(const db::Status& s)
 {
     if (!s)
-        throw std::runtime_error(s.error().english.toStdString() + " " + s.error().detail.toStdString());
+        throw std::runtime_error(s.error().message.toStdString() + " " + s.error().detail.toStdString());
 }
 
 // The host's container as these hosts keep it: with the views their lookup inputs check customer
@@ -106,7 +108,13 @@ protected:
         }
         return out;
     }
-    void setEnglish(bool english) { settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs); }
+    // The program's English comes with the setting, as the start installs it.
+    void setEnglish(bool english)
+    {
+        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        installedLanguage_.emplace(english);
+    }
+    std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
     static QString screenshotFolder() { return qEnvironmentVariable("DERURIRO_SCREENSHOTS"); }
     // The screen's own window, at the size its form asks for.
     static void shoot(QWidget* screen, const QString& name)

@@ -1,0 +1,20 @@
+// The program's English for the life of a test's object, as the start installs it when the settings
+// ask for English: texts made meanwhile come from the translation file; the Chinese source texts
+// are back when it ends.
+#pragma once
+
+namespace deruriro::testing {
+
+class EnglishTexts {
+public:
+    // `english` false leaves (or puts back) the Chinese, so a table of cases can run both.
+    explicit EnglishTexts(bool english = true);
+    ~EnglishTexts();
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+
+private:
+    bool before_;
+};
+
+} // namespace deruriro::testing
