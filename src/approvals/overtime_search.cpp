@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace deruriro::approvals {
@@ -16,7 +17,8 @@ bool blank(const QString& s) { return text::trimBlanks(s).isEmpty(); }
 
 db::Error missingTable(const QString& table)
 {
-    return {db::ErrorKind::Definition, u"找不到檔案(%1)"_qs.arg(table), u"File not found(%1)"_qs.arg(table), table};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("approvals::overtime_search", "找不到檔案(%1)").arg(table),
+            table};
 }
 
 // A table's fields with the employee's name after them.

@@ -9,6 +9,8 @@
 #include "platform/text/big5_width.h"
 #include "punches/batch_store.h"
 
+#include <QCoreApplication>
+
 #include <set>
 
 namespace deruriro::approvals {
@@ -75,7 +77,7 @@ db::Status writeTransfer(TransferServices& services, const TransferOptions& opti
                          const punches::BatchHeader& batch, const std::vector<punches::AttendanceLine>& lines)
 {
     db::Result<core::TableLock> lock =
-        core::takeLock(services.db, services.messages, options.english, core::LockKind::Table);
+        core::takeLock(services.db, services.messages, core::LockKind::Table);
     if (!lock)
         return lock.error();
     db::Transaction& tx = lock->transaction();
@@ -114,7 +116,6 @@ TransferOptions transferOptionsFrom(const core::Settings& settings, bool browsin
     o.mayTransfer = settings.number(u"_xtransadd") == 1;
     o.serialBatches = settings.character(core::Mark::BatchNumbering) == u'0';
     o.batchPrefix = settings.character(core::Mark::BatchPrefix);
-    o.english = settings.isEnglish();
     return o;
 }
 
@@ -165,25 +166,29 @@ TransferHeader transferHeaderOf(const db::RowSet& header)
 TransferResult transferContinuousOvertime(TransferServices& services, const TransferOptions& options,
                                           const TransferHeader& header)
 {
-    const auto say = [&](const QString& text) { return core::msgbox(services.messages, options.english, text); };
-    const std::pair<bool, const char16_t*> guards[] = {
-        {options.browsing, u"W本功能須於查詢狀態(已存檔)下方能執行!"},
-        {header.longmark == 1, u"W本單非連續加班單,請確認!"},
-        {options.mayTransfer, u"W無結轉權限,請洽系統權限管理員"},
-        {options.serialBatches, u"W出勤記錄管理系統之出勤序號請設定為流水號"},
+    const auto say = [&](core::MessageKind kind, const QString& text) { return core::msgbox(services.messages, kind, text); };
+    const std::pair<bool, const char*> guards[] = {
+        {options.browsing, QT_TRANSLATE_NOOP("approvals::overtime_transfer", "本功能須於查詢狀態(已存檔)下方能執行!")},
+        {header.longmark == 1, QT_TRANSLATE_NOOP("approvals::overtime_transfer", "本單非連續加班單,請確認!")},
+        {options.mayTransfer, QT_TRANSLATE_NOOP("approvals::overtime_transfer", "無結轉權限,請洽系統權限管理員")},
+        {options.serialBatches,
+         QT_TRANSLATE_NOOP("approvals::overtime_transfer", "出勤記錄管理系統之出勤序號請設定為流水號")},
     };
     for (const auto& [passes, message] : guards)
         if (!passes) {
-            say(QString::fromUtf16(message));
+            say(core::MessageKind::Stop, QCoreApplication::translate("approvals::overtime_transfer", message));
             return {TransferOutcome::Refused, {}};
         }
-    if (!text::trimBlanks(header.tradeno).isEmpty() && say(u"Y本連續加班單已經結轉,確定再次結轉"_qs) != core::kYes)
+    if (!text::trimBlanks(header.tradeno).isEmpty()
+        && say(core::MessageKind::YesNo,
+               QCoreApplication::translate("approvals::overtime_transfer", "本連續加班單已經結轉,確定再次結轉"))
+               != core::kYes)
         return {TransferOutcome::Declined, {}};
 
     // Read before anything is deleted, so two lines of one day take over the same values.
     const db::Result<Reads> stored = readStored(services.db, header);
     if (!stored) {
-        say(u"W"_qs + stored.error().text(options.english));
+        say(core::MessageKind::Stop, stored.error().message);
         return {TransferOutcome::Failed, {}};
     }
     const std::optional<QString> number = services.takeNumber(options.batchPrefix);
@@ -196,7 +201,7 @@ TransferResult transferContinuousOvertime(TransferServices& services, const Tran
         lines.push_back(continuousLine(stored->lines[i], *number, header.salesno, stored->incardno, header.deptno,
                                        stored->existing[i]));
     if (!writeTransfer(services, options, header, batch, lines)) {
-        say(punches::kSaveFailedMessage);
+        say(core::MessageKind::Information, QCoreApplication::translate("approvals::overtime_transfer", "存檔不成功,請重存!"));
         return {TransferOutcome::Failed, *number};
     }
     return {TransferOutcome::Transferred, *number};

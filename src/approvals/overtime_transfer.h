@@ -32,7 +32,6 @@ struct TransferOptions {
     bool mayTransfer = false;   // the user's `_xtransadd` is 1
     bool serialBatches = false; // 1:255 '0': attendance documents are numbered from the counter
     QChar batchPrefix = u' ';   // 1:256
-    bool english = false;       // the language of the boxes' titles
 };
 TransferOptions transferOptionsFrom(const core::Settings& settings, bool browsing);
 
@@ -89,8 +88,6 @@ struct TransferResult {
     TransferOutcome outcome = TransferOutcome::Refused;
     QString tradeno; // the new attendance document
 };
-
-inline const QString kTransferredMessage = QStringLiteral("S連續加班單已結轉!");
 
 // The application's header as shown, which is as stored while the screen browses.
 struct TransferHeader {

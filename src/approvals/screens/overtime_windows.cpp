@@ -183,7 +183,7 @@ void OvertimeSearch::ok()
     const QString table = core::newTempName();
     db::Result<db::RowSet*> found = findOvertimeLines(session_, table, criteria);
     if (!found) {
-        core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
         return;
     }
     if ((*found)->rowCount() == 0) {

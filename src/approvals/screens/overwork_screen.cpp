@@ -152,10 +152,10 @@ void OverworkScreen::setUpGrid()
     followCells(grid, [this](const Cell& cell) { leaveCell(cell); }, [this](const Cell& cell) { enterCell(cell); });
 }
 
-void OverworkScreen::say(const QString& text)
+void OverworkScreen::say(core::MessageKind kind, const QString& text)
 {
     if (!text.isEmpty())
-        core::msgbox(services().messages, english(), text);
+        core::msgbox(services().messages, kind, text);
 }
 
 QString OverworkScreen::employee() const
@@ -212,7 +212,7 @@ void OverworkScreen::departmentChosen(int index)
     const QString code = ui_->combo1->codes().value(index);
     if (text::trimRight(header_->value("deptno").toText()) != code)
         if (db::Status s = header_->setValue("deptno", db::Value::character(code)); !s)
-            say(u"S"_qs + s.error().text(english()));
+            say(core::MessageKind::Information, s.error().message);
     ui_->deptname->setText(ui_->combo1->nameOf(code));
 }
 
@@ -249,7 +249,7 @@ void OverworkScreen::enterCell(const Cell& cell)
         return;
     const int current = lines_->position();
     if (db::Status s = setOvertimeLineAt(*lines_, cell.row, line); !s)
-        say(u"S"_qs + s.error().text(english()));
+        say(core::MessageKind::Information, s.error().message);
     if (current >= 0)
         lines_->goTo(current);
 }
@@ -270,7 +270,7 @@ void OverworkScreen::leaveCell(const Cell& cell)
                                                                        : std::vector<shifts::ScheduleRow>{},
                                          {}, options_.schedule);
     if (const QString failure = store.readFailure(); !failure.isEmpty())
-        return say(u"S資料讀取失敗,請確認!!\n"_qs + failure);
+        return say(core::MessageKind::Information, tr("資料讀取失敗,請確認!!\n%1").arg(failure));
     bool hoursChanged = false;
     bool changed = false;
     if (cell.column == kDateColumn) {
@@ -285,7 +285,7 @@ void OverworkScreen::leaveCell(const Cell& cell)
     const int current = lines_->position();
     if (changed)
         if (db::Status s = setOvertimeLineAt(*lines_, cell.row, line); !s)
-            say(u"S"_qs + s.error().text(english()));
+            say(core::MessageKind::Information, s.error().message);
     if (current >= 0)
         lines_->goTo(current);
     if (hoursChanged)
@@ -298,7 +298,7 @@ void OverworkScreen::totalLines()
     const db::Value total = db::Value::numeric(linesTotal(*lines_));
     if (header_->hasCurrentRow() && !(header_->value("srtday") == total))
         if (db::Status s = header_->setValue("srtday", total); !s)
-            say(u"S"_qs + s.error().text(english()));
+            say(core::MessageKind::Information, s.error().message);
     binder().refresh();
 }
 
@@ -334,7 +334,7 @@ void OverworkScreen::newAction()
         const db::Result<QString> proposal =
             core::peekDocumentNumber(services().database, services().messages, settings, core::DocumentKind::Overtime);
         if (!proposal)
-            say(u"W"_qs + proposal.error().text(english()));
+            say(core::MessageKind::Stop, proposal.error().message);
         else
             (void)header_->setValue("srno", db::Value::character(*proposal));
     }
@@ -344,7 +344,7 @@ void OverworkScreen::newAction()
         ApprovalStore store(services().database);
         db::Result<std::optional<UserRow>> read = loggedInUser(store, approval);
         if (!read)
-            say(u"W"_qs + read.error().text(english()));
+            say(core::MessageKind::Stop, read.error().message);
         else
             user = *read;
     }
@@ -375,7 +375,7 @@ void OverworkScreen::browseAction()
     const QString table = core::newTempName();
     const db::Result<db::RowSet*> rows = buildOvertimeBrowseList(list, table);
     if (!rows)
-        return say(u"S"_qs + rows.error().text(english()));
+        return say(core::MessageKind::Information, rows.error().message);
     const std::optional<QString> chosen = framework::openSortedBrowseList(overtimeBrowseList(host(), **rows), this);
     list.close(table);
     (void)db.dropTable(db.workContainer(), table);
@@ -390,7 +390,7 @@ bool OverworkScreen::prepareSave()
     if (!lines_ || !RecordScreen::prepareSave())
         return false;
     if (db::Status s = prepareOvertimeSave(*header_, *lines_, documentNumber()); !s) {
-        say(u"W"_qs + s.error().text(english()));
+        say(core::MessageKind::Stop, s.error().message);
         return false;
     }
     refresh();
@@ -418,7 +418,7 @@ void OverworkScreen::transfer()
     navigator().showKey(shown.srno);
     lines_->top();
     refresh();
-    say(kTransferredMessage);
+    say(core::MessageKind::Information, tr("連續加班單已結轉!"));
 }
 
 void OverworkScreen::chooseDate()

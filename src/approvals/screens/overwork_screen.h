@@ -9,6 +9,7 @@
 // has settled. A double-click on a line's date shows that day's punches, in any state.
 #pragma once
 #include "approvals/options_from_settings.h"
+#include "core/message_service.h"
 #include "framework/screens/record_screen.h"
 
 #include <memory>
@@ -79,7 +80,7 @@ private:
     void employeeLeft();
     void departmentChosen(int index);
     void showDepartment();
-    void say(const QString& text);
+    void say(core::MessageKind kind, const QString& text);
     QString employee() const;
 
     std::unique_ptr<Ui::Overwork> ui_;
