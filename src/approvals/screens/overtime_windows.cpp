@@ -218,21 +218,31 @@ framework::SearchAnswer openOvertimeSearch(framework::ScreenHost& host, QWidget*
 
 framework::SortedBrowseConfig overtimeBrowseConfig(core::DateFormat format)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("deruriro::approvals::LookOverBrs", text); };
+    const auto shown = [](const char* text) { return QCoreApplication::translate("approvals::lookoverbrs", text); };
     framework::SortedBrowseConfig c;
     c.name = u"lookoverbrs"_qs;
-    c.caption = tr("加班登錄資料瀏覽");
+    c.caption = shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "加班登錄資料瀏覽"));
     c.keyField = u"srno"_qs;
     c.fields = {u"srno"_qs,   u"datadate"_qs, u"salesno"_qs, u"salesname"_qs,
                 u"deptno"_qs, u"srtday"_qs,   u"srbdate"_qs, u"sredate"_qs};
-    c.headers = {tr("序號"), tr("登錄日期"), tr("員工代號"), tr("員工姓名"),
-                 tr("部門"), tr("加班時數"), tr("起始日期"), tr("終止日期")};
+    c.headers = {
+        shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "序號")),
+        shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "登錄日期")),
+        shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "員工代號")),
+        shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "員工姓名")),
+        shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "部門")),
+        shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "加班時數")),
+        shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "起始日期")),
+        shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "終止日期")),
+    };
     c.entries = {
-        {tr("序號"), u"srno"_qs, framework::textKey(u"srno"_qs)},
-        {tr("登錄日期"), u"datadate"_qs, framework::dateTextKey(u"datadate"_qs, format)},
-        {tr("員工代號"), u"salesno"_qs, framework::textKey(u"salesno"_qs)},
-        {tr("員工姓名"), u"salesname"_qs, framework::textKey(u"salesname"_qs)},
-        {tr("部門"), u"deptno"_qs, framework::textKey(u"deptno"_qs)},
+        {shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "序號")), u"srno"_qs, framework::textKey(u"srno"_qs)},
+        {shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "登錄日期")), u"datadate"_qs,
+         framework::dateTextKey(u"datadate"_qs, format)},
+        {shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "員工代號")), u"salesno"_qs, framework::textKey(u"salesno"_qs)},
+        {shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "員工姓名")), u"salesname"_qs,
+         framework::textKey(u"salesname"_qs)},
+        {shown(QT_TRANSLATE_NOOP("approvals::lookoverbrs", "部門")), u"deptno"_qs, framework::textKey(u"deptno"_qs)},
     };
     return c;
 }
