@@ -73,7 +73,7 @@ db::Result<Reads> readStored(db::Database& db, const TransferHeader& header)
 }
 
 // The attendance side and the application's number in the one transaction of the table lock.
-db::Status writeTransfer(TransferServices& services, const TransferOptions& options, const TransferHeader& header,
+db::Status writeTransfer(TransferServices& services, const TransferHeader& header,
                          const punches::BatchHeader& batch, const std::vector<punches::AttendanceLine>& lines)
 {
     db::Result<core::TableLock> lock =
@@ -200,7 +200,7 @@ TransferResult transferContinuousOvertime(TransferServices& services, const Tran
     for (size_t i = 0; i < stored->lines.size(); ++i)
         lines.push_back(continuousLine(stored->lines[i], *number, header.salesno, stored->incardno, header.deptno,
                                        stored->existing[i]));
-    if (!writeTransfer(services, options, header, batch, lines)) {
+    if (!writeTransfer(services, header, batch, lines)) {
         say(core::MessageKind::Information, QCoreApplication::translate("approvals::overtime_transfer", "存檔不成功,請重存!"));
         return {TransferOutcome::Failed, *number};
     }
