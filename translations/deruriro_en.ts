@@ -3860,6 +3860,64 @@
     </message>
 </context>
 <context>
+    <name>payroll_transfer::day_settlement</name>
+    <message>
+        <source>班別 %1 的工作時數為 0,無法計算員工 %2 於 %3 的出勤天數,請先修正班別資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>payroll_transfer::payroll_save</name>
+    <message>
+        <source>找不到資料表(%1)</source>
+        <translation>No table(%1)</translation>
+    </message>
+    <message>
+        <source>資料表沒有欄位(%1)</source>
+        <translation>The table has no field(%1)</translation>
+    </message>
+    <message>
+        <source>員工 %1 的結轉合計 %2 為 %3,超出人事薪資欄位的範圍,無法結轉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工 %1 的累計 %2 原為 %3,加上本次結轉後為 %4,超出人事薪資欄位的範圍,無法結轉</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>payroll_transfer::transfer_run</name>
+    <message>
+        <source>期間不可為空白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所選擇的範圍有已轉資料，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所選擇的範圍無資料，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入存檔成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料存於資料庫伺服器時,無法連結人事薪資資料夾,結轉資料不能寫入人事薪資系統:伺服器的交易不能包含資料夾中的檔案。請先取消「連結人事薪資」的設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料讀取失敗,請確認!!
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>report::expression</name>
     <message>
         <source>運算式 &quot;%1&quot; 第 %2 字: %3</source>
