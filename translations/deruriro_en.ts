@@ -3108,6 +3108,384 @@
     </message>
 </context>
 <context>
+    <name>deruriro::shifts::GroupPrintScreen</name>
+    <message>
+        <source>任務編組資料列印視窗</source>
+        <translation>Task group data print</translation>
+    </message>
+    <message>
+        <source>編組單號</source>
+        <translation>Group No.</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::shifts::JobgpScreen</name>
+    <message>
+        <source>任務編組資料建立系統</source>
+        <translation>Task group data setup</translation>
+    </message>
+    <message>
+        <source>編組單號</source>
+        <translation>Group No.</translation>
+    </message>
+    <message>
+        <source>建檔日期</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>組別名稱</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>專案代號</source>
+        <translation>Project code</translation>
+    </message>
+    <message>
+        <source>專案名稱</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>有效期間  從</source>
+        <translation>Valid from</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>備        註</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>項次</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>所屬部門</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>任務職掌</source>
+        <translation>Duty</translation>
+    </message>
+    <message>
+        <source>說明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>單號不可空白,請輸入單號</source>
+        <translation>The number cannot be blank, please enter a number</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::shifts::KeySearchDialog</name>
+    <message>
+        <source>班別資料查詢</source>
+        <translation>Shift query</translation>
+    </message>
+    <message>
+        <source>班別代號</source>
+        <translation>Shift code</translation>
+    </message>
+    <message>
+        <source>班別公休資料查詢</source>
+        <translation>Shift rest-day query</translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <source>班別假日複製視窗</source>
+        <translation>Copy shift rest days</translation>
+    </message>
+    <message>
+        <source>序        號</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <source>任務編組資料查詢</source>
+        <translation>Task group query</translation>
+    </message>
+    <message>
+        <source>編組單號</source>
+        <translation>Group No.</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::shifts::RstdayScreen</name>
+    <message>
+        <source>班別公休設定管理系統</source>
+        <translation>Shift rest-day setting</translation>
+    </message>
+    <message>
+        <source>週休複製</source>
+        <translation>Weekends</translation>
+    </message>
+    <message>
+        <source>按此鍵可將此月份固定的週休假日(星期六/星期日)代入</source>
+        <translation>Put this month&apos;s fixed weekly rest days (Saturdays and Sundays) in</translation>
+    </message>
+    <message>
+        <source>單號複製</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>班別</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>班別名稱</source>
+        <translation>Shift name</translation>
+    </message>
+    <message>
+        <source>日曆天數</source>
+        <translation>Calendar days</translation>
+    </message>
+    <message>
+        <source>本月應出勤天數</source>
+        <translation>Required days</translation>
+    </message>
+    <message>
+        <source>項次</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>公休日期</source>
+        <translation>Rest date</translation>
+    </message>
+    <message>
+        <source>說        明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>備        註</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>此單已有資料,是否刪除重新抓入</source>
+        <translation>This document already has data; delete it and fetch again?</translation>
+    </message>
+    <message>
+        <source>請輸入月份</source>
+        <translation>Please enter the month</translation>
+    </message>
+    <message>
+        <source>無資料</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>請輸入班別</source>
+        <translation>Please enter the shift</translation>
+    </message>
+    <message>
+        <source>此序號已存在，請重新輸入月份及班別</source>
+        <translation>This serial number already exists, please enter the month and shift again</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::shifts::ShiftExplanation</name>
+    <message>
+        <source>出勤班別設定說明</source>
+        <translation>Shift setting notes</translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::shifts::ShiftPrintScreen</name>
+    <message>
+        <source>班別基本資料列印</source>
+        <translation>Shift data print</translation>
+    </message>
+    <message>
+        <source>班別代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::shifts::WitemScreen</name>
+    <message>
+        <source>上班時間</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>遲到檢查</source>
+        <translation>Check lateness</translation>
+    </message>
+    <message>
+        <source>允許遲到時間</source>
+        <translation>Late grace</translation>
+    </message>
+    <message>
+        <source>計算遲到時間</source>
+        <translation>Late threshold</translation>
+    </message>
+    <message>
+        <source>上班忘打卡結轉</source>
+        <translation>Carry a missing in-punch</translation>
+    </message>
+    <message>
+        <source>上班跨夜</source>
+        <translation>Start after midnight</translation>
+    </message>
+    <message>
+        <source>下班時間</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>早退檢查</source>
+        <translation>Check early leave</translation>
+    </message>
+    <message>
+        <source>允許早退時間</source>
+        <translation>Early grace</translation>
+    </message>
+    <message>
+        <source>計算早退時間</source>
+        <translation>Early threshold</translation>
+    </message>
+    <message>
+        <source>下班忘打卡結轉</source>
+        <translation>Carry a missing out-punch</translation>
+    </message>
+    <message>
+        <source>跨夜</source>
+        <translation>Crosses midnight</translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation>Cut-off time</translation>
+    </message>
+    <message>
+        <source>上班時數</source>
+        <translation>Work hours</translation>
+    </message>
+    <message>
+        <source>休息時間</source>
+        <translation>Rest from</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>休息時數</source>
+        <translation>Rest hours</translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <comment>return window</comment>
+        <translation>Return window end</translation>
+    </message>
+    <message>
+        <source>跨日</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>加班進</source>
+        <translation>Overtime in</translation>
+    </message>
+    <message>
+        <source>加班出</source>
+        <translation>Overtime out</translation>
+    </message>
+    <message>
+        <source>加班跨夜</source>
+        <translation>Overtime after midnight</translation>
+    </message>
+    <message>
+        <source>不計加班</source>
+        <translation>No overtime</translation>
+    </message>
+    <message>
+        <source>不計假日加班</source>
+        <translation>No rest-day overtime</translation>
+    </message>
+    <message>
+        <source>彈性工時</source>
+        <translation>Flexible hours</translation>
+    </message>
+    <message>
+        <source>最遲上班時間</source>
+        <translation>Latest start</translation>
+    </message>
+    <message>
+        <source>曠職時數</source>
+        <translation>Absence hours</translation>
+    </message>
+    <message>
+        <source>忘打卡結轉預設上下班時間</source>
+        <translation>A missing punch takes the shift&apos;s time</translation>
+    </message>
+    <message>
+        <source>班別資料管理系統</source>
+        <translation>Shift data management</translation>
+    </message>
+    <message>
+        <source>說明</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>班別代號</source>
+        <translation>Shift code</translation>
+    </message>
+    <message>
+        <source>班別名稱</source>
+        <translation>Shift name</translation>
+    </message>
+    <message>
+        <source>(分)</source>
+        <translation>(min)</translation>
+    </message>
+    <message>
+        <source>(扣除中午休息)</source>
+        <translation>(less the noon rest)</translation>
+    </message>
+    <message>
+        <source>上班</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>下班</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>(範例 :13點12分,時間格式:1312  )</source>
+        <translation>(Example: 13:12 is typed 1312)</translation>
+    </message>
+    <message>
+        <source>備    註</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
     <name>framework::ButtonCaption</name>
     <message>
         <source>插入一行</source>
@@ -4448,6 +4826,144 @@
     <message>
         <source>無法產生密碼雜湊</source>
         <translation>the password cannot be hashed</translation>
+    </message>
+</context>
+<context>
+    <name>shifts::jobgp_screen</name>
+    <message>
+        <source>任務編組資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組別名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>專案代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>專案名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有效起日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有效止日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建檔日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shifts::schedule_editing</name>
+    <message>
+        <source>員工編號%1不存在請檢查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別代號%1不存在請檢查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已重覆排班%1請檢查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>當月份已匯入過，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此排班表無資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此排班表已有資料,是否刪除重新抓入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shifts::schedule_fill</name>
+    <message>
+        <source>查無資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>檔案不存在,請檢查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入月份不正確,請確認!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明細中已有資料,是否匯入?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入檔第%1行含有無法辨識的字元,請確認!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shifts::witem_screen</name>
+    <message>
+        <source>(1)  點選跨夜時，終止時間即為隔天時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(2)  如點選彈性工時，即無遲到早退、加班費計算，但可輸入最遲上班時間，遲於
+最遲上班時間進入公司，則可設定需請幾小時假，如無請假則算曠職</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(3)  匯入資料格式為自訂時，則忘打卡皆為不結轉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(4) 如有允許遲到時間及允許早退時間，只要遲到及早退時間小於此時間內皆不算遲到
+遲到及早退時間大於計算遲到及早退時間，依參數設定計算曠職時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上班時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下班時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上班時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班進</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班出</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
