@@ -88,18 +88,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>seekbrc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brcard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brcno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>查詢明細</source>
         <translation type="unfinished"></translation>
     </message>
@@ -109,22 +97,6 @@
     </message>
     <message>
         <source>員工代號 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seeksales</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -139,43 +111,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRCARD_V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BRCITEM_V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brcno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>序號</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRCARD_V.brcno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekbrc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brcard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>匯入日期</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BRCARD_V.brdate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Form1.xbrowse1.grid1.column1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -280,43 +220,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>sales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seeksales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>出勤日期 從</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>班別代號</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekwt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>witem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>worktype</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>witemt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1101,22 +1009,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>sales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seeksales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>出勤日期 從</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1286,18 +1178,6 @@
     </message>
     <message>
         <source>序號</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekbrc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brcard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>brcno</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2914,6 +2794,204 @@
     </message>
 </context>
 <context>
+    <name>deruriro::punches::BrcSearch</name>
+    <message>
+        <source>至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷卡期間從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入期間從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::punches::BrcardFile</name>
+    <message>
+        <source>請選擇欲匯入之資料檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開啟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請輸入匯入路徑!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::punches::BrcardScreen</name>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卡號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假(小時)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出(小時)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卡鐘位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料已存檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料讀取失敗,請確認!!
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::punches::ClockImportScreen</name>
+    <message>
+        <source>至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確定匯入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::punches::ImportScreen</name>
+    <message>
+        <source>依參數設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依刷卡資料匯入系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選擇刷卡資料檔</source>
+        <translation>Choose the clock file</translation>
+    </message>
+    <message>
+        <source>確定匯入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>請選擇欲匯入之資料檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開啟</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::punches::LookBrcard</name>
+    <message>
+        <source>刷卡記錄瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卡號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷卡日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工編號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::punches::SeekBrc</name>
+    <message>
+        <source>員工刷卡資料選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::script::DataBridge</name>
     <message>
         <source>%1: 未開啟檔案</source>
@@ -4293,6 +4371,111 @@
         <source>資料讀取失敗,請確認!!
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>punches::attendance_batch</name>
+    <message>
+        <source>傳輸資料有誤或無資料，請再確認##1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請將排班序號調整為流水號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入存檔成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>punches::clock_download</name>
+    <message>
+        <source>資料下載中請稍候</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料下載完畢!!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>punches::clock_text</name>
+    <message>
+        <source>無下載資料!!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卡鐘匯入程式無法執行完畢,請確認!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷卡資料檔案無法讀取,請確認!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷卡資料第%1行含有無法辨識的字元,請確認!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入路徑錯誤!!!請確認!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>punches::import_run</name>
+    <message>
+        <source>傳輸資料有誤或無資料，請再確認##2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料讀取失敗,請確認!!
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此檔案重複匯入,請確認後再行匯入&lt;單號:%1 日期:%2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間不正確</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>punches::leave_conversion</name>
+    <message>
+        <source>時間格式不合請確認(2400)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>punches::punch_document</name>
+    <message>
+        <source>明細有資料是否代入資料?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入無資料!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>punches::punch_print</name>
+    <message>
+        <source>找不到資料表(%1)</source>
+        <translation>No table(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>punches::punch_search</name>
+    <message>
+        <source>找不到資料表(%1)</source>
+        <translation>No table(%1)</translation>
     </message>
 </context>
 <context>
