@@ -162,12 +162,12 @@ void screenImport(benchmark::State& state)
         shifts::ScheduleDraft draft = shifts::readDraft(*header, *lines);
         const shifts::ImportOptions options{core::DateFormat::TaiwanYear, true, false};
         const shifts::ImportOutcome imported = take(shifts::importMonthFile(*c.db, draft, "S00001", c.csv, "011303", options));
-        if (!imported.done || !imported.messages.isEmpty() || draft.rows.size() != size_t(kRows))
+        if (!imported.done || !imported.notes.isEmpty() || draft.rows.size() != size_t(kRows))
             throw std::runtime_error("the month import did not take the file");
         check(shifts::applyDraft(*header, *lines, draft));
         const shifts::PreparedSave prepared = take(shifts::prepareScheduleSave(
             *c.db, *header, *lines, "S00001", QDate(2024, 3, 1), false, core::DateFormat::TaiwanYear));
-        if (prepared.stopsSave || !prepared.messages.isEmpty())
+        if (prepared.stopsSave || !prepared.notes.isEmpty())
             throw std::runtime_error("the save's checks refused the rows");
         if (!db::Document::withLines(*header, {lines}).save().committed())
             throw std::runtime_error("the document was not saved");

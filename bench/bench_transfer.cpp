@@ -420,7 +420,7 @@ void wholeRun(benchmark::State& state)
             *db, messages, {kFirstDay, kLastDay, QStringLiteral("E0001"), QStringLiteral("E9999"), QDate(2024, 4, 5), false},
             runOptions());
         if (result.outcome != payroll_transfer::TransferOutcome::Saved)
-            throw std::runtime_error("the run did not save: " + (result.message + u' ' + result.detail).toStdString());
+            throw std::runtime_error("the run did not save: " + (result.message.text + u' ' + result.detail).toStdString());
 
         state.PauseTiming();
         db::Statement rows = take(db->prepare(QStringLiteral("SELECT count(*) FROM ") + db->qualifiedTable("RZ", "WKDITEM")));

@@ -8,6 +8,8 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::payroll_transfer {
 namespace {
 
@@ -136,11 +138,13 @@ double DaySettlement::outsideOf(const DayKey& key) const
     return days;
 }
 
-QString DaySettlement::zeroHourRefusal(const shifts::ShiftRecord& shift, QStringView salesno, const QDate& day) const
+core::Message DaySettlement::zeroHourRefusal(const shifts::ShiftRecord& shift, QStringView salesno, const QDate& day) const
 {
-    return QStringLiteral("S班別 %1 的工作時數為 0,無法計算員工 %2 於 %3 的出勤天數,請先修正班別資料")
-        .arg(text::trimBlanks(shift.worktype), text::trimBlanks(salesno),
-             core::formatDate(day, options_.schedule.dateFormat));
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("payroll_transfer::day_settlement",
+                                        "班別 %1 的工作時數為 0,無法計算員工 %2 於 %3 的出勤天數,請先修正班別資料")
+                .arg(text::trimBlanks(shift.worktype), text::trimBlanks(salesno),
+                     core::formatDate(day, options_.schedule.dateFormat))};
 }
 
 SettledDay DaySettlement::settle(QStringView salesno, const QDate& day) const

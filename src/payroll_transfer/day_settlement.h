@@ -5,6 +5,7 @@
 // shift has no hours to divide by, and that needs the division, is refused with the names of the
 // shift, the employee and the date, so the run stops before it takes or writes anything.
 #pragma once
+#include "core/messages.h"
 #include "payroll_transfer/leave_kind_map.h"
 #include "payroll_transfer/payroll_day.h"
 #include "payroll_transfer/settlement_data.h"
@@ -43,9 +44,9 @@ LoadedRecords loadSettlementRecords(SettlementData& data, const QDate& from, con
 
 struct SettledDay {
     PayrollDay row;
-    QString refusal; // blank when settled; else the message that stops the run
+    core::Message refusal; // no text when settled; else the message that stops the run
 
-    bool refused() const { return !refusal.isEmpty(); }
+    bool refused() const { return !refusal.text.isEmpty(); }
 };
 
 class DaySettlement {
@@ -66,7 +67,7 @@ private:
     std::optional<double> approvedOvertime(const DayKey& key) const;
     LeaveDays leaveOf(const DayKey& key, QStringView shiftCode) const;
     double outsideOf(const DayKey& key) const;
-    QString zeroHourRefusal(const shifts::ShiftRecord& shift, QStringView salesno, const QDate& day) const;
+    core::Message zeroHourRefusal(const shifts::ShiftRecord& shift, QStringView salesno, const QDate& day) const;
 
     SettlementOptions options_;
     shifts::ShiftCalendar calendar_;

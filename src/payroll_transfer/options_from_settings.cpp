@@ -54,7 +54,6 @@ TransferOptions transferOptionsFrom(const core::Settings& settings)
     o.settlement = settlementOptionsFrom(settings);
     o.prefix = settings.character(Mark::PayrollTransferPrefix);
     o.payrollLinked = settings.isOn(Mark::PayrollLinked);
-    o.english = settings.isEnglish();
     return o;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <stdexcept>
@@ -20,15 +21,13 @@ constexpr size_t kMarksPerStatement = 500;
 db::Error missingTable(const QString& container, const QString& table)
 {
     const QString name = container + u'.' + table;
-    return {db::ErrorKind::Definition, QStringLiteral("找不到資料表(%1)").arg(name),
-            QStringLiteral("No table(%1)").arg(name), name};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("payroll_transfer::payroll_save", "找不到資料表(%1)").arg(name), name};
 }
 
 db::Error missingField(const QString& table, const QString& field)
 {
     const QString name = table + u'.' + field;
-    return {db::ErrorKind::Definition, QStringLiteral("資料表沒有欄位(%1)").arg(name),
-            QStringLiteral("The table has no field(%1)").arg(name), name};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("payroll_transfer::payroll_save", "資料表沒有欄位(%1)").arg(name), name};
 }
 
 db::Result<const db::FieldDef*> fieldOf(const db::TableDef& table, const QString& name)
@@ -240,8 +239,8 @@ db::Status addRunningTotals(db::Database& db, const std::vector<EmployeeTransfer
 
 } // namespace
 
-db::Result<std::vector<QString>> takeTransferNumbers(db::Database& db, core::MessageService& messages, bool english,
-                                                     QChar prefix, int count)
+db::Result<std::vector<QString>> takeTransferNumbers(db::Database& db, core::MessageService& messages, QChar prefix,
+                                                     int count)
 {
     core::CounterRequest request;
     request.table = u"seqno"_qs;
@@ -251,7 +250,7 @@ db::Result<std::vector<QString>> takeTransferNumbers(db::Database& db, core::Mes
     request.documentTable = u"WKDAY"_qs;
     request.documentKey = u"tradeno"_qs;
     request.count = count;
-    return core::getbotnoBlock(db, messages, english, request);
+    return core::getbotnoBlock(db, messages, request);
 }
 
 db::Result<StoredTotalsByEmployee> readRunningTotals(db::Database& db, const std::vector<EmployeeTransfer>& employees,
@@ -292,7 +291,7 @@ db::Result<StoredTotalsByEmployee> readRunningTotals(db::Database& db, const std
     return stored;
 }
 
-std::optional<QString> payrollValueRefusal(db::Database& db, const std::vector<EmployeeTransfer>& employees,
+std::optional<core::Message> payrollValueRefusal(db::Database& db, const std::vector<EmployeeTransfer>& employees,
                                            const StoredTotalsByEmployee& stored)
 {
     const db::TableDef* wkday = db.table(kPayrollContainer, u"WKDAY"_qs);
@@ -308,8 +307,9 @@ std::optional<QString> payrollValueRefusal(db::Database& db, const std::vector<E
         for (size_t i = 0; i < e.totals.size(); ++i) {
             const db::FieldDef& f = *(*totalFields)[i];
             if (!db::normalize(f, db::Value::numeric(e.totals[i])))
-                return QStringLiteral("S員工 %1 的結轉合計 %2 為 %3,超出人事薪資欄位的範圍,無法結轉")
-                    .arg(who, f.name, text::formatFixed(e.totals[i], f.decimals));
+                return core::Message{core::MessageKind::Information,
+                                     QCoreApplication::translate("payroll_transfer::payroll_save", "員工 %1 的結轉合計 %2 為 %3,超出人事薪資欄位的範圍,無法結轉")
+                                         .arg(who, f.name, text::formatFixed(e.totals[i], f.decimals))};
         }
         const auto it = stored.constFind(employeeKey(e.salesno));
         if (it == stored.constEnd())
@@ -318,8 +318,11 @@ std::optional<QString> payrollValueRefusal(db::Database& db, const std::vector<E
             const db::FieldDef& f = *(*runningFields)[k];
             const double sum = withTotal(*it, k, e);
             if (!db::normalize(f, db::Value::numeric(sum)))
-                return QStringLiteral("S員工 %1 的累計 %2 原為 %3,加上本次結轉後為 %4,超出人事薪資欄位的範圍,無法結轉")
-                    .arg(who, f.name, text::formatFixed(it->values[k], f.decimals), text::formatFixed(sum, f.decimals));
+                return core::Message{
+                    core::MessageKind::Information,
+                    QCoreApplication::translate("payroll_transfer::payroll_save",
+                                                "員工 %1 的累計 %2 原為 %3,加上本次結轉後為 %4,超出人事薪資欄位的範圍,無法結轉")
+                        .arg(who, f.name, text::formatFixed(it->values[k], f.decimals), text::formatFixed(sum, f.decimals))};
         }
     }
     return std::nullopt;

@@ -6,7 +6,7 @@
 // twice nor loses the other's totals; then the total rows, the day rows, the marks and the totals.
 // The first failed write rolls everything back.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "payroll_transfer/payroll_rows.h"
 #include "platform/db/database.h"
 
@@ -24,8 +24,8 @@ inline const QString kLinesContainer = QStringLiteral("VK");
 
 // `count` transfer numbers from the payroll counter, under its one lock: the prefix and five digits,
 // passing over the numbers the total rows already bear. A block past 99999 is refused whole.
-db::Result<std::vector<QString>> takeTransferNumbers(db::Database& db, core::MessageService& messages, bool english,
-                                                     QChar prefix, int count);
+db::Result<std::vector<QString>> takeTransferNumbers(db::Database& db, core::MessageService& messages, QChar prefix,
+                                                     int count);
 
 // An employee master row's running totals, in the order of runningTotals().
 struct StoredTotals {
@@ -39,11 +39,11 @@ using StoredTotalsByEmployee = QHash<QString, StoredTotals>;
 db::Result<StoredTotalsByEmployee> readRunningTotals(db::Database& db, const std::vector<EmployeeTransfer>& employees,
                                                      bool locked);
 
-// The message (kind S) that stops a run whose values a payroll field cannot hold: a total of the
+// The message that stops a run whose values a payroll field cannot hold: a total of the
 // total row, or a running total once the run's total is added to it as stored. Nothing when every
 // value fits. Day rows need no test of their own: each field is as wide as its total, and a total
 // holds every day of one sign.
-std::optional<QString> payrollValueRefusal(db::Database& db, const std::vector<EmployeeTransfer>& employees,
+std::optional<core::Message> payrollValueRefusal(db::Database& db, const std::vector<EmployeeTransfer>& employees,
                                            const StoredTotalsByEmployee& stored);
 
 // The lines a transfer marks as transferred, by row id, and the test it makes again inside the

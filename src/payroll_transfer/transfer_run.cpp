@@ -7,6 +7,7 @@
 #include "platform/text/big5_collation.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -16,17 +17,30 @@ namespace {
 
 constexpr int kEmployeeNumberWidth = 10; // SALES.salesno
 
-const QString kBlankPeriod = QStringLiteral("S期間不可為空白");
-const QString kAlreadyTransferred = QStringLiteral("S所選擇的範圍有已轉資料，請確認");
-const QString kNothingInRange = QStringLiteral("S所選擇的範圍無資料，請確認");
-const QString kSaveFailed = QStringLiteral("S存檔不成功,請重存!");
-const QString kSaved = QStringLiteral("S匯入存檔成功!");
-const QString kLinkedOnServer =
-    QStringLiteral("S資料存於資料庫伺服器時,無法連結人事薪資資料夾,結轉資料不能寫入人事薪資系統:伺服器的交易不能包含資料夾中的檔案。"
-                   "請先取消「連結人事薪資」的設定");
-const QString kReadFailed = QStringLiteral("S資料讀取失敗,請確認!!\n");
+const char* const kBlankPeriod = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "期間不可為空白");
+const char* const kAlreadyTransferred = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "所選擇的範圍有已轉資料，請確認");
+const char* const kNothingInRange = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "所選擇的範圍無資料，請確認");
+const char* const kSaveFailed = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "存檔不成功,請重存!");
+const char* const kSaved = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "匯入存檔成功!");
+const char* const kLinkedOnServer =
+    QT_TRANSLATE_NOOP("payroll_transfer::transfer_run",
+                      "資料存於資料庫伺服器時,無法連結人事薪資資料夾,結轉資料不能寫入人事薪資系統:伺服器的交易不能包含資料夾中的檔案。"
+                      "請先取消「連結人事薪資」的設定");
+const char* const kReadFailed = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "資料讀取失敗,請確認!!\n%1");
 
-TransferResult stopped(TransferOutcome outcome, const QString& message, const QString& detail = {})
+core::Message said(const char* text)
+{
+    return {core::MessageKind::Information, QCoreApplication::translate("payroll_transfer::transfer_run", text)};
+}
+
+core::Message readFailed(const QString& detail)
+{
+    core::Message m = said(kReadFailed);
+    m.text = m.text.arg(detail);
+    return m;
+}
+
+TransferResult stopped(TransferOutcome outcome, const core::Message& message, const QString& detail = {})
 {
     TransferResult r;
     r.outcome = outcome;
@@ -35,7 +49,7 @@ TransferResult stopped(TransferOutcome outcome, const QString& message, const QS
     return r;
 }
 
-PlannedTransfer stop(TransferOutcome outcome, const QString& message, const QString& detail = {})
+PlannedTransfer stop(TransferOutcome outcome, const core::Message& message, const QString& detail = {})
 {
     return {std::nullopt, stopped(outcome, message, detail)};
 }
@@ -128,18 +142,18 @@ std::function<db::Result<bool>(db::Database&)> markedLineTest(const TransferRequ
 PlannedTransfer planTransfer(db::Database& db, const TransferRequest& request, const TransferOptions& options)
 {
     if (!request.from.isValid() || !request.to.isValid())
-        return stop(TransferOutcome::BlankPeriod, kBlankPeriod);
+        return stop(TransferOutcome::BlankPeriod, said(kBlankPeriod));
     // No folder joins a server's transaction; writing the program's own personnel data instead
     // would report a transfer that never reached payroll.
     if (options.payrollLinked && db.engineKind() != db::EngineKind::Sqlite)
-        return stop(TransferOutcome::LinkedOnServer, kLinkedOnServer);
+        return stop(TransferOutcome::LinkedOnServer, said(kLinkedOnServer));
     if (request.leaveOnly)
         return stop(TransferOutcome::LeaveOnly, {});
 
     SettlementStore store(db);
     LoadedRecords loaded = loadSettlementRecords(store, request.from, request.to);
     if (!loaded.failure.isEmpty())
-        return stop(TransferOutcome::ReadFailed, kReadFailed + loaded.failure, loaded.failure);
+        return stop(TransferOutcome::ReadFailed, readFailed(loaded.failure), loaded.failure);
     const DaySettlement settlement(std::move(loaded.records), options.settlement);
     const personnel::EmployeeDirectory directory(settlement.employees());
     const EmployeeRange range(request.employeeFrom, request.employeeTo);
@@ -160,14 +174,14 @@ PlannedTransfer planTransfer(db::Database& db, const TransferRequest& request, c
             punching.insert(text::trimRight(e.salesno));
     const std::vector<const personnel::EmployeeRecord*> chosen = chosenEmployees(directory, range);
     if (marked)
-        return stop(TransferOutcome::AlreadyTransferred, kAlreadyTransferred);
+        return stop(TransferOutcome::AlreadyTransferred, said(kAlreadyTransferred));
     if (plan.marks.rowIds.empty() && chosen.empty())
-        return stop(TransferOutcome::NothingInRange, kNothingInRange);
+        return stop(TransferOutcome::NothingInRange, said(kNothingInRange));
     plan.marks.alreadyTransferred = markedLineTest(request, range, std::move(punching));
 
     auto departments = departmentNames(db);
     if (!departments)
-        return stop(TransferOutcome::ReadFailed, kReadFailed + detailOf(departments.error()), detailOf(departments.error()));
+        return stop(TransferOutcome::ReadFailed, readFailed(detailOf(departments.error())), detailOf(departments.error()));
     for (const personnel::EmployeeRecord* e : chosen) {
         EmployeeTransfer transfer;
         transfer.salesno = e->salesno;
@@ -191,8 +205,8 @@ PlannedTransfer planTransfer(db::Database& db, const TransferRequest& request, c
 
     auto stored = readRunningTotals(db, plan.employees, false);
     if (!stored)
-        return stop(TransferOutcome::ReadFailed, kReadFailed + detailOf(stored.error()), detailOf(stored.error()));
-    if (const std::optional<QString> refusal = payrollValueRefusal(db, plan.employees, *stored))
+        return stop(TransferOutcome::ReadFailed, readFailed(detailOf(stored.error())), detailOf(stored.error()));
+    if (const std::optional<core::Message> refusal = payrollValueRefusal(db, plan.employees, *stored))
         return stop(TransferOutcome::BadValue, *refusal);
     return {std::move(plan), {}};
 }
@@ -201,24 +215,25 @@ TransferResult saveTransfer(db::Database& db, core::MessageService& messages, co
                             const TransferPlan& plan)
 {
     auto numbers =
-        takeTransferNumbers(db, messages, options.english, options.prefix, int(plan.employees.size()));
+        takeTransferNumbers(db, messages, options.prefix, int(plan.employees.size()));
     if (!numbers)
-        return stopped(TransferOutcome::NoNumbers, u'S' + numbers.error().message, detailOf(numbers.error()));
+        return stopped(TransferOutcome::NoNumbers, {core::MessageKind::Information, numbers.error().message},
+                       detailOf(numbers.error()));
     TransferResult result;
     result.numbers = std::move(numbers).value();
     const SaveResult saved = savePayrollTransfer(db, plan.employees, result.numbers, plan.marks);
     switch (saved.status) {
     case SaveStatus::Saved:
         result.outcome = TransferOutcome::Saved;
-        result.message = kSaved;
+        result.message = said(kSaved);
         break;
     case SaveStatus::AlreadyTransferred:
         result.outcome = TransferOutcome::AlreadyTransferred;
-        result.message = kAlreadyTransferred;
+        result.message = said(kAlreadyTransferred);
         break;
     case SaveStatus::Failed:
         result.outcome = TransferOutcome::SaveFailed;
-        result.message = kSaveFailed;
+        result.message = said(kSaveFailed);
         result.detail = saved.error ? detailOf(*saved.error) : QString();
         break;
     }
@@ -230,8 +245,8 @@ TransferResult runTransfer(db::Database& db, core::MessageService& messages, con
 {
     PlannedTransfer planned = planTransfer(db, request, options);
     TransferResult result = planned.plan ? saveTransfer(db, messages, options, *planned.plan) : std::move(planned.stop);
-    if (!result.message.isEmpty())
-        core::msgbox(messages, options.english, result.message);
+    if (!result.message.text.isEmpty())
+        core::msgbox(messages, result.message);
     return result;
 }
 

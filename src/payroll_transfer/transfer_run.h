@@ -5,7 +5,7 @@
 // is paid twice. Every refusal comes before a number is taken; the save is all or nothing across
 // both containers. The run keeps nothing between runs.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "payroll_transfer/payroll_save.h"
 #include "payroll_transfer/settlement_options.h"
 #include "platform/db/database.h"
@@ -29,7 +29,6 @@ struct TransferOptions {
     SettlementOptions settlement;
     QChar prefix = u' ';        // 1:260, of the transfer numbers
     bool payrollLinked = false; // 1:292 '1': RZ is the payroll application's own database
-    bool english = false;       // 0:97 '!': the message windows' titles
 };
 
 enum class TransferOutcome {
@@ -47,7 +46,7 @@ enum class TransferOutcome {
 
 struct TransferResult {
     TransferOutcome outcome = TransferOutcome::SaveFailed;
-    QString message;             // the msgbox text, kind letter first; blank for LeaveOnly
+    core::Message message;       // what the box shows; no text for LeaveOnly
     QString detail;              // what the database said, for a failed read, take or save
     std::vector<QString> numbers; // taken for the run, used up whatever the save did
 };

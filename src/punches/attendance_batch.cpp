@@ -2,8 +2,15 @@
 
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::punches {
 namespace {
+
+core::Message said(const char* text)
+{
+    return {core::MessageKind::Information, QCoreApplication::translate("punches::attendance_batch", text)};
+}
 
 bool isBlank(QStringView t)
 {
@@ -19,12 +26,12 @@ BatchResult saveBatch(std::vector<AttendanceLine> lines, const QString& importKe
     BatchResult result;
     if (lines.empty()) {
         result.status = BatchStatus::NoLines;
-        result.message = kNoLinesMessage;
+        result.message = said(QT_TRANSLATE_NOOP("punches::attendance_batch", "傳輸資料有誤或無資料，請再確認##1"));
         return result;
     }
     if (!options.scheduleSerial) {
         result.status = BatchStatus::NumberingNotSerial;
-        result.message = kNotSerialMessage;
+        result.message = said(QT_TRANSLATE_NOOP("punches::attendance_batch", "請將排班序號調整為流水號"));
         return result;
     }
     // Taken before any line is filtered: a batch whose lines all drop out is still saved, empty.
@@ -59,12 +66,12 @@ BatchResult saveBatch(std::vector<AttendanceLine> lines, const QString& importKe
     const SaveResult saved = sink.save(result.header, result.lines);
     if (!saved.ok) {
         result.status = BatchStatus::SaveFailed;
-        result.message = kSaveFailedMessage;
+        result.message = said(QT_TRANSLATE_NOOP("punches::attendance_batch", "存檔不成功,請重存!"));
         result.detail = saved.detail;
         return result;
     }
     result.status = BatchStatus::Saved;
-    result.message = kSavedMessage;
+    result.message = said(QT_TRANSLATE_NOOP("punches::attendance_batch", "匯入存檔成功!"));
     return result;
 }
 

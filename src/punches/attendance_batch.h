@@ -2,6 +2,7 @@
 // the number, the two line filters, line numbering and the all-or-nothing write through a sink.
 // A refused batch reaches the sink not at all.
 #pragma once
+#include "core/messages.h"
 #include "punches/punch_records.h"
 
 #include <QDate>
@@ -39,7 +40,7 @@ enum class BatchStatus { Saved, NoLines, NumberingNotSerial, NoNumber, SaveFaile
 
 struct BatchResult {
     BatchStatus status = BatchStatus::NoLines;
-    QString message; // the msgbox text of the outcome; blank for NoNumber
+    core::Message message; // what the box of the outcome shows; no text for NoNumber
     BatchHeader header;
     std::vector<AttendanceLine> lines; // as handed to the sink
     QString detail;
@@ -50,10 +51,6 @@ enum class LineFilters {
     None,   // the software clock's import keeps every line
 };
 
-inline const QString kNoLinesMessage = QStringLiteral("S傳輸資料有誤或無資料，請再確認##1");
-inline const QString kNotSerialMessage = QStringLiteral("S請將排班序號調整為流水號");
-inline const QString kSaveFailedMessage = QStringLiteral("S存檔不成功,請重存!");
-inline const QString kSavedMessage = QStringLiteral("S匯入存檔成功!");
 
 BatchResult saveBatch(std::vector<AttendanceLine> lines, const QString& importKey, const QDate& today,
                       const BatchOptions& options, LineFilters filters, const TakeNumber& takeNumber,

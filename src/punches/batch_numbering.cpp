@@ -5,13 +5,13 @@
 
 namespace deruriro::punches {
 
-TakeNumber batchNumbering(db::Database& db, core::MessageService& messages, bool english)
+TakeNumber batchNumbering(db::Database& db, core::MessageService& messages)
 {
-    return [&db, &messages, english](QChar prefix) -> std::optional<QString> {
-        const db::Result<QString> number = core::getbotno(
-            db, messages, english, core::counterRequest(core::DocumentKind::AttendanceBatch, prefix, u'1'));
+    return [&db, &messages](QChar prefix) -> std::optional<QString> {
+        const db::Result<QString> number =
+            core::getbotno(db, messages, core::counterRequest(core::DocumentKind::AttendanceBatch, prefix, u'1'));
         if (!number) {
-            core::msgbox(messages, english, u'W' + number.error().text(english));
+            core::msgbox(messages, core::MessageKind::Stop, number.error().message);
             return std::nullopt;
         }
         return number.value();

@@ -10,6 +10,6 @@ namespace deruriro::punches {
 // The engines' number function over `getbotno`. A refusal (counter past 99999, a broken counter
 // table) is shown to the user and gives nullopt, so the run stops without a message of its own.
 // `db` and `messages` must outlive the function.
-TakeNumber batchNumbering(db::Database& db, core::MessageService& messages, bool english);
+TakeNumber batchNumbering(db::Database& db, core::MessageService& messages);
 
 } // namespace deruriro::punches

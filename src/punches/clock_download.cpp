@@ -1,5 +1,6 @@
 #include "punches/clock_download.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +10,7 @@ namespace deruriro::punches {
 QString downloadWaitText(int second)
 {
     static const char* const dots[] = {".", "..", "...", "...", "...."};
-    return QStringLiteral("資料下載中請稍候") + QLatin1String(dots[(second - 1) % 5]);
+    return QCoreApplication::translate("punches::clock_download", "資料下載中請稍候") + QLatin1String(dots[(second - 1) % 5]);
 }
 
 DownloadResult runDownloadProgram(const DownloadOptions& options, const QString& programFolder,
@@ -34,7 +35,7 @@ DownloadResult runDownloadProgram(const DownloadOptions& options, const QString&
         messages.showStatus(downloadWaitText(second), false);
         pause(std::chrono::seconds(1));
     }
-    messages.showStatus(QStringLiteral("資料下載完畢!!!!"), false);
+    messages.showStatus(QCoreApplication::translate("punches::clock_download", "資料下載完畢!!!!"), false);
     pause(std::chrono::seconds(1));
     messages.clearStatus();
 

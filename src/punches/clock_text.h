@@ -2,6 +2,7 @@
 // leaves, split into its lines; or the way it failed with the message each failure shows. The
 // attendance import and the punch record document read it alike.
 #pragma once
+#include "core/messages.h"
 #include "punches/clock_download.h"
 #include "punches/clock_file.h"
 
@@ -13,13 +14,13 @@ enum class ClockTextFailure { None, PathMissing, UnreadableFile, NoDownload, Dow
 
 struct ClockText {
     ClockTextFailure failure = ClockTextFailure::None;
-    QString message;      // the failure's message, empty without one
+    core::Message message; // the failure's message, no text without one
     ClockFileText file;   // the lines, without a failure
     QString downloadFile; // the download program's output file, when it was read
 };
 
-// "S匯入路徑錯誤!!!請確認!!": no file at the chosen path.
-const QString& pathMissingMessage();
+// "匯入路徑錯誤!!!請確認!!": no file at the chosen path.
+core::Message pathMissingMessage();
 
 struct ClockTextSource {
     bool useDownloadProgram = false;

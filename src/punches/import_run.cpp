@@ -6,18 +6,23 @@
 #include "punches/card_resolution.h"
 #include "punches/clock_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace deruriro::punches {
 namespace {
 
-const QString kNoDayRecords = QStringLiteral("S傳輸資料有誤或無資料，請再確認##2");
-const QString kBadCutoff = QStringLiteral("S終止時間不正確");
+core::Message said(const QString& text) { return {core::MessageKind::Information, text}; }
 
-QString readFailedMessage(const QString& failure)
+core::Message noDayRecords()
 {
-    return QStringLiteral("S資料讀取失敗,請確認!!\n") + failure;
+    return said(QCoreApplication::translate("punches::import_run", "傳輸資料有誤或無資料，請再確認##2"));
+}
+
+core::Message readFailedMessage(const QString& failure)
+{
+    return said(QCoreApplication::translate("punches::import_run", "資料讀取失敗,請確認!!\n%1").arg(failure));
 }
 
 ImportOutcome outcomeOf(BatchStatus status)
@@ -58,11 +63,11 @@ QString getfilename(const QString& path)
 ImportResult runImport(const ImportRequest& request, const ImportOptions& options, ImportServices& services)
 {
     ImportResult result;
-    const auto stop = [&](ImportOutcome outcome, const QString& message) {
+    const auto stop = [&](ImportOutcome outcome, const core::Message& message) {
         result.outcome = outcome;
         result.message = message;
-        if (!message.isEmpty())
-            core::msgbox(services.messages, options.english, message);
+        if (!message.text.isEmpty())
+            core::msgbox(services.messages, message);
         return std::move(result); // every stop ends the run: its lines are not copied
     };
 
@@ -79,9 +84,9 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
     if (fromClock) {
         if (const std::optional<BatchHeader> earlier = services.data.batchImportedAs(key)) {
             return stop(ImportOutcome::AlreadyImported,
-                        QStringLiteral("S此檔案重複匯入,請確認後再行匯入<單號:") + earlier->tradeno.trimmed()
-                            + QStringLiteral(" 日期:") + core::formatDate(earlier->tradedate, options.schedule.dateFormat)
-                            + QStringLiteral(">"));
+                        said(QCoreApplication::translate("punches::import_run", "此檔案重複匯入,請確認後再行匯入<單號:%1 日期:%2>")
+                                 .arg(earlier->tradeno.trimmed(),
+                                      core::formatDate(earlier->tradedate, options.schedule.dateFormat))));
         }
         if (readFailed())
             return stopRead();
@@ -157,7 +162,7 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
     }
 
     if (records.empty())
-        return stop(ImportOutcome::NoDayRecords, kNoDayRecords);
+        return stop(ImportOutcome::NoDayRecords, noDayRecords());
 
     std::vector<AttendanceLine> lines =
         evaluateDays(records, DayRules::Import, options.evaluation, loaded.calendar, loaded.employees);
@@ -174,17 +179,17 @@ ClockImportResult runClockPunchImport(const ClockImportRequest& request, const I
                                       ImportServices& services)
 {
     ClockImportResult result;
-    const auto stop = [&](ClockImportOutcome outcome, const QString& message) {
+    const auto stop = [&](ClockImportOutcome outcome, const core::Message& message) {
         result.outcome = outcome;
         result.message = message;
-        if (!message.isEmpty())
-            core::msgbox(services.messages, false, message); // these texts have no English form
+        if (!message.text.isEmpty())
+            core::msgbox(services.messages, message);
         return std::move(result);
     };
 
     const QString cutoff = text::padToWidth(request.lastDayCutoff.trimmed(), 4);
     if (cutoff >= u"2500")
-        return stop(ClockImportOutcome::BadCutoff, kBadCutoff);
+        return stop(ClockImportOutcome::BadCutoff, said(QCoreApplication::translate("punches::import_run", "終止時間不正確")));
 
     const Loaded loaded = load(services.data, options.schedule);
     const std::vector<StoredPunch> stored = services.data.storedPunches(request.dateFrom, request.dateTo);
@@ -198,7 +203,7 @@ ClockImportResult runClockPunchImport(const ClockImportRequest& request, const I
     pairing.addCrossNightDays = false;
     const std::vector<DayRecord> records = pairPunches(input, pairing, loaded.calendar, loaded.employees);
     if (records.empty())
-        return stop(ClockImportOutcome::NoDayRecords, kNoDayRecords);
+        return stop(ClockImportOutcome::NoDayRecords, noDayRecords());
 
     std::vector<AttendanceLine> lines =
         evaluateDays(records, DayRules::SoftwareClockImport, options.evaluation, loaded.calendar, loaded.employees);

@@ -25,7 +25,6 @@ struct ImportOptions {
     PairingOptions pairing;           // 2:4, 2:5, 1:315, 2:14, 2:15, 2:44
     EvaluationOptions evaluation;     // 1:274, 2:4, 1:315
     BatchOptions batch;               // 1:253, 1:256, 2:14, 2:15
-    bool english = false;             // 0:97 '!': the message windows' titles
 };
 
 enum class ImportSource {
@@ -68,7 +67,7 @@ enum class ImportOutcome {
 
 struct ImportResult {
     ImportOutcome outcome = ImportOutcome::NoDayRecords;
-    QString message;  // the msgbox text shown at the end (blank for NoNumber)
+    core::Message message; // what the box at the end showed (no text for NoNumber)
     BatchHeader header;
     std::vector<AttendanceLine> lines;
     int skippedLines = 0; // clock lines that gave nothing (blank card, bad time) or found no employee
@@ -102,7 +101,7 @@ enum class ClockImportOutcome {
 
 struct ClockImportResult {
     ClockImportOutcome outcome = ClockImportOutcome::NoDayRecords;
-    QString message;
+    core::Message message;
     BatchHeader header;
     std::vector<AttendanceLine> lines;
 };

@@ -8,6 +8,8 @@
 #include "platform/text/decimal.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -310,6 +312,12 @@ void applyConversion(const ConversionPlan& plan, db::RowSet& lines, db::RowSet& 
         (void)lines.setValue(link.kind == DocumentKind::Leave ? "srno" : "outsno", C(link.number));
     }
     lines.top();
+}
+
+core::Message badPunchTimeMessage()
+{
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("punches::leave_conversion", "時間格式不合請確認(2400)")};
 }
 
 } // namespace deruriro::punches

@@ -21,7 +21,8 @@ class Settings;
 
 namespace deruriro::punches {
 
-inline const QString kBadPunchTimeMessage = QStringLiteral("S時間格式不合請確認(2400)");
+// What an end time cell says of a punch time that is no clock time.
+core::Message badPunchTimeMessage();
 
 // The cell of a punch line just left.
 enum class HoursCell { Leave, Outside };

@@ -92,7 +92,6 @@ ImportOptions importOptionsFrom(const core::Settings& settings)
     o.pairing = pairingOptionsFrom(settings);
     o.evaluation = evaluationOptionsFrom(settings);
     o.batch = batchOptionsFrom(settings);
-    o.english = settings.isEnglish();
     return o;
 }
 

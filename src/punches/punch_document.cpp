@@ -9,13 +9,21 @@
 #include "punches/card_resolution.h"
 #include "punches/clock_text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace deruriro::punches {
 namespace {
 
-const QString kReplaceQuestion = QStringLiteral("Y明細有資料是否代入資料?");
-const QString kNoLines = QStringLiteral("S匯入無資料!!!");
+core::Message replaceQuestion()
+{
+    return {core::MessageKind::YesNo, QCoreApplication::translate("punches::punch_document", "明細有資料是否代入資料?")};
+}
+
+core::Message noLines()
+{
+    return {core::MessageKind::Information, QCoreApplication::translate("punches::punch_document", "匯入無資料!!!")};
+}
 
 } // namespace
 
@@ -26,7 +34,6 @@ PunchDocumentOptions punchDocumentOptionsFrom(const core::Settings& settings)
     o.import.layout = clockLayoutFrom(settings);
     o.import.useDownloadProgram = settings.character(core::Mark::ClockDownloadProgram) != u'0';
     o.import.download = downloadOptionsFrom(settings);
-    o.import.english = settings.isEnglish();
     return o;
 }
 
@@ -47,16 +54,16 @@ PunchImportResult importPunchLines(const PunchImportRequest& request, const Punc
                                    PunchImportServices& services)
 {
     PunchImportResult result;
-    const auto stop = [&](PunchImportOutcome outcome, const QString& message) {
+    const auto stop = [&](PunchImportOutcome outcome, const core::Message& message) {
         result.outcome = outcome;
         result.message = message;
         result.lines.clear();
-        if (!message.isEmpty())
-            core::msgbox(services.messages, options.english, message);
+        if (!message.text.isEmpty())
+            core::msgbox(services.messages, message);
         return std::move(result);
     };
 
-    if (request.documentHasLines && core::msgbox(services.messages, options.english, kReplaceQuestion) != core::kYes)
+    if (request.documentHasLines && core::msgbox(services.messages, replaceQuestion()) != core::kYes)
         return stop(PunchImportOutcome::Declined, {});
 
     ClockTextSource source{options.useDownloadProgram, {}, &options.download, services.programFolder};
@@ -111,7 +118,7 @@ PunchImportResult importPunchLines(const PunchImportRequest& request, const Punc
     }
     if (result.lines.empty()) {
         const int skipped = result.skippedLines;
-        PunchImportResult none = stop(PunchImportOutcome::NoLines, kNoLines);
+        PunchImportResult none = stop(PunchImportOutcome::NoLines, noLines());
         none.skippedLines = skipped;
         return none;
     }

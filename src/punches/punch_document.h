@@ -2,7 +2,7 @@
 // the download program, and the clean-up of the lines before a save. Nothing here writes a table:
 // the screen holds the lines until the clerk saves.
 #pragma once
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "personnel/employee_record.h"
 #include "platform/db/row_set.h"
 #include "platform/os/launcher.h"
@@ -48,7 +48,6 @@ struct PunchImportOptions {
     ClockLayout layout;              // read as the custom layout whatever 1:300 says
     bool useDownloadProgram = false; // 1:335 other than '0'
     DownloadOptions download;
-    bool english = false;
 };
 
 // What the punch document screen reads from the settings.
@@ -96,7 +95,7 @@ enum class PunchImportOutcome {
 
 struct PunchImportResult {
     PunchImportOutcome outcome = PunchImportOutcome::NoLines;
-    QString message;
+    core::Message message;
     std::vector<PunchDocumentLine> lines; // numbered 1, 2, 3 ... in file order
     int skippedLines = 0;
     QString downloadFile; // the download file read, erased (1:288) only once the document is saved

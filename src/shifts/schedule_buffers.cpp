@@ -158,7 +158,8 @@ db::Result<PreparedSave> prepareScheduleSave(db::Database& db, db::RowSet& heade
     auto check = checkScheduleRows(db, *refs, draft.rows, tradeno);
     if (!check)
         return check.error();
-    out.messages = checkMessages(*check, CheckReport::Save, dateFormat);
+    out.notes = checkMessages(*check, CheckReport::Save, dateFormat);
+    out.messages = withKindLetters(out.notes);
     out.stopsSave = check->stopsSave();
     return out;
 }

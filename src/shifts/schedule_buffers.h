@@ -22,7 +22,8 @@ db::Status setRowAt(db::RowSet& lines, int position, const ScheduleRow& row);
 // found; the caller writes them (one transaction) unless `stopsSave`. Nothing is checked for a
 // document without rows.
 struct PreparedSave {
-    QStringList messages; // in the order they are shown
+    QList<core::Message> notes; // in the order they are shown
+    QStringList messages;       // compatibility, going away: the notes with their kind letters glued on
     bool stopsSave = false;
 };
 db::Result<PreparedSave> prepareScheduleSave(db::Database& db, db::RowSet& header, db::RowSet& lines,

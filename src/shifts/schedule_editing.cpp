@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -19,16 +20,18 @@ QString key(const QString& code)
 
 } // namespace
 
-db::Result<QString> scheduleNumber(db::Database& db, core::MessageService& messages, bool english, QChar prefix,
-                                   QChar mode)
+db::Result<QString> scheduleNumber(db::Database& db, core::MessageService& messages, QChar prefix, QChar mode)
 {
-    return core::getbotno(db, messages, english, core::counterRequest(core::DocumentKind::Schedule, prefix, mode));
+    return core::getbotno(db, messages, core::counterRequest(core::DocumentKind::Schedule, prefix, mode));
 }
 
-db::Result<SaveNumber> numberForSave(db::Database& db, core::MessageService& messages, bool english, bool serial,
-                                     QChar prefix, bool adding, const QString& shown)
+db::Result<SaveNumber> numberForSave(db::Database& db, core::MessageService& messages, bool serial, QChar prefix,
+                                     bool adding, const QString& shown)
 {
-    auto number = core::numberForSave(db, messages, core::DocumentKind::Schedule, {serial, prefix, english}, adding, shown);
+    core::Numbering numbering;
+    numbering.serial = serial;
+    numbering.prefix = prefix;
+    auto number = core::numberForSave(db, messages, core::DocumentKind::Schedule, numbering, adding, shown);
     if (!number)
         return number.error();
     const SaveNumberVerdict verdict = number->check == core::NewNumberCheck::Blank ? SaveNumberVerdict::Blank
@@ -211,7 +214,7 @@ db::Result<ScheduleCheck> checkScheduleRows(db::Database& db, const ScheduleRefe
     return check;
 }
 
-QStringList checkMessages(const ScheduleCheck& check, CheckReport report, core::DateFormat dateFormat)
+QList<core::Message> checkMessages(const ScheduleCheck& check, CheckReport report, core::DateFormat dateFormat)
 {
     const auto listed = [](const QStringList& codes) {
         QString list;
@@ -219,22 +222,44 @@ QStringList checkMessages(const ScheduleCheck& check, CheckReport report, core::
             list += c + u',';
         return list;
     };
-    QStringList out;
+    const auto said = [](const QString& text) { return core::Message{core::MessageKind::Information, text}; };
+    QList<core::Message> out;
     if (!check.missingEmployees.isEmpty())
-        out << QStringLiteral("S 員工編號") + listed(check.missingEmployees) + QStringLiteral("不存在請檢查");
+        out << said(QCoreApplication::translate("shifts::schedule_editing", "員工編號%1不存在請檢查")
+                        .arg(listed(check.missingEmployees)));
     if (!check.missingShifts.isEmpty())
-        out << QStringLiteral("S 班別代號") + listed(check.missingShifts) + QStringLiteral("不存在請檢查");
+        out << said(QCoreApplication::translate("shifts::schedule_editing", "班別代號%1不存在請檢查")
+                        .arg(listed(check.missingShifts)));
     if (!check.elsewhere.empty()) {
         if (report == CheckReport::DayImport) {
             QString pairs;
             for (const auto& [employee, date] : check.elsewhere)
                 pairs += u'(' + text::trimBlanks(employee) + u',' + core::formatDate(date, dateFormat) + QStringLiteral("),");
-            out << QStringLiteral("S 已重覆排班") + pairs + QStringLiteral("請檢查");
+            out << said(QCoreApplication::translate("shifts::schedule_editing", "已重覆排班%1請檢查").arg(pairs));
         } else {
-            out << QStringLiteral("S 當月份已匯入過，請確認");
+            out << said(QCoreApplication::translate("shifts::schedule_editing", "當月份已匯入過，請確認"));
         }
     }
     return out;
+}
+
+QStringList withKindLetters(const QList<core::Message>& messages)
+{
+    QStringList out;
+    for (const core::Message& m : messages)
+        out << QString(QChar(m.kind == core::MessageKind::YesNo ? u'Y' : u'S')) + m.text;
+    return out;
+}
+
+core::Message emptyScheduleMessage()
+{
+    return {core::MessageKind::Information, QCoreApplication::translate("shifts::schedule_editing", "此排班表無資料")};
+}
+
+core::Message replaceRowsQuestion()
+{
+    return {core::MessageKind::YesNo,
+            QCoreApplication::translate("shifts::schedule_editing", "此排班表已有資料,是否刪除重新抓入")};
 }
 
 void prepareForSave(ScheduleDraft& draft, const QString& tradeno, const QDate& documentDate, bool oneDay)

@@ -3,7 +3,7 @@
 // run on the rows. Rows are the screen's buffer rows as plain values; the screen copies them back.
 #pragma once
 #include "core/date_format.h"
-#include "core/message_service.h"
+#include "core/messages.h"
 #include "platform/db/database.h"
 #include "shifts/schedule_records.h"
 #include "shifts/shift_lookup.h"
@@ -19,8 +19,7 @@ namespace deruriro::shifts {
 // The schedule counter `setseqno`, lifted above every stored document number of the prefix that
 // has the serial form. Mode '0' peeks (New shows it), '1' takes it and stores it in the counter, all
 // under the counter's lock. Refusals (past 99999, a broken counter) come back as errors.
-db::Result<QString> scheduleNumber(db::Database& db, core::MessageService& messages, bool english, QChar prefix,
-                                   QChar mode);
+db::Result<QString> scheduleNumber(db::Database& db, core::MessageService& messages, QChar prefix, QChar mode);
 
 // The number a save stores, by the document numbers' one step (core::numberForSave): serial
 // numbering (1:253 '0') and a new document take a number anew (the one New showed was a preview;
@@ -32,8 +31,8 @@ struct SaveNumber {
     QString number;
     SaveNumberVerdict verdict = SaveNumberVerdict::Ready;
 };
-db::Result<SaveNumber> numberForSave(db::Database& db, core::MessageService& messages, bool english, bool serial,
-                                     QChar prefix, bool adding, const QString& shown);
+db::Result<SaveNumber> numberForSave(db::Database& db, core::MessageService& messages, bool serial, QChar prefix,
+                                     bool adding, const QString& shown);
 
 // A document being edited: its rows in grid order and the last id handed out (`imaxno`).
 struct ScheduleDraft {
@@ -91,7 +90,9 @@ db::Result<ScheduleCheck> checkScheduleRows(db::Database& db, const ScheduleRefe
 
 enum class CheckReport { Save, DayImport, MonthImport };
 // The messages, in the order the user sees them; the day import names the pairs found elsewhere.
-QStringList checkMessages(const ScheduleCheck& check, CheckReport report, core::DateFormat dateFormat);
+QList<core::Message> checkMessages(const ScheduleCheck& check, CheckReport report, core::DateFormat dateFormat);
+// Compatibility, going away: the messages with their kind letters glued on.
+QStringList withKindLetters(const QList<core::Message>& messages);
 
 // The save's preparation: rows numbered 0 or without employee dropped, the number written into
 // every row, the document date too when `oneDay`, ids for rows without one, line numbers 1 to n.
@@ -103,6 +104,9 @@ db::Result<std::vector<ScheduleRow>> rowsToCopy(db::Database& db, const QString&
 // Replaces every row by the copied ones; they get their ids at the save.
 void replaceByCopy(ScheduleDraft& draft, std::vector<ScheduleRow> copied);
 
+core::Message emptyScheduleMessage();
+core::Message replaceRowsQuestion();
+// Compatibility, going away: the two messages above with their kind letters glued on.
 inline const QString kEmptyScheduleMessage = QStringLiteral("S 此排班表無資料");
 inline const QString kReplaceRowsQuestion = QStringLiteral("Y此排班表已有資料,是否刪除重新抓入");
 

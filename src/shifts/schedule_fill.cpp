@@ -4,6 +4,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/csv_records.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,12 +40,14 @@ std::optional<text::CsvRecords> readFile(const QString& path, const std::vector<
 {
     QFile file(path);
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        refused.messages << kNoFileMessage;
+        refused.notes << noFileMessage();
+        refused.messages = withKindLetters(refused.notes);
         return std::nullopt;
     }
     text::CsvRecords read = text::readCsvRecords(file.readAll(), widths);
     if (read.badLine) {
-        refused.messages << unreadableLineMessage(*read.badLine);
+        refused.notes << unreadableLineMessage(*read.badLine);
+        refused.messages = withKindLetters(refused.notes);
         return std::nullopt;
     }
     return read;
@@ -60,7 +63,8 @@ db::Result<ImportOutcome> finish(db::Database& db, ScheduleDraft& draft, const Q
     auto check = checkScheduleRows(db, *refs, draft.rows, tradeno);
     if (!check)
         return check.error();
-    return ImportOutcome{true, checkMessages(*check, report, options.dateFormat)};
+    const QList<core::Message> notes = checkMessages(*check, report, options.dateFormat);
+    return ImportOutcome{true, notes, withKindLetters(notes)};
 }
 
 } // namespace
@@ -148,7 +152,7 @@ db::Result<ImportOutcome> importMonthFile(db::Database& db, ScheduleDraft& draft
 {
     const std::optional<QDate> month = monthOfKey(monthKey, options.taiwanMonthKey);
     if (!month)
-        return ImportOutcome{false, {kBadMonthMessage}};
+        return ImportOutcome{false, {badMonthMessage()}, withKindLetters({badMonthMessage()})};
     ImportOutcome refused;
     std::vector<int> widths{10, 60};
     widths.insert(widths.end(), 31, 10);
@@ -191,9 +195,38 @@ std::optional<QDate> monthOfKey(const QString& monthKey, bool taiwanYear)
     return first;
 }
 
-QString unreadableLineMessage(int line)
+namespace {
+
+core::Message said(core::MessageKind kind, const char* text)
 {
-    return QStringLiteral("S匯入檔第%1行含有無法辨識的字元,請確認!!").arg(line);
+    return {kind, QCoreApplication::translate("shifts::schedule_fill", text)};
+}
+
+} // namespace
+
+core::Message nobodyMessage() { return said(core::MessageKind::Information, QT_TRANSLATE_NOOP("shifts::schedule_fill", "查無資料")); }
+
+core::Message noFileMessage()
+{
+    return said(core::MessageKind::Information, QT_TRANSLATE_NOOP("shifts::schedule_fill", "檔案不存在,請檢查"));
+}
+
+core::Message badMonthMessage()
+{
+    return said(core::MessageKind::Information, QT_TRANSLATE_NOOP("shifts::schedule_fill", "匯入月份不正確,請確認!!"));
+}
+
+core::Message hasRowsQuestion()
+{
+    return said(core::MessageKind::YesNo, QT_TRANSLATE_NOOP("shifts::schedule_fill", "明細中已有資料,是否匯入?"));
+}
+
+core::Message unreadableLineMessage(int line)
+{
+    core::Message m = said(core::MessageKind::Information,
+                           QT_TRANSLATE_NOOP("shifts::schedule_fill", "匯入檔第%1行含有無法辨識的字元,請確認!!"));
+    m.text = m.text.arg(line);
+    return m;
 }
 
 } // namespace deruriro::shifts

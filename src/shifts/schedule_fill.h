@@ -29,6 +29,8 @@ struct BulkFillChoice {
 // left out; with an empty document date nobody is left out for leaving.
 db::Result<std::vector<ScheduleRow>> bulkFillRows(db::Database& db, const BulkFillChoice& choice,
                                                   const QDate& documentDate);
+core::Message nobodyMessage();
+// Compatibility, going away: the message with its kind letter glued on.
 inline const QString kNobodyMessage = QStringLiteral("S 查無資料");
 
 struct ImportOptions {
@@ -41,7 +43,8 @@ struct ImportOptions {
 // of its checks in order.
 struct ImportOutcome {
     bool done = false;
-    QStringList messages;
+    QList<core::Message> notes;
+    QStringList messages; // compatibility, going away: the notes with their kind letters glued on
 };
 
 // The day file: employee, name, date, shift. `tradeno` is the open document's number (its own
@@ -56,9 +59,11 @@ db::Result<ImportOutcome> importMonthFile(db::Database& db, ScheduleDraft& draft
 // fifth and sixth), or nullopt for a month outside 1 to 12 or a year that is no number.
 std::optional<QDate> monthOfKey(const QString& monthKey, bool taiwanYear);
 
-inline const QString kNoFileMessage = QStringLiteral("S 檔案不存在,請檢查");
-inline const QString kBadMonthMessage = QStringLiteral("S匯入月份不正確,請確認!!");
+core::Message noFileMessage();
+core::Message badMonthMessage();
+core::Message hasRowsQuestion();
+core::Message unreadableLineMessage(int line);
+// Compatibility, going away: the question with its kind letter glued on.
 inline const QString kHasRowsQuestion = QStringLiteral("Y 明細中已有資料,是否匯入?");
-QString unreadableLineMessage(int line);
 
 } // namespace deruriro::shifts

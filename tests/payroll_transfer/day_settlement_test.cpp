@@ -52,7 +52,7 @@ protected:
     PayrollDay row(const QString& employee, const QDate& date)
     {
         SettledDay settled = settle(employee, date);
-        EXPECT_FALSE(settled.refused()) << settled.refusal.toStdString();
+        EXPECT_FALSE(settled.refused()) << settled.refusal.text.toStdString();
         return settled.row;
     }
 
@@ -296,10 +296,10 @@ TEST_F(DaySettlementTest, AShiftWithoutHoursIsRefusedWhereTheDayMustBeDivided)
     for (const QDate& refused : {day(4), day(11)}) {
         const SettledDay settled = settle("E1", refused);
         ASSERT_TRUE(settled.refused());
-        EXPECT_TRUE(settled.refusal.startsWith(u'S'));
-        EXPECT_TRUE(settled.refusal.contains("班別 Z ")) << settled.refusal.toStdString();
-        EXPECT_TRUE(settled.refusal.contains("E1"));
-        EXPECT_TRUE(settled.refusal.contains(core::formatDate(refused, options.schedule.dateFormat)));
+        EXPECT_EQ(settled.refusal.kind, core::MessageKind::Information);
+        EXPECT_TRUE(settled.refusal.text.contains("班別 Z ")) << settled.refusal.text.toStdString();
+        EXPECT_TRUE(settled.refusal.text.contains("E1"));
+        EXPECT_TRUE(settled.refusal.text.contains(core::formatDate(refused, options.schedule.dateFormat)));
     }
 
     // A rest day without overtime and a day without attendance settle as usual.

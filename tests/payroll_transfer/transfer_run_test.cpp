@@ -115,7 +115,7 @@ TEST_P(TransferRun, APeriodReachesPayrollAsWorkedOutByHand)
 {
     company();
     const TransferResult result = transfer(companyRequest());
-    ASSERT_EQ(result.outcome, TransferOutcome::Saved) << result.message.toStdString() << result.detail.toStdString();
+    ASSERT_EQ(result.outcome, TransferOutcome::Saved) << result.message.text.toStdString() << result.detail.toStdString();
     EXPECT_EQ(messages.boxTexts(), QStringList{"匯入存檔成功!"});
     EXPECT_EQ(QStringList(result.numbers.begin(), result.numbers.end()),
               (QStringList{"W00008", "W00009", "W00010", "W00011"}));
@@ -327,7 +327,7 @@ TEST_P(TransferRun, EdgeCasesOfTheRun)
         c.setup(*this);
 
         const TransferResult result = transfer(c.request(*this));
-        EXPECT_EQ(result.outcome, c.outcome) << result.message.toStdString() << " " << result.detail.toStdString();
+        EXPECT_EQ(result.outcome, c.outcome) << result.message.text.toStdString() << " " << result.detail.toStdString();
         EXPECT_EQ(messages.boxTexts(), *c.message ? QStringList{c.message} : QStringList());
         EXPECT_EQ(count(qPrintable(db->qualifiedTable("RZ", "WKDAY"))), c.totalRows);
         EXPECT_EQ(count(qPrintable(db->qualifiedTable("RZ", "WKDITEM"))), c.dayRows);
@@ -415,7 +415,8 @@ TEST_P(TransferBetweenReadAndSave, AnOverlappingRangeIsRefusedAndWritesNothing)
 
     const TransferResult result = saveTransfer(*db, messages, options, *planned.plan);
     EXPECT_EQ(result.outcome, TransferOutcome::AlreadyTransferred);
-    EXPECT_EQ(result.message, "S所選擇的範圍有已轉資料，請確認");
+    EXPECT_EQ(result.message.kind, core::MessageKind::Information);
+    EXPECT_EQ(result.message.text, "所選擇的範圍有已轉資料，請確認");
     EXPECT_EQ(everythingButTheCounter(), afterOther);
     EXPECT_EQ(result.numbers.size(), 4u); // taken, and used up
 }

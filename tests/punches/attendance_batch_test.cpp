@@ -39,7 +39,8 @@ TEST(AttendanceBatch, NumbersTheBatchAndItsRemainingLines)
                                   line("E3", "", "", "", ""),                           // no time at all
                                   line("E4", "", "", "1730", ""), line("E5", "0810", "2359")});
     EXPECT_EQ(r.status, BatchStatus::Saved);
-    EXPECT_EQ(r.message, kSavedMessage);
+    EXPECT_EQ(r.message.kind, core::MessageKind::Information);
+    EXPECT_EQ(r.message.text, "匯入存檔成功!");
     ASSERT_EQ(b.sink.calls, 1);
     EXPECT_EQ(b.sink.header, (BatchHeader{"D00042", day(6), 0, "jan.txt"}));
     ASSERT_EQ(b.sink.lines.size(), 3u);
@@ -73,12 +74,14 @@ TEST(AttendanceBatch, RefusalsComeBeforeTheNumberAndWriteNothing)
     Batch b;
     BatchResult r = b.save({});
     EXPECT_EQ(r.status, BatchStatus::NoLines);
-    EXPECT_EQ(r.message, kNoLinesMessage);
+    EXPECT_EQ(r.message.kind, core::MessageKind::Information);
+    EXPECT_EQ(r.message.text, "傳輸資料有誤或無資料，請再確認##1");
 
     b.options.scheduleSerial = false; // 1:253 not '0'
     r = b.save({line("E1", "0800", "1700")});
     EXPECT_EQ(r.status, BatchStatus::NumberingNotSerial);
-    EXPECT_EQ(r.message, kNotSerialMessage);
+    EXPECT_EQ(r.message.kind, core::MessageKind::Information);
+    EXPECT_EQ(r.message.text, "請將排班序號調整為流水號");
     EXPECT_EQ(b.counter.taken, 0);
     EXPECT_EQ(b.sink.calls, 0);
 
@@ -95,7 +98,8 @@ TEST(AttendanceBatch, AFailedSaveUsesUpItsNumber)
     b.sink.fail = true;
     BatchResult r = b.save({line("E1", "0800", "1700")});
     EXPECT_EQ(r.status, BatchStatus::SaveFailed);
-    EXPECT_EQ(r.message, kSaveFailedMessage);
+    EXPECT_EQ(r.message.kind, core::MessageKind::Information);
+    EXPECT_EQ(r.message.text, "存檔不成功,請重存!");
     EXPECT_EQ(r.detail, "disk full");
     b.sink.fail = false;
     b.options.prefix = u'E';

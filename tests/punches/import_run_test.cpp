@@ -110,7 +110,7 @@ TEST(ImportRun, ACompanysClockFileBecomesOneBatch)
     Company c;
     c.request.fileBox = c.writeFile("clock0304.txt", companyFile());
     const ImportResult r = c.run();
-    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.toStdString();
+    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.text.toStdString();
     EXPECT_EQ(c.messages.boxTexts(), QStringList{"匯入存檔成功!"});
     EXPECT_EQ(c.sink.calls, 1);
     EXPECT_EQ(c.sink.header, (BatchHeader{"D00001", day(6), 0, "clock0304.txt"}));
@@ -340,7 +340,7 @@ TEST(ImportRun, TheRealLauncherRunsTheVendorsProgramInItsFolder)
     ImportServices services{c.data, c.sink, [&c](QChar p) { return c.counter(p); }, c.messages, launcher,
                             [](std::chrono::milliseconds) {}, c.folder.path()};
     const ImportResult r = runImport(c.request, c.options, services);
-    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.toStdString();
+    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.text.toStdString();
     EXPECT_EQ(c.sink.lines.size(), 6u);
     EXPECT_TRUE(QFile::exists(c.folder.file("clock.txt"))); // kept: erasing is off
     // No seconds to wait: only the closing status shows.

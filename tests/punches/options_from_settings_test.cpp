@@ -59,7 +59,6 @@ TEST(OptionsFromSettings, ReadsEachPositionTheEnginesUse)
     EXPECT_TRUE(o.batch.scheduleSerial);
     EXPECT_EQ(o.batch.prefix, u'E');
     EXPECT_EQ(o.batch.placeholder, "1700");
-    EXPECT_TRUE(o.english);
     EXPECT_FALSE(lineEditOptionsFrom(s, false).systemComputes);
     EXPECT_FALSE(lineEditOptionsFrom(s, true).allowScheduleTimes);
 }
@@ -73,7 +72,6 @@ TEST(OptionsFromSettings, UnwrittenPositionsGiveTheDocumentedDefaults)
     EXPECT_EQ(o.schedule.dateFormat, core::DateFormat::TaiwanYear);
     EXPECT_FALSE(o.batch.scheduleSerial);      // only '0' is serial
     EXPECT_EQ(o.evaluation.hourDecimals, 0);
-    EXPECT_FALSE(o.english);
     EXPECT_EQ(o.download.waitSeconds, 0); // blanks: no number
     EXPECT_EQ(downloadOptionsFrom(settingsWith({{"1", 289, 3, "7x"}})).waitSeconds, 7);
 }

@@ -95,7 +95,7 @@ TEST(PunchDocumentImport, KeepsResolvedPunchesInFileOrderNumberedFromOne)
                  + clockLine("1002", "202403040860") + clockLine("1001", "202403042500") // minute 60, hour 25
                  + clockLine("", "202403040800") + clockLine("1001", "202403051731", "  "));
     const PunchImportResult r = d.run();
-    ASSERT_EQ(r.outcome, PunchImportOutcome::Imported) << r.message.toStdString();
+    ASSERT_EQ(r.outcome, PunchImportOutcome::Imported) << r.message.text.toStdString();
     EXPECT_TRUE(d.messages.boxTexts().isEmpty());
     EXPECT_EQ(d.prompts, 1);
     PunchDocumentLine unpositioned = imported(4, "1001", "E01", "王小明", day(5), "1731");
@@ -175,7 +175,7 @@ TEST(PunchDocumentImport, TheDownloadProgramReplacesThePromptAndItsFileIsLeftFor
     d.launcher.writes = d.folder.path() + "/down.txt";
     d.launcher.content = clockLine("1001", "202403040758");
     const PunchImportResult r = d.run();
-    ASSERT_EQ(r.outcome, PunchImportOutcome::Imported) << r.message.toStdString();
+    ASSERT_EQ(r.outcome, PunchImportOutcome::Imported) << r.message.text.toStdString();
     EXPECT_EQ(d.prompts, 0);
     EXPECT_EQ(d.launcher.runs, 1);
     EXPECT_EQ(r.lines.size(), 1u);

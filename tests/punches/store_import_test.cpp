@@ -164,7 +164,7 @@ TEST_P(StoredImportTest, AClockFileBecomesOneStoredBatch)
 {
     request.fileBox = clockFile("clock0304.txt");
     const ImportResult r = run();
-    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.toStdString();
+    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.text.toStdString();
     EXPECT_EQ(messages.boxTexts(), QStringList{"匯入存檔成功!"});
     EXPECT_EQ(r.skippedLines, 2);
 
@@ -241,7 +241,7 @@ TEST_P(StoredImportTest, ARefusedLineLeavesNothingAndTheNumberIsUsedUp)
     // The user runs the import again: the file was never imported, and the next number is taken.
     allowInserts("VK.DAYITEM");
     r = run();
-    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.toStdString();
+    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.text.toStdString();
     EXPECT_EQ(rows("SELECT tradeno FROM VK.DAYIN"), (std::vector<QStringList>{{"D00002"}}));
     EXPECT_EQ(count("VK.DAYITEM"), 6);
 }
@@ -313,8 +313,8 @@ TEST_P(StoredImportTest, StoredPunchesOfTheRangesUnderTheCountersNumber)
     request.employeeTo = "E02";
     request.dateFrom = day(4);
     request.dateTo = day(4);
-    const ImportResult r = run(batchNumbering(*db, messages, false));
-    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.toStdString();
+    const ImportResult r = run(batchNumbering(*db, messages));
+    ASSERT_EQ(r.outcome, ImportOutcome::Saved) << r.message.text.toStdString();
     EXPECT_EQ(rows("SELECT tradeno, importfile FROM VK.DAYIN"),
               (std::vector<QStringList>{{"D00042", "feb.txt"}}));
     EXPECT_EQ(rows("SELECT salesno, datadate, sttime, endtime FROM VK.DAYITEM ORDER BY line_no"),

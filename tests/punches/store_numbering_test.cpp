@@ -10,7 +10,7 @@ using testing::C;
 class BatchNumberingTest : public testing::StoreTest {
 protected:
     core::ScriptedMessages messages;
-    TakeNumber take = batchNumbering(*db, messages, false);
+    TakeNumber take = batchNumbering(*db, messages);
 
     QString counter() { return rows("SELECT dayseqno FROM VK.SEQNO1").at(0).at(0); }
 };

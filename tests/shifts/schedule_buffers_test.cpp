@@ -17,6 +17,17 @@ using punches::testing::I;
 using punches::testing::N;
 using punches::testing::require;
 
+// The texts of messages that are every one an information box.
+QStringList informationTexts(const QList<core::Message>& messages)
+{
+    QStringList texts;
+    for (const core::Message& m : messages) {
+        EXPECT_EQ(m.kind, core::MessageKind::Information) << m.text.toStdString();
+        texts << m.text;
+    }
+    return texts;
+}
+
 class ScheduleSaveTest : public punches::testing::StoreTest {
 protected:
     ScheduleSaveTest()
@@ -70,7 +81,7 @@ TEST_P(ScheduleSaveTest, EditedRowsKeepTheirStoredRowsAndNewOnesGetTheNextIds)
 
     const PreparedSave prepared = prepare(QDate(2024, 2, 6), true);
     // E02 on the 6th is stored in S00002: said, and saved all the same.
-    EXPECT_EQ(prepared.messages, QStringList{"S 當月份已匯入過，請確認"});
+    EXPECT_EQ(informationTexts(prepared.notes), QStringList{"當月份已匯入過，請確認"});
     EXPECT_FALSE(prepared.stopsSave);
     ASSERT_TRUE(db::Document::withLines(*header, {lines}).save().committed());
     EXPECT_EQ(stored(), QStringList({"1|1.0|E01|20240206|1", "4|2.0|E02|20240206|4", "2|3.0|E02|20240206|3"}));
@@ -84,7 +95,7 @@ TEST_P(ScheduleSaveTest, MissingCodesStopTheSaveWithTheBuffersPreparedAndNothing
     draft.rows[1].worktype = "ZZ";
     require(applyDraft(*header, *lines, draft));
     const PreparedSave prepared = prepare({}, false);
-    EXPECT_EQ(prepared.messages, QStringList({"S 員工編號E99,不存在請檢查", "S 班別代號ZZ,不存在請檢查"}));
+    EXPECT_EQ(informationTexts(prepared.notes), QStringList({"員工編號E99,不存在請檢查", "班別代號ZZ,不存在請檢查"}));
     EXPECT_TRUE(prepared.stopsSave);
     EXPECT_EQ(lines->rowCount(), 2);
     EXPECT_EQ(rowAt(*lines, 0).salesno, "E99"); // the buffers are kept

@@ -147,7 +147,12 @@ protected:
     }
     QStringList messages(const std::vector<ScheduleRow>& rows, const QString& tradeno, CheckReport report)
     {
-        return checkMessages(check(rows, tradeno), report, core::DateFormat::TaiwanYear);
+        QStringList texts;
+        for (const core::Message& m : checkMessages(check(rows, tradeno), report, core::DateFormat::TaiwanYear)) {
+            EXPECT_EQ(m.kind, core::MessageKind::Information);
+            texts << m.text;
+        }
+        return texts;
     }
 };
 
@@ -157,7 +162,7 @@ TEST_P(ScheduleStoreTest, MissingEmployeesAndShiftsAreNamedInTheirOrderAndStopTh
     const std::vector<ScheduleRow> rows{row("E01", "A", day), row("E99", "A", day), row("E02", "ZZ", day),
                                         row("E99  ", "ZZ", day), row("E98", "A", day)};
     EXPECT_EQ(messages(rows, "S00001", CheckReport::Save),
-              QStringList({"S 員工編號E99,E98,不存在請檢查", "S 班別代號ZZ,不存在請檢查"}));
+              QStringList({"員工編號E99,E98,不存在請檢查", "班別代號ZZ,不存在請檢查"}));
     EXPECT_TRUE(check(rows, "S00001").stopsSave());
     // A leaver is an employee all the same; a header without rows checks nothing.
     EXPECT_TRUE(messages({row("E02", "A", day)}, "S00001", CheckReport::Save).isEmpty());
@@ -177,10 +182,10 @@ TEST_P(ScheduleStoreTest, AnEmployeeDayOfAnotherDocumentIsReportedAndDoesNotStop
                                         row("E02", "A", {})};
     const ScheduleCheck found = check(rows, "S00003");
     EXPECT_FALSE(found.stopsSave());
-    EXPECT_EQ(messages(rows, "S00003", CheckReport::Save), QStringList{"S 當月份已匯入過，請確認"});
-    EXPECT_EQ(messages(rows, "S00003", CheckReport::MonthImport), QStringList{"S 當月份已匯入過，請確認"});
+    EXPECT_EQ(messages(rows, "S00003", CheckReport::Save), QStringList{"當月份已匯入過，請確認"});
+    EXPECT_EQ(messages(rows, "S00003", CheckReport::MonthImport), QStringList{"當月份已匯入過，請確認"});
     EXPECT_EQ(messages(rows, "S00003", CheckReport::DayImport),
-              QStringList{"S 已重覆排班(E01,0113.02.05),(E02,          ),請檢查"});
+              QStringList{"已重覆排班(E01,0113.02.05),(E02,          ),請檢查"});
 }
 
 TEST_P(ScheduleStoreTest, CopiedRowsCarryLineEmployeeDepartmentAndShiftOnly)
@@ -202,11 +207,11 @@ TEST_P(ScheduleStoreTest, CopiedRowsCarryLineEmployeeDepartmentAndShiftOnly)
 TEST_P(ScheduleStoreTest, NewAndTheSaveTakeTheScheduleCounterLiftedAboveTypedNumbers)
 {
     core::ScriptedMessages boxes;
-    ASSERT_EQ(*scheduleNumber(*db, boxes, false, u'S', u'1'), "S00001");
+    ASSERT_EQ(*scheduleNumber(*db, boxes, u'S', u'1'), "S00001");
     exec("UPDATE VK.SEQNO1 SET setseqno = 'S00042'");
     put("VK", "SETTIME", {"tradeno"}, {{C("S00120")}, {C("S0130")}, {C("X00500")}});
-    EXPECT_EQ(*scheduleNumber(*db, boxes, false, u'S', u'0'), "S00121");
-    EXPECT_EQ(*scheduleNumber(*db, boxes, false, u'S', u'1'), "S00121");
+    EXPECT_EQ(*scheduleNumber(*db, boxes, u'S', u'0'), "S00121");
+    EXPECT_EQ(*scheduleNumber(*db, boxes, u'S', u'1'), "S00121");
     EXPECT_EQ(rows("SELECT setseqno FROM VK.SEQNO1").at(0).at(0), "S00121");
 }
 
@@ -215,7 +220,7 @@ TEST_P(ScheduleStoreTest, TheSavesNumberIsTakenAnewOrTheTypedOneWhichMustBeNewAn
     core::ScriptedMessages boxes;
     put("VK", "SETTIME", {"tradeno"}, {{C("S00120")}});
     const auto saveNumber = [&](bool serial, bool adding, const QString& shown) {
-        auto r = numberForSave(*db, boxes, false, serial, u'S', adding, shown);
+        auto r = numberForSave(*db, boxes, serial, u'S', adding, shown);
         EXPECT_TRUE(r.ok());
         return r.ok() ? *r : SaveNumber{};
     };

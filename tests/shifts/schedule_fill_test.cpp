@@ -18,6 +18,17 @@ using punches::testing::I;
 using punches::testing::L;
 using punches::testing::N;
 
+// The texts of messages that are every one an information box.
+QStringList informationTexts(const QList<core::Message>& messages)
+{
+    QStringList texts;
+    for (const core::Message& m : messages) {
+        EXPECT_EQ(m.kind, core::MessageKind::Information) << m.text.toStdString();
+        texts << m.text;
+    }
+    return texts;
+}
+
 QStringList employees(const std::vector<ScheduleRow>& rows)
 {
     QStringList out;
@@ -129,8 +140,8 @@ TEST_P(ScheduleFillTest, TheDayImportReadsTheFileIntoRowsWithIdsDepartmentsAndCh
     auto done = importDayFile(*db, draft, "S00002", path, options);
     ASSERT_TRUE(done.ok());
     EXPECT_TRUE(done->done);
-    EXPECT_EQ(done->messages, QStringList({"S 員工編號E99,不存在請檢查", "S 班別代號,不存在請檢查",
-                                           "S 已重覆排班(E01,0113.02.05),請檢查"}));
+    EXPECT_EQ(informationTexts(done->notes), QStringList({"員工編號E99,不存在請檢查", "班別代號,不存在請檢查",
+                                                         "已重覆排班(E01,0113.02.05),請檢查"}));
     ASSERT_EQ(draft.rows.size(), 3u); // the header's employee gets no row, the blank code is dropped
     EXPECT_EQ(describe(draft.rows[0]), "E01|D10|A|2024-02-05|6|1|0800170017302000");
     // A shift cut to four characters is checked cut; an unknown employee gets a blank department.
@@ -153,19 +164,19 @@ TEST_P(ScheduleFillTest, RefusedImportsChangeNothingAndKeepTheWindowOpen)
         EXPECT_FALSE(r->done);
         EXPECT_EQ(draft.rows.size(), before.rows.size());
         EXPECT_EQ(draft.imaxno, before.imaxno);
-        return r->messages;
+        return informationTexts(r->notes);
     };
     const QString path = write("m.csv", u"h\nE01,x,A\n"_qs);
     EXPECT_EQ(refusedWith(importDayFile(*db, draft, "S1", folder.file("missing.csv"), options)),
-              QStringList{"S 檔案不存在,請檢查"});
+              QStringList{"檔案不存在,請檢查"});
     EXPECT_EQ(refusedWith(importMonthFile(*db, draft, "S1", folder.file("missing.csv"), "011302", options)),
-              QStringList{"S 檔案不存在,請檢查"});
+              QStringList{"檔案不存在,請檢查"});
     for (const char* key : {"011313", "011300", "01x302", "    02"})
-        EXPECT_EQ(refusedWith(importMonthFile(*db, draft, "S1", path, key, options)), QStringList{"S匯入月份不正確,請確認!!"})
+        EXPECT_EQ(refusedWith(importMonthFile(*db, draft, "S1", path, key, options)), QStringList{"匯入月份不正確,請確認!!"})
             << key;
     const QString badPath = folder.write("bad.csv", QByteArray("h\nE01,x,A\nE02,\x81\x20", 19));
     EXPECT_EQ(refusedWith(importDayFile(*db, draft, "S1", badPath, options)),
-              QStringList{"S匯入檔第3行含有無法辨識的字元,請確認!!"});
+              QStringList{"匯入檔第3行含有無法辨識的字元,請確認!!"});
 }
 
 TEST_P(ScheduleFillTest, TheMonthImportMakesARowPerFilledDayOfTheMonth)
@@ -188,7 +199,7 @@ TEST_P(ScheduleFillTest, TheMonthImportMakesARowPerFilledDayOfTheMonth)
     options.taiwanMonthKey = false;
     storeRow("S00001", "E01", QDate(2024, 4, 30));
     done = importMonthFile(*db, draft, "S00002", path, "202404", options);
-    EXPECT_EQ(done->messages, QStringList{"S 當月份已匯入過，請確認"});
+    EXPECT_EQ(informationTexts(done->notes), QStringList{"當月份已匯入過，請確認"});
     EXPECT_EQ(draft.rows.size(), 4u); // the 1st, the 29th and the 30th of E01, the 2nd of E04
 }
 

@@ -47,12 +47,20 @@ const QStringList& columnFields()
     return fields;
 }
 
-const QStringList& columnCaptions()
+QStringList columnCaptions()
 {
-    static const QStringList captions{u"項次"_qs,     u"卡號"_qs,     u"員工代號"_qs, u"員工名稱"_qs, u"日期"_qs,
-                                      u"時間"_qs,     u"假別"_qs,     u"請假(小時)"_qs, u"外出(小時)"_qs, u"結束時間"_qs,
-                                      u"請假單號"_qs, u"外出單號"_qs, u"卡鐘位置"_qs};
-    return captions;
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "項次"),     QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "卡號"),
+        QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "員工代號"), QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "員工名稱"),
+        QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "日期"),     QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "時間"),
+        QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "假別"),     QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "請假(小時)"),
+        QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "外出(小時)"), QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "結束時間"),
+        QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "請假單號"), QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "外出單號"),
+        QT_TRANSLATE_NOOP("deruriro::punches::BrcardScreen", "卡鐘位置")};
+    QStringList out;
+    for (const char* caption : captions)
+        out << BrcardScreen::tr(caption);
+    return out;
 }
 
 // The columns a clerk types into: the name, the end time and the document links are filled.
@@ -182,10 +190,10 @@ void BrcardScreen::setUpGrid()
     followCells(grid, [this](const Cell& cell) { leaveCell(cell); }, [this](const Cell& cell) { enterCell(cell); });
 }
 
-void BrcardScreen::showMessage(const QString& text)
+void BrcardScreen::showMessage(const core::Message& message)
 {
-    if (!text.isEmpty())
-        core::msgbox(services().messages, english(), text);
+    if (!message.text.isEmpty())
+        core::msgbox(services().messages, message);
 }
 
 QString BrcardScreen::numberInBox() const { return ui_->fgetkey1->textBox()->text(); }
@@ -238,7 +246,7 @@ void BrcardScreen::leaveCell(const Cell& cell)
     if (found.empty()) {
         // Not on file: refused, as the lookup input refuses it.
         (void)lineRows_->setValue("salesno", db::Value::character(QString()));
-        services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::NotInFile, english()));
+        services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::NotInFile));
         return;
     }
     (void)lineRows_->setValue("salesname", db::Value::character(found.front().salesname));
@@ -262,7 +270,7 @@ void BrcardScreen::leaveHoursCell(const Cell& cell)
     case EndTimeVerdict::Keep:
         return;
     case EndTimeVerdict::BadTime:
-        return showMessage(kBadPunchTimeMessage);
+        return showMessage(badPunchTimeMessage());
     case EndTimeVerdict::Clear:
     case EndTimeVerdict::Set:
         (void)lineRows_->setValue("outtime", db::Value::character(verdict.outtime));
@@ -324,10 +332,11 @@ db::SaveWord BrcardScreen::writeSave()
     // The typed document stays on the screen, and the clock file where it is, until the clerk
     // looks the document up.
     if (out.inDoubt()) {
-        showMessage(u'W' + out.errors.back().text(english()));
+        showMessage({core::MessageKind::Stop, out.errors.back().message});
         return out.word;
     }
-    showMessage(out.committed() ? u"S資料已存檔"_qs : u"S 存檔不成功,請重存"_qs + out.failureCode.left(6));
+    showMessage({core::MessageKind::Information,
+                 out.committed() ? tr("資料已存檔") : tr("存檔不成功,請重存%1").arg(out.failureCode.left(6))});
     step(out.committed() ? framework::RecordEvent::SaveCommitted : framework::RecordEvent::SaveFailed);
     if (out.committed() && !pendingDownload_.isEmpty())
         (void)QFile::remove(pendingDownload_);
@@ -407,7 +416,7 @@ std::optional<db::SaveOutcome> BrcardScreen::saveWithConversion()
     };
     if (failure) {
         closeTables();
-        showMessage(u"W"_qs + failure->text(english()));
+        showMessage({core::MessageKind::Stop, failure->message});
         return std::nullopt;
     }
     if (views.size() > 1)
@@ -444,7 +453,7 @@ void BrcardScreen::importPunches()
     const std::vector<personnel::EmployeeRecord> employees = store.employees();
     const std::vector<TemporaryCard> cards = store.temporaryCards();
     if (const QString failure = store.readFailure(); !failure.isEmpty())
-        return showMessage(u"S資料讀取失敗,請確認!!\n"_qs + failure);
+        return showMessage({core::MessageKind::Information, tr("資料讀取失敗,請確認!!\n%1").arg(failure)});
 
     PunchImportRequest request;
     request.documentHasLines = lineRows_->rowCount() > 0;

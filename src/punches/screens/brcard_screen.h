@@ -93,7 +93,7 @@ private:
     // transaction; nullopt when a number could not be taken (said, nothing written).
     std::optional<db::SaveOutcome> saveWithConversion();
     void enterCell(const Cell& cell);
-    void showMessage(const QString& text);
+    void showMessage(const core::Message& message);
     QString numberInBox() const;
     std::optional<QString> askForFile();
 

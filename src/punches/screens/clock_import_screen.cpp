@@ -33,8 +33,8 @@ ClockImportScreen::ClockImportScreen(framework::ScreenHost& host)
 {
     ui_->setupUi(form());
     setCondflag(int(framework::ScreenState::Editing));
-    ui_->pchoice_w1->endLabel()->setText(u"至"_qs);
-    ui_->pchoice_x1->endLabel()->setText(u"至"_qs);
+    ui_->pchoice_w1->endLabel()->setText(tr("至"));
+    ui_->pchoice_x1->endLabel()->setText(tr("至"));
     const QString today = core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat());
     ui_->pchoice_x1->beginInput()->setText(today);
     ui_->pchoice_x1->endInput()->setText(today);
@@ -55,11 +55,10 @@ ClockImportScreen::ClockImportScreen(framework::ScreenHost& host)
         key->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     }
 
-    const bool en = english();
     ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdok->setToolTip(en ? u"Import"_qs : u"確定匯入"_qs);
+    ui_->cmdok->setToolTip(tr("確定匯入"));
     ui_->cmdexit->setIcon(framework::buttonIcon("application-exit", "zvquit.bmp"));
-    ui_->cmdexit->setToolTip(en ? u"Close"_qs : u"結束"_qs);
+    ui_->cmdexit->setToolTip(tr("結束"));
     for (QToolButton* b : {ui_->cmdok, ui_->cmdexit})
         b->setIconSize(QSize(32, 32));
     ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
@@ -98,7 +97,7 @@ std::optional<ClockImportResult> ClockImportScreen::confirm()
     ImportOptions options = importOptionsFrom(settings);
     options.evaluation.hourDecimals = hourDecimals_;
     // No download runs here: the pause is never asked for.
-    RunServices run(services(), english(), [](std::chrono::milliseconds time) { (void)pauseUnlessKey(time); });
+    RunServices run(services(), [](std::chrono::milliseconds time) { (void)pauseUnlessKey(time); });
     return runClockPunchImport(request, options, run.services);
 }
 

@@ -34,11 +34,11 @@ ImportScreen::ImportScreen(framework::ScreenHost& host)
     ui_->setupUi(form());
     // The boxes take typing from the start.
     setCondflag(int(framework::ScreenState::Editing));
-    ui_->opkey1->option(1)->setText(u"依參數設定"_qs);
-    ui_->opkey1->option(2)->setText(u"依刷卡資料匯入系統"_qs);
+    ui_->opkey1->option(1)->setText(tr("依參數設定"));
+    ui_->opkey1->option(2)->setText(tr("依刷卡資料匯入系統"));
     ui_->opkey1->setValue(1);
-    ui_->pchoice_w1->endLabel()->setText(u"至"_qs);
-    ui_->pchoice_x1->endLabel()->setText(u"至"_qs);
+    ui_->pchoice_w1->endLabel()->setText(tr("至"));
+    ui_->pchoice_x1->endLabel()->setText(tr("至"));
     const QString today = core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat());
     ui_->pchoice_x1->beginInput()->setText(today);
     ui_->pchoice_x1->endInput()->setText(today);
@@ -51,13 +51,12 @@ ImportScreen::ImportScreen(framework::ScreenHost& host)
     showRanges(false);
     connect(ui_->opkey1, &framework::OpKey::valueChanged, this, [this](int value) { showRanges(value == 2); });
 
-    const bool en = english();
     ui_->cmdbrowse->setText(u"..."_qs);
-    ui_->cmdbrowse->setToolTip(en ? u"Choose the clock file"_qs : u"選擇刷卡資料檔"_qs);
+    ui_->cmdbrowse->setToolTip(tr("選擇刷卡資料檔"));
     ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdok->setToolTip(en ? u"Import"_qs : u"確定匯入"_qs);
+    ui_->cmdok->setToolTip(tr("確定匯入"));
     ui_->cmdexit->setIcon(framework::buttonIcon("application-exit", "zvquit.bmp"));
-    ui_->cmdexit->setToolTip(en ? u"Close"_qs : u"結束"_qs);
+    ui_->cmdexit->setToolTip(tr("結束"));
     for (QToolButton* b : {ui_->cmdok, ui_->cmdexit})
         b->setIconSize(QSize(32, 32));
     // Confirm takes the focus, so the input it leaves is checked first; exit leaves what they hold.
@@ -99,7 +98,7 @@ void ImportScreen::showRanges(bool shown)
 
 void ImportScreen::browse()
 {
-    const QString file = chooseFile ? chooseFile(u"請選擇欲匯入之資料檔"_qs, u"開啟"_qs) : QString();
+    const QString file = chooseFile ? chooseFile(tr("請選擇欲匯入之資料檔"), tr("開啟")) : QString();
     fileBox()->setText(file); // a cancelled dialog empties the box
 }
 
@@ -125,7 +124,7 @@ std::optional<ImportResult> ImportScreen::confirm()
     ImportOptions options = importOptionsFrom(settings);
     // The hour decimals as the screen found them when it opened.
     options.evaluation.hourDecimals = hourDecimals_;
-    RunServices run(services(), english(), pause);
+    RunServices run(services(), pause);
     return runImport(request, options, run.services);
 }
 

@@ -28,7 +28,7 @@ void PunchPrintScreen::runbtn(int mode, int first, int last, const QString& expo
 {
     const QString number = text::cutToWidth(numberBox()->text(), 10);
     if (const db::Status s = printPunchDocument(output().context(), number, mode, first, last, exportProgram); !s)
-        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 void execPunchPrint(framework::StdScreen& opener, const QString& brcno)

@@ -9,6 +9,7 @@
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 #include "platform/text/big5_width.h"
+#include "punches/clock_text.h"
 #include "punches/punch_search.h"
 
 #include "ui_brcardfl.h"
@@ -40,10 +41,10 @@ void setOkCancel(QToolButton* ok, QToolButton* cancel)
 
 SeekBrc::SeekBrc(framework::ScreenHost& host) : PickWindow(host, u"seekbrc"_qs, u"BRCARD_SV"_qs)
 {
-    form()->setWindowTitle(u"員工刷卡資料選擇視窗"_qs);
+    form()->setWindowTitle(tr("員工刷卡資料選擇視窗"));
     framework::ShowGrid* grid = placeShowGrid();
     grid->setColumnSources({u"brcno"_qs, u"brdate"_qs});
-    grid->setCaptions({u"序號"_qs, u"匯入日期"_qs});
+    grid->setCaptions({tr("序號"), tr("匯入日期")});
     form()->resize(300, 320);
 }
 
@@ -52,7 +53,7 @@ SeekBrc::SeekBrc(framework::ScreenHost& host) : PickWindow(host, u"seekbrc"_qs, 
 LookBrcard::LookBrcard(framework::ScreenHost& host, db::RowSet& found, bool lines)
     : StdScreen(host, lines ? u"lookbrcardi"_qs : u"lookbrcard"_qs), grid_(new framework::ShowGrid(form()))
 {
-    form()->setWindowTitle(u"刷卡記錄瀏覽視窗"_qs);
+    form()->setWindowTitle(tr("刷卡記錄瀏覽視窗"));
     grid_->setObjectName(u"showgrid1"_qs);
     auto* layout = new QVBoxLayout(form());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,11 +61,11 @@ LookBrcard::LookBrcard(framework::ScreenHost& host, db::RowSet& found, bool line
     if (lines) {
         grid_->setColumnSources({u"brcno"_qs, u"brdate"_qs, u"incardno"_qs, u"datadate"_qs, u"salesno"_qs,
                                  u"salesname"_qs, u"brtime"_qs});
-        grid_->setCaptions({u"序號"_qs, u"匯入日期"_qs, u"卡號"_qs, u"刷卡日期"_qs, u"員工編號"_qs, u"員工名稱"_qs,
-                            u"時間"_qs});
+        grid_->setCaptions({tr("序號"), tr("匯入日期"), tr("卡號"), tr("刷卡日期"), tr("員工編號"), tr("員工名稱"),
+                            tr("時間")});
     } else {
         grid_->setColumnSources({u"brcno"_qs, u"brdate"_qs});
-        grid_->setCaptions({u"序號"_qs, u"匯入日期"_qs});
+        grid_->setCaptions({tr("序號"), tr("匯入日期")});
     }
     grid_->setRowSet(found, services().environment.dateFormat());
     grid_->setChooseAction([this](const QString& brcno) {
@@ -86,13 +87,13 @@ BrcSearch::BrcSearch(framework::ScreenHost& host)
     ui_->setupUi(form());
     setCondflag(int(framework::ScreenState::Editing));
     const QString today = core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat());
-    ui_->pchoice_x1->endLabel()->setText(u"至"_qs);
+    ui_->pchoice_x1->endLabel()->setText(tr("至"));
     ui_->pchoice_x1->beginInput()->setText(today);
     ui_->pchoice_x1->endInput()->setText(today);
-    ui_->pchoice_w1->endLabel()->setText(u"至"_qs);
+    ui_->pchoice_w1->endLabel()->setText(tr("至"));
     ui_->pchoice_w1->beginInput()->pdispvalue = 0; // from blank, to the highest number
     connect(ui_->chkbox1, &QCheckBox::toggled, this, [this](bool on) {
-        ui_->pchoice_x1->setCaption(on ? u"刷卡期間從"_qs : u"匯入期間從"_qs);
+        ui_->pchoice_x1->setCaption(on ? tr("刷卡期間從") : tr("匯入期間從"));
     });
     setOkCancel(ui_->cmdok, ui_->cmdcancel);
     connect(ui_->cmdok, &QToolButton::clicked, this, &BrcSearch::ok);
@@ -138,7 +139,7 @@ void BrcSearch::ok()
     db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
                                              : db::Result<db::RowSet*>(searched.error());
     if (!found) {
-        core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
         answer_ = u"NOSHOW"_qs;
     } else {
@@ -160,9 +161,9 @@ BrcardFile::BrcardFile(framework::ScreenHost& host)
     ui_->setupUi(form());
     setCondflag(int(framework::ScreenState::Editing));
     chooseFile = [this] {
-        QFileDialog dialog(this, u"請選擇欲匯入之資料檔"_qs, QString(), u"TXT (*.txt)"_qs);
+        QFileDialog dialog(this, tr("請選擇欲匯入之資料檔"), QString(), u"TXT (*.txt)"_qs);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setLabelText(QFileDialog::Accept, u"開啟"_qs);
+        dialog.setLabelText(QFileDialog::Accept, tr("開啟"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                        : QString();
     };
@@ -182,11 +183,11 @@ void BrcardFile::ok()
 {
     const QString path = pathBox()->text().trimmed();
     if (path.isEmpty()) {
-        core::msgbox(services().messages, english(), u"S請輸入匯入路徑!!"_qs);
+        core::msgbox(services().messages, core::MessageKind::Information, tr("請輸入匯入路徑!!"));
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        core::msgbox(services().messages, english(), u"S匯入路徑錯誤!!!請確認!!"_qs);
+        core::msgbox(services().messages, pathMissingMessage());
         return;
     }
     answer_ = path;

@@ -11,9 +11,9 @@ namespace deruriro::punches {
 
 // One run's stores: a store keeps the first failed read, so each run gets its own.
 struct RunServices {
-    RunServices(core::Services& s, bool english, Pause pause)
+    RunServices(core::Services& s, Pause pause)
         : data(s.database), sink(s.database),
-          services{data, sink, batchNumbering(s.database, s.messages, english), s.messages, s.launcher,
+          services{data, sink, batchNumbering(s.database, s.messages), s.messages, s.launcher,
                    std::move(pause), s.environment.programFolder()}
     {
     }

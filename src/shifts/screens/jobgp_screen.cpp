@@ -17,6 +17,7 @@
 #include "shifts/screens/key_search_dialog.h"
 #include "shifts/task_groups.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,8 +51,7 @@ framework::NameColumnDelegate* employeeNames(db::Database& db, QObject* parent)
 
 JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"jobgp"_qs)
 {
-    const bool en = english();
-    form()->setWindowTitle(en ? u"Task group data setup"_qs : u"任務編組資料建立系統"_qs);
+    form()->setWindowTitle(tr("任務編組資料建立系統"));
     header_ = openView(u"JOBGP_V"_qs, db::Buffering::Row);
     lines_ = header_ ? openView(u"JOBGITEM_V"_qs, db::Buffering::Table) : nullptr;
 
@@ -68,7 +68,7 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
     bars->addWidget(toolbar);
     calendar_ = new QToolButton(form());
     calendar_->setObjectName(u"cmdcalendar"_qs);
-    calendar_->setText(framework::calendarTitle(en));
+    calendar_->setText(framework::calendarTitle());
     calendar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     calendar_->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.bmp"));
     bars->addWidget(calendar_);
@@ -85,7 +85,7 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
     auto* head = new QGridLayout;
     number_ = new framework::FGetKey(form());
     number_->setObjectName(u"fgetkey1"_qs);
-    number_->setCaption(en ? u"Group No."_qs : u"編組單號"_qs);
+    number_->setCaption(tr("編組單號"));
     number_->setControlSource(u"JOBGP_V.jbgpno"_qs);
     number_->pshowform = u"seekjob"_qs;
     number_->pshowselect = u"JOBGP"_qs;
@@ -94,19 +94,19 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
     number_->pmainkey = true;
     number_->textBox()->setMinimumWidth(number_->textBox()->fontMetrics().averageCharWidth() * 12);
     head->addWidget(number_, 0, 0);
-    datadate_ = framework::captionedKey(form(), "getkey1", en ? u"Created"_qs : u"建檔日期"_qs, u"JOBGP_V.datadate"_qs, 10);
+    datadate_ = framework::captionedKey(form(), "getkey1", tr("建檔日期"), u"JOBGP_V.datadate"_qs, 10);
     head->addWidget(datadate_, 0, 1);
-    head->addWidget(framework::captionedKey(form(), "getkey2", en ? u"Group name"_qs : u"組別名稱"_qs, u"JOBGP_V.jbgpname"_qs, 40), 1, 0, 1, 2);
-    head->addWidget(framework::captionedKey(form(), "getkey3", en ? u"Project code"_qs : u"專案代號"_qs, u"JOBGP_V.caseno"_qs, 10), 2, 0);
-    head->addWidget(framework::captionedKey(form(), "getkey4", en ? u"Project name"_qs : u"專案名稱"_qs, u"JOBGP_V.casename"_qs, 30), 2, 1);
-    bokdate_ = framework::captionedKey(form(), "getkey5", en ? u"Valid from"_qs : u"有效期間  從"_qs, u"JOBGP_V.bokdate"_qs, 10);
+    head->addWidget(framework::captionedKey(form(), "getkey2", tr("組別名稱"), u"JOBGP_V.jbgpname"_qs, 40), 1, 0, 1, 2);
+    head->addWidget(framework::captionedKey(form(), "getkey3", tr("專案代號"), u"JOBGP_V.caseno"_qs, 10), 2, 0);
+    head->addWidget(framework::captionedKey(form(), "getkey4", tr("專案名稱"), u"JOBGP_V.casename"_qs, 30), 2, 1);
+    bokdate_ = framework::captionedKey(form(), "getkey5", tr("有效期間  從"), u"JOBGP_V.bokdate"_qs, 10);
     head->addWidget(bokdate_, 3, 0);
-    eokdate_ = framework::captionedKey(form(), "getkey6", en ? u"To"_qs : u"至"_qs, u"JOBGP_V.eokdate"_qs, 10);
+    eokdate_ = framework::captionedKey(form(), "getkey6", tr("至"), u"JOBGP_V.eokdate"_qs, 10);
     head->addWidget(eokdate_, 3, 1);
     head->setColumnStretch(2, 1);
     layout->addLayout(head);
     auto* remark = new QHBoxLayout;
-    remark->addWidget(new QLabel(en ? u"Remark"_qs : u"備        註"_qs, form()));
+    remark->addWidget(new QLabel(tr("備        註"), form()));
     auto* rem = new framework::TextGet(form());
     rem->setObjectName(u"textget1"_qs);
     rem->controlSource = u"JOBGP_V.rem"_qs;
@@ -120,8 +120,7 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
     grid_->pbrowselect = u"JOBGITEM_V"_qs;
     grid_->pbrowmark = u"110111"_qs; // the name is read-only
     grid_->setColumnSources({u"line_no"_qs, u"salesno"_qs, u"salesno"_qs, u"deptno"_qs, u"mainjob"_qs, u"jobnote"_qs});
-    grid_->setCaptions(en ? QStringList{u"No."_qs, u"Employee"_qs, u"Name"_qs, u"Department"_qs, u"Duty"_qs, u"Note"_qs}
-                          : QStringList{u"項次"_qs, u"員工代號"_qs, u"員工姓名"_qs, u"所屬部門"_qs, u"任務職掌"_qs, u"說明"_qs});
+    grid_->setCaptions({tr("項次"), tr("員工代號"), tr("員工姓名"), tr("所屬部門"), tr("任務職掌"), tr("說明")});
     layout->addWidget(grid_, 1);
     if (lines_) {
         grid_->attach(session(), services());
@@ -184,10 +183,7 @@ framework::GetKey* JobgpScreen::dateInput(const char* field) const
 
 bool JobgpScreen::editing() { return framework::inputsEditable(machine().state()); }
 
-int JobgpScreen::say(const QString& chinese, const QString& english)
-{
-    return core::msgbox(services().messages, this->english(), this->english() ? english : chinese);
-}
+int JobgpScreen::say(core::MessageKind kind, const QString& text) { return core::msgbox(services().messages, kind, text); }
 
 bool JobgpScreen::eventFilter(QObject* watched, QEvent* event)
 {
@@ -257,7 +253,7 @@ void JobgpScreen::browseAction()
     db::DataSession copy(services().database);
     db::Result<db::RowSet*> rows = copy.open(u"JOBGP_V"_qs, db::Buffering::Row);
     if (!rows) {
-        say(u"W"_qs + rows.error().message, u"W"_qs + rows.error().message);
+        say(core::MessageKind::Stop, rows.error().message);
         return;
     }
     auto* list = new framework::SortedBrowseList(host(), groupBrowseConfig(), **rows);
@@ -290,21 +286,21 @@ bool JobgpScreen::prepareSave()
     const db::Result<GroupNumber> number =
         checkGroupNumber(services().database, header_->value("jbgpno").toText(), adding);
     if (!number) {
-        say(u"W"_qs + number.error().message, u"W"_qs + number.error().message);
+        say(core::MessageKind::Stop, number.error().message);
         return false;
     }
     if (*number == GroupNumber::Blank) {
-        say(u"S單號不可空白,請輸入單號"_qs, u"SThe number cannot be blank, please enter a number"_qs);
+        say(core::MessageKind::Information, tr("單號不可空白,請輸入單號"));
         number_->textBox()->setFocus();
         return false;
     }
     if (*number == GroupNumber::Taken) {
-        services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
+        services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile));
         number_->textBox()->setFocus();
         return false;
     }
     if (const db::Status s = prepareGroupSave(*header_, *lines_); !s) {
-        say(u"W"_qs + s.error().message, u"W"_qs + s.error().message);
+        say(core::MessageKind::Stop, s.error().message);
         return false;
     }
     // The boxes show what the save prepared.
@@ -316,26 +312,33 @@ framework::SortedBrowseConfig groupBrowseConfig()
 {
     framework::SortedBrowseConfig c;
     c.name = u"lookjobbrs"_qs;
-    c.caption = u"任務編組資料瀏覽"_qs;
+    const auto text = [](const char* source) { return QCoreApplication::translate("shifts::jobgp_screen", source); };
+    c.caption = text(QT_TRANSLATE_NOOP("shifts::jobgp_screen", "任務編組資料瀏覽"));
     c.keyField = u"jbgpno"_qs;
     c.fields = {u"jbgpno"_qs, u"jbgpname"_qs, u"caseno"_qs, u"casename"_qs, u"bokdate"_qs, u"eokdate"_qs, u"datadate"_qs};
-    c.headers = {u"編組單號"_qs, u"組別名稱"_qs, u"專案代號"_qs, u"專案名稱"_qs, u"有效起日"_qs, u"有效止日"_qs, u"建檔日期"_qs};
-    c.entries = {{u"編組單號"_qs, u"jbgpno"_qs, framework::textKey(u"jbgpno"_qs)},
-                 {u"組別名稱"_qs, u"jbgpname"_qs, framework::textKey(u"jbgpname"_qs)},
-                 {u"專案代號"_qs, u"caseno"_qs, framework::textKey(u"caseno"_qs)},
-                 {u"專案名稱"_qs, u"casename"_qs, framework::textKey(u"casename"_qs)}};
+    for (const char* header : {QT_TRANSLATE_NOOP("shifts::jobgp_screen", "編組單號"),
+                               QT_TRANSLATE_NOOP("shifts::jobgp_screen", "組別名稱"),
+                               QT_TRANSLATE_NOOP("shifts::jobgp_screen", "專案代號"),
+                               QT_TRANSLATE_NOOP("shifts::jobgp_screen", "專案名稱"),
+                               QT_TRANSLATE_NOOP("shifts::jobgp_screen", "有效起日"),
+                               QT_TRANSLATE_NOOP("shifts::jobgp_screen", "有效止日"),
+                               QT_TRANSLATE_NOOP("shifts::jobgp_screen", "建檔日期")})
+        c.headers << text(header);
+    c.entries = {{c.headers[0], u"jbgpno"_qs, framework::textKey(u"jbgpno"_qs)},
+                 {c.headers[1], u"jbgpname"_qs, framework::textKey(u"jbgpname"_qs)},
+                 {c.headers[2], u"caseno"_qs, framework::textKey(u"caseno"_qs)},
+                 {c.headers[3], u"casename"_qs, framework::textKey(u"casename"_qs)}};
     return c;
 }
 
 GroupPrintScreen::GroupPrintScreen(framework::ScreenHost& host, const QString& number)
     : ReportScreen(host, u"pjobgp"_qs)
 {
-    const bool en = english();
-    form()->setWindowTitle(en ? u"Task group data print"_qs : u"任務編組資料列印視窗"_qs);
+    form()->setWindowTitle(tr("任務編組資料列印視窗"));
     auto* layout = new QVBoxLayout(form());
     number_ = new framework::FGetKey(form());
     number_->setObjectName(u"fgetkey1"_qs);
-    number_->setCaption(en ? u"Group No."_qs : u"編組單號"_qs);
+    number_->setCaption(tr("編組單號"));
     number_->pshowform = u"seekjob"_qs;
     number_->pshowselect = u"JOBGP"_qs;
     number_->pshowkey = u"jbgpno"_qs;
@@ -355,7 +358,7 @@ void GroupPrintScreen::runbtn(int mode, int first, int last, const QString& expo
     if (const db::Status s = printGroup(output().context(), text::trimBlanks(number_->textBox()->text()), mode, first,
                                         last, exportProgram);
         !s)
-        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 } // namespace deruriro::shifts

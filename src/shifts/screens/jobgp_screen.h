@@ -4,6 +4,7 @@
 // name beside the employee is read-only, and a blank department takes the employee's. The search
 // is `jobfmt`, the browse list `lookjobbrs`, the print `pjobgp`. The rules are shifts/task_groups.h's.
 #pragma once
+#include "core/message_service.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/lookup_inputs.h"
@@ -40,7 +41,7 @@ protected:
 
 private:
     bool editing();
-    int say(const QString& chinese, const QString& english);
+    int say(core::MessageKind kind, const QString& text);
     void cellEntered(int row, int column);
     // A member whose employee was just entered takes the employee's department when it has none.
     void followEmployee(int row);

@@ -15,15 +15,15 @@ namespace deruriro::shifts {
 
 const KeySearchConfig& shiftSearchConfig()
 {
-    static const KeySearchConfig c{u"witemsfmt"_qs, u"班別資料查詢"_qs, u"Shift query"_qs, u"班別代號"_qs,
-                                   u"Shift code"_qs, u"seekwt"_qs, u"WITEM"_qs, u"worktype"_qs, 4, shiftSearchAnswerText};
+    static const KeySearchConfig c{u"witemsfmt"_qs, QT_TRANSLATE_NOOP("deruriro::shifts::KeySearchDialog", "班別資料查詢"),
+                                   QT_TRANSLATE_NOOP("deruriro::shifts::KeySearchDialog", "班別代號"), u"seekwt"_qs, u"WITEM"_qs, u"worktype"_qs, 4, shiftSearchAnswerText};
     return c;
 }
 
 const KeySearchConfig& calendarSearchConfig()
 {
-    static const KeySearchConfig c{u"rstsfmt"_qs, u"班別公休資料查詢"_qs, u"Shift rest-day query"_qs, u"序號"_qs,
-                                   u"Serial No."_qs, u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10,
+    static const KeySearchConfig c{u"rstsfmt"_qs, QT_TRANSLATE_NOOP("deruriro::shifts::KeySearchDialog", "班別公休資料查詢"),
+                                   QT_TRANSLATE_NOOP("deruriro::shifts::KeySearchDialog", "序號"), u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10,
                                    [](const std::optional<QString>& key) {
                                        return key ? text::padToWidth(*key, kCalendarKeyWidth) : u"NOSHOW"_qs;
                                    }};
@@ -32,28 +32,27 @@ const KeySearchConfig& calendarSearchConfig()
 
 const KeySearchConfig& calendarCopyConfig()
 {
-    static const KeySearchConfig c{u"getcprst"_qs, u"班別假日複製視窗"_qs, u"Copy shift rest days"_qs,
-                                   u"序        號"_qs, u"Serial No."_qs, u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10,
+    static const KeySearchConfig c{u"getcprst"_qs, QT_TRANSLATE_NOOP("deruriro::shifts::KeySearchDialog", "班別假日複製視窗"),
+                                   QT_TRANSLATE_NOOP("deruriro::shifts::KeySearchDialog", "序        號"), u"seekrst"_qs, u"RSTDAY"_qs, u"rstno"_qs, 10,
                                    [](const std::optional<QString>& key) { return key.value_or(u"NOSHOW"_qs); }};
     return c;
 }
 
 const KeySearchConfig& groupSearchConfig()
 {
-    static const KeySearchConfig c{u"jobfmt"_qs, u"任務編組資料查詢"_qs, u"Task group query"_qs, u"編組單號"_qs,
-                                   u"Group No."_qs, u"seekjob"_qs, u"JOBGP"_qs, u"jbgpno"_qs, 10, groupSearchAnswerText};
+    static const KeySearchConfig c{u"jobfmt"_qs, QT_TRANSLATE_NOOP("deruriro::shifts::KeySearchDialog", "任務編組資料查詢"),
+                                   QT_TRANSLATE_NOOP("deruriro::shifts::KeySearchDialog", "編組單號"), u"seekjob"_qs, u"JOBGP"_qs, u"jbgpno"_qs, 10, groupSearchAnswerText};
     return c;
 }
 
 KeySearchDialog::KeySearchDialog(framework::ScreenHost& host, const KeySearchConfig& config)
     : StdScreen(host, config.name), config_(config)
 {
-    const bool en = english();
-    form()->setWindowTitle(en ? config_.englishCaption : config_.caption);
+    form()->setWindowTitle(tr(config_.caption));
     auto* layout = new QVBoxLayout(form());
     input_ = new framework::FGetKey(form());
     input_->setObjectName(u"fgetkey1"_qs);
-    input_->setCaption(en ? config_.englishInputCaption : config_.inputCaption);
+    input_->setCaption(tr(config_.inputCaption));
     input_->pshowform = config_.pshowform;
     input_->pshowselect = config_.pshowselect;
     input_->pshowkey = config_.pshowkey;
@@ -63,9 +62,9 @@ KeySearchDialog::KeySearchDialog(framework::ScreenHost& host, const KeySearchCon
     layout->addWidget(input_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ok_ = new QPushButton(en ? u"OK"_qs : u"確定"_qs, form());
+    ok_ = new QPushButton(tr("確定"), form());
     ok_->setObjectName(u"cmdok"_qs);
-    cancel_ = new QPushButton(en ? u"Cancel"_qs : u"取消"_qs, form());
+    cancel_ = new QPushButton(tr("取消"), form());
     cancel_->setObjectName(u"cmdcancel"_qs);
     ok_->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
     cancel_->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));

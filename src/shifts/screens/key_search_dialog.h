@@ -16,10 +16,8 @@ namespace deruriro::shifts {
 
 struct KeySearchConfig {
     QString name;            // "witemsfmt"
-    QString caption;         // the window's caption
-    QString englishCaption;
-    QString inputCaption;    // the input's caption
-    QString englishInputCaption;
+    const char* caption;      // the window's caption, as the translation knows it
+    const char* inputCaption; // the input's caption, likewise
     QString pshowform;       // the pick window
     QString pshowselect;     // the table the key must exist in
     QString pshowkey;        // its key field

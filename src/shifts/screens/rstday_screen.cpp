@@ -36,8 +36,7 @@ framework::GetKey* labelled(QWidget* form, const char* name, const QString& capt
 
 RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"rstday"_qs)
 {
-    const bool en = english();
-    form()->setWindowTitle(en ? u"Shift rest-day setting"_qs : u"班別公休設定管理系統"_qs);
+    form()->setWindowTitle(tr("班別公休設定管理系統"));
     header_ = openView(u"RSTDAY_V"_qs, db::Buffering::Row);
     lines_ = header_ ? openView(u"RSTITEM_V"_qs, db::Buffering::Table) : nullptr;
 
@@ -54,13 +53,12 @@ RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"r
     bars->addWidget(toolbar);
     weekend_ = new QToolButton(form());
     weekend_->setObjectName(u"cmdweekend"_qs);
-    weekend_->setText(en ? u"Weekends"_qs : u"週休複製"_qs);
-    weekend_->setToolTip(en ? u"Put this month's fixed weekly rest days (Saturdays and Sundays) in"_qs
-                            : u"按此鍵可將此月份固定的週休假日(星期六/星期日)代入"_qs);
+    weekend_->setText(tr("週休複製"));
+    weekend_->setToolTip(tr("按此鍵可將此月份固定的週休假日(星期六/星期日)代入"));
     weekend_->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.bmp"));
     copy_ = new QToolButton(form());
     copy_->setObjectName(u"cmdcopy"_qs);
-    copy_->setText(en ? u"Copy"_qs : u"單號複製"_qs);
+    copy_->setText(tr("單號複製"));
     copy_->setIcon(framework::buttonIcon("edit-copy", "zvcopy.bmp"));
     for (QToolButton* b : {weekend_, copy_}) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -79,7 +77,7 @@ RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"r
     auto* head = new QGridLayout;
     key_ = new framework::FGetKey(form());
     key_->setObjectName(u"fgetkey1"_qs);
-    key_->setCaption(en ? u"Serial No."_qs : u"序號"_qs);
+    key_->setCaption(tr("序號"));
     key_->setControlSource(u"RSTDAY_V.rstno"_qs);
     key_->pshowform = u"seekrst"_qs;
     key_->pshowselect = u"RSTDAY"_qs;
@@ -90,11 +88,11 @@ RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"r
     key_->textBox()->setReadOnly(true);
     key_->textBox()->setFocusPolicy(Qt::NoFocus);
     head->addWidget(key_, 0, 0);
-    month_ = labelled(form(), "getkey1", en ? u"Month"_qs : u"月份"_qs, u"RSTDAY_V.hmonth"_qs, 6);
+    month_ = labelled(form(), "getkey1", tr("月份"), u"RSTDAY_V.hmonth"_qs, 6);
     head->addWidget(month_, 0, 1);
     shift_ = new framework::FGetKey(form());
     shift_->setObjectName(u"fgetkey2"_qs);
-    shift_->setCaption(en ? u"Shift"_qs : u"班別"_qs);
+    shift_->setCaption(tr("班別"));
     shift_->setControlSource(u"RSTDAY_V.worktype"_qs);
     shift_->pshowform = u"seekwt"_qs;
     shift_->pshowselect = u"WITEM"_qs;
@@ -103,13 +101,13 @@ RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"r
     shift_->pexitcond = u"('.T.')"_qs;
     shift_->textBox()->setFixedWidth(shift_->textBox()->fontMetrics().averageCharWidth() * 8);
     head->addWidget(shift_, 1, 0);
-    shiftName_ = labelled(form(), "getkey2", en ? u"Shift name"_qs : u"班別名稱"_qs, {}, 20);
+    shiftName_ = labelled(form(), "getkey2", tr("班別名稱"), {}, 20);
     shiftName_->textBox()->setReadOnly(true);
     shiftName_->textBox()->setFocusPolicy(Qt::NoFocus);
     head->addWidget(shiftName_, 1, 1);
-    days_ = labelled(form(), "getkey3", en ? u"Calendar days"_qs : u"日曆天數"_qs, u"RSTDAY_V.monthday"_qs, 2);
+    days_ = labelled(form(), "getkey3", tr("日曆天數"), u"RSTDAY_V.monthday"_qs, 2);
     head->addWidget(days_, 2, 0);
-    required_ = labelled(form(), "getkey4", en ? u"Required days"_qs : u"本月應出勤天數"_qs, u"RSTDAY_V.hwkday"_qs, 2);
+    required_ = labelled(form(), "getkey4", tr("本月應出勤天數"), u"RSTDAY_V.hwkday"_qs, 2);
     head->addWidget(required_, 2, 1);
     head->setColumnStretch(2, 1);
     layout->addLayout(head);
@@ -118,8 +116,7 @@ RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"r
     grid_->setObjectName(u"xbrowse1"_qs);
     grid_->pbrowselect = u"RSTITEM_V"_qs;
     grid_->setColumnSources({u"line_no"_qs, u"holdate"_qs, u"holdnote"_qs, u"holdrem"_qs});
-    grid_->setCaptions(en ? QStringList{u"No."_qs, u"Rest date"_qs, u"Note"_qs, u"Remark"_qs}
-                          : QStringList{u"項次"_qs, u"公休日期"_qs, u"說        明"_qs, u"備        註"_qs});
+    grid_->setCaptions({tr("項次"), tr("公休日期"), tr("說        明"), tr("備        註")});
     layout->addWidget(grid_, 1);
     if (lines_) {
         grid_->attach(session(), services());
@@ -161,10 +158,7 @@ bool RstdayScreen::editing()
     return s == framework::ScreenState::Adding || s == framework::ScreenState::Editing;
 }
 
-int RstdayScreen::say(const QString& chinese, const QString& english)
-{
-    return core::msgbox(services().messages, this->english(), this->english() ? english : chinese);
-}
+int RstdayScreen::say(core::MessageKind kind, const QString& text) { return core::msgbox(services().messages, kind, text); }
 
 void RstdayScreen::refresh()
 {
@@ -241,14 +235,14 @@ void RstdayScreen::weekendAction()
         return;
     const QString month = text::cutToWidth(header_->value("hmonth").toText(), kMonthKeyWidth);
     const WeekendFill done = fillWeekends(*lines_, month, services().environment.dateFormat(), [this] {
-        return say(u"Y此單已有資料,是否刪除重新抓入"_qs, u"YThis document already has data; delete it and fetch again?"_qs)
+        return say(core::MessageKind::YesNo, tr("此單已有資料,是否刪除重新抓入"))
                == core::kYes;
     });
     if (done == WeekendFill::MonthBlank) {
-        say(u"S請輸入月份"_qs, u"SPlease enter the month"_qs);
+        say(core::MessageKind::Information, tr("請輸入月份"));
         month_->textBox()->setFocus();
     } else if (done == WeekendFill::NoDays) {
-        say(u"S無資料"_qs, u"SNo data"_qs);
+        say(core::MessageKind::Information, tr("無資料"));
     }
     grid_->refresh();
 }
@@ -262,9 +256,9 @@ void RstdayScreen::copyAction()
         return;
     const db::Result<CalendarCopy> done = copyCalendar(services().database, *header_, *lines_, *source);
     if (!done)
-        say(u"W"_qs + done.error().message, u"W"_qs + done.error().message);
+        say(core::MessageKind::Stop, done.error().message);
     else if (*done == CalendarCopy::NoRows)
-        say(u"S無資料"_qs, u"SNo data"_qs);
+        say(core::MessageKind::Information, tr("無資料"));
     refresh();
 }
 
@@ -276,21 +270,20 @@ bool RstdayScreen::prepareSave()
     const db::Result<CalendarSave> ready =
         prepareCalendarSave(services().database, *header_, *lines_, adding, services().environment.dateFormat());
     if (!ready) {
-        say(u"W"_qs + ready.error().message, u"W"_qs + ready.error().message);
+        say(core::MessageKind::Stop, ready.error().message);
         return false;
     }
     switch (*ready) {
     case CalendarSave::MonthBlank:
-        say(u"S請輸入月份"_qs, u"SPlease enter the month"_qs);
+        say(core::MessageKind::Information, tr("請輸入月份"));
         month_->textBox()->setFocus();
         return false;
     case CalendarSave::ShiftBlank:
-        say(u"S請輸入班別"_qs, u"SPlease enter the shift"_qs);
+        say(core::MessageKind::Information, tr("請輸入班別"));
         shift_->textBox()->setFocus();
         return false;
     case CalendarSave::KeyTaken:
-        say(u"S此序號已存在，請重新輸入月份及班別"_qs,
-            u"SThis serial number already exists, please enter the month and shift again"_qs);
+        say(core::MessageKind::Information, tr("此序號已存在，請重新輸入月份及班別"));
         month_->textBox()->setFocus();
         return false;
     case CalendarSave::Ready: break;

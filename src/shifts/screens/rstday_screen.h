@@ -4,6 +4,7 @@
 // "週休複製" fills the month's Saturdays and Sundays, "單號複製" takes another calendar's dates
 // through `getcprst`, and the search is `rstsfmt`. The rules are shifts/rest_calendar.h's.
 #pragma once
+#include "core/message_service.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/lookup_inputs.h"
@@ -44,7 +45,7 @@ protected:
 
 private:
     bool editing();
-    int say(const QString& chinese, const QString& english);
+    int say(core::MessageKind kind, const QString& text);
     void showShiftName();
     // The cell the grid's cursor entered: a line number still 0 takes its position, an empty date today.
     void cellEntered(int row, int column);

@@ -13,6 +13,7 @@
 #include "shifts/screens/key_search_dialog.h"
 #include "shifts/shift_entry.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,52 +26,57 @@ namespace {
 
 enum class Kind { Text, Time, Hours, Minutes, Threshold, Tick };
 
+// A caption as the translation knows it; the disambiguation tells apart two inputs of one Chinese caption.
+struct Caption {
+    const char* source;
+    const char* disambiguation = nullptr;
+};
+
 struct Input {
     const char* field;
     Kind kind;
-    const char16_t* chinese;
-    const char16_t* english;
-    const char16_t* unit = nullptr; // "(分)" after the box
+    Caption caption;
+    bool unit = false; // "(分)" after the box
 };
 
 // The inputs of each group of the form, in the order a clerk goes through them.
 const Input kStart[] = {
-    {"sttime", Kind::Time, u"上班時間", u"Start time"},
-    {"chklate", Kind::Tick, u"遲到檢查", u"Check lateness"},
-    {"lateno", Kind::Minutes, u"允許遲到時間", u"Late grace", u"(分)"},
-    {"ablate", Kind::Threshold, u"計算遲到時間", u"Late threshold", u"(分)"},
-    {"chkin", Kind::Tick, u"上班忘打卡結轉", u"Carry a missing in-punch"},
-    {"ivradchk", Kind::Tick, u"上班跨夜", u"Start after midnight"},
+    {"sttime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "上班時間")}},
+    {"chklate", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "遲到檢查")}},
+    {"lateno", Kind::Minutes, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "允許遲到時間")}, true},
+    {"ablate", Kind::Threshold, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "計算遲到時間")}, true},
+    {"chkin", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "上班忘打卡結轉")}},
+    {"ivradchk", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "上班跨夜")}},
 };
 const Input kEnd[] = {
-    {"endtime", Kind::Time, u"下班時間", u"End time"},
-    {"chkpre", Kind::Tick, u"早退檢查", u"Check early leave"},
-    {"preoutno", Kind::Minutes, u"允許早退時間", u"Early grace", u"(分)"},
-    {"about", Kind::Threshold, u"計算早退時間", u"Early threshold", u"(分)"},
-    {"chkout", Kind::Tick, u"下班忘打卡結轉", u"Carry a missing out-punch"},
-    {"dayout", Kind::Tick, u"跨夜", u"Crosses midnight"},
+    {"endtime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "下班時間")}},
+    {"chkpre", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "早退檢查")}},
+    {"preoutno", Kind::Minutes, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "允許早退時間")}, true},
+    {"about", Kind::Threshold, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "計算早退時間")}, true},
+    {"chkout", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "下班忘打卡結轉")}},
+    {"dayout", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "跨夜")}},
 };
 const Input kDay[] = {
-    {"lasttime", Kind::Time, u"終止時間", u"Cut-off time"},
-    {"worktime", Kind::Hours, u"上班時數", u"Work hours"},
-    {"lbtime", Kind::Time, u"休息時間", u"Rest from"},
-    {"letime", Kind::Time, u"至", u"To"},
-    {"eattime", Kind::Hours, u"休息時數", u"Rest hours"},
-    {"letime2", Kind::Time, u"終止時間", u"Return window end"},
-    {"ovrreschk", Kind::Tick, u"跨日", u"Next day"},
+    {"lasttime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "終止時間")}},
+    {"worktime", Kind::Hours, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "上班時數")}},
+    {"lbtime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "休息時間")}},
+    {"letime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "至")}},
+    {"eattime", Kind::Hours, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "休息時數")}},
+    {"letime2", Kind::Time, QT_TRANSLATE_NOOP3("deruriro::shifts::WitemScreen", "終止時間", "return window")},
+    {"ovrreschk", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "跨日")}},
 };
 const Input kOvertime[] = {
-    {"addtime", Kind::Time, u"加班進", u"Overtime in"},
-    {"outtime", Kind::Time, u"加班出", u"Overtime out"},
-    {"ovradchk", Kind::Tick, u"加班跨夜", u"Overtime after midnight"},
-    {"chkadd", Kind::Tick, u"不計加班", u"No overtime"},
-    {"chkhold", Kind::Tick, u"不計假日加班", u"No rest-day overtime"},
+    {"addtime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "加班進")}},
+    {"outtime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "加班出")}},
+    {"ovradchk", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "加班跨夜")}},
+    {"chkadd", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "不計加班")}},
+    {"chkhold", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "不計假日加班")}},
 };
 const Input kFlexible[] = {
-    {"unchk", Kind::Tick, u"彈性工時", u"Flexible hours"},
-    {"untime", Kind::Time, u"最遲上班時間", u"Latest start"},
-    {"unhour", Kind::Hours, u"曠職時數", u"Absence hours"},
-    {"setchktime", Kind::Tick, u"忘打卡結轉預設上下班時間", u"A missing punch takes the shift's time"},
+    {"unchk", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "彈性工時")}},
+    {"untime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "最遲上班時間")}},
+    {"unhour", Kind::Hours, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "曠職時數")}},
+    {"setchktime", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "忘打卡結轉預設上下班時間")}},
 };
 
 // A box that takes digits only, as its picture "9999" or an hour picture ("99999", "999.9", "99.99") lets.
@@ -86,15 +92,14 @@ QValidator* pictureValidator(const QString& picture, QObject* parent)
 
 WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"witem"_qs)
 {
-    const bool en = english();
-    form()->setWindowTitle(en ? u"Shift data management"_qs : u"班別資料管理系統"_qs);
+    form()->setWindowTitle(tr("班別資料管理系統"));
     hourDecimals_ = hourDecimals(services().settings);
     const QString hourPicture = hourMask(hourDecimals_);
 
     if (db::Result<db::RowSet*> r = session().open(u"WITEM_V"_qs, db::Buffering::Row); r)
         shifts_ = *r;
     else
-        core::msgbox(services().messages, en, u"W"_qs + r.error().text(en));
+        core::msgbox(services().messages, core::MessageKind::Stop, r.error().message);
 
     auto* layout = new QVBoxLayout(form());
     auto* bars = new QHBoxLayout;
@@ -107,7 +112,7 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
     bars->addWidget(toolbar);
     explain_ = new QToolButton(form());
     explain_->setObjectName(u"cmdexplain"_qs);
-    explain_->setText(en ? u"Notes"_qs : u"說明"_qs);
+    explain_->setText(tr("說明"));
     explain_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     explain_->setIcon(framework::buttonIcon("help-about", "zvhelp2.bmp"));
     bars->addWidget(explain_);
@@ -123,7 +128,7 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
     auto* head = new QHBoxLayout;
     code_ = new framework::FGetKey(form());
     code_->setObjectName(u"fgetkey1"_qs);
-    code_->setCaption(caption(u"班別代號", u"Shift code"));
+    code_->setCaption(tr("班別代號"));
     code_->setControlSource(u"WITEM_V.worktype"_qs);
     code_->pshowform = u"seekwt"_qs;
     code_->pshowselect = u"WITEM"_qs;
@@ -135,7 +140,7 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
     head->addWidget(code_);
     auto* name = new framework::GetKey(form());
     name->setObjectName(u"getkey1"_qs);
-    name->setCaption(caption(u"班別名稱", u"Shift name"));
+    name->setCaption(tr("班別名稱"));
     name->setControlSource(u"WITEM_V.workname"_qs);
     name->textBox()->setMinimumWidth(name->textBox()->fontMetrics().averageCharWidth() * 22);
     inputs_[u"workname"_qs] = name;
@@ -143,14 +148,14 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
     head->addStretch();
     layout->addLayout(head);
 
-    const auto group = [&](const char16_t* zh, const char16_t* enTitle, std::span<const Input> fields) {
+    const auto group = [&](const QString& title, std::span<const Input> fields) {
         // Only the start and end groups carry a label of their own.
-        auto* box = new QGroupBox(zh ? caption(zh, enTitle) : QString(), form());
+        auto* box = new QGroupBox(title, form());
         auto* grid = new QGridLayout(box);
         int row = 0;
         for (const Input& in : fields) {
             const QString field = QString::fromLatin1(in.field);
-            const QString text = caption(in.chinese, in.english);
+            const QString text = tr(in.caption.source, in.caption.disambiguation);
             if (in.kind == Kind::Tick) {
                 auto* tick = new framework::ChkBox(box);
                 tick->setObjectName(u"chk_"_qs + field);
@@ -183,9 +188,9 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
             }
             grid->addWidget(inputWidget, row, 1);
             if (in.unit)
-                grid->addWidget(new QLabel(caption(in.unit, u"(min)"), box), row, 2);
+                grid->addWidget(new QLabel(tr("(分)"), box), row, 2);
             if (QLatin1StringView(in.field) == "worktime")
-                grid->addWidget(new QLabel(caption(u"(扣除中午休息)", u"(less the noon rest)"), box), row, 2);
+                grid->addWidget(new QLabel(tr("(扣除中午休息)"), box), row, 2);
             inputs_[field] = inputWidget;
             ++row;
         }
@@ -193,19 +198,19 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
         return box;
     };
     auto* groups = new QHBoxLayout;
-    groups->addWidget(group(u"上班", u"Start", kStart));
-    groups->addWidget(group(u"下班", u"End", kEnd));
-    groups->addWidget(group(nullptr, nullptr, kDay));
+    groups->addWidget(group(tr("上班"), kStart));
+    groups->addWidget(group(tr("下班"), kEnd));
+    groups->addWidget(group({}, kDay));
     auto* right = new QVBoxLayout;
-    right->addWidget(group(nullptr, nullptr, kOvertime));
-    right->addWidget(group(nullptr, nullptr, kFlexible));
+    right->addWidget(group({}, kOvertime));
+    right->addWidget(group({}, kFlexible));
     groups->addLayout(right);
     layout->addLayout(groups);
-    auto* example = new QLabel(caption(u"(範例 :13點12分,時間格式:1312  )", u"(Example: 13:12 is typed 1312)"), form());
+    auto* example = new QLabel(tr("(範例 :13點12分,時間格式:1312  )"), form());
     layout->addWidget(example);
 
     auto* remark = new QHBoxLayout;
-    remark->addWidget(new QLabel(caption(u"備    註", u"Remark"), form()));
+    remark->addWidget(new QLabel(tr("備    註"), form()));
     auto* rem = new framework::TextGet(form());
     rem->setObjectName(u"textget1"_qs);
     rem->controlSource = u"WITEM_V.rem"_qs;
@@ -231,11 +236,6 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
     explain_->setMinimumSize(like->sizeHint());
     connect(explain_, &QToolButton::clicked, this, &WitemScreen::explainAction);
     form()->resize(1180, 560);
-}
-
-QString WitemScreen::caption(const char16_t* chinese, const char16_t* english) const
-{
-    return QString::fromUtf16(this->english() ? english : chinese);
 }
 
 bool WitemScreen::editable()
@@ -291,7 +291,7 @@ void WitemScreen::browseAction()
     const QString table = services().tempNames.tempfile(u'C');
     db::Result<db::RowSet*> rows = buildShiftBrowseList(copy, table);
     if (!rows) {
-        core::msgbox(services().messages, english(), u"W"_qs + rows.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, rows.error().message);
         return;
     }
     const std::optional<QString> code =
@@ -313,17 +313,19 @@ void WitemScreen::explainAction() { framework::execModalScreen(new ShiftExplanat
 
 QStringList shiftExplanationTexts()
 {
-    return {u"(1)  點選跨夜時，終止時間即為隔天時間"_qs,
-            u"(2)  如點選彈性工時，即無遲到早退、加班費計算，但可輸入最遲上班時間，遲於\n"
-            u"最遲上班時間進入公司，則可設定需請幾小時假，如無請假則算曠職"_qs,
-            u"(3)  匯入資料格式為自訂時，則忘打卡皆為不結轉"_qs,
-            u"(4) 如有允許遲到時間及允許早退時間，只要遲到及早退時間小於此時間內皆不算遲到\n"
-            u"遲到及早退時間大於計算遲到及早退時間，依參數設定計算曠職時間"_qs};
+    return {QCoreApplication::translate("shifts::witem_screen", "(1)  點選跨夜時，終止時間即為隔天時間"),
+            QCoreApplication::translate("shifts::witem_screen",
+                                        "(2)  如點選彈性工時，即無遲到早退、加班費計算，但可輸入最遲上班時間，遲於\n"
+                                        "最遲上班時間進入公司，則可設定需請幾小時假，如無請假則算曠職"),
+            QCoreApplication::translate("shifts::witem_screen", "(3)  匯入資料格式為自訂時，則忘打卡皆為不結轉"),
+            QCoreApplication::translate("shifts::witem_screen",
+                                        "(4) 如有允許遲到時間及允許早退時間，只要遲到及早退時間小於此時間內皆不算遲到\n"
+                                        "遲到及早退時間大於計算遲到及早退時間，依參數設定計算曠職時間")};
 }
 
 ShiftExplanation::ShiftExplanation(framework::ScreenHost& host) : StdScreen(host, u"witemex"_qs)
 {
-    form()->setWindowTitle(english() ? u"Shift setting notes"_qs : u"出勤班別設定說明"_qs);
+    form()->setWindowTitle(tr("出勤班別設定說明"));
     auto* layout = new QVBoxLayout(form());
     int n = 0;
     for (const QString& text : shiftExplanationTexts()) {
@@ -333,7 +335,7 @@ ShiftExplanation::ShiftExplanation(framework::ScreenHost& host) : StdScreen(host
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    close_ = new QPushButton(english() ? u"Close"_qs : u"關閉"_qs, form());
+    close_ = new QPushButton(tr("關閉"), form());
     close_->setObjectName(u"cmdclose"_qs);
     close_->setIcon(framework::buttonIcon("window-close", "zvquit.bmp"));
     buttons->addWidget(close_);
@@ -345,22 +347,30 @@ framework::SortedBrowseConfig shiftBrowseConfig()
 {
     framework::SortedBrowseConfig c;
     c.name = u"lookwitembrs"_qs;
-    c.caption = u"班別資料瀏覽"_qs;
+    const auto text = [](const char* source) { return QCoreApplication::translate("shifts::witem_screen", source); };
+    c.caption = text(QT_TRANSLATE_NOOP("shifts::witem_screen", "班別資料瀏覽"));
     c.keyField = u"worktype"_qs;
     c.fields = {u"worktype"_qs, u"workname"_qs, u"sttime"_qs, u"endtime"_qs, u"worktime"_qs, u"addtime"_qs, u"outtime"_qs};
-    c.headers = {u"班別代號"_qs, u"班別名稱"_qs, u"上班時間"_qs, u"下班時間"_qs, u"上班時數"_qs, u"加班進"_qs, u"加班出"_qs};
-    c.entries = {{u"班別代號"_qs, u"worktype"_qs, framework::textKey(u"worktype"_qs)},
-                 {u"班別名稱"_qs, u"workname"_qs, framework::textKey(u"workname"_qs)}};
+    for (const char* header : {QT_TRANSLATE_NOOP("shifts::witem_screen", "班別代號"),
+                               QT_TRANSLATE_NOOP("shifts::witem_screen", "班別名稱"),
+                               QT_TRANSLATE_NOOP("shifts::witem_screen", "上班時間"),
+                               QT_TRANSLATE_NOOP("shifts::witem_screen", "下班時間"),
+                               QT_TRANSLATE_NOOP("shifts::witem_screen", "上班時數"),
+                               QT_TRANSLATE_NOOP("shifts::witem_screen", "加班進"),
+                               QT_TRANSLATE_NOOP("shifts::witem_screen", "加班出")})
+        c.headers << text(header);
+    c.entries = {{c.headers[0], u"worktype"_qs, framework::textKey(u"worktype"_qs)},
+                 {c.headers[1], u"workname"_qs, framework::textKey(u"workname"_qs)}};
     return c;
 }
 
 ShiftPrintScreen::ShiftPrintScreen(framework::ScreenHost& host) : ReportScreen(host, u"pwform"_qs)
 {
-    form()->setWindowTitle(english() ? u"Shift data print"_qs : u"班別基本資料列印"_qs);
+    form()->setWindowTitle(tr("班別基本資料列印"));
     auto* layout = new QVBoxLayout(form());
     range_ = new output::RangeSelector(form());
     range_->setObjectName(u"pchoice_w1"_qs);
-    range_->setCaption(u"班別代號 從"_qs);
+    range_->setCaption(tr("班別代號 從"));
     range_->setPshowselect(u"WITEM"_qs);
     range_->setPshoworder(u"witemt"_qs);
     range_->setPshowkey(u"worktype"_qs);
@@ -377,7 +387,7 @@ void ShiftPrintScreen::runbtn(int mode, int first, int last, const QString& expo
     if (const db::Status s = printShifts(output().context(), range_->beginInput()->text(), range_->endInput()->text(),
                                          mode, first, last, exportProgram);
         !s)
-        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 } // namespace deruriro::shifts

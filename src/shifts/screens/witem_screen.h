@@ -44,7 +44,6 @@ private:
     bool editable();
     // A flag or a spinner's number into the row, while adding or editing.
     void writeNumber(const QString& field, double value);
-    QString caption(const char16_t* chinese, const char16_t* english) const;
 
     db::RowSet* shifts_ = nullptr;
     framework::FGetKey* code_ = nullptr;

@@ -213,6 +213,7 @@ TEST_F(BrcardConversionTest, Screenshots)
     area.resize(1200, 600);
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installed(english); // as the start installs it
         BrcardScreen* s = openBrcard();
         s->window()->resize(1150, 540);
         press(s, ToolbarButton::New);

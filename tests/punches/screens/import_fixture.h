@@ -14,6 +14,7 @@
 #include "core/settings_file.h"
 #include "core/settings_start.h"
 #include "core/temp_names.h"
+#include "support/english_texts.h"
 #include "framework/screens/screen_catalogue.h"
 #include "framework/screens/screen_windows.h"
 #include "platform/os/launcher.h"

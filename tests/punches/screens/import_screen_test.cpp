@@ -216,6 +216,7 @@ TEST_F(ImportScreenTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installed(english); // as the start installs it
         const QString language = english ? u"en"_qs : u"zh"_qs;
         ImportScreen* s = openImport();
         s->fileBox()->setText(clockFile());
