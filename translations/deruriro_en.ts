@@ -484,6 +484,10 @@
         <source>速調</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DAYIN_V.nosum</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DayinSearch</name>
@@ -1727,6 +1731,14 @@
         <source>加班簽核途程</source>
         <translation>Overtime sign-off route</translation>
     </message>
+    <message>
+        <source>USERMARK_V.transadd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USERMARK_V.smmark</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>core::ParameterConsole</name>
@@ -2326,6 +2338,13 @@
     </message>
 </context>
 <context>
+    <name>daily::batch_search</name>
+    <message>
+        <source>找不到資料表(%1)</source>
+        <translation>No table(%1)</translation>
+    </message>
+</context>
+<context>
     <name>db::container_copy</name>
     <message>
         <source>無法備份 %1 至 %2</source>
@@ -2462,6 +2481,121 @@
     <message>
         <source>的連接埠 %1 不在 1 到 65535 之間</source>
         <translation>has the port %1, which is not from 1 to 65535</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::daily::DayWindow</name>
+    <message>
+        <source>刷卡出勤資料視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上班時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下班時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班進</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遲到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>早退</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::daily::DayinScreen</name>
+    <message>
+        <source>網路品質不良,或出勤單號%1資料不完整,請重新進入或檢核資料!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>網路品質不良,資料重新載入更新中..請稍待!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非修改狀態才能使用此功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::daily::DayinsalesScreen</name>
+    <message>
+        <source>出勤序號與員工代號不可為空白,請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>欄位名稱及程式調整檔(%1),不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程式%1編寫錯誤,請修正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按確定編譯程式%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::daily::LookDayin</name>
+    <message>
+        <source>員工出勤資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::daily::SeekDayin</name>
+    <message>
+        <source>出勤資料選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入日期</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include "core/messages.h"
 #include "framework/screens/line_grid.h"
 
+#include "support/english_texts.h"
+
 #include <QCheckBox>
 #include <QTimer>
 #include <QToolButton>
@@ -351,6 +353,7 @@ TEST_F(DayinScreenTest, Screenshots)
     exec("UPDATE VK.DAYIN SET importfile = 'CLOCK0304.TXT'");
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts language(english);
         DayinScreen* s = openScreen();
         press(s, ToolbarButton::Edit);
         qobject_cast<QWidget*>(s->parent())->resize(1080, 560);
