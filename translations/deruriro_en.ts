@@ -3048,6 +3048,276 @@
     </message>
 </context>
 <context>
+    <name>deruriro::schedules::BulkFillWindow</name>
+    <message>
+        <source>員工資料整批代入</source>
+        <translation>Fill in employees at once</translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation>Employee from</translation>
+    </message>
+    <message>
+        <source>職等代號 從</source>
+        <translation>Job grade from</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>計薪方式</source>
+        <translation>Pay type</translation>
+    </message>
+    <message>
+        <source>月薪</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>日薪</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>時薪</source>
+        <translation>Hourly</translation>
+    </message>
+    <message>
+        <source>計件</source>
+        <translation>Piece rate</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>部        門</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>(空白表示全部)</source>
+        <translation>(blank for all)</translation>
+    </message>
+    <message>
+        <source>排除不刷卡者</source>
+        <translation>Exclude staff who do not punch</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::schedules::LookSetTime</name>
+    <message>
+        <source>人員排班資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::schedules::PeriodReportScreen</name>
+    <message>
+        <source>無任何排班資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::schedules::ScheduleImportWindow</name>
+    <message>
+        <source> 月匯入</source>
+        <translation> Month import</translation>
+    </message>
+    <message>
+        <source>日匯入</source>
+        <translation>Day import</translation>
+    </message>
+    <message>
+        <source>匯入檔案名稱</source>
+        <translation>File to import</translation>
+    </message>
+    <message>
+        <source>瀏覽</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>格式:員工編號,員工姓名,1,2,~31(以CSV格式匯入)</source>
+        <translation>Layout: employee no.,name,1,2,~31 (imported as CSV)</translation>
+    </message>
+    <message>
+        <source>格式:員工編號,員工姓名,日期,班別(以CSV格式匯入)</source>
+        <translation>Layout: employee no.,name,date,shift (imported as CSV)</translation>
+    </message>
+    <message>
+        <source>匯入月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>匯入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>請選擇欲匯入之資料檔</source>
+        <translation>Choose the file to import</translation>
+    </message>
+    <message>
+        <source>開啟</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::schedules::SeekSet</name>
+    <message>
+        <source>排班資料選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序    號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排班日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::schedules::SettimeScreen</name>
+    <message>
+        <source>排班資料管理系統</source>
+        <translation>Schedule data management</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>複製資料</source>
+        <translation>Copy data</translation>
+    </message>
+    <message>
+        <source>代員工</source>
+        <translation>Employees</translation>
+    </message>
+    <message>
+        <source>員工資料整批代入</source>
+        <translation>Fill in employees at once</translation>
+    </message>
+    <message>
+        <source>月匯入</source>
+        <translation>Month import</translation>
+    </message>
+    <message>
+        <source>日匯入</source>
+        <translation>Day import</translation>
+    </message>
+    <message>
+        <source>排班單號</source>
+        <translation>Schedule No.</translation>
+    </message>
+    <message>
+        <source>處理日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation>Approver</translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation>Approved on</translation>
+    </message>
+    <message>
+        <source>說      明</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>項 次</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>排班日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>班  別</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>加 班 進</source>
+        <translation>OT in</translation>
+    </message>
+    <message>
+        <source>加 班 出</source>
+        <translation>OT out</translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>出勤卡號</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>休假</source>
+        <translation>Rest</translation>
+    </message>
+</context>
+<context>
     <name>deruriro::script::DataBridge</name>
     <message>
         <source>%1: 未開啟檔案</source>
@@ -4297,6 +4567,13 @@
     <message>
         <source>報表的資料表 %1 不存在</source>
         <translation>The report&apos;s table %1 does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>schedules::schedule_tables</name>
+    <message>
+        <source>找不到資料表(%1)</source>
+        <translation>No table(%1)</translation>
     </message>
 </context>
 <context>
