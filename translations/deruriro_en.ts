@@ -406,6 +406,10 @@
         <source>結束作業</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>本系統未設定資料庫伺服器,後檯命令無法執行</source>
+        <translation>This installation has no database server: the back-end commands cannot run.</translation>
+    </message>
 </context>
 <context>
     <name>DataSheetPrintScreen</name>
@@ -1741,6 +1745,227 @@
     </message>
 </context>
 <context>
+    <name>admin::company_title</name>
+    <message>
+        <source>更新完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::database_maintenance</name>
+    <message>
+        <source>資料表 %1 無法處理:%2</source>
+        <translation>the table %1 cannot be processed: %2</translation>
+    </message>
+    <message>
+        <source>資料庫 %1 沒有資料表 %2</source>
+        <translation>the database %1 has no table %2</translation>
+    </message>
+    <message>
+        <source>資料無法複製到 %1</source>
+        <translation>the data cannot be copied to %1</translation>
+    </message>
+    <message>
+        <source>目錄 %1 中沒有任何資料庫,未作結構更新</source>
+        <translation>the folder %1 holds no database; nothing was changed</translation>
+    </message>
+    <message>
+        <source>無法建立暫存目錄 %1</source>
+        <translation>cannot make a scratch folder in %1</translation>
+    </message>
+    <message>
+        <source>目錄 %1 中沒有資料庫 %2,未作結構更新</source>
+        <translation>the folder %1 does not hold the database %2; nothing was changed</translation>
+    </message>
+    <message>
+        <source>資料整理中,請稍後!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料回覆中請稍後!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料庫 %1 結構更新失敗(舊資料仍在,備份於 %2):%3</source>
+        <translation>the structure update of %1 failed (its old data are kept, a copy in %2): %3</translation>
+    </message>
+    <message>
+        <source>本系統目前有使用使用中,請使用者離線後,再執行
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::folder_backup</name>
+    <message>
+        <source>資料庫來源目錄不存在，請先建立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料庫存放目錄不存在，請先建立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料庫備份完成，請重新進入系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料庫還原目錄不存在，請先建立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料庫還原成功，請重新進入系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料還原的暫存清單無法讀取,未作還原</source>
+        <translation>the list of a begun restore cannot be read; nothing was restored</translation>
+    </message>
+    <message>
+        <source>檔案 %1 無法還原</source>
+        <translation>the file %1 cannot be restored</translation>
+    </message>
+    <message>
+        <source>設定檔無法還原</source>
+        <translation>the settings file cannot be restored</translation>
+    </message>
+    <message>
+        <source>備份目錄無法整理完成</source>
+        <translation>the backup folder cannot be put in order</translation>
+    </message>
+    <message>
+        <source>請確定其他人員已離開系統，以免造成資料的流失</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目錄不可為空白，請輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>兩個目錄不可相同，也不可一個在另一個之內</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料庫存放目錄內沒有資料庫檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本系統目前有使用使用中,請使用者離線後,再執行
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1資料被暫用，請確定其他人都退出系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::numbering_counters</name>
+    <message>
+        <source>找不到序號檔(%1)</source>
+        <translation>No counter table(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>admin::rotating_backup</name>
+    <message>
+        <source>備份執行中請稍候......</source>
+        <translation>Please wait while the backup execution......</translation>
+    </message>
+    <message>
+        <source>設定備份磁碟不存在,請檢查設定</source>
+        <translation>Setting the backup disk does not exist, check the settings</translation>
+    </message>
+    <message>
+        <source>備份目錄無法產生,請確認權限或磁碟空間是否足夠</source>
+        <translation>Backup directory can not generate,please check authority or disk space is sufficient</translation>
+    </message>
+    <message>
+        <source>備份目錄不存,產生備份目錄%1</source>
+        <translation>Backup directory not exist, generate backup directory%1</translation>
+    </message>
+    <message>
+        <source>資料整理中&gt;%1OK</source>
+        <translation>Data compilation&gt;%1OK</translation>
+    </message>
+    <message>
+        <source>備份完成,請離開系統,重新進入!</source>
+        <translation>Backup is complete,please leave the system,re-enter!</translation>
+    </message>
+    <message>
+        <source>%1資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄</source>
+        <translation>%1Data temporary file not exist, make sure that other people have to exit the system or check the directory</translation>
+    </message>
+</context>
+<context>
+    <name>admin::system_parameters</name>
+    <message>
+        <source>異常刷卡資料下班時間設定的時間格式不合請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>將不完整刷卡資料匯入系統，則異常刷卡資料下班時間設定不可為空白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電腦無判斷，異常刷卡資料下班時間設定不可為 0000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電腦無判斷，異常刷卡資料下班時間設定不可為 2400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系統參數更新不成功,請重新設定參數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系統參數更新完成,請關閉本系統,重新進入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::table_repair</name>
+    <message>
+        <source>選擇需要修復的表格</source>
+        <translation>Select need to fix table</translation>
+    </message>
+    <message>
+        <source>表格名稱</source>
+        <translation>Table name</translation>
+    </message>
+    <message>
+        <source>選定</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>表格開啟確誤!</source>
+        <translation>Table open error!</translation>
+    </message>
+    <message>
+        <source>------開始檢查文件錯誤
+1、檢查文件類型字節</source>
+        <translation>------Start check the file error
+1、check file type</translation>
+    </message>
+    <message>
+        <source>2、檢查表記錄數目     錯誤！！已修復！</source>
+        <translation>2、Check the number of table records     error！！fiexed！</translation>
+    </message>
+    <message>
+        <source>2、檢查表記錄數目     正常</source>
+        <translation>2、Check the number of table records     normal</translation>
+    </message>
+    <message>
+        <source>檢查無誤,或無法修覆</source>
+        <translation>Check, or repair can not be covered</translation>
+    </message>
+    <message>
+        <source>共修覆%1個錯誤,修覆完成</source>
+        <translation>Total fiexed%2errors,revised cover is complete</translation>
+    </message>
+</context>
+<context>
     <name>core::ParameterConsole</name>
     <message>
         <source>[1].設定參數</source>
@@ -2481,6 +2706,201 @@
     <message>
         <source>的連接埠 %1 不在 1 到 65535 之間</source>
         <translation>has the port %1, which is not from 1 to 65535</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::CommandConsole</name>
+    <message>
+        <source>請輸入查詢的語法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>輸入的語法有誤或本版本無法使後檯SQL命令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你輸入的語法有誤或本版本無法使後檯SQL命令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL通到或語法有誤,請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL通道或語法有誤,請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查無資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>檔案放置在%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>檔案無法寫入(%1)</source>
+        <translation>The file can not be written(%1)</translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新不成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>命令:%1執行完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>命令錯誤!
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未開啟檔案!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請輸入程式檔名!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程式檔(%1),不存在,開新檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::CommandConsoleScreen</name>
+    <message>
+        <source>請選擇欲開啟之程式檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開啟</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::FolderCopyScreen</name>
+    <message>
+        <source>資料庫備份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料庫還原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料庫來源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料存放目錄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料還原目錄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請選擇一磁碟目錄</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::ParameterScreen</name>
+    <message>
+        <source>年只可取兩位或四位數字!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 背 景  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改顏色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已啟動審核精靈，故外出單無法更換為非單一員工</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::PayrollLinkScreen</name>
+    <message>
+        <source>ERP 連結設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERP 連結設定步驟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(一)執行本功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      本功能會與人事薪資資料庫為資料來源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      且會自動刪除本獨立系統使用之資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(二)脫離本功能,執行系統參數設定之</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      人事薪資設定為連結</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      人事路徑設定 例: C:\PAYROLL\DATA\</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人事薪資 ── 差勤管理 ── 排班 ── 門禁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>參數設定不正確,無法進行連結</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無法刪除 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料連結完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::ReindexScreen</name>
+    <message>
+        <source>系統資料索引管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束資料維護</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>範例資料產生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料索引完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料結構更新完成</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
