@@ -1,7 +1,8 @@
 // The backup's copy of the live containers against plain file copies of the same files: VK holding
 // 1,000,000 DAYITEM rows and RZ with a few employees are copied as one state (one read of both, so
-// no commit falls between them), then the same two files are copied as files, the fastest of a few
-// rounds of each. The last line printed is `ratio: X`, backup time over file-copy time.
+// no commit falls between them), then the same two files are copied as files, the fastest of nine
+// alternating rounds of each, printed with their spread. The last line printed is `ratio: X`, backup
+// time over file-copy time.
 #include "platform/db/database.h"
 #include "schema/container_builder.h"
 #include "schema/schema_parser.h"
@@ -12,8 +13,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "iteration_times.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace deruriro;
 
@@ -52,10 +56,11 @@ int main(int argc, char** argv)
     }
     QDir(folder.path()).mkpath(u"bak"_qs);
     QDir(folder.path()).mkpath(u"copy"_qs);
-    // The fastest of a few alternating rounds of each: other work on the machine only ever adds time.
-    constexpr int kRounds = 5;
-    double backup = 0;
-    double copy = 0;
+    // The fastest of alternating rounds of each: other work on the machine only ever adds time, and
+    // alternating lets a change of load meet both sides alike.
+    constexpr int kRounds = 9;
+    std::vector<double> backup;
+    std::vector<double> copy;
     for (int round = 0; round < kRounds; ++round) {
         // Both start from nothing to replace.
         for (const char* name : {"VK", "RZ"})
@@ -74,13 +79,15 @@ int main(int argc, char** argv)
         for (const char* name : {"VK", "RZ"})
             if (!QFile::copy(db.location(QLatin1String(name)), folder.filePath(u"copy/"_qs + QLatin1String(name) + u".db"_qs)))
                 return 1;
-        const double copyMs = double(timer.nsecsElapsed()) / 1e6;
-        backup = round == 0 ? backupMs : std::min(backup, backupMs);
-        copy = round == 0 ? copyMs : std::min(copy, copyMs);
+        copy.push_back(double(timer.nsecsElapsed()) / 1e6);
+        backup.push_back(backupMs);
     }
     const QString live = db.location(u"VK"_qs);
     std::printf("rows: %d, file: %lld bytes\n", rows, qint64(QFileInfo(live).size()));
-    std::printf("backup: %.1f ms, file copy: %.1f ms\n", backup, copy);
-    std::printf("ratio: %.2f\n", backup / copy);
+    const bench::Spread backupSpread = bench::spreadOf(backup);
+    const bench::Spread copySpread = bench::spreadOf(copy);
+    std::printf("backup: %s\n", bench::describe(backupSpread).c_str());
+    std::printf("file copy: %s\n", bench::describe(copySpread).c_str());
+    std::printf("ratio: %.2f\n", backupSpread.fastest / copySpread.fastest);
     return 0;
 }

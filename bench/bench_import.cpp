@@ -3,7 +3,8 @@
 // The baseline only reads and splits the lines and inserts one attendance line per employee-day with
 // a raw prepared statement in one transaction (SQLite's C API, or libpq with --engine=postgresql);
 // the import runs the engines end to end (read, parse, resolve cards, pair, evaluate, save one
-// batch). The last line printed is the import's time over the baseline's.
+// batch). Each side's fastest repetition is printed with their spread; the last line printed is the
+// import's time over the baseline's.
 #include "bench_engine.h"
 #include "core/message_service.h"
 #include "platform/db/database.h"
@@ -42,6 +43,7 @@ EngineChoice engine = EngineChoice::Sqlite;
 constexpr int kEmployees = 2000;
 constexpr int kDays = 31;
 constexpr int kPunchesPerDay = 4;
+constexpr int kRepetitions = 7;
 const QDate kFirstDay(2024, 3, 1);
 
 using deruriro::bench::check;
@@ -424,18 +426,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     engine = bench::takeEngineOption(argc, argv);
-    deruriro::bench::registerFastestOf("baseline", engine == EngineChoice::Sqlite ? baseline : baselinePg, 5);
-    deruriro::bench::registerFastestOf("fullImport", fullImport, 5);
-    benchmark::Initialize(&argc, argv);
+    deruriro::bench::registerFastestOf("baseline", engine == EngineChoice::Sqlite ? baseline : baselinePg, kRepetitions);
+    deruriro::bench::registerFastestOf("fullImport", fullImport, kRepetitions);
     deruriro::bench::IterationTimes collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
+    deruriro::bench::runInterleaved(argc, argv, collector);
     std::printf("engine: %s\n", bench::engineName(engine));
     auto& ms = collector.ms;
     const int punches = kEmployees * kDays * kPunchesPerDay;
-    std::printf("baseline, read, split and insert %.0f rows from %d punches: %.1f ms\n", collector.counters["baseline"]["rows"],
-                punches, ms["baseline"]);
-    std::printf("full import, %.0f lines from %d punches: %.1f ms\n", collector.counters["fullImport"]["rows"], punches,
-                ms["fullImport"]);
+    std::printf("baseline, read, split and insert %.0f rows from %d punches: %s\n", collector.counters["baseline"]["rows"],
+                punches, bench::describe(collector.spread("baseline")).c_str());
+    std::printf("full import, %.0f lines from %d punches: %s\n", collector.counters["fullImport"]["rows"], punches,
+                bench::describe(collector.spread("fullImport")).c_str());
     std::printf("ratio: %.2f\n", ms["fullImport"] / ms["baseline"]);
     return 0;
 }

@@ -2,7 +2,8 @@
 // (2,000 employees x 31 days x 2 punches = 124,000 lines): the file read, its lines cut and their
 // cards resolved, the lines put into a new document's line view and the document saved. The
 // baseline reads and splits the same file and inserts one BRCITEM row per line with a raw
-// prepared statement in one transaction. Each measure is printed, and last the ratio.
+// prepared statement in one transaction. Each side's fastest repetition is printed with their spread,
+// and last the ratio.
 #include "core/scripted_messages.h"
 #include "platform/db/data_session.h"
 #include "platform/db/document.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr int kEmployees = 2000;
 constexpr int kDays = 31;
 constexpr int kLines = kEmployees * kDays * 2;
+constexpr int kRepetitions = 9;
 const QDate kFirstDay(2024, 3, 1);
 
 using deruriro::bench::check;
@@ -188,14 +190,14 @@ void documentImport(benchmark::State& state)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    deruriro::bench::registerFastestOf("baseline", baseline, 3);
-    deruriro::bench::registerFastestOf("documentImport", documentImport, 3);
-    benchmark::Initialize(&argc, argv);
+    deruriro::bench::registerFastestOf("baseline", baseline, kRepetitions);
+    deruriro::bench::registerFastestOf("documentImport", documentImport, kRepetitions);
     deruriro::bench::IterationTimes collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    auto& ms = collector.ms;
-    std::printf("baseline, read %d lines and insert them raw: %.1f ms\n", kLines, ms["baseline"]);
-    std::printf("punch import into a new document and its save: %.1f ms\n", ms["documentImport"]);
-    std::printf("ratio: %.2f\n", ms["documentImport"] / ms["baseline"]);
+    deruriro::bench::runInterleaved(argc, argv, collector);
+    std::printf("baseline, read %d lines and insert them raw: %s\n", kLines,
+                deruriro::bench::describe(collector.spread("baseline")).c_str());
+    std::printf("punch import into a new document and its save: %s\n",
+                deruriro::bench::describe(collector.spread("documentImport")).c_str());
+    std::printf("ratio: %.2f\n", collector.ms["documentImport"] / collector.ms["baseline"]);
     return 0;
 }

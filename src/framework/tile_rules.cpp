@@ -1,6 +1,8 @@
 #include "framework/tile_rules.h"
 
 #include "core/messages.h"
+#include "core/utilities.h"
+#include "framework/choice_memo.h"
 #include "platform/text/big5_width.h"
 
 #include <QCoreApplication>
@@ -18,21 +20,6 @@ ItemButton clearedButton(const HostButtonStyle& style)
     b.fontSize = style.fontSize;
     b.backColour = style.buttonColour;
     return b;
-}
-
-// The row's own colours and font, where it gives them (setting 6:55 '1').
-void applyRowStyle(ItemButton& b, const GroupItemRow& row)
-{
-    if (row.buttonColour != 0)
-        b.backColour = row.buttonColour;
-    const QStringList font = row.font.split(u',');
-    if (const QString name = font.value(0).trimmed(); !name.isEmpty())
-        b.fontName = name;
-    bool given = false;
-    if (const int size = font.value(1).trimmed().toInt(&given); given && size > 0)
-        b.fontSize = size;
-    if (row.fontColour != 0)
-        b.textColour = row.fontColour;
 }
 
 } // namespace
@@ -137,6 +124,50 @@ QString chosenEntry(const QString& document, qint64 key)
     return text::padToWidth(document, 20) + text::padLeftToWidth(QString::number(key), 10);
 }
 
+void applyFontString(QString& fontName, int& fontSize, const QString& fontString)
+{
+    const QString font = text::trimBlanks(fontString);
+    const qsizetype first = font.indexOf(u',');
+    if (first < 0)
+        return;
+    const QString name = text::trimBlanks(QStringView(font).left(first));
+    if (name.isEmpty())
+        return;
+    fontName = name;
+    const qsizetype second = font.indexOf(u',', first + 1);
+    if (second < 0)
+        return;
+    if (const int size = int(core::leadingNumber(QStringView(font).mid(first + 1, second - first - 1))); size > 0)
+        fontSize = size;
+}
+
+void applyItemStyle(ItemButton& b, const GroupItemRow& row)
+{
+    if (row.buttonColour != 0)
+        b.backColour = row.buttonColour;
+    applyFontString(b.fontName, b.fontSize, row.font);
+    if (row.fontColour != 0)
+        b.textColour = row.fontColour;
+}
+
+void fillItemButton(ItemButton& b, GroupKind kind, const QString& document, const GroupItemRow& row,
+                    const QString& orderLine, bool ownStyles)
+{
+    b.visible = true;
+    b.key = row.key;
+    b.caption = row.name;
+    b.price = row.price;
+    b.mode = kind == GroupKind::Flavours ? 1 : 2;
+    if (ownStyles)
+        applyItemStyle(b, row);
+    const QString entry = chosenEntry(document, row.key);
+    if (memoHolds(orderLine, entry)) {
+        b.selected = true;
+        if (kind == GroupKind::SetMeals)
+            b.quantity = memoQuantity(orderLine, entry);
+    }
+}
+
 bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, bool ownStyles,
                   core::MessageService& messages)
 {
@@ -168,24 +199,8 @@ bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, 
 
     const QString orderLine = host.orderLineText();
     const size_t filled = std::min(shown.size(), size_t(count.shown));
-    for (size_t i = 0; i < filled; ++i) {
-        const GroupItemRow& row = shown[i];
-        ItemButton& b = page.buttons[i];
-        b.visible = true;
-        b.key = row.key;
-        b.caption = row.name;
-        b.price = row.price;
-        b.mode = kind == GroupKind::Flavours ? 1 : 2;
-        if (ownStyles)
-            applyRowStyle(b, row);
-        const QString entry = chosenEntry(current, row.key);
-        if (const qsizetype at = orderLine.indexOf(entry); at >= 0) {
-            b.selected = true;
-            // A set-meal entry goes on with the quantity in 5 characters.
-            if (kind == GroupKind::SetMeals)
-                b.quantity = text::midByWidth(QStringView(orderLine).mid(at + entry.size()), 1, 5).trimmed().toDouble();
-        }
-    }
+    for (size_t i = 0; i < filled; ++i)
+        fillItemButton(page.buttons[i], kind, current, shown[i], orderLine, ownStyles);
     if (count.pages > 1) {
         page.pageButtonShown = true;
         page.pageMode = 3;

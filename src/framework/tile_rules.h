@@ -160,6 +160,23 @@ PageCount firstPageCount(int rows, int buttons);
 // key right-aligned in 10.
 QString chosenEntry(const QString& document, qint64 key);
 
+// A font string "name,size,": once the whole string is trimmed, the name is the text before the
+// first comma and the size the text between the first and the second; a string without a comma has
+// neither, one with a single comma only the name. A blank name keeps the font as it stands; a size
+// that is not a number above 0 keeps the size (a font of size 0 cannot be drawn).
+void applyFontString(QString& fontName, int& fontSize, const QString& fontString);
+
+// The row's own look on a set-meal or option item button (setting 6:55 '1'): its back colour and
+// caption colour where they are not 0, and its font string with no fall-back.
+void applyItemStyle(ItemButton& b, const GroupItemRow& row);
+
+// One button of the page from one row of the document (20 characters): shown with the row's key,
+// name and extra price and the tile's mode, styled by its row with `ownStyles`, and chosen, a set
+// meal's with its recorded quantity, when `orderLine` holds the row's entry. The button comes
+// cleared.
+void fillItemButton(ItemButton& b, GroupKind kind, const QString& document, const GroupItemRow& row,
+                    const QString& orderLine, bool ownStyles);
+
 // Fills the host's page of item buttons with the tile's document (`pvxgsno`); `ownStyles` is
 // setting 6:55 '1'. False, after the message, when the connection failed; the buttons stay cleared.
 bool fillItemPage(GroupKind kind, const QString& document, GroupTileHost& host, bool ownStyles,

@@ -1,24 +1,9 @@
 #include "shell/ticker.h"
 
 #include "platform/text/big5_width.h"
+#include "platform/text/full_width.h"
 
 namespace deruriro::shell {
-
-QString fullWidth(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u' ')
-            out += QChar(0x3000);
-        else if (u > 0x20 && u < 0x7F)
-            out += QChar(char16_t(u + 0xFEE0));
-        else
-            out += c;
-    }
-    return out;
-}
 
 TickerView tick(TickerState& state, const TickerFetch& fetch)
 {
@@ -39,7 +24,8 @@ TickerView tick(TickerState& state, const TickerFetch& fetch)
             state.pscroorder = order + 1;
         }
     }
-    const QString s = fullWidth(state.pscromsg);
+    // Full width, so the text moves by whole characters of two bytes each.
+    const QString s = text::fullWidth(state.pscromsg);
     const int length = int(s.size());
     TickerView view;
     const int k = ++state.pscrotime;

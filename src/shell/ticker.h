@@ -30,10 +30,6 @@ struct TickerView {
 // The ticker text of the message with that order number (`runmark` 1), or nothing when none.
 using TickerFetch = std::function<std::optional<QString>(int order)>;
 
-// Every single-byte character in its double-byte full-width form, so the text moves by whole
-// characters of two bytes each.
-QString fullWidth(const QString& text);
-
 // One tick. Nothing to show (an empty text) until a message of order number 1 exists.
 TickerView tick(TickerState& state, const TickerFetch& fetch);
 

@@ -176,6 +176,30 @@ TEST(GroupTile, PagesLeaveOneButtonForThePageButton)
     }
 }
 
+TEST(GroupTile, AFontStringGivesANameOnlyBeforeACommaAndASizeOnlyBeforeASecondOne)
+{
+    struct Case {
+        const char* font;
+        const char* name;
+        int size;
+    };
+    // The font as cleared: 標楷體 at 12.
+    const Case cases[] = {
+        {"細明體,14,", "細明體", 14},   {" 細明體 , 16 ,B", "細明體", 16}, {"細明體,14", "細明體", 12},
+        {"細明體,", "細明體", 12},      {"細明體", "標楷體", 12},          {",14,", "標楷體", 12},
+        {"細明體,abc,", "細明體", 12},  {"細明體,0,", "細明體", 12},       {"", "標楷體", 12},
+        {"細明體,10.5,", "細明體", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        QString name = "標楷體";
+        int size = 12;
+        applyFontString(name, size, c.font);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(size, c.size);
+    }
+}
+
 // The ordering screen's host, scripted: a document's rows in line order.
 class FakeGroupHost : public GroupTileHost {
 public:
@@ -292,8 +316,8 @@ TEST(GroupTile, RowStylesApplyOnlyWhenTheSettingSaysSo)
     EXPECT_EQ(b[0].fontSize, 14);
     EXPECT_EQ(b[0].textColour, 0x00FF00);
     EXPECT_EQ(b[1].backColour, 0xC0C0C0); // 0: the host's default
-    EXPECT_EQ(b[1].fontName, "微軟正黑體");
-    EXPECT_EQ(b[1].fontSize, 12);         // no size given
+    EXPECT_EQ(b[1].fontName, "標楷體");    // a name without a comma is no font string
+    EXPECT_EQ(b[1].fontSize, 12);
     EXPECT_EQ(b[2].fontName, "標楷體");
     EXPECT_EQ(b[2].textColour, 0);
 

@@ -140,7 +140,6 @@ TEST(Ticker, AMessageEntersFromTheRightAndLeavesToTheLeftAndNothingShowsWithoutM
     for (int t = 0; t < 5; ++t)
         EXPECT_TRUE(tick(empty, [](int) { return std::nullopt; }).text.isEmpty());
     EXPECT_EQ(empty.pscroget, 1);
-    EXPECT_EQ(fullWidth(u"A1 ,中"_qs), u"Ａ１　，中"_qs);
 }
 
 } // namespace

@@ -1,17 +1,15 @@
 #include "admin/screens/colour_service.h"
 
+#include "framework/screens/colour_number.h"
+
 #include <QColorDialog>
 
 namespace deruriro::admin {
 
-QColor colourOf(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF); }
-
-int colourNumber(const QColor& colour) { return colour.red() + 256 * colour.green() + 65536 * colour.blue(); }
-
 int DialogColourService::choose(int current, QWidget* parent)
 {
-    const QColor chosen = QColorDialog::getColor(colourOf(current), parent);
-    return chosen.isValid() ? colourNumber(chosen) : -1;
+    const QColor chosen = QColorDialog::getColor(framework::colourFromNumber(current), parent);
+    return chosen.isValid() ? int(framework::colourNumber(chosen)) : -1;
 }
 
 } // namespace deruriro::admin

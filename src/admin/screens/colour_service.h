@@ -1,5 +1,5 @@
 // The platform's colour dialog behind a small interface, so screens are tested with scripted
-// choices. Colours are numbers: red + 256 × green + 65536 × blue.
+// choices. Colours are numbers (framework/screens/colour_number.h).
 #pragma once
 #include <QColor>
 
@@ -19,8 +19,5 @@ class DialogColourService : public ColourService {
 public:
     int choose(int current, QWidget* parent) override;
 };
-
-QColor colourOf(int number);
-int colourNumber(const QColor& colour);
 
 } // namespace deruriro::admin

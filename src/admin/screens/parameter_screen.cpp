@@ -3,6 +3,7 @@
 #include "admin/numbering_counters.h"
 #include "core/messages.h"
 #include "framework/screens/choice_inputs.h"
+#include "framework/screens/colour_number.h"
 #include "framework/screens/field_binder.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/plain_controls.h"
@@ -217,7 +218,7 @@ void ParameterScreen::paintSwatch(int colour)
 {
     swatch_ = colour;
     QPalette palette = swatchLabel_->palette();
-    palette.setColor(QPalette::Window, colourOf(colour));
+    palette.setColor(QPalette::Window, framework::colourFromNumber(colour));
     swatchLabel_->setPalette(palette);
 }
 

@@ -5,6 +5,7 @@
 #include "core/screens/edit_menu.h"
 #include "framework/form_menu.h"
 #include "framework/object_path.h"
+#include "framework/screens/colour_number.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/record_toolbar.h"
 #include "platform/script/script_host.h"
@@ -32,13 +33,6 @@ const char* const kRightsButtons[] = {
     "prtseter1.exportbtn", "prtseter1.prgsetbtn", "prtseter2.prtbtn", "prtseter2.prvbtn", "prtseter2.trsbtn",
     "prtseter2.prtsetbtn", "prtseter2.exportbtn", "prtseter2.prgsetbtn",
 };
-
-// `_xformrgb`: red + 256 × green + 65536 × blue.
-QColor formColour(const core::Settings& settings)
-{
-    const auto rgb = static_cast<qint64>(settings.number(u"_xformrgb"));
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
-}
 
 } // namespace
 
@@ -95,7 +89,8 @@ void StdScreen::startForm()
 {
     if (psetbackcolor != 0) {
         QPalette palette = form_->palette();
-        palette.setColor(QPalette::Window, formColour(services().settings));
+        const auto formRgb = static_cast<qint64>(services().settings.number(u"_xformrgb"));
+        palette.setColor(QPalette::Window, colourFromNumber(formRgb));
         form_->setPalette(palette);
         form_->setAutoFillBackground(true);
     }

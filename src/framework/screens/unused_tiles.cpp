@@ -96,31 +96,37 @@ GoodsClick GoodsTile::click()
     return done;
 }
 
-GroupTile::GroupTile(GroupKind kind, QWidget* parent)
-    : QFrame(parent), kind_(kind), gname_(new QLabel(this)), shape_(new TileShape(this))
+CaptionTile::CaptionTile(int border, QWidget* parent, const QString& shapeName)
+    : QFrame(parent), gname_(new QLabel(this)), shape_(new TileShape(this)), layout_(new QVBoxLayout(this))
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(3);
+    setLineWidth(border);
+    shape_->setObjectName(shapeName);
     gname_->setObjectName(u"gname"_qs);
     gname_->setWordWrap(true);
     gname_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(gname_);
-    layout->addStretch(1);
-    // The caption lies over the shape, so a click on its text reaches the caption.
-    gname_->raise();
+    layout_->setContentsMargins(border + 1, border + 1, border + 1, border + 1);
+    layout_->addWidget(gname_);
+    layout_->addStretch(1);
     gname_->installEventFilter(this);
-    connect(shape_, &TileShape::clicked, this, [this] { (void)touch(); });
+    settleLayers();
+    connect(shape_, &TileShape::clicked, this, &CaptionTile::touched);
 }
 
-void GroupTile::resizeEvent(QResizeEvent* event)
+void CaptionTile::settleLayers()
+{
+    shape_->raise();
+    // The caption lies over the shape, so a click on its text reaches the caption.
+    gname_->raise();
+}
+
+void CaptionTile::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     shape_->setGeometry(rect());
 }
 
-bool GroupTile::eventFilter(QObject* watched, QEvent* event)
+bool CaptionTile::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == gname_ && event->type() == QEvent::MouseButtonRelease) {
         setFrameShadow(QFrame::Sunken);
@@ -128,6 +134,11 @@ bool GroupTile::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QFrame::eventFilter(watched, event);
+}
+
+GroupTile::GroupTile(GroupKind kind, QWidget* parent) : CaptionTile(3, parent), kind_(kind)
+{
+    connect(this, &CaptionTile::touched, this, [this] { (void)touch(); });
 }
 
 bool GroupTile::touch()

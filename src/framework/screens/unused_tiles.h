@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <array>
 
@@ -79,10 +80,36 @@ public:
     explicit GoodsTileSql(QWidget* parent = nullptr) : GoodsTile(GoodsSource::SqlConnection, parent) {}
 };
 
-// The group tiles: a word-wrapping caption `gname` and `Shape1`, in a 3-pixel border. A click on
-// the caption draws the tile sunken; a touch on the shape fills the host's page of item buttons
-// with the tile's document `pvxgsno`.
-class GroupTile : public QFrame {
+// A touch button of the ordering screens: a frame of its own border width, a word-wrapping caption
+// `gname` and a shape over the whole button (`Shape1`, or the name the class gives it) that takes
+// the touch. A click on the caption itself only draws the button sunken; the shape's click is the
+// touch. Members a class adds lie under the shape, the caption over it.
+class CaptionTile : public QFrame {
+    Q_OBJECT
+public:
+    QLabel* gname() const { return gname_; }
+    TileShape* shape() const { return shape_; }
+
+signals:
+    void touched();
+
+protected:
+    CaptionTile(int border, QWidget* parent, const QString& shapeName = u"Shape1"_qs);
+    QVBoxLayout* tileLayout() const { return layout_; }
+    // Once a class has added its members: the shape over them, the caption over the shape.
+    void settleLayers();
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* gname_;
+    TileShape* shape_;
+    QVBoxLayout* layout_;
+};
+
+// The group tiles, with a 3-pixel border: a touch fills the host's page of item buttons with the
+// tile's document `pvxgsno`.
+class GroupTile : public CaptionTile {
     Q_OBJECT
     Q_PROPERTY(QString pvxgsno MEMBER pvxgsno)
     Q_PROPERTY(double pprice MEMBER pprice)
@@ -90,8 +117,6 @@ class GroupTile : public QFrame {
     Q_PROPERTY(QString pgoodname MEMBER pgoodname)
 public:
     void setHost(GroupTileHost* host) { host_ = host; }
-    QLabel* gname() const { return gname_; }
-    TileShape* shape() const { return shape_; }
     // The touch on the shape; false when nothing was filled (no host, or the connection failed).
     bool touch();
 
@@ -101,14 +126,10 @@ public:
 
 protected:
     GroupTile(GroupKind kind, QWidget* parent);
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     GroupKind kind_;
     GroupTileHost* host_ = nullptr;
-    QLabel* gname_;
-    TileShape* shape_;
 };
 
 // `gmenubtno`: a flavour group of the ordering screen.

@@ -31,6 +31,11 @@ int big5CharWidth(char16_t unit)
     return code > 0xFF ? 2 : 1;
 }
 
+bool big5Holds(char16_t unit)
+{
+    return unit != 0 && detail::big5Code(unit) != 0;
+}
+
 int big5Width(QStringView s)
 {
     // Plain ASCII, a byte a character, is most of every text: counted without the table.

@@ -13,6 +13,9 @@ int big5Width(QStringView s);
 // Bytes one UTF-16 code unit (or a surrogate pair, given as its high half) takes in Big5.
 int big5CharWidth(char16_t unit);
 
+// Whether Big5 has a byte form for the code unit (never for a surrogate or NUL).
+bool big5Holds(char16_t unit);
+
 // The longest start of s that fits in `bytes` Big5 bytes; a character that would straddle the
 // limit is left out whole.
 QString cutToWidth(QStringView s, int bytes);

@@ -1,5 +1,7 @@
 #include "platform/text/code_page.h"
 
+#include "platform/text/big5_width.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/ucnv_err.h>
@@ -139,6 +141,24 @@ QByteArray encode(const QString& text, const char* codePage)
         return {};
     out.truncate(n);
     return out;
+}
+
+QByteArray encodeKeepingWidths(const QString& text)
+{
+    QString held;
+    held.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80 || big5Holds(u)) {
+            held += QChar(u);
+            continue;
+        }
+        // A surrogate pair is one character, two bytes wide like any other that Big5 lacks.
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
+        held += u"? "_qs;
+    }
+    return encode(held, kBig5CodePage);
 }
 
 } // namespace deruriro::text

@@ -24,4 +24,9 @@ Decoded decode(const QByteArray& bytes, const char* codePage = kBig5CodePage);
 // surrogates is one character), the invisible ones too.
 QByteArray encode(const QString& text, const char* codePage = kBig5CodePage);
 
+// Code page 950 bytes of a text laid out by Big5 widths (a device's fixed rows): a character the
+// code page cannot hold becomes '?' and a blank, the two bytes big5Width counts for it, so every
+// byte after it stays where the layout put it.
+QByteArray encodeKeepingWidths(const QString& text);
+
 } // namespace deruriro::text

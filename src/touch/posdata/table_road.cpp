@@ -52,16 +52,29 @@ public:
     db::Result<std::vector<FieldValues>> all(const QString& table, const std::vector<KeyTerm>& keys,
                                              const RowOrder& order) override
     {
+        return read(table, keys, order, 0);
+    }
+
+    db::Result<std::vector<FieldValues>> firstRows(const QString& table, const std::vector<KeyTerm>& keys,
+                                                   const RowOrder& order, int limit) override
+    {
+        if (limit <= 0)
+            return std::vector<FieldValues>();
+        return read(table, keys, order, limit);
+    }
+
+    db::Result<int> count(const QString& table, const std::vector<KeyTerm>& keys, const QString& field) override
+    {
         const db::TableDef* def = db_.table(container_, table);
         if (!def)
             return undescribed(table);
-        std::vector<FieldValues> out;
-        db::Rows rows = selectOf(table, keys, order).rows();
-        for (const db::Row& row : rows)
-            out.emplace_back(*def, row.values());
-        if (!rows.ok())
-            return rows.error();
-        return out;
+        if (!fieldOf(*def, field))
+            return undescribed(table + u'.' + field);
+        // Every stored field holds a value, so the rows are the field's values.
+        db::Result<qint64> n = selectOf(table, keys, {}).count();
+        if (!n)
+            return n.error();
+        return int(*n);
     }
 
     bool breaksApart() const override { return false; }
@@ -75,6 +88,24 @@ private:
         if (!order.field.isEmpty())
             select.orderBy(order.field, order.descending);
         return select;
+    }
+
+    db::Result<std::vector<FieldValues>> read(const QString& table, const std::vector<KeyTerm>& keys,
+                                              const RowOrder& order, int limit) const
+    {
+        const db::TableDef* def = db_.table(container_, table);
+        if (!def)
+            return undescribed(table);
+        db::Select select = selectOf(table, keys, order);
+        if (limit > 0)
+            select.limit(limit);
+        std::vector<FieldValues> out;
+        db::Rows rows = select.rows();
+        for (const db::Row& row : rows)
+            out.emplace_back(*def, row.values());
+        if (!rows.ok())
+            return rows.error();
+        return out;
     }
 
     db::Result<std::optional<FieldValues>> keyed(const db::TableDef& def, const KeyTerm& key)
@@ -166,7 +197,7 @@ public:
     db::Result<std::optional<FieldValues>> first(const QString& table, const std::vector<KeyTerm>& keys,
                                                  const RowOrder& order) override
     {
-        db::Result<std::vector<FieldValues>> rows = read(table, keys, order, true);
+        db::Result<std::vector<FieldValues>> rows = read(table, keys, order, 1);
         if (!rows)
             return rows.error();
         if (rows->empty())
@@ -177,26 +208,58 @@ public:
     db::Result<std::vector<FieldValues>> all(const QString& table, const std::vector<KeyTerm>& keys,
                                              const RowOrder& order) override
     {
-        return read(table, keys, order, false);
+        return read(table, keys, order, 0);
+    }
+
+    db::Result<std::vector<FieldValues>> firstRows(const QString& table, const std::vector<KeyTerm>& keys,
+                                                   const RowOrder& order, int limit) override
+    {
+        if (limit <= 0)
+            return std::vector<FieldValues>();
+        return read(table, keys, order, limit);
+    }
+
+    db::Result<int> count(const QString& table, const std::vector<KeyTerm>& keys, const QString& field) override
+    {
+        const db::TableDef* def = described(table);
+        if (!def)
+            return undescribed(table);
+        const db::FieldDef* counted = fieldOf(*def, field);
+        if (!counted)
+            return undescribed(table + u'.' + field);
+        std::vector<db::Value> parameters;
+        db::Result<QString> where = conditionsOf(*def, table, keys, parameters);
+        if (!where)
+            return where.error();
+        const QString sql = QStringLiteral("SELECT count(%1) AS n FROM %2%3").arg(counted->name.toLower(), def->name, *where);
+        db::Result<core::SqlAnswer> answer = sql_.query(sql, parameters, connection_);
+        if (!answer)
+            return answer.error();
+        if (!answer->hasResultSet || answer->rows.size() != 1 || answer->rows.front().empty()
+            || !answer->rows.front().front())
+            return unreadableAnswer(def->name);
+        const db::Value& n = *answer->rows.front().front();
+        if (n.type() != db::FieldType::Numeric && n.type() != db::FieldType::Integer)
+            return unreadableAnswer(def->name);
+        return int(n.toNumber());
     }
 
     bool breaksApart() const override { return true; }
 
 private:
-    db::Result<std::vector<FieldValues>> read(const QString& table, const std::vector<KeyTerm>& keys,
-                                              const RowOrder& order, bool firstOnly)
+    static const db::TableDef* described(const QString& table)
     {
         const QString name = serverTableName(table);
-        const db::TableDef* def = name.isEmpty() ? nullptr : serverSchema().table(name);
-        if (!def)
-            return undescribed(table);
-        QStringList columns;
-        for (const db::FieldDef& f : def->fields)
-            columns << f.name.toLower();
+        return name.isEmpty() ? nullptr : serverSchema().table(name);
+    }
+
+    // " WHERE ..." over the keys (empty without keys), their values appended to `parameters`.
+    static db::Result<QString> conditionsOf(const db::TableDef& def, const QString& table,
+                                            const std::vector<KeyTerm>& keys, std::vector<db::Value>& parameters)
+    {
         QStringList conditions;
-        std::vector<db::Value> parameters;
         for (const KeyTerm& k : keys) {
-            const db::FieldDef* f = fieldOf(*def, k.field);
+            const db::FieldDef* f = fieldOf(def, k.field);
             if (!f)
                 return undescribed(table + u'.' + k.field);
             // The server compares plain text: the key goes as a stored text would stand.
@@ -206,9 +269,23 @@ private:
             conditions << f->name.toLower() + QStringLiteral(" = ?");
             parameters.push_back(*stored);
         }
-        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), def->name);
-        if (!conditions.isEmpty())
-            sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    }
+
+    db::Result<std::vector<FieldValues>> read(const QString& table, const std::vector<KeyTerm>& keys,
+                                              const RowOrder& order, int limit)
+    {
+        const db::TableDef* def = described(table);
+        if (!def)
+            return undescribed(table);
+        QStringList columns;
+        for (const db::FieldDef& f : def->fields)
+            columns << f.name.toLower();
+        std::vector<db::Value> parameters;
+        db::Result<QString> where = conditionsOf(*def, table, keys, parameters);
+        if (!where)
+            return where.error();
+        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), def->name) + *where;
         QStringList terms;
         if (!order.field.isEmpty()) {
             const db::FieldDef* f = fieldOf(*def, order.field);
@@ -218,8 +295,8 @@ private:
         }
         terms << QLatin1String(db::kRowIdColumn);
         sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
-        if (firstOnly)
-            sql += QStringLiteral(" LIMIT 1");
+        if (limit > 0)
+            sql += QStringLiteral(" LIMIT %1").arg(limit);
 
         db::Result<core::SqlAnswer> answer = sql_.query(sql, parameters, connection_);
         if (!answer)

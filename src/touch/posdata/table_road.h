@@ -54,6 +54,11 @@ public:
     // Every row holding the keys, in the order asked.
     virtual db::Result<std::vector<FieldValues>> all(const QString& table, const std::vector<KeyTerm>& keys,
                                                      const RowOrder& order = {}) = 0;
+    // The first `limit` of those rows (none for a limit of 0 or less).
+    virtual db::Result<std::vector<FieldValues>> firstRows(const QString& table, const std::vector<KeyTerm>& keys,
+                                                           const RowOrder& order, int limit) = 0;
+    // How many rows hold the keys, counted over `field` (a server leaves its NULLs uncounted).
+    virtual db::Result<int> count(const QString& table, const std::vector<KeyTerm>& keys, const QString& field) = 0;
     // Whether the road keeps the quantity breaks apart from the goods (`zq_goods2` on a server).
     virtual bool breaksApart() const = 0;
 };

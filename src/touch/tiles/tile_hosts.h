@@ -9,6 +9,8 @@
 #include "core/sql_passthrough.h"
 #include "core/temp_names.h"
 #include "platform/db/row_set.h"
+#include "platform/os/serial_line.h"
+#include "platform/os/weighing_scale.h"
 #include "touch/posdata/pos_reads.h"
 
 #include <QDate>
@@ -69,6 +71,12 @@ public:
     virtual void setShownQuantity(double quantity) = 0;  // stextbox10
     virtual void refreshLines() = 0;                     // xbrowse1.grid1's refresh
     virtual void runLineEdit() = 0;                      // shape9's click: the host's action after a touch
+
+    // The customer display: the pole display's line, which each update opens and closes; the digit
+    // display's, which the host opens and keeps open; and the pole display's port number.
+    virtual os::SerialLine& poleDisplay() = 0;  // zvmscom
+    virtual os::SerialLine& digitDisplay() = 0; // zvmscom2
+    virtual int displayPort() const = 0;        // pdispport
 };
 
 // `getitemg`, the add-on picker of a quantity promotion: what it is given.
@@ -121,6 +129,9 @@ public:
     // peopleadd, opened with 0, 0, 0: `lnPeopkeqty`, set to 0 before it opens.
     virtual double askPeople() = 0;
     virtual ProcessChoiceAnswer chooseProcess(const ProcessChoiceRequest& request) = 0;
+    virtual os::WeighingScale& scale() = 0; // `readweight` over zvmscomqty
+    // The one folder where `scr2_data` and `scr2_datai` lie for the customer-screen program.
+    virtual QString secondScreenFolder() const = 0;
 };
 
 // The rental host of `thobjr`: its order is `rent_v`, its lines `rentitem_v`; stextbox9 and
@@ -140,6 +151,7 @@ public:
     virtual void setWeight(double weight) = 0;                // getkey6.text1
     virtual void focusEntryBox() = 0;                         // stextbox4 takes the focus, then is cleared
     virtual void setEntryMode(const QString& mode) = 0;       // stextbox5
+    virtual os::WeighingScale& scale() = 0;                    // `readweight` over zvmscomqty
 };
 
 } // namespace deruriro::touch::tiles

@@ -40,14 +40,10 @@ ThobjSettings thobjSettings(const core::Settings& s)
     t.timedPromotions = s.isOn(Mark::TouchTimedPromotions);
     t.quantityPromotions = s.isOn(Mark::TouchQuantityPromotions);
     t.promotionsOverridePreset = is(s, Mark::TouchPromotionOverridesPreset, u'0');
-    t.secondScreen = !is(s, Mark::TouchSecondScreenInUse, u'0');
+    t.display = displayChoice(DisplaySite::Thobj, s);
+    t.secondScreen = t.display.secondScreen;
     t.secondScreenLines = is(s, Mark::TouchSecondScreenInUse, u'1') && s.isOn(Mark::TouchSecondScreenLines);
     t.invoiceByTaxFlags = s.isOn(Mark::TouchInvoiceTaxRate);
-    t.display.on = !t.secondScreen && s.character(Mark::TouchPoleDisplay) >= QChar(u'1');
-    t.display.layout = s.character(Mark::TouchPoleLayout);
-    t.display.nameLayout = s.character(Mark::TouchPoleName);
-    t.display.width = s.countOrFallback(Mark::TouchPoleWidth);
-    t.display.digitShowsPrice = is(s, Mark::TouchDigitDisplayPrice, u'0');
     t.lineEdit = s.isOn(Mark::TouchLineEdit);
     return t;
 }
@@ -60,11 +56,7 @@ ThobjsSettings thobjsSettings(const core::Settings& s)
     t.priceMode = s.character(Mark::TouchPriceModeServer);
     t.quantityBreaks = s.isOn(Mark::TouchQuantityBreakServer);
     t.invoiceByTaxFlags = s.isOn(Mark::TouchInvoiceByTaxFlags);
-    t.display.on = s.isOn(Mark::TouchPoleDisplayServer);
-    t.display.layout = s.character(Mark::TouchPoleLayoutServer);
-    t.display.nameLayout = s.character(Mark::TouchPoleNameServer);
-    t.display.width = s.countOrFallback(Mark::TouchPoleWidthServer);
-    t.display.digitShowsPrice = is(s, Mark::TouchDigitDisplayPrice, u'0');
+    t.display = displayChoice(DisplaySite::Thobjs, s);
     t.lineEdit = s.isOn(Mark::TouchLineEditServer);
     return t;
 }
@@ -74,8 +66,8 @@ TimedTileSettings timedTileSettings(const core::Settings& s)
     TimedTileSettings t;
     t.standardCost = s.isOn(Mark::TouchHolderStandardCost);
     t.labelFontSize = s.countOrFallback(Mark::TouchLabelFontSize);
-    t.display.on = s.isOn(Mark::TouchPoleDisplayMenu);
-    t.display.layout = s.character(Mark::TouchPoleLayoutMenu);
+    // `thobjmt` and `thobjmp` read the same positions.
+    t.display = displayChoice(DisplaySite::Thobjmt, s);
     return t;
 }
 
@@ -100,9 +92,7 @@ ThobjpSettings thobjpSettings(const core::Settings& s)
     t.scale = goodsScale(s);
     t.commissionByGoods = s.isOn(Mark::TouchCommissionByGoods) && s.isOn(Mark::TouchCommissionSplit);
     t.ticketPeople = s.isOn(Mark::TouchTicketPeople);
-    t.display.on = is(s, Mark::CustomClockLayout, u'1');
-    t.display.layout = s.character(Mark::TouchDisplayLayout);
-    t.display.digitShowsPrice = is(s, Mark::TouchDigitDisplayPrice, u'0');
+    t.display = displayChoice(DisplaySite::Thobjp, s);
     return t;
 }
 
@@ -114,8 +104,7 @@ ThobjprSettings thobjprSettings(const core::Settings& s)
     t.standardCost = is(s, Mark::TouchCostSource, u'1');
     t.taxByGoods = s.isOn(Mark::TouchTaxByGoodsSales);
     t.choiceScreenK = !is(s, Mark::TouchBomChoice, u'0');
-    t.display.on = s.isOn(Mark::TouchPoleDisplayProcess);
-    t.display.layout = s.character(Mark::TouchPoleLayoutProcess);
+    t.display = displayChoice(DisplaySite::Thobjpr, s);
     t.afterTouchAction = is(s, Mark::TouchPoleLayoutServer, u'1');
     return t;
 }
@@ -124,9 +113,7 @@ ThobjrSettings thobjrSettings(const core::Settings& s)
 {
     ThobjrSettings t;
     t.levelPrices = !is(s, Mark::TouchPriceLevel, u'0');
-    t.display.on = s.isOn(Mark::TouchPoleDisplayRental);
-    t.display.layout = s.character(Mark::TouchPoleLayoutRental);
-    t.display.digitShowsPrice = is(s, Mark::TouchDigitDisplayPrice, u'0');
+    t.display = displayChoice(DisplaySite::Thobjr, s);
     t.afterTouchAction = s.isOn(Mark::TouchAfterTouchRental);
     return t;
 }

@@ -6,19 +6,11 @@
 // each map says what its class makes of them.
 #pragma once
 #include "core/settings.h"
+#include "touch/tiles/display_sites.h"
 
 #include <QChar>
 
 namespace deruriro::touch::tiles {
-
-// How a site feeds the customer display; the display reads the layout characters.
-struct DisplayChoice {
-    bool on = false;
-    QChar layout = u' ';     // the site's layout setting
-    QChar nameLayout = u' '; // the name-row setting where the site has one
-    int width = 30;          // the site's width setting where it has one, 30 when it is 0
-    bool digitShowsPrice = false; // 0:171 "0": the digit display shows the unit price, else the total
-};
 
 // The scale of the weighed goods: read when weighing is on and the scale in use.
 struct ScaleChoice {

@@ -3,6 +3,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/code_page.h"
 #include "platform/text/decimal.h"
+#include "platform/text/full_width.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,35 @@ TEST(CodePage, EncodesEveryCharacterAsItsBytesOrOneQuestionMark)
     const auto at = std::upper_bound(starts.begin(), starts.end(), std::pair{i, char32_t(0x110000)}) - 1;
     ADD_FAILURE() << "first difference at U+" << std::hex << unsigned(at->second) << "; " << std::dec
                   << got.size() << " bytes written, " << expected.size() << " expected";
+}
+
+// A fixed layout written for a device: what Big5 lacks takes the two bytes its width counts, so the
+// bytes after it stay in place; over every code point the bytes written are the width counted.
+TEST(CodePage, AFixedLayoutKeepsItsBytePositions)
+{
+    struct Case { QString text; QByteArray bytes; };
+    const Case cases[] = {
+        {u"中ab"_qs, QByteArray::fromHex("a4a4") + "ab"},
+        {u"丂X"_qs, "? X"},                         // a Han character Big5 lacks
+        {u"\U0001F600X"_qs, "? X"},                 // a pair of surrogates is one character
+        {u"x"_qs + QChar(0xD800) + u"y"_qs, "x? y"}, // a lone surrogate
+        {u"［"_qs, "? "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(encodeKeepingWidths(c.text), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(encodeKeepingWidths(c.text).size(), big5Width(c.text)) << c.text.toStdString();
+    }
+    QString all;
+    for (char32_t c = 1; c <= 0x10FFFF; c += (c < 0x10000 ? 1 : 97))
+        if (c < 0xD800 || c > 0xDFFF)
+            all += ofCodePoint(c);
+    EXPECT_EQ(encodeKeepingWidths(all).size(), big5Width(all));
+}
+
+TEST(FullWidth, EverySingleByteCharacterTakesItsDoubleByteForm)
+{
+    EXPECT_EQ(fullWidth(u"A1 ,中~"_qs), u"Ａ１　，中～"_qs);
+    EXPECT_EQ(fullWidth(u"\t"_qs), u"\t"_qs); // a control character has no full-width form
 }
 
 TEST(Big5Collation, OrdersByBig5BytesIgnoringTrailingBlanks)

@@ -1,6 +1,7 @@
 // The start form: screen buttons under rights and the approval module, the launchers, the exits
 // with their log row, the bulletin board's lines and a ticker step.
 #include "framework/record_fixture.h"
+#include "platform/text/full_width.h"
 #include "schema/schema_parser.h"
 #include "shell/screens/start_form.h"
 
@@ -107,7 +108,7 @@ TEST_F(StartFormTest, TheBoardAndTheTickerReadTheBulletinTable)
     EXPECT_FALSE(qobject_cast<QLabel*>(f.object(u"Form1.pageframe1.fmain.pubcon.Label3"))->isVisibleTo(&f));
     EXPECT_EQ(f.pages()->currentIndex(), 0);
     f.tickerStep();
-    EXPECT_EQ(f.tickerBox()->text(), fullWidth(u"年"_qs));
+    EXPECT_EQ(f.tickerBox()->text(), text::fullWidth(u"年"_qs));
     EXPECT_EQ(f.tickerState().pscroorder, 2);
     EXPECT_DOUBLE_EQ(settings.number(u"_xtop3"), 3.25);
     EXPECT_DOUBLE_EQ(settings.number(u"_xleft3"), 27.75);

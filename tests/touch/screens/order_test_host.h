@@ -56,6 +56,9 @@ public:
     void setShownQuantity(double quantity) override { show(u"form1.stextbox10", quantity, kit_.decimals.quantity); }
     void refreshLines() override { lineGrid()->refresh(); }
     void runLineEdit() override { button(u"form1.shape9")->click(); }
+    os::SerialLine& poleDisplay() override { return kit_.poleDisplay; }
+    os::SerialLine& digitDisplay() override { return kit_.digitDisplay; }
+    int displayPort() const override { return kit_.displayPort; }
 
     framework::LineGrid* lineGrid() const
     {

@@ -30,6 +30,8 @@ public:
     tiles::AddOnAnswer pickAddOn(const tiles::AddOnOffer& offer) override;
     double askPeople() override;
     tiles::ProcessChoiceAnswer chooseProcess(const tiles::ProcessChoiceRequest& request) override;
+    os::WeighingScale& scale() override { return kit_.scale; }
+    QString secondScreenFolder() const override { return kit_.secondScreenFolder; }
 
     void newAction() override;
 

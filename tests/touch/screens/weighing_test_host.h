@@ -44,6 +44,7 @@ public:
     void setWeight(double weight) override { number(u"form1.getkey6.text1", weight, kWeightDecimals); }
     void focusEntryBox() override;
     void setEntryMode(const QString& mode) override { text(u"form1.stextbox5")->setText(mode); }
+    os::WeighingScale& scale() override { return kit_.scale; }
 
 protected:
     void init(std::optional<framework::MenuPosition> position) override;

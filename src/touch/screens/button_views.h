@@ -1,0 +1,19 @@
+// The restaurant containers' data written onto their widgets: each button's face (shown, caption,
+// font, caption and back colours) and properties, its check mark and texts, and the pager's
+// visibility, `ppmode` and captions. Nothing here decides: the data is touch/buttons'.
+#pragma once
+#include "touch/buttons/button_data.h"
+#include "touch/screens/button_panel.h"
+
+namespace deruriro::touch::screens {
+
+void showFace(framework::CaptionTile& tile, const buttons::ButtonFace& face);
+
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::MenuButton>& page, bool english);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::KindButton>& page, bool english);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GoodsButton>& page, bool english);
+// Option groups on framework::FlavourGroupTile, set-meal groups on framework::SetMealGroupTile.
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GroupButton>& page, bool english);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::ChoiceButton>& page, bool english);
+
+} // namespace deruriro::touch::screens

@@ -1,0 +1,105 @@
+// The restaurant test host: the first layout's ordering screen as a record screen over `outp_v`
+// and `opitem_v`, with the containers `menuctn`, `kindctn` and `goodctn` (their buttons made from
+// the form's counts), the order's boxes, `shape7` and the line grid `xbrowse1`. Touches and pages
+// run the buttons' rules and the containers are drawn again after each; the choice screens answer
+// from a script. It fills its menus as it is made.
+#pragma once
+#include "button_host_kit.h"
+#include "framework/screens/line_grid.h"
+#include "framework/screens/record_screen.h"
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class RestaurantHost;
+}
+
+namespace deruriro::touch::screens {
+class ButtonPanel;
+}
+
+namespace deruriro::touch::testing {
+
+class RestaurantTestHost : public framework::RecordScreen, public buttons::RestaurantHost {
+    Q_OBJECT
+    Q_PROPERTY(QString pvxmenuno MEMBER pvxmenuno)
+    Q_PROPERTY(double pvxkno READ kindKeyValue)
+    Q_PROPERTY(double pvxgno READ itemKeyValue)
+    Q_PROPERTY(bool psqlquery READ serverMode)
+public:
+    RestaurantTestHost(framework::ScreenHost& host, ButtonKit& kit);
+    ~RestaurantTestHost() override;
+
+    // ButtonHost
+    const core::Settings& settings() const override { return kit_.settings; }
+    const tiles::SaleDecimals& decimals() const override { return kit_.decimals; }
+    core::MessageService& messages() override { return services().messages; }
+    buttons::MenuReads& localReads() override { return *kit_.localReads; }
+    buttons::MenuReads* serverReads() override { return kit_.serverReads.get(); }
+    bool serverMode() const override { return kit_.serverMode; }
+    const buttons::ButtonStyles& styles() const override { return kit_.styles; }
+    bool mobile() const override { return kit_.mobile; }
+    void refreshScreen() override;
+
+    // RestaurantHost
+    buttons::ButtonPage<buttons::MenuButton>& menus() override { return menus_; }
+    buttons::ButtonPage<buttons::KindButton>& kinds() override { return kinds_; }
+    buttons::ButtonPage<buttons::GoodsButton>& goods() override { return goods_; }
+    void refreshContainers() override;
+    QString menuNumber() const override { return pvxmenuno; }
+    void setMenuNumber(const QString& menu) override { pvxmenuno = menu; }
+    qint64 kindKey() const override { return pvxkno_; }
+    void setKindKey(qint64 kind) override { pvxkno_ = kind; }
+    qint64 itemKey() const override { return pvxgno_; }
+    void setItemKey(qint64 item) override { pvxgno_ = item; }
+    db::RowSet& order() override { return *header_; }
+    db::RowSet& orderLines() override { return *lines_; }
+    QString customerNumber() const override;
+    QString invoiceKind() const override;
+    double amount() const override;
+    void setAmount(double amount) override;
+    double tax() const override;
+    void setShownName(const QString& name) override;
+    void setTotalWithTax(double total) override;
+    void setDiscountTotal(double total) override;
+    void setTotalQuantity(double quantity) override;
+    void setLineCount(int lines) override;
+    void setShownQuantity(double quantity) override;
+    void openQuantityKeypad() override;
+    void refreshLines() override;
+    void focusLineColumn(int column) override;
+    void activateCell(int row, int column) override;
+    int activeRow() const override;
+    void setActiveRow(int row) override;
+    int activeColumn() const override;
+    void openChoiceScreen(const buttons::ChoiceScreenRequest& request, buttons::ChoiceState& state) override;
+
+    screens::ButtonPanel* panel(const char* name) const;
+    framework::LineGrid* lineGrid() const;
+
+    QString pvxmenuno;
+    // The choice screens' script, and what they were asked.
+    std::function<void(const buttons::ChoiceScreenRequest&, buttons::ChoiceState&)> choiceScreen;
+    std::vector<buttons::ChoiceScreenRequest> choiceRequests;
+
+protected:
+    void refresh() override;
+
+private:
+    double kindKeyValue() const { return double(pvxkno_); }
+    double itemKeyValue() const { return double(pvxgno_); }
+    QLineEdit* box(QStringView path) const;
+    void show(QStringView path, double value, int decimals);
+
+    ButtonKit& kit_;
+    std::unique_ptr<Ui::RestaurantHost> ui_;
+    buttons::ButtonPage<buttons::MenuButton> menus_;
+    buttons::ButtonPage<buttons::KindButton> kinds_;
+    buttons::ButtonPage<buttons::GoodsButton> goods_;
+    qint64 pvxkno_ = 0, pvxgno_ = 0;
+    db::RowSet* header_ = nullptr;
+    db::RowSet* lines_ = nullptr;
+};
+
+} // namespace deruriro::touch::testing
