@@ -1,5 +1,6 @@
 # Run by the layer_check target: every #include "folder/..." of a source folder names a folder that
-# comes before it in FOLDERS (or itself), and a rule folder never includes from a screens/ folder.
+# comes before it in FOLDERS (or itself), a rule folder never includes from a screens/ folder, and no
+# string literal of a screens/ folder holds SQL (screens read and write through the rules).
 # Usage: cmake -DSOURCE_DIR=<src> -DFOLDERS=<list> -P check_layers.cmake
 
 # The rank of a path under src/: the index of its folder in FOLDERS (the longest that matches), and
@@ -28,12 +29,40 @@ function(layer_of path out)
   set(${out}_SCREENS ${screens} PARENT_SCOPE)
 endfunction()
 
+# SQL in a literal: a keyword in capitals, as the program writes its statements, or a keyword pair in
+# any case. A statement split over lines is caught by its first line's keyword.
+set(word_start "(^|[^A-Za-z0-9_])")
+set(word_end "([^A-Za-z0-9_]|$)")
+set(sql_capitals "${word_start}(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|PRAGMA|VACUUM)${word_end}")
+set(sql_pairs "${word_start}(SELECT .* FROM|INSERT INTO|UPDATE [^ ]+ SET|DELETE FROM|(CREATE|DROP|ALTER) (TABLE|INDEX|VIEW|SCHEMA))${word_end}")
+
+# The string literals of `line` into <out>, a trailing comment left out.
+function(literals_of line out)
+  string(REGEX REPLACE "//[^\"]*$" "" code "${line}")
+  string(REGEX MATCHALL "\"([^\"\\\\]|\\\\.)*\"" found "${code}")
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(faults "")
 foreach(source IN LISTS sources)
   layer_of("${source}" file)
   if(file_RANK EQUAL -1)
     continue()
+  endif()
+  if(file_SCREENS)
+    file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "\"")
+    foreach(line IN LISTS lines)
+      literals_of("${line}" texts)
+      foreach(literal IN LISTS texts)
+        string(TOUPPER "${literal}" upper)
+        if(literal MATCHES "${sql_capitals}" OR upper MATCHES "${sql_pairs}")
+          string(STRIP "${line}" shown)
+          string(APPEND faults "  ${source}: SQL in a screen: ${shown}\n")
+          break()
+        endif()
+      endforeach()
+    endforeach()
   endif()
   file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
   foreach(line IN LISTS includes)
@@ -50,5 +79,5 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "Includes against the folder order:\n${faults}")
+  message(FATAL_ERROR "Against the layers (includes in the folder order, no SQL in screens):\n${faults}")
 endif()

@@ -63,6 +63,61 @@
     </message>
 </context>
 <context>
+    <name>ApprovalBlock</name>
+    <message>
+        <source>簽核人員1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(&apos;.T.&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttendanceTotalsDialog</name>
     <message>
         <source>出勤累計重新計算視窗</source>
@@ -409,6 +464,113 @@
     <message>
         <source>本系統未設定資料庫伺服器,後檯命令無法執行</source>
         <translation>This installation has no database server: the back-end commands cannot run.</translation>
+    </message>
+</context>
+<context>
+    <name>DailyReportScreen</name>
+    <message>
+        <source>人員出勤狀況日報表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SALES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deptn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deptno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seekdept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列印方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期+人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員+日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>僅印異常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(遲到,早退,請假,曠職)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組單號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JOBGP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jbgpn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jbgpno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seekjob</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1327,65 @@
     </message>
 </context>
 <context>
+    <name>LeaveSearch</name>
+    <message>
+        <source>人員請假登錄資料查詢處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序        號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srestn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部        門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>版    本</source>
@@ -1585,6 +1806,141 @@
     </message>
 </context>
 <context>
+    <name>Srest</name>
+    <message>
+        <source>人員請假登錄管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRITEM_V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srestn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登錄日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.datadate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(非連續假,請分張建立)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>總天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.srtday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>啟始日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.srbdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.sredate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.sruhy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>註記說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SREST_V.srrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form1.xbrowse1.grid1.column1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TitleScreen</name>
     <message>
         <source>公司抬頭設定</source>
@@ -1741,6 +2097,61 @@
     </message>
     <message>
         <source>USERMARK_V.smmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>absence::leave_windows</name>
+    <message>
+        <source>人員請假登錄資料流覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登錄日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員請假登錄資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員請假登錄資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止日期</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2706,6 +3117,41 @@
     <message>
         <source>的連接埠 %1 不在 1 到 65535 之間</source>
         <translation>has the port %1, which is not from 1 to 65535</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::absence::SrestScreen</name>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>換算時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4841,10 +5287,6 @@
         <translation>must be a font name or a list of names</translation>
     </message>
     <message>
-        <source>字型大小必須大於零</source>
-        <translation>the size must be above zero</translation>
-    </message>
-    <message>
         <source>字型 %1 沒有定義</source>
         <translation>font %1 is not defined</translation>
     </message>
@@ -4974,6 +5416,10 @@
         <source>sum 只能加總數值</source>
         <translation>a sum adds numbers only</translation>
     </message>
+    <message>
+        <source>報表資料沒有連結欄位 %1</source>
+        <translation>the rows have no field %1 to link by</translation>
+    </message>
 </context>
 <context>
     <name>report::report_file</name>
@@ -4987,6 +5433,18 @@
     <message>
         <source>報表的資料表 %1 不存在</source>
         <translation>The report&apos;s table %1 does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>reports::daily_report_print</name>
+    <message>
+        <source>下列人員當日所屬任務編組超過18組,備註欄只列前18組,各編組仍照常列印:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此範圍無任何資料</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

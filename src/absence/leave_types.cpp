@@ -53,4 +53,21 @@ QString hoursMask(int hourDecimals)
     return core::getimk(kHoursMaskWidth, digit(hourDecimals));
 }
 
+QString daysPattern(int dayDecimals)
+{
+    if (dayDecimals <= 0)
+        return QStringLiteral("[0-9]{0,%1}").arg(kDaysMaskWidth);
+    return QStringLiteral("[0-9]{0,%1}(\\.[0-9]{0,%2})?").arg(kDaysMaskWidth - dayDecimals - 1).arg(dayDecimals);
+}
+
+QString daysText(double days, int dayDecimals)
+{
+    return core::writeNumber(days, kDaysMaskWidth, dayDecimals).trimmed();
+}
+
+QString hoursText(double hours, int hourDecimals)
+{
+    return core::writeNumber(hours, kHoursMaskWidth, hourDecimals).trimmed();
+}
+
 } // namespace deruriro::absence

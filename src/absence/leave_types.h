@@ -53,5 +53,10 @@ double leaveHours(double days, const LeaveHoursOptions& options, const shifts::S
 // hour decimals (0 to 2): 2 day decimals give "9999999.99", 0 hour decimals "99999".
 QString daysMask(int dayDecimals);
 QString hoursMask(int hourDecimals);
+// What a days cell takes as it is typed: the digits and decimals its mask allows.
+QString daysPattern(int dayDecimals);
+// Days and hours as their masks show them, without the leading blanks.
+QString daysText(double days, int dayDecimals);
+QString hoursText(double hours, int hourDecimals);
 
 } // namespace deruriro::absence

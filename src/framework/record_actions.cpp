@@ -2,8 +2,20 @@
 
 #include "core/mark_catalogue.h"
 #include "core/messages.h"
+#include "platform/db/query.h"
 
 namespace deruriro::framework {
+
+bool tableHasRows(db::Database& db, const QString& table)
+{
+    for (const QString& container : {QStringLiteral("VK"), QStringLiteral("RZ")}) {
+        if (!db.table(container, table))
+            continue;
+        const db::Result<std::optional<std::vector<db::Value>>> row = db::Select(db, container, table).first();
+        return row && row->has_value();
+    }
+    return false;
+}
 
 RecordActions::RecordActions(core::Services& services, db::DataSession& session, RecordToolbarConfig config,
                              RecordScreenView& view, RecordStateMachine& machine)

@@ -29,6 +29,10 @@ struct RecordToolbarConfig {
     QString peoffile = QStringLiteral("@");
 };
 
+// Whether the table a `peoffile` names, looked for in the VK container and then in RZ, holds a row;
+// false when neither describes it or the read fails, so an edit is refused rather than let through.
+bool tableHasRows(db::Database& db, const QString& table);
+
 // What the actions ask of the screen they run on.
 class RecordScreenView {
 public:

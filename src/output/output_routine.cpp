@@ -58,6 +58,7 @@ db::Result<report::Document> ReportJob::render() const
     report::RenderOptions options;
     options.variables = &variables_;
     options.dateText = context_.dateText();
+    options.links = links_.get();
     return report::render(*layout, **rows, options);
 }
 
@@ -173,7 +174,8 @@ PageCount pageCountMethod(const db::Value* nTotpage, QChar setting112)
 }
 
 void xReport2(const OutputContext& context, const WorkTable& table, report::Variables& variables, int mode,
-              const QString& layoutName, int first, int last, const QString& exportProgram)
+              const QString& layoutName, int first, int last, const QString& exportProgram,
+              const std::vector<report::TableLink>& links)
 {
     if (mode == kExport) {
         exportTable(context, table, exportProgram);
@@ -182,7 +184,21 @@ void xReport2(const OutputContext& context, const WorkTable& table, report::Vari
     if (mode != kPrinter && mode != kPlatformPreview && mode != kPreviewWindow)
         return;
     say(context, core::MessageKind::Status, QCoreApplication::translate("output::output_routine", "報表資料整理中,請稍後!...."));
-    const ReportJob job(context, table, variables, layoutName);
+    LinkedTables linked;
+    if (!links.empty()) {
+        auto loaded = std::make_shared<std::vector<report::LinkedRecords>>();
+        for (const report::TableLink& link : links) {
+            db::Result<report::LinkedRecords> records = report::LinkedRecords::load(context.services.database, link);
+            if (!records) {
+                context.services.messages.clearStatus();
+                sayFailure(context, records.error());
+                return;
+            }
+            loaded->push_back(std::move(*records));
+        }
+        linked = std::move(loaded);
+    }
+    const ReportJob job(context, table, variables, layoutName, linked);
     if (!countPages(context, job, variables))
         return;
     if (mode == kPreviewWindow) {

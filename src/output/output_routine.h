@@ -24,9 +24,11 @@ PageCount pageCountMethod(const db::Value* nTotpage, QChar setting112);
 
 // The caller's variables carry `nTotpage` in and the page total out; the layout sees all of them.
 // Pages `first` and `last` (printer mode only): 0 in either means every page; otherwise the range
-// goes to the printer as it is, not swapped and not checked against the total.
+// goes to the printer as it is, not swapped and not checked against the total. The linked tables'
+// records are loaded once for the output, and the layout reads them as `<name>.<field>`.
 void xReport2(const OutputContext& context, const WorkTable& table, report::Variables& variables, int mode,
-              const QString& layoutName, int first = 0, int last = 0, const QString& exportProgram = {});
+              const QString& layoutName, int first = 0, int last = 0, const QString& exportProgram = {},
+              const std::vector<report::TableLink>& links = {});
 
 // The older routine: 1 printer (all pages, or the range getpageno asks for when 1:78 is '1'),
 // 2 preview, 3 a file of `kind` (0: from 1:58, and 3 when that is 0 too; 1 the spreadsheet list,

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QPrinter;
 
@@ -26,12 +28,18 @@ struct WorkTable {
 
 struct OutputContext;
 
-// One report of a screen's run: a layout of rpt/ over the work table with the caller's variables.
-// Every render reads the table from its first row again; the preview window renders through it.
+// The records of the tables linked to a report's rows, loaded once for an output.
+using LinkedTables = std::shared_ptr<const std::vector<report::LinkedRecords>>;
+
+// One report of a screen's run: a layout of rpt/ over the work table with the caller's variables
+// (and the tables linked to its rows). Every render reads the table from its first row again; the
+// preview window renders through it.
 class ReportJob {
 public:
-    ReportJob(const OutputContext& context, WorkTable table, const report::Variables& variables, QString layoutName)
-        : context_(context), table_(std::move(table)), variables_(variables), layoutName_(std::move(layoutName))
+    ReportJob(const OutputContext& context, WorkTable table, const report::Variables& variables, QString layoutName,
+              LinkedTables links = {})
+        : context_(context), table_(std::move(table)), variables_(variables), layoutName_(std::move(layoutName)),
+          links_(std::move(links))
     {
     }
 
@@ -45,6 +53,7 @@ private:
     WorkTable table_;
     const report::Variables& variables_;
     QString layoutName_;
+    LinkedTables links_;
 };
 
 // The screens of the output road that come with the preview window and the page dialogs.

@@ -4,64 +4,22 @@
 // (settlement_store.h); tests over vectors.
 #pragma once
 #include "personnel/employee_record.h"
+#include "punches/period_lines.h"
 #include "shifts/schedule_records.h"
 #include "shifts/shift_record.h"
 
 #include <QDate>
 #include <QString>
 
-#include <array>
 #include <vector>
 
 namespace deruriro::payroll_transfer {
 
-// An attendance line (DAYITEM) with its row id, by which the run marks it transferred.
-struct PeriodLine {
-    qint64 rowId = 0;
-    QString tradeno;
-    double line_no = 0;
-    QString salesno;
-    QDate datadate;
-    QString worktype;
-    int holdchk = 0;
-    QString sttime, endtime;
-    double addno = 0;
-    int lateno = 0;
-    int leftno = 0;
-    int clsmark = 0;
-    std::array<double, 20> pnote{};
-};
-
-// A leave line (SRITEM); `approved` is its document's (SREST) flag.
-struct LeaveLine {
-    qint64 rowId = 0;
-    QString srno;
-    double line_no = 0;
-    QString salesno;
-    QDate tradedate;
-    QString worktype;
-    QString srtype;
-    double srday = 0;
-    int clsmark = 0;
-    bool approved = false;
-};
-
-// An outside-work line (OUTSITEM); `approved` is its document's (OUTSIDE) flag.
-struct OutsideLine {
-    QString outsno;
-    QString salesno;
-    QDate outdate;
-    double srday = 0;
-    bool approved = false;
-};
-
-// An approved overtime line (OVERITEM); `hours` is its `srday`.
-struct OvertimeLine {
-    QString srno;
-    QString salesno;
-    QDate tradedate;
-    double hours = 0;
-};
+// The period's lines as the one period reader gives them (punches/period_lines.h).
+using PeriodLine = punches::PeriodLine;
+using LeaveLine = punches::LeaveLine;
+using OutsideLine = punches::OutsideLine;
+using OvertimeLine = punches::OvertimeLine;
 
 class SettlementData {
 public:

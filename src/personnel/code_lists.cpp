@@ -1,5 +1,6 @@
 #include "personnel/code_lists.h"
 
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 namespace deruriro::personnel {
@@ -7,27 +8,16 @@ namespace deruriro::personnel {
 db::Result<std::vector<CodeRow>> codeRows(db::Database& db, const QString& table, const QString& codeField,
                                           const QStringList& textFields)
 {
-    QStringList columns{db.quoteName(codeField)};
-    for (const QString& f : textFields)
-        columns << db.quoteName(f);
-    db::Result<db::Statement> stmt = db.prepare(u"SELECT %1 FROM %2 ORDER BY %3, %4"_qs.arg(
-        columns.join(u", "_qs), db.qualifiedTable(u"RZ"_qs, table),
-        db.dialect().orderSql(db.quoteName(codeField), db::FieldType::Character),
-        db.quoteName(QString::fromLatin1(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
+    db::Rows stored = db::Select(db, u"RZ"_qs, table).fields(QStringList{codeField} + textFields).orderBy(codeField).rows();
     std::vector<CodeRow> rows;
-    for (;;) {
-        const db::Result<bool> row = stmt->next();
-        if (!row)
-            return row.error();
-        if (!*row)
-            break;
-        CodeRow r{text::trimRight(stmt->text(0)), {}};
+    for (const db::Row& row : stored) {
+        CodeRow r{text::trimRight(row.text(0)), {}};
         for (int c = 1; c <= textFields.size(); ++c)
-            r.texts << text::trimRight(stmt->text(c));
+            r.texts << text::trimRight(row.text(c));
         rows.push_back(std::move(r));
     }
+    if (!stored.ok())
+        return stored.error();
     return rows;
 }
 

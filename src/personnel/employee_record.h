@@ -20,6 +20,8 @@ struct EmployeeRecord {
     QDate startdate;
     QDate leftdate; // in service while invalid
     int leftmark = 0;
+    QString posin;  // C(20) job title
+    QString hobby1; // C(20)
 };
 
 // Employees loaded once for a run, answering by number without a query per punch. Numbers compare

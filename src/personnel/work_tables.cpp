@@ -2,11 +2,9 @@
 
 namespace deruriro::personnel {
 
-db::Result<db::RowSet*> makeWorkTable(db::DataSession& session, const db::TableDef& table, const WorkTableFill& fill)
+db::Status fillWorkTable(db::Database& db, const db::TableDef& table, const WorkTableFill& fill)
 {
-    db::Database& db = session.database();
     const QString work = db.workContainer();
-    session.close(table.name);
     if (db::Status s = db.createTable(work, table); !s)
         return s.error();
     db::Result<db::RowInserter> insert = db.prepareInsert(work, table.name);
@@ -24,7 +22,15 @@ db::Result<db::RowSet*> makeWorkTable(db::DataSession& session, const db::TableD
         (void)db.dropTable(work, table.name);
         return s.error();
     }
-    return session.openTable(work, table.name, db::Buffering::Row);
+    return {};
+}
+
+db::Result<db::RowSet*> makeWorkTable(db::DataSession& session, const db::TableDef& table, const WorkTableFill& fill)
+{
+    session.close(table.name);
+    if (db::Status s = fillWorkTable(session.database(), table, fill); !s)
+        return s.error();
+    return session.openTable(session.database().workContainer(), table.name, db::Buffering::Row);
 }
 
 } // namespace deruriro::personnel

@@ -16,8 +16,8 @@ int whole(const db::Row& r, int column)
 }
 
 // The fields each table is read with, and the record a row of them gives.
-const QStringList kEmployeeFields{"salesno", "salesname", "incardno",  "deptno",   "jobno",   "worktype",
-                                  "kclock",  "npaytype",  "startdate", "leftdate", "leftmark"};
+const QStringList kEmployeeFields{"salesno", "salesname", "incardno",  "deptno",   "jobno",    "worktype", "kclock",
+                                  "npaytype", "startdate", "leftdate", "leftmark", "posin", "hobby1"};
 
 personnel::EmployeeRecord employeeRow(const db::Row& r)
 {
@@ -33,6 +33,8 @@ personnel::EmployeeRecord employeeRow(const db::Row& r)
     e.startdate = date(r, 8);
     e.leftdate = date(r, 9);
     e.leftmark = whole(r, 10);
+    e.posin = r.text(11);
+    e.hobby1 = r.text(12);
     return e;
 }
 
@@ -181,6 +183,16 @@ std::vector<shifts::RestDate> AttendanceStore::restDatesOn(const QDate& day)
 {
     return read<shifts::RestDate>(
         select(attendance_, "RSTITEM", kRestDateFields).equals(u"holdate"_qs, db::Value::date(day)), restDateRow);
+}
+
+std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsBetween(
+    const QString& first, const QString& last, const std::optional<std::pair<QDate, QDate>>& period)
+{
+    db::Select rows = select(attendance_, "STITEM", kScheduleFields);
+    rows.between(u"salesno"_qs, db::Value::character(first), db::Value::character(last));
+    if (period)
+        rows.between(u"datadate"_qs, db::Value::date(period->first), db::Value::date(period->second));
+    return read<shifts::ScheduleRow>(rows, scheduleRow);
 }
 
 std::vector<TemporaryCard> AttendanceStore::temporaryCards()

@@ -39,6 +39,12 @@ public:
     std::vector<shifts::ScheduleRow> scheduleRowsOf(const QString& salesno);
     std::vector<shifts::RestDate> restDatesOn(const QDate& day);
 
+    // The schedule rows of the employees numbered from `first` to `last` (Big5 order, both included,
+    // each cut to the number's width), and only of the days from `from` to `to` when a period is
+    // given: one query, in entry order.
+    std::vector<shifts::ScheduleRow> scheduleRowsBetween(const QString& first, const QString& last,
+                                                         const std::optional<std::pair<QDate, QDate>>& period);
+
     // The message of the first failed read in the database's words (Chinese); blank when none.
     QString readFailure() const override;
     const std::optional<db::Error>& failure() const { return failure_; }

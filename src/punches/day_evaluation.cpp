@@ -198,6 +198,87 @@ DayFigures dayFigures(const shifts::ShiftRecord& shift, const shifts::DayTimes& 
     return figures;
 }
 
+namespace {
+
+double hoursBetween(const QString& from, const QString& to, int hourDecimals)
+{
+    return core::turndout(from, to, core::kUnitHours, hourDecimals, 1);
+}
+
+bool within(int at, int from, int to)
+{
+    return from <= at && at <= to;
+}
+
+} // namespace
+
+double workedHours(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const WorkedDay& day,
+                   const WorkedHoursRules& rules, int hourDecimals)
+{
+    if (isBlank(day.in) || isBlank(day.out))
+        return 0;
+    if (day.restDay)
+        return hoursBetween(day.in, day.out, hourDecimals);
+    const ShiftTimeline line(shift, times);
+    const int in = line.punch(day.in);
+    const int out = line.punch(day.out);
+    const int lb = line.restFrom(), le = line.restTo();
+    const bool hasEnd = day.scheduledEnd && isTime(line.end());
+    const bool pastEnd = hasEnd && out > line.end();
+    const QString& capped = rules.capOutAtEnd && pastEnd ? times.end : day.out;
+
+    if (in <= lb && out >= le)
+        return text::roundHalfAway(hoursBetween(day.in, capped, hourDecimals) - shift.eattime, hourDecimals);
+    if (within(in, lb, le) && out > le)
+        return hoursBetween(shift.letime, capped, hourDecimals);
+    if (in < lb && within(out, lb, le))
+        return hoursBetween(day.in, rules.restOutToEnd && pastEnd ? times.end : shift.lbtime, hourDecimals);
+    if (within(in, lb, le) && within(out, lb, le))
+        return 0;
+    if (rules.otherEndsAtLeave && !isBlank(day.leaveStart) && line.punch(day.leaveStart) < out)
+        return hoursBetween(day.in, day.leaveStart, hourDecimals);
+    return hoursBetween(day.in, day.out, hourDecimals);
+}
+
+Shortfall shortfall(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const WorkedDay& day,
+                    double workedHours, const ShortfallRules& rules, int hourDecimals)
+{
+    Shortfall result;
+    if ((rules.noneOnRestDay && day.restDay) || !(workedHours > 0) || (shift.chklate == 0 && shift.chkpre == 0))
+        return result;
+    const ShiftTimeline line(shift, times);
+    const int in = line.punch(day.in);
+    const int grace = rules.grace ? shift.lateno : 0;
+    const double shortMinutes
+        = text::roundHalfAway(shift.worktime * 60 - (workedHours + day.leaveHours) * 60, 0);
+
+    double late = 0;
+    if (shift.chklate == 1 && in > line.start()) {
+        const double d = 60 * hoursBetween(times.start, day.in, hourDecimals);
+        if (d > shift.ablate)
+            late = rules.capGivesZeroWhenOver && shortMinutes < 0 ? 0 : shift.ablate;
+        else
+            late = d > grace ? d : 0;
+    }
+    double early = 0;
+    if (shift.chkpre == 1 && line.punch(day.out) < line.end() && shortMinutes - late > 0) {
+        const double e = 60 * hoursBetween(day.out, times.end, hourDecimals);
+        early = std::min(e, double(shift.about));
+    }
+    const double left = shortMinutes - late - early - (late > grace ? 0 : grace);
+    result.absence = text::roundHalfAway(left / 60, hourDecimals);
+
+    // The absence stays as counted: only the lateness is forgiven.
+    if (rules.noonRestClearsLate && within(in, line.restFrom(), line.restTo()))
+        late = 0;
+    if (rules.leaveClearsLate && day.leaveHours > 0
+        && within(in, line.punch(day.leaveStart), line.punch(day.leaveEnd)))
+        late = 0;
+    result.late = int(text::roundHalfAway(late, 0));
+    result.early = int(text::roundHalfAway(early, 0));
+    return result;
+}
+
 std::optional<AttendanceLine> evaluateDay(std::span<const DayRecord> records, DayRules rules,
                                           const EvaluationOptions& options, const shifts::ShiftCalendar& calendar,
                                           const personnel::EmployeeDirectory& employees)

@@ -62,6 +62,61 @@ Overtime windowOvertime(const shifts::ShiftRecord& shift, const shifts::DayTimes
 DayFigures dayFigures(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const QString& in,
                       const QString& out, const FigureRules& rules, int hourDecimals);
 
+// A stored day evaluated again (the attendance reports): its in- and out-time, its rest flag and its
+// first leave. Hours from A to B are `core::turndout(A, B, hours, hourDecimals, 1)`, the end on the
+// next day when it is not after the start; minutes are 60 times such hours.
+struct WorkedDay {
+    QString in{}, out{};
+    bool restDay = false;
+    bool scheduledEnd = true; // the times' end is the day's scheduled end; false: the day has none
+    QString leaveStart{}, leaveEnd{}; // the day's first leave line
+    double leaveHours = 0;        // all the day's leave
+};
+
+// Where the callers of workedHours differ.
+struct WorkedHoursRules {
+    bool capOutAtEnd = true;       // cases 1 to 5 count to the scheduled end at most
+    bool restOutToEnd = true;      // an out-time in the noon rest past the scheduled end counts to that end
+    bool otherEndsAtLeave = true;  // otherwise the first leave's start ends the day when it lies before the out
+};
+// The daily attendance report's rules.
+inline constexpr WorkedHoursRules kDailyReportHours{};
+
+// The hours worked by the noon-rest cases (lb, le the noon rest; the cap at the scheduled end E):
+//   1 in <= lb, out >= le           in to the capped out, less `eattime`
+//   2 in within the rest, out > le  le to the capped out
+//   3 in < lb, out within the rest  in to lb, or to E when the out lies past it
+//   4 in and out within the rest    0
+//   5 any other                     in to the first leave's start when that lies before the out,
+//                                   else in to the out
+// A rest day counts from in to out, neither capped nor less the rest; a blank time gives 0. Every
+// time lies on the shift's timeline, so a night shift's rest after midnight lies after its start.
+double workedHours(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const WorkedDay& day,
+                   const WorkedHoursRules& rules, int hourDecimals);
+
+// Where the callers of shortfall differ.
+struct ShortfallRules {
+    bool grace = true;               // late within the shift's grace counts 0, and the absence keeps it back
+    bool capGivesZeroWhenOver = true; // late past the cap counts 0 on a day with more than its hours
+    bool noneOnRestDay = true;
+    bool noonRestClearsLate = true;  // an in-time within the noon rest counts no late; the absence stays
+    bool leaveClearsLate = true;     // likewise within the first leave's interval, on a day with leave
+};
+inline constexpr ShortfallRules kDailyReportShortfall{};
+
+struct Shortfall {
+    int late = 0;        // minutes
+    int early = 0;       // minutes
+    double absence = 0;  // hours, may be negative
+};
+
+// What a day worked falls short of its shift's working hours: short = worktime x 60 - (worked +
+// leave) x 60 minutes; late up to the cap `ablate` (grace `lateno`), early up to the cap `about`
+// while short - late is above 0, and the absence what is left, in hours at the hour decimals. All 0
+// unless the day worked and the shift counts late or early (`chklate`, `chkpre`).
+Shortfall shortfall(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const WorkedDay& day,
+                    double workedHours, const ShortfallRules& rules, int hourDecimals);
+
 // One employee-day (all records share employee and date; the fixed clock layout can give several).
 // nullopt when the day has no shift, no valid date, or its missing punches give no line.
 std::optional<AttendanceLine> evaluateDay(std::span<const DayRecord> records, DayRules rules,

@@ -148,12 +148,10 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
         doc.deptno = services.departmentOf(first.salesno);
         doc.srtype = first.srtype;
         doc.datadate = first.datadate;
-        double total = 0;
+        std::vector<core::LeaveLineDays> days;
         for (const int i : members) {
             const PunchDocumentLine& l = lines[size_t(i)];
             LeaveItem item;
-            item.salesno = l.salesno;
-            item.srtype = l.srtype;
             item.srhour = l.srhour;
             item.tradedate = l.datadate;
             item.worktype = shift->worktype;
@@ -161,11 +159,13 @@ ConversionPlan planConversion(const std::vector<PunchDocumentLine>& lines, const
             item.endtime = l.outtime;
             item.line_no = double(doc.items.size() + 1);
             item.srday = dayFraction(l.srhour, shift->worktime, services.dayDecimals);
-            total = text::roundHalfAway(total + item.srday, services.dayDecimals);
+            days.push_back({item.tradedate, item.srday});
             doc.items.push_back(item);
         }
-        // The document's days are the total of its lines, as the leave screens show them.
-        doc.srtday = total;
+        const core::LeaveHeaderTotals totals = core::leaveHeaderFromLines(days);
+        doc.srtday = totals.srtday;
+        doc.srbdate = totals.srbdate;
+        doc.sredate = totals.sredate;
         // Lines converted at an earlier save keep their links: their leave stays in that document.
         for (const int i : unlinked[group])
             plan.links.push_back({i, DocumentKind::Leave, doc.srno});
@@ -274,21 +274,21 @@ void applyConversion(const ConversionPlan& plan, db::RowSet& lines, db::RowSet& 
                     {"deptno", C(doc.deptno)},
                     {"srtype", C(doc.srtype)},
                     {"srtday", N(doc.srtday)},
-                    {"srbdate", D(doc.datadate)},
-                    {"sredate", D(doc.datadate)}});
+                    {"srbdate", D(doc.srbdate)},
+                    {"sredate", D(doc.sredate)}});
         for (size_t i = 0; i < doc.route.size(); ++i)
             (void)srest.setValue(u"rsalesno%1"_qs.arg(i + 1), C(doc.route[i]));
-        for (const LeaveItem& item : doc.items)
-            put(sritem, {{"srno", C(doc.srno)},
-                         {"line_no", N(item.line_no)},
-                         {"salesno", C(item.salesno)},
-                         {"srtype", C(item.srtype)},
+        const core::LeaveLineStamp stamp{doc.srno, doc.salesno, doc.srtype};
+        for (const LeaveItem& item : doc.items) {
+            put(sritem, {{"line_no", N(item.line_no)},
                          {"srhour", N(item.srhour)},
                          {"tradedate", D(item.tradedate)},
                          {"worktype", C(item.worktype)},
                          {"sttime", C(item.sttime)},
                          {"endtime", C(item.endtime)},
                          {"srday", N(item.srday)}});
+            (void)core::stampLeaveLine(sritem, stamp);
+        }
     }
     for (const OutsideDocument& doc : plan.outside) {
         for (const OutsideItem& item : doc.items)

@@ -3,6 +3,7 @@
 // new leave (SREST/SRITEM) and outside-work (OUTSIDE/OUTSITEM) documents linked back to the lines.
 // Nothing here writes a table: the screen appends the rows and saves them with the punch document.
 #pragma once
+#include "core/leave_document.h"
 #include "platform/db/database.h"
 #include "punches/punch_document.h"
 #include "shifts/shift_lookup.h"
@@ -60,15 +61,18 @@ struct ConversionServices {
     bool outsideHeaderEmployee = false;   // 3:45 other than '0'
 };
 
+// A line's number, employee and type are its header's (core/leave_document.h), stamped as it is written.
 struct LeaveItem {
-    QString salesno, srtype, sttime, endtime, worktype;
+    QString sttime, endtime, worktype;
     double line_no = 0, srhour = 0, srday = 0;
     QDate tradedate;
 };
 struct LeaveDocument {
     QString srno, salesno, deptno, srtype;
     QDate datadate;
+    // srtday, srbdate, sredate: what a leave header keeps of its lines (core/leave_document.h).
     double srtday = 0;
+    QDate srbdate, sredate;
     ApprovalRoute route; // rsalesno1 .. rsalesno5
     std::vector<LeaveItem> items;
 };

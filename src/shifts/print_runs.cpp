@@ -6,18 +6,15 @@ namespace deruriro::shifts {
 
 db::Status runPrint(const output::OutputContext& context, const std::vector<db::FieldDef>& columns,
                     const personnel::WorkTableFill& fill, report::Variables variables, const QString& layout,
-                    int mode, int first, int last, const QString& exportProgram)
+                    int mode, int first, int last, const QString& exportProgram,
+                    const std::vector<report::TableLink>& links)
 {
     db::Database& db = context.services.database;
     const QString name = context.services.tempNames.tempfile(u'C');
-    {
-        db::DataSession made(db);
-        db::Result<db::RowSet*> table = personnel::makeWorkTable(made, {name, columns, {}}, fill);
-        if (!table)
-            return table.error();
-    }
+    if (db::Status made = personnel::fillWorkTable(db, {name, columns, {}}, fill); !made)
+        return made;
     variables.set(u"nTotpage"_qs, db::Value::numeric(-1));
-    output::xReport2(context, {db.workContainer(), name}, variables, mode, layout, first, last, exportProgram);
+    output::xReport2(context, {db.workContainer(), name}, variables, mode, layout, first, last, exportProgram, links);
     if (const db::Result<bool> exists = db.tableExists(db.workContainer(), name); exists && *exists)
         (void)db.dropTable(db.workContainer(), name);
     return {};

@@ -7,11 +7,13 @@
 
 namespace deruriro::shifts {
 
-// `columns` names the work table's fields (its name is not used). An error only when the table
-// cannot be made or filled; the output road says its own failures.
+// `columns` names the work table's fields (its name is not used); `links` the tables linked to its
+// rows. An error only when the table cannot be made or filled; the output road says its own
+// failures.
 db::Status runPrint(const output::OutputContext& context, const std::vector<db::FieldDef>& columns,
                     const personnel::WorkTableFill& fill, report::Variables variables, const QString& layout,
-                    int mode, int first, int last, const QString& exportProgram);
+                    int mode, int first, int last, const QString& exportProgram,
+                    const std::vector<report::TableLink>& links = {});
 
 // The fields of a described table, in table order; empty when it is not described.
 std::vector<db::FieldDef> tableFields(db::Database& db, const QString& container, const QString& table);

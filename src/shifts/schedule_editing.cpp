@@ -1,6 +1,7 @@
 #include "shifts/schedule_editing.h"
 
 #include "core/document_kinds.h"
+#include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
 #include <QSet>
@@ -14,11 +15,6 @@ namespace {
 QString key(const QString& code)
 {
     return text::trimRight(code);
-}
-
-db::Result<bool> step(db::Statement& stmt)
-{
-    return stmt.next();
 }
 
 } // namespace
@@ -112,37 +108,25 @@ DayTimes ScheduleReferences::times(const QString& worktype) const
 db::Result<ScheduleReferences> loadScheduleReferences(db::Database& db)
 {
     ScheduleReferences refs;
-    const QString rowId = db.quoteName(QLatin1String(db::kRowIdColumn));
-    // In storage order, so that the first stored row of a code answers, as a lookup would.
-    auto employees = db.prepare(QStringLiteral("SELECT salesno, deptno FROM %1 ORDER BY %2")
-                                    .arg(db.qualifiedTable(QStringLiteral("RZ"), QStringLiteral("SALES")), rowId));
-    if (!employees)
-        return employees.error();
-    for (;;) {
-        auto row = step(*employees);
-        if (!row)
-            return row.error();
-        if (!*row)
-            break;
-        const QString code = key(employees->text(0));
+    // In entry order, so that the first stored row of a code answers, as a lookup would.
+    db::Rows employees = db::Select(db, u"RZ"_qs, u"SALES"_qs).fields({u"salesno"_qs, u"deptno"_qs}).rows();
+    for (const db::Row& row : employees) {
+        const QString code = key(row.text(0));
         if (!refs.departmentOf.contains(code))
-            refs.departmentOf.insert(code, key(employees->text(1)));
+            refs.departmentOf.insert(code, key(row.text(1)));
     }
-    auto shifts = db.prepare(QStringLiteral("SELECT worktype, sttime, endtime, addtime, outtime FROM %1 ORDER BY %2")
-                                 .arg(db.qualifiedTable(QStringLiteral("RZ"), QStringLiteral("WITEM")), rowId));
-    if (!shifts)
-        return shifts.error();
-    for (;;) {
-        auto row = step(*shifts);
-        if (!row)
-            return row.error();
-        if (!*row)
-            break;
-        const QString code = key(shifts->text(0));
+    if (!employees.ok())
+        return employees.error();
+    db::Rows shifts = db::Select(db, u"RZ"_qs, u"WITEM"_qs)
+                          .fields({u"worktype"_qs, u"sttime"_qs, u"endtime"_qs, u"addtime"_qs, u"outtime"_qs})
+                          .rows();
+    for (const db::Row& row : shifts) {
+        const QString code = key(row.text(0));
         if (!refs.shiftTimes.contains(code))
-            refs.shiftTimes.insert(code, DayTimes{key(shifts->text(1)), key(shifts->text(2)), key(shifts->text(3)),
-                                                  key(shifts->text(4))});
+            refs.shiftTimes.insert(code, DayTimes{key(row.text(1)), key(row.text(2)), key(row.text(3)), key(row.text(4))});
     }
+    if (!shifts.ok())
+        return shifts.error();
     return refs;
 }
 
@@ -189,34 +173,32 @@ db::Result<ScheduleCheck> checkScheduleRows(db::Database& db, const ScheduleRefe
         }
     }
 
-    // The other documents' rows of the dates the document holds, in one read.
-    QString where = QStringLiteral("tradeno <> ? AND (");
-    if (first <= last)
-        where += QStringLiteral("(datadate >= ? AND datadate <= ?)");
-    if (blankDate)
-        where += QString(first <= last ? QStringLiteral(" OR ") : QString()) + QStringLiteral("datadate = ? OR datadate IS NULL");
-    where += u')';
-    auto stored = db.prepare(QStringLiteral("SELECT salesno, datadate FROM %1 WHERE %2")
-                                 .arg(db.qualifiedTable(QStringLiteral("VK"), QStringLiteral("STITEM")), where));
-    if (!stored)
-        return stored.error();
-    int p = 1;
-    stored->bind(p++, db::Value::character(text::trimRight(tradeno)));
-    if (first <= last) {
-        stored->bind(p++, db::Value::date(QDate::fromJulianDay(first)));
-        stored->bind(p++, db::Value::date(QDate::fromJulianDay(last)));
-    }
-    if (blankDate)
-        stored->bind(p++, db::Value::date(QDate()));
+    // The other documents' rows of the dates the document holds: one read of the dated span, and one
+    // of the blank date when a row has none.
     QSet<std::pair<QString, qint64>> elsewhere;
-    for (;;) {
-        auto row = step(*stored);
-        if (!row)
-            return row.error();
-        if (!*row)
-            break;
-        const QDate date = stored->value(1, db::FieldType::Date).toDate();
-        elsewhere.insert({key(stored->text(0)), date.isValid() ? date.toJulianDay() : 0});
+    const auto others = [&] {
+        return db::Select(db, u"VK"_qs, u"STITEM"_qs)
+            .fields({u"salesno"_qs, u"datadate"_qs})
+            .where(u"tradeno"_qs, db::Compare::NotEqual, db::Value::character(tradeno));
+    };
+    const auto read = [&](const db::Select& select) {
+        db::Rows stored = select.rows();
+        for (const db::Row& row : stored) {
+            const QDate date = row.value(1).toDate();
+            elsewhere.insert({key(row.text(0)), date.isValid() ? date.toJulianDay() : 0});
+        }
+        return stored.status();
+    };
+    if (first <= last) {
+        const db::Status s = read(others().between(u"datadate"_qs, db::Value::date(QDate::fromJulianDay(first)),
+                                                   db::Value::date(QDate::fromJulianDay(last))));
+        if (!s)
+            return s.error();
+    }
+    if (blankDate) {
+        const db::Status s = read(others().equals(u"datadate"_qs, db::Value::date(QDate())));
+        if (!s)
+            return s.error();
     }
     QSet<std::pair<QString, qint64>> named;
     for (const ScheduleRow& r : rows) {
@@ -271,27 +253,22 @@ void prepareForSave(ScheduleDraft& draft, const QString& tradeno, const QDate& d
 
 db::Result<std::vector<ScheduleRow>> rowsToCopy(db::Database& db, const QString& tradeno)
 {
-    auto stmt = db.prepare(QStringLiteral("SELECT line_no, salesno, deptno, worktype FROM %1 WHERE tradeno = ? "
-                                          "ORDER BY line_no, %2")
-                               .arg(db.qualifiedTable(QStringLiteral("VK"), QStringLiteral("STITEM")),
-                                    db.quoteName(QLatin1String(db::kRowIdColumn))));
-    if (!stmt)
-        return stmt.error();
-    stmt->bind(1, db::Value::character(text::trimRight(tradeno)));
+    db::Rows stored = db::Select(db, u"VK"_qs, u"STITEM"_qs)
+                          .fields({u"line_no"_qs, u"salesno"_qs, u"deptno"_qs, u"worktype"_qs})
+                          .equals(u"tradeno"_qs, db::Value::character(tradeno))
+                          .orderBy(u"line_no"_qs)
+                          .rows();
     std::vector<ScheduleRow> rows;
-    for (;;) {
-        auto row = step(*stmt);
-        if (!row)
-            return row.error();
-        if (!*row)
-            break;
+    for (const db::Row& row : stored) {
         ScheduleRow r;
-        r.line_no = stmt->number(0);
-        r.salesno = stmt->text(1);
-        r.deptno = stmt->text(2);
-        r.worktype = stmt->text(3);
+        r.line_no = row.number(0);
+        r.salesno = row.text(1);
+        r.deptno = row.text(2);
+        r.worktype = row.text(3);
         rows.push_back(std::move(r));
     }
+    if (!stored.ok())
+        return stored.error();
     return rows;
 }
 

@@ -84,7 +84,8 @@ struct ScheduleCheck {
     bool stopsSave() const { return !missingEmployees.isEmpty() || !missingShifts.isEmpty(); }
 };
 // The employee in SALES, the shift in WITEM, no row of the employee and date stored under another
-// number; one query reads the other documents' rows of the rows' dates.
+// number; one query reads the other documents' rows of the rows' dates, and one those without a
+// date when a row has none.
 db::Result<ScheduleCheck> checkScheduleRows(db::Database& db, const ScheduleReferences& refs,
                                             const std::vector<ScheduleRow>& rows, const QString& tradeno);
 

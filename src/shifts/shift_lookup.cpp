@@ -146,14 +146,26 @@ bool ShiftCalendar::isCalendarRestDay(const QDate& date, QStringView shiftCode) 
     return restDays_.contains(lookupKey(shiftCode, date));
 }
 
-int ShiftCalendar::scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const
+const ScheduleRow* ShiftCalendar::scheduleRowOf(QStringView salesno, const QDate& date, QStringView shiftCode) const
 {
     const QStringView code = text::withoutTrailingBlanks(shiftCode);
     for (auto [from, to] = dayRows(salesno, date); from != to; ++from) {
         if (text::withoutTrailingBlanks(rows_[size_t(from->second)].worktype) == code)
-            return rows_[size_t(from->second)].restmark;
+            return &rows_[size_t(from->second)];
     }
-    return 0;
+    return nullptr;
+}
+
+int ShiftCalendar::scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const
+{
+    const ScheduleRow* row = scheduleRowOf(salesno, date, shiftCode);
+    return row ? row->restmark : 0;
+}
+
+const ScheduleRow* ShiftCalendar::firstRowOfDay(QStringView salesno, const QDate& date) const
+{
+    const auto [from, to] = dayRows(salesno, date);
+    return from == to ? nullptr : &rows_[size_t(from->second)];
 }
 
 int ShiftCalendar::restFlag(QStringView salesno, const QDate& date, QStringView shiftCode) const

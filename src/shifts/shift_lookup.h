@@ -81,8 +81,12 @@ public:
     }
     // The calendar's answer, whatever 2:43 says.
     bool isCalendarRestDay(const QDate& date, QStringView shiftCode) const;
-    // The rest flag of the first stored row of (date, employee, shift); 0 without one.
+    // The first stored row of (date, employee, shift), or null.
+    const ScheduleRow* scheduleRowOf(QStringView salesno, const QDate& date, QStringView shiftCode) const;
+    // That row's rest flag; 0 without one.
     int scheduleRestMark(QStringView salesno, const QDate& date, QStringView shiftCode) const;
+    // The first stored row of (date, employee), whatever the shift mode; null without one.
+    const ScheduleRow* firstRowOfDay(QStringView salesno, const QDate& date) const;
 
     // The previous date's cut-off and today's calendar rest test, for cross-midnight pairing; in
     // single-shift mode the previous day has no shift.

@@ -3,6 +3,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/key_probe.h"
 #include "platform/db/query.h"
+#include "platform/text/big5_collation.h"
 #include "platform/text/big5_width.h"
 #include "shifts/print_runs.h"
 
@@ -177,6 +178,85 @@ db::Status printGroup(const output::OutputContext& context, const QString& jbgpn
             return {};
         },
         std::move(*variables), QString::fromLatin1(kGroupPrintLayout), mode, first, last, exportProgram);
+}
+
+TaskGroupMembership::TaskGroupMembership(std::vector<TaskGroup> groups, std::vector<GroupMember> members)
+    : groups_(std::move(groups)), members_(std::move(members))
+{
+    for (qsizetype i = 0; i < qsizetype(members_.size()); ++i)
+        byEmployee_[text::trimRight(members_[size_t(i)].salesno)].push_back(i);
+}
+
+QStringList TaskGroupMembership::groupsOn(QStringView salesno, const QDate& day) const
+{
+    QStringList groups;
+    const auto it = byEmployee_.constFind(text::trimRight(salesno));
+    if (it == byEmployee_.constEnd())
+        return groups;
+    for (qsizetype i : *it) {
+        const GroupMember& m = members_[size_t(i)];
+        // A blank date lies before every date, so a blank end bounds nothing in.
+        if (m.bokdate <= day && day <= m.eokdate) {
+            const QString number = text::trimRight(m.jbgpno);
+            if (!groups.contains(number))
+                groups << number;
+        }
+    }
+    return groups;
+}
+
+bool TaskGroupMembership::isMember(QStringView jbgpno, QStringView salesno, const QDate& day) const
+{
+    return groupsOn(salesno, day).contains(text::trimRight(jbgpno));
+}
+
+double TaskGroupMembership::lineIn(QStringView jbgpno, QStringView salesno) const
+{
+    const auto it = byEmployee_.constFind(text::trimRight(salesno));
+    if (it == byEmployee_.constEnd())
+        return 0;
+    const QStringView group = text::withoutTrailingBlanks(jbgpno);
+    for (qsizetype i : *it)
+        if (text::withoutTrailingBlanks(members_[size_t(i)].jbgpno) == group)
+            return members_[size_t(i)].line_no;
+    return 0;
+}
+
+std::vector<const TaskGroup*> TaskGroupMembership::groupsBetween(const QString& first, const QString& last,
+                                                                 GroupOrder order) const
+{
+    const QString from = text::cutToWidth(first, kGroupNumberWidth);
+    const QString to = text::cutToWidth(last, kGroupNumberWidth);
+    std::vector<const TaskGroup*> chosen;
+    for (const TaskGroup& g : groups_)
+        if (text::compareBig5(g.jbgpno, from) >= 0 && text::compareBig5(g.jbgpno, to) <= 0)
+            chosen.push_back(&g);
+    if (order == GroupOrder::ByNumber)
+        std::stable_sort(chosen.begin(), chosen.end(), [](const TaskGroup* a, const TaskGroup* b) {
+            return text::compareBig5(a->jbgpno, b->jbgpno) < 0;
+        });
+    return chosen;
+}
+
+db::Result<TaskGroupMembership> loadTaskGroups(db::Database& db)
+{
+    std::vector<TaskGroup> groups;
+    db::Rows groupRows = db::Select(db, u"RZ"_qs, u"JOBGP"_qs)
+                             .fields({u"jbgpno"_qs, u"jbgpname"_qs, u"bokdate"_qs, u"eokdate"_qs})
+                             .rows();
+    for (const db::Row& r : groupRows)
+        groups.push_back({r.text(0), r.text(1), r.value(2).toDate(), r.value(3).toDate()});
+    if (!groupRows.ok())
+        return groupRows.error();
+    std::vector<GroupMember> members;
+    db::Rows memberRows = db::Select(db, u"RZ"_qs, u"JOBGITEM"_qs)
+                              .fields({u"jbgpno"_qs, u"line_no"_qs, u"salesno"_qs, u"bokdate"_qs, u"eokdate"_qs})
+                              .rows();
+    for (const db::Row& r : memberRows)
+        members.push_back({r.text(0), r.number(1), r.text(2), r.value(3).toDate(), r.value(4).toDate()});
+    if (!memberRows.ok())
+        return memberRows.error();
+    return TaskGroupMembership(std::move(groups), std::move(members));
 }
 
 } // namespace deruriro::shifts

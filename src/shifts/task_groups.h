@@ -3,11 +3,17 @@
 // department, the text the search answers a site's program, and the print `pjobgp` of one group's
 // members padded with blank rows to a full form. They change only the screen's buffers (JOBGP_V
 // and its members JOBGITEM_V); the record toolbar's save writes them in one transaction.
+// Beside them the one rule of membership the reports apply, over the groups read once per run.
 #pragma once
 #include "output/output_services.h"
 #include "platform/db/row_set.h"
 
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+
 #include <optional>
+#include <vector>
 
 namespace deruriro::shifts {
 
@@ -55,5 +61,51 @@ db::Result<report::Variables> groupPrintVariables(db::Database& db, const QStrin
 // them).
 db::Status printGroup(const output::OutputContext& context, const QString& jbgpno, int mode, int first, int last,
                       const QString& exportProgram);
+
+// A group (JOBGP) and a member row (JOBGITEM) as membership reads them.
+struct TaskGroup {
+    QString jbgpno;
+    QString jbgpname;
+    QDate bokdate, eokdate;
+};
+struct GroupMember {
+    QString jbgpno;
+    double line_no = 0;
+    QString salesno;
+    QDate bokdate, eokdate;
+};
+
+enum class GroupOrder {
+    Stored,   // entry order
+    ByNumber, // Big5 order of the number, equal numbers in entry order
+};
+
+// Employee E belongs to group G on day D when a member row of G holds E with bokdate <= D <= eokdate
+// (the group's period as last saved, copied into every member row); one may belong to several
+// groups at once. Numbers compare without trailing blanks.
+class TaskGroupMembership {
+public:
+    TaskGroupMembership() = default;
+    TaskGroupMembership(std::vector<TaskGroup> groups, std::vector<GroupMember> members);
+
+    // The groups the employee belongs to on the day, each once, in the stored order of the member
+    // rows that make him a member.
+    QStringList groupsOn(QStringView salesno, const QDate& day) const;
+    bool isMember(QStringView jbgpno, QStringView salesno, const QDate& day) const;
+    // The line of the employee's first stored member row in the group, whatever its dates; 0 when
+    // he has none.
+    double lineIn(QStringView jbgpno, QStringView salesno) const;
+    // The groups numbered from `first` to `last` (Big5 order, both included, each cut to the
+    // number's width).
+    std::vector<const TaskGroup*> groupsBetween(const QString& first, const QString& last, GroupOrder order) const;
+
+private:
+    std::vector<TaskGroup> groups_;
+    std::vector<GroupMember> members_;
+    QHash<QString, std::vector<qsizetype>> byEmployee_; // member rows, stored order
+};
+
+// JOBGP and JOBGITEM, one query each, in entry order.
+db::Result<TaskGroupMembership> loadTaskGroups(db::Database& db);
 
 } // namespace deruriro::shifts

@@ -73,7 +73,7 @@ public:
     std::vector<shifts::RestDate> restDates() override { return rest; }
     std::vector<PeriodLine> dayLines(const QDate& from, const QDate& to) override
     {
-        return within(lines, from, to, &PeriodLine::datadate);
+        return within<PeriodLine>(lines, from, to, &PeriodLine::datadate);
     }
     std::vector<LeaveLine> leaveLines(const QDate& from, const QDate& to) override
     {

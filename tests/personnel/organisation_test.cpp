@@ -1,6 +1,7 @@
 // The rules of departments, job grades and the organisation chart, over the personnel database's own
 // views: the default day hours, the repeated job-grade code, the chart's level rule, the lines'
 // order at the save, and the work table of the chart's print.
+#include "personnel/code_lists.h"
 #include "personnel/departments.h"
 #include "personnel/job_grades.h"
 #include "personnel/org_chart.h"
@@ -240,6 +241,24 @@ TEST_F(OrganisationTest, ThePrintListsTheLinesOfTheNodesInRangeByLevelThenCodeTh
                                               "B 乙 2 2 E 部門E", "C 丙 2 1 E 部門E"}));
     EXPECT_EQ(printed("C", "C"), (QStringList{"C 丙 2 1 E 部門E"}));
     EXPECT_EQ(printed("D", "Y"), QStringList());
+}
+
+// The lists over the code tables: codes in Big5 order (乙 before 丁, the reverse of their Unicode
+// order), equal codes in entry order, trailing blanks dropped.
+TEST_F(OrganisationTest, ACodeListComesInBig5CodeOrderThenEntryOrder)
+{
+    put("JOBGRADE", {{{"jobno", C(u"丁"_qs)}, {"jobgrade", C(u"四等  "_qs)}},
+                     {{"jobno", C(u"B2"_qs)}, {"jobgrade", C(u"二等"_qs)}},
+                     {{"jobno", C(u"乙"_qs)}, {"jobgrade", C(u"三等"_qs)}},
+                     {{"jobno", C(u"B2  "_qs)}, {"jobgrade", C(u"又二等"_qs)}},
+                     {{"jobno", C(u"A1"_qs)}, {"jobgrade", C(u"一等"_qs)}}});
+    const db::Result<std::vector<CodeRow>> rows = codeRows(*db, u"JOBGRADE"_qs, u"jobno"_qs, {u"jobgrade"_qs});
+    ASSERT_TRUE(rows.ok()) << rows.error().detail.toStdString();
+    QStringList shown;
+    for (const CodeRow& r : *rows)
+        shown << r.code + u'|' + r.texts.join(u',');
+    EXPECT_EQ(shown, (QStringList{"A1|一等", "B2|二等", "B2|又二等", "乙|三等", "丁|四等"}));
+    EXPECT_FALSE(codeRows(*db, u"NOSUCH"_qs, u"jobno"_qs, {}).ok());
 }
 
 } // namespace

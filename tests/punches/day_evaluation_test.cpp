@@ -442,5 +442,88 @@ TEST(DayEvaluation, SoftwareClockImportRules)
     EXPECT_FALSE(e.run("", "")); // no line without punches on a rest day
 }
 
+// The worked hours of a stored day by the noon-rest cases, at two hour decimals.
+TEST(DayEvaluation, WorkedHoursByTheNoonRestCases)
+{
+    const shifts::ShiftRecord day = testing::dayShift();
+    const shifts::ShiftRecord night = testing::nightShiftWithRest(); // 22:00-06:00, rest 02:00-03:00
+    const shifts::DayTimes dayTimes{"0800", "1700", {}, {}};
+    const shifts::DayTimes nightTimes{"2200", "0600", {}, {}};
+    const shifts::DayTimes morning{"0800", "1215", {}, {}}; // a scheduled end inside the rest
+    const WorkedHoursRules uncapped{false, true, true};
+    const struct {
+        const char* what;
+        const shifts::ShiftRecord& shift;
+        const shifts::DayTimes& times;
+        WorkedDay worked;
+        WorkedHoursRules rules;
+        double hours;
+    } cases[] = {
+        {"across the rest", day, dayTimes, {"0800", "1700"}, kDailyReportHours, 8},
+        {"out capped at the end", day, dayTimes, {"0800", "1900"}, kDailyReportHours, 8},
+        {"an early arrival counts", day, dayTimes, {"0700", "1700"}, kDailyReportHours, 9},
+        {"no scheduled end, no cap", day, dayTimes, {"0800", "1900", false, false}, kDailyReportHours, 10},
+        {"the cap switched off", day, dayTimes, {"0800", "1900"}, uncapped, 10},
+        {"in within the rest", day, dayTimes, {"1230", "1900"}, kDailyReportHours, 4},
+        {"out within the rest", day, dayTimes, {"0800", "1230"}, kDailyReportHours, 4},
+        {"out within the rest past its end", day, morning, {"0800", "1230"}, kDailyReportHours, 4.25},
+        {"both within the rest", day, dayTimes, {"1210", "1250"}, kDailyReportHours, 0},
+        {"after the rest", day, dayTimes, {"1400", "1700"}, kDailyReportHours, 3},
+        {"after the rest, to the leave", day, dayTimes, {"1400", "1700", false, true, "1500"}, kDailyReportHours, 1},
+        {"before the rest, to the leave", day, dayTimes, {"0800", "1100", false, true, "1000"}, kDailyReportHours, 2},
+        {"a rest day: in to out", day, dayTimes, {"0800", "1900", true}, kDailyReportHours, 11},
+        {"no out-time", day, dayTimes, {"0800", ""}, kDailyReportHours, 0},
+        {"night, across its rest", night, nightTimes, {"2200", "0600"}, kDailyReportHours, 7},
+        {"night, out within its rest", night, nightTimes, {"2200", "0230"}, kDailyReportHours, 4},
+        {"night, in within its rest", night, nightTimes, {"0230", "0600"}, kDailyReportHours, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(workedHours(c.shift, c.times, c.worked, c.rules, 2), c.hours) << c.what;
+}
+
+// Late, early and absence of a stored day: caps 30, grace 5, eight hours.
+TEST(DayEvaluation, ShortfallWithCapsGraceAndResets)
+{
+    shifts::ShiftRecord shift = testing::dayShift();
+    shift.worktime = 8;
+    shift.ablate = 30;
+    shift.about = 30;
+    const shifts::DayTimes times{"0800", "1700", {}, {}};
+    const struct {
+        const char* what;
+        WorkedDay worked;
+        int late, early;
+        double absence;
+    } cases[] = {
+        {"a full day keeps the grace back", {"0800", "1700"}, 0, 0, -0.08},
+        {"late within the grace", {"0804", "1700"}, 0, 0, -0.02},
+        {"late past the cap", {"0845", "1700"}, 30, 0, 0.25},
+        {"past the cap on a day with more than its hours", {"0845", "1700", false, true, "1700", "1800", 1}, 0, 0, -0.33},
+        {"early past the cap", {"0800", "1600"}, 0, 30, 0.42},
+        {"early within the cap: 0.17 hours are 10.2 minutes", {"0800", "1650"}, 0, 10, -0.09},
+        {"a rest day", {"0845", "1600", true}, 0, 0, 0},
+        {"in within the noon rest", {"1230", "1700"}, 0, 0, 3.5},
+        {"in within the leave", {"1100", "1700", false, true, "0800", "1100", 3}, 0, 0, -0.5},
+        {"no out-time: nothing worked", {"0845", ""}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Shortfall f = shortfall(shift, times, c.worked, workedHours(shift, times, c.worked, kDailyReportHours, 2),
+                                      kDailyReportShortfall, 2);
+        EXPECT_EQ(f.late, c.late) << c.what;
+        EXPECT_EQ(f.early, c.early) << c.what;
+        EXPECT_DOUBLE_EQ(f.absence, c.absence) << c.what;
+    }
+
+    // Minutes carry the rounding of the hours: 20 minutes late are 0.33 hours, 0 or 0.3.
+    const WorkedDay late20{"0820", "1700"};
+    EXPECT_EQ(shortfall(shift, times, late20, 7.67, kDailyReportShortfall, 2).late, 20);
+    EXPECT_EQ(shortfall(shift, times, late20, 8, kDailyReportShortfall, 0).late, 0);
+    EXPECT_EQ(shortfall(shift, times, late20, 7.7, kDailyReportShortfall, 1).late, 18);
+
+    shift.chklate = 0;
+    shift.chkpre = 0;
+    EXPECT_EQ(shortfall(shift, times, {"0845", "1600"}, 6.25, kDailyReportShortfall, 2).absence, 0);
+}
+
 } // namespace
 } // namespace deruriro::punches

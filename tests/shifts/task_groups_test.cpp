@@ -127,3 +127,58 @@ TEST_F(TaskGroupsTest, PrintRowsArePaddedToTheFormAndCarryTheGroupAndEmployee)
 
 } // namespace
 } // namespace deruriro::shifts::testing
+
+namespace deruriro::shifts::testing {
+namespace {
+
+// Membership as the reports read it: the member rows whose period covers the day, each group once
+// in the rows' stored order; the first member row's line whatever its dates; a range's groups in
+// stored or number order.
+TEST_F(TaskGroupsTest, MembershipOfADayTheLineInAGroupAndARangesGroups)
+{
+    const QDate march(2024, 3, 1), april(2024, 4, 1), june(2024, 6, 30);
+    const auto group = [&](const char* no) {
+        put("RZ", "JOBGP", {{{u"jbgpno"_qs, C(QString::fromLatin1(no))}, {u"bokdate"_qs, db::Value::date(march)},
+                             {u"eokdate"_qs, db::Value::date(june)}}});
+    };
+    const auto member = [&](const char* no, double line, const char* salesno, const QDate& from, const QDate& to) {
+        put("RZ", "JOBGITEM",
+            {{{u"jbgpno"_qs, C(QString::fromLatin1(no))}, {u"line_no"_qs, N(line)},
+              {u"salesno"_qs, C(QString::fromLatin1(salesno))}, {u"bokdate"_qs, db::Value::date(from)},
+              {u"eokdate"_qs, db::Value::date(to)}}});
+    };
+    group("G2");
+    group("G10");
+    group("G1");
+    member("G2", 3, "E1", march, june);
+    member("G1", 5, "E1", march, march); // ended before April
+    member("G10", 2, "E1", april, april);
+    member("G10", 7, "E1", march, june); // listed twice: the group once, the first row's line
+    member("G1", 1, "E2", march, june);
+    member("G1", 4, "E1", april, june); // a second row of E1 in G1 that covers April
+    const db::Result<TaskGroupMembership> loaded = loadTaskGroups(*db);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message.toStdString();
+    const TaskGroupMembership& m = *loaded;
+
+    EXPECT_EQ(m.groupsOn(u"E1", april), (QStringList{"G2", "G10", "G1"}));
+    EXPECT_EQ(m.groupsOn(u"E1  ", march), (QStringList{"G2", "G1", "G10"}));
+    EXPECT_TRUE(m.groupsOn(u"E1", QDate(2024, 7, 1)).isEmpty());
+    EXPECT_TRUE(m.isMember(u"G1", u"E2", april));
+    EXPECT_FALSE(m.isMember(u"G2", u"E2", april));
+    EXPECT_EQ(m.lineIn(u"G1", u"E1"), 5); // whatever its dates
+    EXPECT_EQ(m.lineIn(u"G10", u"E1"), 2);
+    EXPECT_EQ(m.lineIn(u"G2", u"E2"), 0);
+
+    const auto numbers = [](const std::vector<const TaskGroup*>& groups) {
+        QStringList out;
+        for (const TaskGroup* g : groups)
+            out << g->jbgpno;
+        return out;
+    };
+    EXPECT_EQ(numbers(m.groupsBetween(u"G1"_qs, u"G2"_qs, GroupOrder::Stored)), (QStringList{"G2", "G10", "G1"}));
+    EXPECT_EQ(numbers(m.groupsBetween(u"G1"_qs, u"G2"_qs, GroupOrder::ByNumber)), (QStringList{"G1", "G10", "G2"}));
+    EXPECT_EQ(numbers(m.groupsBetween(u"G10"_qs, u"G2"_qs, GroupOrder::ByNumber)), (QStringList{"G10", "G2"}));
+}
+
+} // namespace
+} // namespace deruriro::shifts::testing

@@ -1,9 +1,11 @@
 #include "app/screens/subsystem_screens.h"
 
+#include "absence/screens/absence_screens.h"
 #include "admin/screens/admin_screens.h"
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
 #include "punches/screens/punches_screens.h"
+#include "reports/screens/reports_screens.h"
 #include "schedules/screens/schedules_screens.h"
 #include "shell/screens/shell_screens.h"
 #include "shifts/screens/shifts_screens.h"
@@ -20,6 +22,8 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     schedules::registerScreens(host, catalogue);
     punches::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
+    absence::registerScreens(host, catalogue);
+    reports::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
 

@@ -259,17 +259,7 @@ QString RecordScreen::keyInputValue() const
 
 bool RecordScreen::tableHasRows(const QString& table)
 {
-    db::Database& db = services().database;
-    for (const QString& container : {u"VK"_qs, u"RZ"_qs}) {
-        if (!db.table(container, table))
-            continue;
-        auto stmt = db.prepare(u"SELECT 1 FROM "_qs + db.qualifiedTable(container, table) + u" LIMIT 1"_qs);
-        if (!stmt)
-            return false;
-        const db::Result<bool> row = stmt->next();
-        return row && *row;
-    }
-    return false;
+    return framework::tableHasRows(services().database, table);
 }
 
 } // namespace deruriro::framework

@@ -285,6 +285,8 @@ void ShowGrid::setRowSet(db::RowSet& rows, core::DateFormat format, SortedColumn
     sorted_ = sorted;
     GridModel* old = model_;
     auto* source = new RowSetModel(rows, format, this);
+    if (displayText_)
+        source->setDisplayText(displayText_);
     model_ = new GridModel(*source, source);
     model_->setColumns(columnSources_);
     model_->setCaptions(captions_);
@@ -296,6 +298,13 @@ void ShowGrid::setRowSet(db::RowSet& rows, core::DateFormat format, SortedColumn
     });
     if (old)
         delete &old->rowSetModel();
+}
+
+void ShowGrid::setDisplayText(RowSetModel::DisplayText displayText)
+{
+    displayText_ = std::move(displayText);
+    if (model_)
+        model_->rowSetModel().setDisplayText(displayText_);
 }
 
 void ShowGrid::setColumnSources(const QStringList& fields)

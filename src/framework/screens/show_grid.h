@@ -110,6 +110,9 @@ public:
     void setCaptions(const QStringList& captions);
     // Number fields shown as check boxes (GridModel::setTickFields).
     void setTickFields(const QStringList& fields);
+    // The text of the cells in place of core::displayText (a list's own picture of a number), kept
+    // for every row set shown.
+    void setDisplayText(RowSetModel::DisplayText displayText);
 
     // Column 1 of the current row; blank with no row.
     QString currentKey() const;
@@ -134,6 +137,7 @@ private:
     QStringList columnSources_;
     QStringList captions_;
     QStringList tickFields_;
+    RowSetModel::DisplayText displayText_;
     ChooseAction chooseAction_;
     CancelAction cancelAction_;
 };

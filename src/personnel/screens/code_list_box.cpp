@@ -34,7 +34,9 @@ QString CodeListBox::nameOf(const QString& code) const
     return {};
 }
 
-DepartmentList::DepartmentList(db::Database& db, QWidget* parent) : CodeListBox(parent)
+DepartmentList::DepartmentList(db::Database& db, QWidget* parent) : CodeListBox(parent) { read(db); }
+
+void DepartmentList::read(db::Database& db)
 {
     if (db::Result<std::vector<CodeRow>> rows = departmentRows(db))
         setRows(std::move(*rows));

@@ -24,12 +24,14 @@ private:
     std::vector<CodeRow> rows_;
 };
 
-// The departments (`deptno`, `deptname`), read as the list is made; a read that fails leaves only
-// the blank entry.
+// The departments (`deptno`, `deptname`), read as the list is made (or, for a list a form places,
+// once its screen reads them); a read that fails leaves only the blank entry.
 class DepartmentList : public CodeListBox {
     Q_OBJECT
 public:
+    explicit DepartmentList(QWidget* parent = nullptr) : CodeListBox(parent) {}
     DepartmentList(db::Database& db, QWidget* parent = nullptr);
+    void read(db::Database& db);
 };
 
 } // namespace deruriro::personnel

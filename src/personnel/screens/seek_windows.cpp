@@ -1,5 +1,8 @@
 #include "personnel/screens/seek_windows.h"
 
+#include "framework/screens/name_column_delegate.h"
+#include "personnel/employee_name.h"
+
 namespace deruriro::personnel {
 
 const std::vector<SeekWindowConfig>& seekWindows()
@@ -65,6 +68,16 @@ SeekWindow::SeekWindow(framework::ScreenHost& host, const SeekWindowConfig& conf
     grid->cancelButton()->setShortcut(QKeySequence(Qt::Key_Escape));
     if (config_.centred)
         pxytype = 5;
+    if (config_.employeeNameColumn >= 0) {
+        db::Database& db = services().database;
+        grid->grid()->setItemDelegateForColumn(
+            config_.employeeNameColumn, new framework::NameColumnDelegate(
+                                            [&db](const QString& salesno) {
+                                                const db::Result<std::optional<QString>> name = employeeName(db, salesno);
+                                                return name && *name ? **name : QString();
+                                            },
+                                            grid));
+    }
 }
 
 void SeekWindow::load()

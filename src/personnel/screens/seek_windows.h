@@ -21,6 +21,9 @@ struct SeekWindowConfig {
     QString view; // the pick view
     std::vector<SeekColumn> columns;
     bool centred = false; // centred on the screen; else at the top and left it is given
+    // A column (0-based) that shows the name of the employee whose number its field holds, blank for
+    // a number no employee has; -1 for none.
+    int employeeNameColumn = -1;
 };
 
 // The five windows, in the order above.

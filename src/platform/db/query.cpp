@@ -166,6 +166,12 @@ Select& Select::limit(int rows)
     return *this;
 }
 
+Select& Select::unordered()
+{
+    unordered_ = true;
+    return *this;
+}
+
 Select& Select::forUpdate()
 {
     forUpdate_ = true;
@@ -198,7 +204,8 @@ Result<Select::Built> Select::build(bool countOnly) const
     if (!countOnly) {
         const QString entry = db_.quoteName(QLatin1String(kRowIdColumn));
         const QString terms = order_.isEmpty() ? entry : order_.join(QStringLiteral(", ")) + QStringLiteral(", ") + entry;
-        sql += QStringLiteral(" ORDER BY ") + terms;
+        if (!unordered_ || !order_.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + terms;
         if (limit_ > 0)
             sql += QStringLiteral(" LIMIT %1").arg(limit_);
         if (forUpdate_)

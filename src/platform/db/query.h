@@ -46,6 +46,9 @@ public:
     // The tag's fields, as its index orders them.
     Select& orderByTag(const QString& tag);
     Select& limit(int rows);
+    // The rows as the engine finds them, with no order asked: for a large read that the caller puts
+    // in order itself, cheaper than the engine's sort of many wide rows.
+    Select& unordered();
     // The rows read are kept from every other writer until the open transaction ends.
     Select& forUpdate();
 
@@ -80,6 +83,7 @@ private:
     QStringList order_;
     int limit_ = 0;
     bool forUpdate_ = false;
+    bool unordered_ = false;
 };
 
 // The first row, in entry order, whose key field holds a value: the name beside a code, the source of

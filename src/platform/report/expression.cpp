@@ -26,6 +26,19 @@ ValueKind kindOf(db::FieldType type)
     return ValueKind::Text;
 }
 
+db::Value emptyValue(ValueKind kind)
+{
+    switch (kind) {
+    case ValueKind::Text: return db::Value::character({});
+    case ValueKind::Number: return db::Value::numeric(0);
+    case ValueKind::Logical: return db::Value::logical(false);
+    case ValueKind::Date: return db::Value::date({});
+    case ValueKind::DateTime: return db::Value::dateTime({});
+    case ValueKind::Bytes: return db::Value::general({});
+    }
+    return {};
+}
+
 QString plainDateText(const db::Value& value)
 {
     if (value.type() == db::FieldType::Date)
@@ -54,7 +67,7 @@ struct Node {
 enum class Fn { AllTrim, Trim, LTrim, Left, Right, Substr, Len, PadL, PadR, Str, Round, Iif, Empty, Dtoc };
 
 enum class BOp {
-    Const, Field, Variable,
+    Const, Field, Variable, Linked,
     Neg, Not,
     AddNumbers, Concat, SubNumbers, Mul, Div, Mod, AddDays, SubDays, DaysBetween,
     Eq, Ne, Lt, Le, Gt, Ge,
@@ -73,7 +86,8 @@ struct Bound {
     ValueKind kind = ValueKind::Text;
     std::optional<int> decimals;
     int index = 0;
-    db::Value constant;
+    int link = 0;
+    db::Value constant; // a linked field's: its empty value, for a row its table holds nothing for
     QString text; // the expression, for a failure's message
     std::vector<Bound> args;
     std::vector<Step> steps; // a chain's, one fewer than its operands
@@ -208,8 +222,15 @@ private:
         }
         if (c.isLetter() || c == u'_') {
             const qsizetype start = pos_;
-            while (pos_ < text_.size() && (text_[pos_].isLetterOrNumber() || text_[pos_] == u'_'))
+            const auto nameGoesOn = [this] { return pos_ < text_.size() && (text_[pos_].isLetterOrNumber() || text_[pos_] == u'_'); };
+            while (nameGoesOn())
                 ++pos_;
+            // A linked table's field: the table's name, a point, the field's.
+            if (pos_ + 1 < text_.size() && text_[pos_] == u'.' && (text_[pos_ + 1].isLetter() || text_[pos_ + 1] == u'_')) {
+                ++pos_;
+                while (nameGoesOn())
+                    ++pos_;
+            }
             tok_.kind = Token::Kind::Name;
             tok_.text = text_.mid(start, pos_ - start);
             return true;
@@ -457,10 +478,15 @@ public:
                 fail(n.column, QCoreApplication::translate("report::expression", "沒有名為 %1 的欄位或變數").arg(n.name));
                 return b;
             }
-            b.op = found->place == Binding::Place::Field ? BOp::Field : BOp::Variable;
+            b.op = found->place == Binding::Place::Field      ? BOp::Field
+                   : found->place == Binding::Place::Variable ? BOp::Variable
+                                                              : BOp::Linked;
             b.index = found->index;
+            b.link = found->link;
             b.kind = found->kind;
             b.decimals = found->decimals;
+            if (b.op == BOp::Linked)
+                b.constant = emptyValue(found->kind);
             return b;
         }
         case Node::Op::Unary: {
@@ -847,6 +873,10 @@ db::Value eval(const Bound& b, const EvalScope& s)
     case BOp::Const: return b.constant;
     case BOp::Field: return (*s.row)[size_t(b.index)];
     case BOp::Variable: return (*s.variables)[size_t(b.index)];
+    case BOp::Linked: {
+        const std::vector<db::Value>* record = s.linked ? (*s.linked)[size_t(b.link)] : nullptr;
+        return record ? (*record)[size_t(b.index)] : b.constant;
+    }
     case BOp::Neg: return db::Value::numeric(-eval(b.args[0], s).toNumber());
     case BOp::Not: return db::Value::logical(!eval(b.args[0], s).toBool());
     case BOp::Cond: return eval(b.args[0], s).toBool() ? eval(b.args[1], s) : eval(b.args[2], s);

@@ -1,6 +1,7 @@
 // Report expressions: a small language in the shape of script expressions (literals, names, + - * /
-// %, comparisons, && || !, ?:, calls of a few functions) over the fields of the current work row and
-// the named report variables. It has no loops and no side effects, so every expression ends.
+// %, comparisons, && || !, ?:, calls of a few functions) over the fields of the current work row,
+// the named report variables and the fields of linked tables (a name with its table, `SALES.posin`).
+// It has no loops and no side effects, so every expression ends.
 // An expression is parsed once when its layout loads (syntax errors with their column; nesting past
 // 200 levels is one, while a chain of operators of any length is not nested), bound once
 // per run (every name to its place, every operation checked against the kinds of its operands), and
@@ -25,14 +26,18 @@ namespace deruriro::report {
 enum class ValueKind { Text, Number, Logical, Date, DateTime, Bytes };
 
 ValueKind kindOf(db::FieldType type);
+// The empty value of a kind (a blank text, 0, false, the blank date).
+db::Value emptyValue(ValueKind kind);
 
-// Where a name lives for one run: a field of the work row or a report variable.
+// Where a name lives for one run: a field of the work row, a report variable, or a field of the
+// record a linked table holds for the row (`SALES.posin`: link `link`, its field `index`).
 struct Binding {
-    enum class Place { Field, Variable };
+    enum class Place { Field, Variable, Linked };
     Place place = Place::Field;
     int index = 0;
     ValueKind kind = ValueKind::Text;
     std::optional<int> decimals; // of a numeric field (and what sums it), for its display
+    int link = 0;
 };
 
 // The names a run's expressions may use; names are compared without regard to case.
@@ -54,6 +59,9 @@ struct EvalScope {
     const DateText* dateText = nullptr;
     // Set by the first evaluation that cannot give a value (a division by zero): the run stops.
     std::optional<db::Error>* failure = nullptr;
+    // Each linked table's record for the row; null where the table holds none, and its fields read
+    // empty.
+    const std::vector<const std::vector<db::Value>*>* linked = nullptr;
 };
 
 namespace detail {

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QBuffer>
 
+#include <algorithm>
 #include <map>
 
 namespace deruriro::report {
@@ -34,18 +35,7 @@ namespace {
 
 constexpr double kSlack = 0.01;
 
-db::Value emptyOf(ValueKind kind)
-{
-    switch (kind) {
-    case ValueKind::Text: return db::Value::character({});
-    case ValueKind::Number: return db::Value::numeric(0);
-    case ValueKind::Logical: return db::Value::logical(false);
-    case ValueKind::Date: return db::Value::date({});
-    case ValueKind::DateTime: return db::Value::dateTime({});
-    case ValueKind::Bytes: return db::Value::general({});
-    }
-    return {};
-}
+db::Value emptyOf(ValueKind kind) { return emptyValue(kind); }
 
 std::optional<int> decimalsOf(const db::FieldDef& f)
 {
@@ -70,9 +60,23 @@ public:
     std::vector<Named> variables; // the layout's, the caller's, then the page number
     size_t layoutCount = 0;
     size_t visibleLayoutVariables = 0;
+    const std::vector<LinkedRecords>* links = nullptr;
 
     std::optional<Binding> find(QStringView name) const override
     {
+        if (const qsizetype point = name.indexOf(u'.'); point > 0 && links) {
+            const QStringView table = name.left(point), field = name.mid(point + 1);
+            for (size_t l = 0; l < links->size(); ++l) {
+                if (table.compare((*links)[l].link().name, Qt::CaseInsensitive) != 0)
+                    continue;
+                const std::vector<db::FieldDef>& linked = (*links)[l].fields();
+                for (size_t i = 0; i < linked.size(); ++i)
+                    if (field.compare(linked[i].name, Qt::CaseInsensitive) == 0)
+                        return Binding{Binding::Place::Linked, int(i), kindOf(linked[i].type), decimalsOf(linked[i]),
+                                       int(l)};
+            }
+            return std::nullopt;
+        }
         for (size_t i = 0; i < fields.size(); ++i)
             if (name.compare(fields[i].name, Qt::CaseInsensitive) == 0)
                 return Binding{Binding::Place::Field, int(i), kindOf(fields[i].type), decimalsOf(fields[i])};
@@ -192,6 +196,21 @@ private:
     db::Status bindAll()
     {
         names_.fields = rows_.fields();
+        if (options_.links) {
+            names_.links = options_.links;
+            for (const LinkedRecords& link : *options_.links) {
+                const auto key = std::find_if(names_.fields.begin(), names_.fields.end(), [&](const db::FieldDef& f) {
+                    return f.name.compare(link.link().rowKey, Qt::CaseInsensitive) == 0;
+                });
+                if (key == names_.fields.end())
+                    return layoutError(layout_.file, link.link().name,
+                                       QCoreApplication::translate("report::renderer", "報表資料沒有連結欄位 %1")
+                                           .arg(link.link().rowKey));
+                linkKeys_.push_back(int(key - names_.fields.begin()));
+            }
+            linked_.assign(linkKeys_.size(), nullptr);
+            scope_.linked = &linked_;
+        }
         for (const Variable& v : layout_.variables) {
             for (const db::FieldDef& f : names_.fields)
                 if (f.name.compare(v.name, Qt::CaseInsensitive) == 0)
@@ -266,6 +285,15 @@ private:
         return {};
     }
 
+    // The row the next evaluations read, with each linked table's record for it.
+    void point(const Row& row)
+    {
+        scope_.row = &row;
+        for (size_t i = 0; i < linkKeys_.size(); ++i)
+            linked_[i] = size_t(linkKeys_[i]) < row.size() ? (*options_.links)[i].find(row[size_t(linkKeys_[i])].toText())
+                                                          : nullptr;
+    }
+
     // ---- pagination
 
     db::Status paginate()
@@ -287,7 +315,7 @@ private:
         }
         std::vector<db::Value> keys(groups);
         std::vector<db::Value> nextKeys(groups);
-        scope_.row = cur;
+        point(*cur);
         for (size_t g = 0; g < groups; ++g)
             keys[g] = groupKeys_[g].evaluate(scope_);
         startPage(*cur);
@@ -314,7 +342,7 @@ private:
             firstRow = false;
 
             // The detail row.
-            scope_.row = cur;
+            point(*cur);
             const bool showDetail = detail_.band->present && (!detail_.printWhen || detail_.printWhen->test(scope_));
             if (showDetail)
                 makeRoom(detail_.band->height, *cur);
@@ -332,7 +360,7 @@ private:
                 return more.error();
             changed = 0;
             if (*more) {
-                scope_.row = nxt;
+                point(*nxt);
                 for (size_t g = 0; g < groups; ++g)
                     nextKeys[g] = groupKeys_[g].evaluate(scope_);
                 changed = groups;
@@ -391,7 +419,7 @@ private:
     {
         if (!b.printWhen)
             return true;
-        scope_.row = &row;
+        point(row);
         return b.printWhen->test(scope_);
     }
 
@@ -416,7 +444,7 @@ private:
 
     void renewVariables(const Row& row)
     {
-        scope_.row = &row;
+        point(row);
         for (size_t i = 0; i < variables_.size(); ++i) {
             const BoundVariable& v = variables_[i];
             switch (v.variable->calculation) {
@@ -478,7 +506,7 @@ private:
 
     void put(const BoundBand& b, const Row& row)
     {
-        scope_.row = &row;
+        point(row);
         const QPointF origin(layout_.margins.left, y_);
         for (const BoundElement& be : b.elements) {
             if (be.printWhen && !be.printWhen->test(scope_))
@@ -522,6 +550,8 @@ private:
     size_t pageNumberSlot_ = 0;
     std::vector<BoundVariable> variables_;
     std::vector<BoundExpression> groupKeys_;
+    std::vector<int> linkKeys_; // each link's key field in the rows
+    std::vector<const std::vector<db::Value>*> linked_;
     BoundBand title_, pageHeader_, detail_, pageFooter_, summary_;
     std::vector<BoundBand> groupHeaders_, groupFooters_;
     DateText dateText_;

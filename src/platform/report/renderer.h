@@ -13,6 +13,7 @@
 #include "platform/report/display_list.h"
 #include "platform/report/expression.h"
 #include "platform/report/layout.h"
+#include "platform/report/linked_tables.h"
 #include "platform/report/row_source.h"
 
 #include <utility>
@@ -39,6 +40,8 @@ inline constexpr const char* kPageNumberName = "_pageno";
 struct RenderOptions {
     const Variables* variables = nullptr;
     DateText dateText; // empty: plainDateText
+    // Tables linked to the rows; each link's row key must be a field of the rows.
+    const std::vector<LinkedRecords>* links = nullptr;
 };
 
 db::Result<Document> render(const Layout& layout, RowSource& rows, const RenderOptions& options = {});

@@ -8,7 +8,7 @@ MenuReads* readsOf(ButtonHost& host) { return host.serverMode() ? host.serverRea
 
 bool noConnection(ButtonHost& host)
 {
-    core::msgbox(host.messages(), host.settings().isEnglish(), framework::noConnectionText());
+    core::msgbox(host.messages(), framework::noConnectionMessage());
     return false;
 }
 

@@ -37,7 +37,7 @@ public:
 // The reads a host's mode asks for: the server's in server mode (null when it has none), else its
 // own tables'.
 MenuReads* readsOf(ButtonHost& host);
-// "S 無法建立通道,請重新進入系統" (framework::noConnectionText), and false for the handler to end with.
+// "S 無法建立通道,請重新進入系統" (framework::noConnectionMessage), and false for the handler to end with.
 bool noConnection(ButtonHost& host);
 
 // The working values the ordering button opens a choice screen with and reads back after it: the

@@ -63,7 +63,7 @@ protected:
     // Opens the report from the menu and runs `act` on it while it is shown; the act closes it.
     template <class S> void fromMenu(const char* name, int item, std::function<void(S&)> act)
     {
-        ScreensFixture::whenShown<S>([act](S& s) {
+        whenShown<S>([act](S& s) {
             act(s);
             if (!s.releasing())
                 s.bar()->button(ReportButton::Exit)->click();

@@ -5,6 +5,7 @@
 #include "support/english_texts.h"
 #include "personnel/personnel_fixture.h"
 #include "personnel/screens/personnel_screens.h"
+#include "support/when_shown.h"
 
 #include <optional>
 #include <QApplication>
@@ -17,36 +18,13 @@
 
 namespace deruriro::personnel::testing {
 
+using deruriro::testing::whenShown;
+
 struct ScreensFixture : PersonnelFixture {
     ScreensFixture()
     {
         area.resize(1000, 700);
         registerScreens(host, catalogue);
-    }
-
-    // Runs `act` on the screen of type S in the modal window that shows next; with `required`
-    // false, nothing when none shows. A window still open five seconds later is a broken test: it
-    // is released so the test can end.
-    template <class S> static void whenShown(std::function<void(S&)> act, bool required = true)
-    {
-        QTimer::singleShot(0, [act, required] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            S* screen = dialog ? dialog->findChild<S*>() : nullptr;
-            if (!screen) {
-                if (required)
-                    ADD_FAILURE() << "no such window is open";
-                return;
-            }
-            QApplication::setActiveWindow(dialog);
-            QPointer<S> watched(screen);
-            QTimer::singleShot(5000, [watched] {
-                if (watched && !watched->releasing()) {
-                    ADD_FAILURE() << "the window was never closed";
-                    watched->release();
-                }
-            });
-            act(*screen);
-        });
     }
 
     // Where screenshots go, when DERURIRO_SCREENSHOTS names a folder.

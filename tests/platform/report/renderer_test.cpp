@@ -212,6 +212,46 @@ TEST(Renderer, ReadsAnOpenViewsRowsToo)
     EXPECT_EQ(rows.position(), 1) << "the view's current row stays";
 }
 
+// A linked table's record is the first stored under the row's key, trailing blanks not counting; a
+// row whose key no record holds reads its fields empty; a field the table lacks stops the run.
+TEST(Renderer, RowsReadTheFieldsOfTheirLinkedRecord)
+{
+    db::ContainerDef rz;
+    rz.name = u"RZ"_qs;
+    rz.tables = {{u"SALES"_qs, {testing::chr("salesno", 10), testing::chr("posin", 12)}, {}},
+                 {u"WORK"_qs, {testing::chr("salesno", 10)}, {}}};
+    WorkTable table(0);
+    ASSERT_TRUE(table.db->attach(rz, table.folder.file(u"RZ.db"_qs)).ok());
+    for (const db::TableDef& t : rz.tables)
+        ASSERT_TRUE(table.db->createTable(u"RZ"_qs, t).ok());
+    auto stmt = table.db->prepare(u"INSERT INTO RZ.SALES (salesno, posin) VALUES ('E1', '經理'), ('E1', '重複'), "
+                                  "('E2', '工程師')"_qs);
+    ASSERT_TRUE(stmt->run().ok());
+    stmt = table.db->prepare(u"INSERT INTO RZ.WORK (salesno) VALUES ('E2  '), ('E9'), ('E1')"_qs);
+    ASSERT_TRUE(stmt->run().ok());
+    const db::Result<LinkedRecords> sales =
+        LinkedRecords::load(*table.db, {u"SALES"_qs, u"RZ"_qs, u"SALES"_qs, u"salesno"_qs, u"salesno"_qs});
+    ASSERT_TRUE(sales.ok());
+    const std::vector<LinkedRecords> links{*sales};
+    RenderOptions options;
+    options.links = &links;
+    const auto run = [&](const char* expression) {
+        auto layout = parseLayout(QStringLiteral(R"J({"detail": {"height": 5, "elements": [
+            {"type": "field", "x": 0, "y": 0, "width": 30, "height": 5, "expression": "%1"}]}})J")
+                                      .arg(QLatin1String(expression))
+                                      .toUtf8(),
+                                  u"rp.json"_qs, {});
+        auto rows = TableRowSource::open(*table.db, u"RZ"_qs, u"WORK"_qs);
+        return render(*layout, **rows, options);
+    };
+    const db::Result<Document> doc = run("alltrim(salesno) + ':' + sales.POSIN");
+    ASSERT_TRUE(doc.ok()) << doc.error().message.toStdString();
+    EXPECT_EQ(texts(doc->pages[0]), (QStringList{u"E2:工程師"_qs, u"E9:"_qs, u"E1:經理"_qs}));
+    const db::Result<Document> misspelt = run("SALES.posinn");
+    ASSERT_FALSE(misspelt.ok());
+    EXPECT_TRUE(misspelt.error().message.contains(u"SALES.posinn"_qs)) << misspelt.error().message.toStdString();
+}
+
 // A layout's own picture is kept once however many pages show it; a picture named by the row shows
 // where the row names one that can be read.
 TEST(Renderer, PicturesAreKeptOncePerFile)

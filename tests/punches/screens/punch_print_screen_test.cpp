@@ -8,6 +8,7 @@
 #include "output/screens/report_output.h"
 #include "punches/screens/brcard_screen.h"
 #include "punches/screens/punch_print_screen.h"
+#include "support/when_shown.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 
 namespace deruriro::punches::testing {
 namespace {
+
+using deruriro::testing::whenShown;
 
 using output::ReportButton;
 
@@ -49,20 +52,6 @@ protected:
     }
     QString printed() const { return folder.file(u"printed.pdf"_qs); }
     static void press(output::ReportScreen& s, ReportButton b) { ImportFixture::press(s.bar()->button(b)); }
-    // Runs `act` on the print window once it shows.
-    static void whenShown(std::function<void(PunchPrintScreen&)> act)
-    {
-        QTimer::singleShot(0, [act] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            auto* screen = dialog ? dialog->findChild<PunchPrintScreen*>() : nullptr;
-            if (!screen) {
-                ADD_FAILURE() << "no print window is open";
-                return;
-            }
-            QApplication::setActiveWindow(dialog);
-            act(*screen);
-        });
-    }
 
     output::testing::FakePrograms programs;
     output::testing::FakeOpener opener;
@@ -76,7 +65,7 @@ TEST_F(PunchPrintScreenTest, ThePrintButtonPrintsTheDocumentShownOnPagesOfThirty
     auto* s = openScreen<BrcardScreen>(framework::MenuPosition{3, 1});
     QString shown;
     bool readOnly = false;
-    whenShown([&](PunchPrintScreen& p) {
+    whenShown<PunchPrintScreen>([&](PunchPrintScreen& p) {
         EXPECT_EQ(p.caption(), "刷卡記錄資料列印視窗");
         shown = p.numberBox()->text();
         readOnly = p.numberBox()->isReadOnly();
@@ -100,7 +89,7 @@ TEST_F(PunchPrintScreenTest, TheAdjustButtonFollowsThePunchScreensRight)
     for (const char* rights : {"1111110000", "1111111000"}) {
         s->pUserright = QString::fromLatin1(rights);
         bool hidden = false;
-        whenShown([&](PunchPrintScreen& p) {
+        whenShown<PunchPrintScreen>([&](PunchPrintScreen& p) {
             hidden = p.bar()->button(ReportButton::Adjust)->isHidden();
             press(p, ReportButton::Exit);
         });

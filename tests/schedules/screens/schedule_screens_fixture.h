@@ -18,6 +18,7 @@
 #include "platform/os/launcher.h"
 #include "punches/store_fixture.h"
 #include "schedules/screens/schedules_screens.h"
+#include "support/when_shown.h"
 
 #include <optional>
 #include <QApplication>
@@ -34,6 +35,8 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace deruriro::schedules::testing {
+
+using deruriro::testing::whenShown;
 
 using punches::testing::C;
 using punches::testing::D;
@@ -117,28 +120,6 @@ protected:
         return int(stmt->integer(0));
     }
 
-    // Runs `act` on the screen of type S in the modal window that shows next; a window still open
-    // eight seconds later is a broken test and is released so the test can end.
-    template <class S> static void whenShown(std::function<void(S&)> act)
-    {
-        QTimer::singleShot(0, [act] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            S* screen = dialog ? dialog->findChild<S*>() : nullptr;
-            if (!screen) {
-                ADD_FAILURE() << "no such window is open";
-                return;
-            }
-            QApplication::setActiveWindow(dialog);
-            QPointer<S> watched(screen);
-            QTimer::singleShot(8000, [watched] {
-                if (watched && !watched->releasing()) {
-                    ADD_FAILURE() << "the window was never closed";
-                    watched->release();
-                }
-            });
-            act(*screen);
-        });
-    }
     // Keys as a person types them: each to the widget that has the focus then.
     static void type(const QString& text)
     {

@@ -8,6 +8,7 @@
 #include "personnel/screens/personnel_screens.h"
 #include "shifts/screens/shifts_screens.h"
 #include "shifts/shifts_fixture.h"
+#include "support/when_shown.h"
 
 #include <optional>
 #include <QAbstractButton>
@@ -22,6 +23,8 @@
 
 namespace deruriro::shifts::testing {
 
+using deruriro::testing::whenShown;
+
 struct ScreensFixture : ShiftsFixture {
     ScreensFixture()
     {
@@ -30,30 +33,6 @@ struct ScreensFixture : ShiftsFixture {
         registerScreens(host, catalogue);
     }
 
-    // Runs `act` on the screen of type S in the modal window that shows next; with `required`
-    // false, nothing when none shows. A window still open five seconds later is a broken test: it
-    // is released so the test can end.
-    template <class S> static void whenShown(std::function<void(S&)> act, bool required = true)
-    {
-        QTimer::singleShot(0, [act, required] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            S* screen = dialog ? dialog->findChild<S*>() : nullptr;
-            if (!screen) {
-                if (required)
-                    ADD_FAILURE() << "no such window is open";
-                return;
-            }
-            QApplication::setActiveWindow(dialog);
-            QPointer<S> watched(screen);
-            QTimer::singleShot(5000, [watched] {
-                if (watched && !watched->releasing()) {
-                    ADD_FAILURE() << "the window was never closed";
-                    watched->release();
-                }
-            });
-            act(*screen);
-        });
-    }
 
     // Shows a main screen in the workspace at its menu position.
     template <class S> S* openMain(S* screen, int pad, int item)

@@ -1,0 +1,281 @@
+// The daily attendance report over one month of a company working several shifts a day (2,000
+// employees x 31 days = 62,000 schedule rows and attendance lines, leave on 5% and outside work on
+// 2% of the days): the run end to end as the export button starts it (the records read, every
+// employee-day evaluated, the 88-field work table made, filled, handed to the export program and
+// dropped; rendering pages is measured by bench_report). The baseline reads the lines with one raw
+// SELECT and inserts one raw 88-column row per line in one transaction. Each measure is printed,
+// and last the ratio.
+#include "core/clock.h"
+#include "core/environment.h"
+#include "core/mark_catalogue.h"
+#include "core/scripted_messages.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "core/temp_names.h"
+#include "output/output_services.h"
+#include "platform/os/launcher.h"
+#include "reports/daily_report_print.h"
+#include "reports/daily_report_row.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "bench_checks.h"
+#include "bench_company.h"
+#include "iteration_times.h"
+#include "raw_connection.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace deruriro;
+
+namespace {
+
+constexpr int kEmployees = 2000;
+constexpr int kDays = 31;
+constexpr int kLines = kEmployees * kDays;
+const QDate kFirstDay(2024, 3, 1);
+
+using deruriro::bench::check;
+using deruriro::bench::take;
+
+QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
+QString department(int e) { return QString::asprintf("D%02d", e % 20); }
+
+// Counts the work tables handed over, so a run that output nothing is noticed.
+class CountingExport : public output::ExportPrograms {
+public:
+    std::optional<QString> run(const QString&, const output::WorkTable&) override
+    {
+        ++runs;
+        return std::nullopt;
+    }
+    int runs = 0;
+};
+
+class NoScreens : public output::OutputScreens {
+public:
+    void showPreview(const report::Document&) override {}
+    void showPreviewWindow(const output::ReportJob&) override {}
+    std::pair<int, int> askPages(int, int first, int last) override { return {first, last}; }
+};
+
+class NoOpener : public output::FileOpener {
+public:
+    bool open(const QString&) override { return true; }
+};
+
+struct Company {
+    QTemporaryDir dir;
+    core::Settings settings;
+    core::FixedClock clock{QDateTime(kFirstDay.addDays(kDays), QTime(9, 0))};
+    core::Environment environment{dir.path(), clock};
+    std::unique_ptr<db::Database> db;
+    core::ScriptedMessages messages;
+    std::unique_ptr<core::ChangeLog> changeLog;
+    std::unique_ptr<core::TempNames> tempNames;
+    os::ProcessLauncher launcher;
+    std::unique_ptr<core::Services> services;
+
+    Company()
+    {
+        (void)environment.init(1, settings);
+        settings.setMark(core::Mark::ShiftMode, u"0"); // several shifts a day: the schedule read by period
+        settings.setMark(core::Mark::HourDecimals, u"2");
+        settings.setMark(core::Mark::DayDecimals, u"2");
+        db = take(db::Database::openSqlite({dir.path()}));
+        bench::attachCompany(*db, dir.path());
+        {
+            db::Transaction tx = take(db->begin());
+            bench::createCompanyTables(*db);
+            fill(tx);
+            check(tx.commit());
+        }
+        changeLog = std::make_unique<core::ChangeLog>(dir.path(), settings, clock, messages,
+                                                      core::Workstation{"PC01", "bench"}, nullptr, 50);
+        tempNames = std::make_unique<core::TempNames>(dir.path());
+        services = std::make_unique<core::Services>(settings, environment, *db, messages, *changeLog, clock,
+                                                    *tempNames, launcher);
+        // The export program the run hands its table to; the fake above stands in for running it.
+        QDir(environment.folders().prg).mkpath(u"."_qs);
+        QFile program(environment.folders().prg + u"/ex_pdaywk.js"_qs);
+        if (!program.open(QIODevice::WriteOnly) || program.write("// export\n") < 0)
+            throw std::runtime_error("cannot write the export program");
+    }
+
+    void fill(db::Transaction& tx)
+    {
+        using db::Value;
+        auto sales = take(db->prepareInsert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno", "kclock"}));
+        for (int e = 1; e <= kEmployees; ++e)
+            take(sales.insert(tx, std::vector<Value>{Value::character(employeeNumber(e)),
+                                                     Value::character(QStringLiteral("員工%1").arg(e)),
+                                                     Value::character(QString::asprintf("%06d", e)),
+                                                     Value::character(department(e)), Value::logical(true)}));
+        auto dept = take(db->prepareInsert("RZ", "DEPT", {"deptno", "deptname"}));
+        for (int d = 0; d < 20; ++d)
+            take(dept.insert(tx, std::vector<Value>{Value::character(QString::asprintf("D%02d", d)),
+                                                    Value::character(QStringLiteral("部門%1").arg(d))}));
+        auto shift = take(db->prepareInsert("RZ", "WITEM",
+                                            {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime",
+                                             "lasttime", "chklate", "chkpre", "lateno", "ablate", "about"}));
+        take(shift.insert(tx, std::vector<Value>{Value::character("A"), Value::character("0800"), Value::character("1700"),
+                               Value::character("1200"), Value::character("1300"), Value::numeric(1), Value::numeric(8),
+                               Value::character("0500"), Value::numeric(1), Value::numeric(1), Value::numeric(5),
+                               Value::numeric(30), Value::numeric(30)}));
+        auto schedule = take(db->prepareInsert("VK", "STITEM", {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate"}));
+        auto line = take(db->prepareInsert(
+            "VK", "DAYITEM", {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate", "sttime", "endtime"}));
+        auto leaveHeader = take(db->prepareInsert("VK", "SREST", {"srno", "salesno", "chkmk"}));
+        auto leave = take(db->prepareInsert(
+            "VK", "SRITEM", {"srno", "salesno", "line_no", "tradedate", "worktype", "sttime", "endtime", "srday", "srtype"}));
+        auto outsideHeader = take(db->prepareInsert("VK", "OUTSIDE", {"outsno", "salesno", "chkmk"}));
+        auto outside = take(db->prepareInsert(
+            "VK", "OUTSITEM", {"outsno", "line_no", "salesno", "outdate", "sttime", "endtime", "srday"}));
+        int n = 0;
+        for (int e = 1; e <= kEmployees; ++e)
+            for (int d = 0; d < kDays; ++d) {
+                ++n;
+                const Value who = Value::character(employeeNumber(e));
+                const Value dept = Value::character(department(e));
+                const Value date = Value::date(kFirstDay.addDays(d));
+                take(schedule.insert(tx, std::vector<Value>{Value::character("S00001"), Value::numeric(n), who, dept,
+                                                            Value::character("A"), date}));
+                // Some arrive late, some leave early, most keep the shift.
+                const char* in = n % 7 == 0 ? "0845" : "0758";
+                const char* out = n % 11 == 0 ? "1600" : "1702";
+                take(line.insert(tx, std::vector<Value>{Value::character("D00001"), Value::numeric(n), who, dept,
+                                                        Value::character("A"), date, Value::character(in),
+                                                        Value::character(out)}));
+                if (n % 20 == 0) {
+                    const Value srno = Value::character(QString::asprintf("L%05d", n / 20));
+                    take(leaveHeader.insert(tx, std::vector<Value>{srno, who, Value::numeric(1)}));
+                    take(leave.insert(tx, std::vector<Value>{srno, who, Value::numeric(1), date, Value::character("A"),
+                                                             Value::character("1300"), Value::character("1700"),
+                                                             Value::numeric(0.5), Value::character("事假")}));
+                }
+                if (n % 50 == 7) {
+                    const Value outsno = Value::character(QString::asprintf("O%05d", n / 50));
+                    take(outsideHeader.insert(tx, std::vector<Value>{outsno, who, Value::integer(1)}));
+                    take(outside.insert(tx, std::vector<Value>{outsno, Value::numeric(1), who, date,
+                                                               Value::character("1500"), Value::character("1900"),
+                                                               Value::numeric(0.5)}));
+                }
+            }
+    }
+};
+
+Company& company()
+{
+    static std::unique_ptr<Company> c;
+    if (!c)
+        c = std::make_unique<Company>();
+    return *c;
+}
+
+sqlite3_stmt* prepare(RawConnection& raw, const std::string& sql)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(raw.db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(raw.db));
+    return s;
+}
+
+// The lines of the month read raw, and a row of the work table's 88 fields inserted raw for each,
+// its texts and numbers taken from the line's columns.
+void baseline(benchmark::State& state)
+{
+    Company& c = company();
+    const std::vector<db::FieldDef>& fields = reports::dailyReportFields();
+    RawConnection raw(c.dir.filePath("VK.db"));
+    raw.exec("ATTACH DATABASE ':memory:' AS work");
+    std::string create = "CREATE TABLE work.w (", insertSql = "INSERT INTO work.w VALUES (";
+    for (size_t i = 0; i < fields.size(); ++i) {
+        create += (i ? ", " : "") + fields[i].name.toStdString();
+        insertSql += i ? ", ?" : "?";
+    }
+    raw.exec((create + ")").c_str());
+    sqlite3_stmt* select = prepare(raw, "SELECT * FROM DAYITEM WHERE datadate BETWEEN ? AND ?");
+    sqlite3_stmt* insert = prepare(raw, insertSql + ")");
+    const QByteArray from = kFirstDay.toString(u"yyyyMMdd").toLatin1();
+    const QByteArray to = kFirstDay.addDays(kDays - 1).toString(u"yyyyMMdd").toLatin1();
+    for (auto _ : state) {
+        raw.exec("BEGIN IMMEDIATE");
+        sqlite3_bind_text(select, 1, from.constData(), int(from.size()), SQLITE_STATIC);
+        sqlite3_bind_text(select, 2, to.constData(), int(to.size()), SQLITE_STATIC);
+        int rows = 0;
+        const int columns = sqlite3_column_count(select);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            ++rows;
+            for (size_t i = 0; i < fields.size(); ++i) {
+                const int from = int(i) % columns;
+                if (fields[i].type == db::FieldType::Numeric || fields[i].type == db::FieldType::Integer)
+                    sqlite3_bind_double(insert, int(i + 1), sqlite3_column_double(select, from));
+                else
+                    sqlite3_bind_text(insert, int(i + 1), reinterpret_cast<const char*>(sqlite3_column_text(select, from)),
+                                      sqlite3_column_bytes(select, from), SQLITE_TRANSIENT);
+            }
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                throw std::runtime_error(sqlite3_errmsg(raw.db));
+            sqlite3_reset(insert);
+        }
+        sqlite3_reset(select);
+        raw.exec("COMMIT");
+        state.PauseTiming();
+        if (rows != kLines)
+            throw std::runtime_error("the baseline read the wrong lines");
+        raw.exec("DELETE FROM work.w");
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(select);
+    sqlite3_finalize(insert);
+}
+
+void reportRun(benchmark::State& state)
+{
+    Company& c = company();
+    QPrinter printer;
+    NoScreens screens;
+    CountingExport programs;
+    NoOpener opener;
+    output::RunScratchFiles scratch;
+    const output::OutputContext context{*c.services, printer, screens, programs, opener, scratch};
+    reports::DailyReportPrint print;
+    print.request = {kFirstDay, kFirstDay.addDays(kDays - 1), u""_qs, u"ZZZZZZZZZZ"_qs, u""_qs, u"ZZZZZZZZZZ"_qs, false};
+    for (auto _ : state) {
+        check(reports::printDailyReport(context, print, {6, 0, 0, u"ex_pdaywk"_qs}));
+        state.PauseTiming();
+        if (programs.runs != 1)
+            throw std::runtime_error("the run handed no work table to the export");
+        programs.runs = 0;
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // the output road's report printer is a paint device
+    deruriro::bench::registerFastestOf("baseline", baseline, 3);
+    deruriro::bench::registerFastestOf("reportRun", reportRun, 3);
+    benchmark::Initialize(&argc, argv);
+    deruriro::bench::IterationTimes collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    auto& ms = collector.ms;
+    std::printf("baseline, read %d lines raw and insert an 88-column row for each: %.1f ms\n", kLines, ms["baseline"]);
+    std::printf("daily report run, read, evaluated and its work table filled: %.1f ms\n", ms["reportRun"]);
+    std::printf("ratio: %.2f\n", ms["reportRun"] / ms["baseline"]);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#include "absence/screens/absence_screens.h"
+
+#include "absence/screens/leave_windows.h"
+#include "absence/screens/srest_screen.h"
+#include "framework/screens/screen_windows.h"
+
+namespace deruriro::absence {
+
+void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
+{
+    catalogue.add(u"srest"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestScreen(h); });
+    if (host.pickWindows)
+        host.pickWindows->add(u"seeksr"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(leaveSeekWindow(host), qobject_cast<QWidget*>(request.caller),
+                                             request.value, request.row, request.column);
+        });
+}
+
+void openLeaveForDay(framework::StdScreen& opener, const QString& salesno, const QDate& date, const QString& worktype)
+{
+    (void)framework::execModalScreen(new SrestScreen(opener.host(), LeaveDayOpening{salesno, date, worktype}), &opener,
+                                     framework::MenuPosition{2, 2});
+}
+
+} // namespace deruriro::absence

@@ -1,0 +1,40 @@
+// Acting on a modal window from a screen test: the step that opens the window runs its own event
+// loop until the window ends, so the act is queued before that step and runs once the window shows.
+#pragma once
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace deruriro::testing {
+
+// Runs `act` on the screen of type S in the modal window that shows next; with `required` false,
+// nothing when none shows. A window still open eight seconds later is a broken test: it is released
+// so the test can end rather than hang.
+template <class S> void whenShown(std::function<void(S&)> act, bool required = true)
+{
+    QTimer::singleShot(0, [act = std::move(act), required] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        S* screen = dialog ? dialog->findChild<S*>() : nullptr;
+        if (!screen) {
+            if (required)
+                ADD_FAILURE() << "no such window is open";
+            return;
+        }
+        QApplication::setActiveWindow(dialog);
+        QPointer<S> watched(screen);
+        QTimer::singleShot(8000, [watched] {
+            if (watched && !watched->releasing()) {
+                ADD_FAILURE() << "the window was never closed";
+                watched->release();
+            }
+        });
+        act(*screen);
+    });
+}
+
+} // namespace deruriro::testing
