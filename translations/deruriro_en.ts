@@ -254,6 +254,17 @@
     </message>
 </context>
 <context>
+    <name>ButtonPager</name>
+    <message>
+        <source>上頁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下頁</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CardListScreen</name>
     <message>
         <source>員工門禁卡號查詢</source>
@@ -321,6 +332,13 @@
     </message>
     <message>
         <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceButtons</name>
+    <message>
+        <source>S 最多只能選%1項</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1508,6 +1526,292 @@
     </message>
 </context>
 <context>
+    <name>OvertimeSearch</name>
+    <message>
+        <source>加班登錄資料查詢處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序        號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seekover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部        門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Overwork</name>
+    <message>
+        <source>加班登錄管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERITEM_V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序        號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.srno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seekover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登錄日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.datadate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連續加班</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.longmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seeksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salesno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班期間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>啟日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.srbdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>迄日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.sredate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.srtday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小時</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.tradeno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.sruhy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>備註說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.srrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asalesno1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(&apos;.T.&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asdate1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asalesno2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asdate2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asalesno3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asdate3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asalesno4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asdate4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簽核人員5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asalesno5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.asdate5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.chkmk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.chksales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERWORK_V.chkdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form1.xbrowse1.grid1.column1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1111111000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連續加班結轉</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PBrcard</name>
     <message>
         <source>刷卡記錄資料列印視窗</source>
@@ -2374,6 +2678,79 @@
     <message>
         <source>共修覆%1個錯誤,修覆完成</source>
         <translation>Total fiexed%2errors,revised cover is complete</translation>
+    </message>
+</context>
+<context>
+    <name>approvals::lookoverbrs</name>
+    <message>
+        <source>加班登錄資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登錄日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>approvals::overtime_search</name>
+    <message>
+        <source>找不到檔案(%1)</source>
+        <translation>File not found(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>approvals::overtime_transfer</name>
+    <message>
+        <source>本功能須於查詢狀態(已存檔)下方能執行!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本單非連續加班單,請確認!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無結轉權限,請洽系統權限管理員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤記錄管理系統之出勤序號請設定為流水號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本連續加班單已經結轉,確定再次結轉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3346,6 +3723,119 @@
     </message>
     <message>
         <source>資料結構更新完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::approvals::ApprovedPicture</name>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::approvals::LookOver</name>
+    <message>
+        <source>加班登錄資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::approvals::OverworkScreen</name>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料讀取失敗,請確認!!
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連續加班單已結轉!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::approvals::SeekOver</name>
+    <message>
+        <source>加班登錄資料流覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登錄日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班時數</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5679,6 +6169,13 @@
     <message>
         <source>無法產生密碼雜湊</source>
         <translation>the password cannot be hashed</translation>
+    </message>
+</context>
+<context>
+    <name>tiles</name>
+    <message>
+        <source>S 讀取重量為0,請重試!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

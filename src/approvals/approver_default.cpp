@@ -7,6 +7,11 @@ db::Result<std::optional<UserRow>> loggedInUser(ApprovalStore& store, const Appr
     return store.userRow(options.user);
 }
 
+std::array<QString, kSlots> newOvertimeRoute(const ApprovalOptions& options, const std::optional<UserRow>& user)
+{
+    return options.passwordControl && user ? user->overtime : std::array<QString, kSlots>{};
+}
+
 ApproverField approverFieldDefault(const KindDescriptor& kind, const ApprovalOptions& options,
                                    const std::optional<UserRow>& user)
 {

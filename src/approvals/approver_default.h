@@ -20,6 +20,10 @@ struct ApproverField {
 // when no row holds his id. The overtime application takes its default route from it too.
 db::Result<std::optional<UserRow>> loggedInUser(ApprovalStore& store, const ApprovalOptions& options);
 
+// The route a new overtime application starts with: the logged-in user's overtime route while
+// password control (1:40) is on; five blanks with it off or without his row.
+std::array<QString, kSlots> newOvertimeRoute(const ApprovalOptions& options, const std::optional<UserRow>& user);
+
 ApproverField approverFieldDefault(const KindDescriptor& kind, const ApprovalOptions& options,
                                    const std::optional<UserRow>& user);
 

@@ -2,7 +2,9 @@
 
 #include "core/mail_senders.h"
 #include "core/mark_catalogue.h"
+#include "core/program_decimals.h"
 #include "core/settings.h"
+#include "punches/options_from_settings.h"
 
 namespace deruriro::approvals {
 
@@ -17,6 +19,11 @@ ApprovalOptions approvalOptionsFrom(const core::Settings& settings)
     o.user = settings.text(u"_xnowuser");
     o.mailServer = core::smtpServerFromSettings(settings);
     return o;
+}
+
+OvertimeOptions overtimeOptionsFrom(const core::Settings& settings)
+{
+    return {core::hourDecimals(settings), punches::scheduleOptionsFrom(settings)};
 }
 
 } // namespace deruriro::approvals

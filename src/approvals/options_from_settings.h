@@ -2,6 +2,7 @@
 // load or a sign-off, so a change shows at the next one.
 #pragma once
 #include "platform/mail/mail_transport.h"
+#include "shifts/shift_lookup.h"
 
 #include <QChar>
 #include <QString>
@@ -23,5 +24,13 @@ struct ApprovalOptions {
 };
 
 ApprovalOptions approvalOptionsFrom(const core::Settings& settings);
+
+// What the overtime application's line rules read, taken as the screen opens.
+struct OvertimeOptions {
+    int hourDecimals = 0;             // 1:274, 0 to 2
+    shifts::ScheduleOptions schedule; // 1:257 chooses the scheduled row
+};
+
+OvertimeOptions overtimeOptionsFrom(const core::Settings& settings);
 
 } // namespace deruriro::approvals

@@ -63,7 +63,15 @@ void fillLine(const AttendanceLine& l, bool withNotes, std::vector<db::Value>& r
 
 SaveResult BatchStore::save(const BatchHeader& header, const std::vector<AttendanceLine>& lines)
 {
-    const db::Status written = write(header, lines);
+    const db::Status written = [&]() -> db::Status {
+        auto tx = db_.begin();
+        if (!tx)
+            return tx.error();
+        // An early return leaves `tx` uncommitted: it rolls back and neither table keeps a row.
+        if (db::Status s = write(*tx, header, lines); !s)
+            return s;
+        return tx->commit();
+    }();
     if (written)
         return {true, {}};
     const db::Error& e = written.error();
@@ -71,7 +79,7 @@ SaveResult BatchStore::save(const BatchHeader& header, const std::vector<Attenda
                                                                        : e.message + QStringLiteral(" (") + e.detail + u')'};
 }
 
-db::Status BatchStore::write(const BatchHeader& header, const std::vector<AttendanceLine>& lines)
+db::Status BatchStore::write(db::Transaction& tx, const BatchHeader& header, const std::vector<AttendanceLine>& lines)
 {
     // The counters are 0 on every imported line; a column left out takes its empty value, 0.
     const bool withNotes = hasNotes(lines);
@@ -83,21 +91,17 @@ db::Status BatchStore::write(const BatchHeader& header, const std::vector<Attend
     if (!lineInsert)
         return lineInsert.error();
 
-    auto tx = db_.begin();
-    if (!tx)
-        return tx.error();
-    // An early return leaves `tx` uncommitted: it rolls back and neither table keeps a row.
     const db::Value head[] = {db::Value::character(header.tradeno), db::Value::date(header.tradedate),
                               db::Value::integer(header.nosum), db::Value::character(header.importfile)};
-    if (auto r = headerInsert->insert(*tx, head); !r)
+    if (auto r = headerInsert->insert(tx, head); !r)
         return r.error();
     std::vector<db::Value> row(size_t(itemFields.size()));
     for (const AttendanceLine& line : lines) {
         fillLine(line, withNotes, row);
-        if (auto r = lineInsert->insert(*tx, row); !r)
+        if (auto r = lineInsert->insert(tx, row); !r)
             return r.error();
     }
-    return tx->commit();
+    return {};
 }
 
 db::Result<std::optional<BatchHeader>> findImportedBatch(db::Database& db, const QString& key, const QString& container)

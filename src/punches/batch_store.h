@@ -22,9 +22,11 @@ public:
     // Takes a transaction of its own; none may be open. A value a field cannot hold, a busy
     // database or a refused insert rolls everything back and comes back in `detail`.
     SaveResult save(const BatchHeader& header, const std::vector<AttendanceLine>& lines) override;
+    // The same writes inside the caller's open transaction, for a caller that writes more with them;
+    // the caller commits or rolls back.
+    db::Status write(db::Transaction& tx, const BatchHeader& header, const std::vector<AttendanceLine>& lines);
 
 private:
-    db::Status write(const BatchHeader& header, const std::vector<AttendanceLine>& lines);
 
     db::Database& db_;
     QString container_;

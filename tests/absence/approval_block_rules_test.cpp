@@ -50,8 +50,9 @@ TEST(ApprovalBlock, AnApprovedDocumentIsGuardedAndStampedByItsFlag)
         SCOPED_TRACE(::testing::Message() << "flag " << c.approved << ", may edit " << c.mayEdit);
         const std::optional<QString> refusal = approvedEditRefusal(c.approved, {true, true, c.mayEdit});
         EXPECT_EQ(refusal.has_value(), c.refused);
-        if (refusal)
+        if (refusal) {
             EXPECT_EQ(*refusal, "S無修改已審核單據之權限");
+        }
         EXPECT_EQ(approvedStampShown(c.approved), c.stamped);
     }
 }

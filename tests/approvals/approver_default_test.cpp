@@ -68,6 +68,11 @@ TEST_P(ApproverDefaultTest, FollowsTheSettingOverTheLoggedInUsersRow)
     const auto clerk = store.userRow(u"clerk"_qs);
     ASSERT_TRUE(clerk.ok() && clerk->has_value());
     EXPECT_EQ((*clerk)->overtime, (std::array<QString, kSlots>{u"B"_qs, u"C"_qs}));
+    // A new application copies it with password control on, whatever the module switch says.
+    EXPECT_EQ(newOvertimeRoute(approvalOptionsFrom(settingsWith("0", "1", "0", u"clerk"_qs)), *clerk),
+              (std::array<QString, kSlots>{u"B"_qs, u"C"_qs}));
+    EXPECT_EQ(newOvertimeRoute(approvalOptionsFrom(settingsWith("0", "0", "1", u"clerk"_qs)), *clerk),
+              (std::array<QString, kSlots>{}));
 }
 
 DERURIRO_ON_EVERY_ENGINE(ApproverDefaultTest);

@@ -58,7 +58,7 @@ protected:
     static bool touchGroup(FakeChoice& host, GroupKind kind, const QString& group)
     {
         ChoiceGroupTiles tiles(host, kind);
-        return framework::fillItemPage(kind, group, tiles, false, host.messages(), false);
+        return framework::fillItemPage(kind, group, tiles, false, host.messages());
     }
 
     std::unique_ptr<PosData> pos;

@@ -44,7 +44,7 @@ protected:
     {
         ChoiceGroupTiles tiles(host, kind);
         return framework::fillItemPage(kind, group, tiles, itemPagerSettings(host.settings()).ownStyles,
-                                       host.messages(), false);
+                                       host.messages());
     }
 
     std::unique_ptr<PosData> pos;

@@ -2,6 +2,7 @@
 
 #include "absence/screens/absence_screens.h"
 #include "admin/screens/admin_screens.h"
+#include "approvals/screens/approvals_screens.h"
 #include "daily/screens/daily_screens.h"
 #include "personnel/screens/personnel_screens.h"
 #include "punches/screens/punches_screens.h"
@@ -23,6 +24,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     punches::registerScreens(host, catalogue);
     daily::registerScreens(host, catalogue);
     absence::registerScreens(host, catalogue);
+    approvals::registerScreens(host, catalogue);
     reports::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }

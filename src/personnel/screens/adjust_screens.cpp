@@ -1,13 +1,13 @@
 #include "personnel/screens/adjust_screens.h"
 
 #include "output/screens/layout_editor.h"
-#include "personnel/adjust_windows.h"
 
 namespace deruriro::personnel {
 
-void registerAdjustScreens(framework::ScreenHost& /*host*/, framework::ScreenCatalogue& catalogue)
+void registerAdjustScreens(framework::ScreenHost& /*host*/, framework::ScreenCatalogue& catalogue,
+                           const std::vector<framework::AdjustWindowDef>& windows)
 {
-    for (const framework::AdjustWindowDef& def : adjustWindows())
+    for (const framework::AdjustWindowDef& def : windows)
         catalogue.addDialog(def.name, [def](framework::ScreenHost& host, const QStringList& arguments) {
             return new framework::AdjustWindow(host, def, output::adjustEditors(), arguments.value(0));
         });

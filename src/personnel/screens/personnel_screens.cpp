@@ -1,5 +1,6 @@
 #include "personnel/screens/personnel_screens.h"
 
+#include "personnel/adjust_windows.h"
 #include "personnel/screens/adjust_screens.h"
 #include "personnel/screens/list_report_screens.h"
 #include "personnel/screens/organisation_screens.h"
@@ -12,7 +13,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
 {
     if (host.pickWindows)
         registerSeekWindows(host, *host.pickWindows);
-    registerAdjustScreens(host, catalogue);
+    registerAdjustScreens(host, catalogue, adjustWindows());
     registerListReportScreens(host, catalogue);
     registerOrganisationScreens(host, catalogue);
     registerEmployeeScreens(host, catalogue);

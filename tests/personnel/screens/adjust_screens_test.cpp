@@ -20,7 +20,7 @@ namespace {
 
 class AdjustScreensTest : public ::testing::Test, public framework::testing::ServicesFixture {
 protected:
-    AdjustScreensTest() { registerAdjustScreens(host, catalogue); }
+    AdjustScreensTest() { registerAdjustScreens(host, catalogue, adjustWindows()); }
 
     // Opens the window by name and runs `act` on it once it shows, then closes it by its button.
     void onWindow(const QString& name, const QStringList& arguments, const std::function<void(framework::AdjustWindow&)>& act)

@@ -135,7 +135,7 @@ db::RowSet& ChoiceTestHost::optionGroupNames()
         db::Result<db::RowSet*> opened =
             session_.openTable(QString::fromLatin1(posdata::kPosContainer), u"vxtst"_qs, db::Buffering::Row);
         if (!opened)
-            throw std::logic_error("the host keeps vxtst open: " + opened.error().english.toStdString());
+            throw std::logic_error("the host keeps vxtst open: " + opened.error().message.toStdString());
         vxtst_ = *opened;
     }
     return *vxtst_;

@@ -1,0 +1,17 @@
+#include "approvals/adjust_windows.h"
+
+namespace deruriro::approvals {
+
+const std::vector<framework::AdjustWindowDef>& adjustWindows()
+{
+    static const std::vector<framework::AdjustWindowDef> windows{
+        {u"scr_overwork"_qs,
+         u"overwork"_qs,
+         u"加班登錄資料管理調整劃面"_qs,
+         {{framework::AdjustEntry::Screen, framework::kScreenEntryLabel}},
+         {}},
+    };
+    return windows;
+}
+
+} // namespace deruriro::approvals

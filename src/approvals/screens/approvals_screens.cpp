@@ -1,0 +1,21 @@
+#include "approvals/screens/approvals_screens.h"
+
+#include "approvals/adjust_windows.h"
+#include "approvals/screens/overtime_windows.h"
+#include "approvals/screens/overwork_screen.h"
+#include "personnel/screens/adjust_screens.h"
+
+namespace deruriro::approvals {
+
+void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
+{
+    if (host.pickWindows)
+        host.pickWindows->add(u"seekover"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(new SeekOver(host), qobject_cast<QWidget*>(request.caller), request.value,
+                                             request.row, request.column);
+        });
+    catalogue.add(u"overwork"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new OverworkScreen(h); });
+    personnel::registerAdjustScreens(host, catalogue, adjustWindows());
+}
+
+} // namespace deruriro::approvals
