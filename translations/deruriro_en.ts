@@ -479,6 +479,10 @@
             <source>結束作業</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>本系統未設定資料庫伺服器,後檯命令無法執行</source>
+            <translation>This installation has no database server: the back-end commands cannot run.</translation>
+        </message>
     </context>
     <context>
         <name>DailyReportScreen</name>
@@ -2456,6 +2460,227 @@
         </message>
     </context>
     <context>
+        <name>admin::company_title</name>
+        <message>
+            <source>更新完成</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>admin::database_maintenance</name>
+        <message>
+            <source>資料表 %1 無法處理:%2</source>
+            <translation>the table %1 cannot be processed: %2</translation>
+        </message>
+        <message>
+            <source>資料庫 %1 沒有資料表 %2</source>
+            <translation>the database %1 has no table %2</translation>
+        </message>
+        <message>
+            <source>資料無法複製到 %1</source>
+            <translation>the data cannot be copied to %1</translation>
+        </message>
+        <message>
+            <source>目錄 %1 中沒有任何資料庫,未作結構更新</source>
+            <translation>the folder %1 holds no database; nothing was changed</translation>
+        </message>
+        <message>
+            <source>無法建立暫存目錄 %1</source>
+            <translation>cannot make a scratch folder in %1</translation>
+        </message>
+        <message>
+            <source>目錄 %1 中沒有資料庫 %2,未作結構更新</source>
+            <translation>the folder %1 does not hold the database %2; nothing was changed</translation>
+        </message>
+        <message>
+            <source>資料整理中,請稍後!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料回覆中請稍後!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料庫 %1 結構更新失敗(舊資料仍在,備份於 %2):%3</source>
+            <translation>the structure update of %1 failed (its old data are kept, a copy in %2): %3</translation>
+        </message>
+        <message>
+            <source>本系統目前有使用使用中,請使用者離線後,再執行
+%1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>admin::folder_backup</name>
+        <message>
+            <source>資料庫來源目錄不存在，請先建立</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料庫存放目錄不存在，請先建立</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料庫備份完成，請重新進入系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料庫還原目錄不存在，請先建立</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料庫還原成功，請重新進入系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料還原的暫存清單無法讀取,未作還原</source>
+            <translation>the list of a begun restore cannot be read; nothing was restored</translation>
+        </message>
+        <message>
+            <source>檔案 %1 無法還原</source>
+            <translation>the file %1 cannot be restored</translation>
+        </message>
+        <message>
+            <source>設定檔無法還原</source>
+            <translation>the settings file cannot be restored</translation>
+        </message>
+        <message>
+            <source>備份目錄無法整理完成</source>
+            <translation>the backup folder cannot be put in order</translation>
+        </message>
+        <message>
+            <source>請確定其他人員已離開系統，以免造成資料的流失</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目錄不可為空白，請輸入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>兩個目錄不可相同，也不可一個在另一個之內</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料庫存放目錄內沒有資料庫檔案</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>本系統目前有使用使用中,請使用者離線後,再執行
+%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1資料被暫用，請確定其他人都退出系統</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>admin::numbering_counters</name>
+        <message>
+            <source>找不到序號檔(%1)</source>
+            <translation>No counter table(%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>admin::rotating_backup</name>
+        <message>
+            <source>備份執行中請稍候......</source>
+            <translation>Please wait while the backup execution......</translation>
+        </message>
+        <message>
+            <source>設定備份磁碟不存在,請檢查設定</source>
+            <translation>Setting the backup disk does not exist, check the settings</translation>
+        </message>
+        <message>
+            <source>備份目錄無法產生,請確認權限或磁碟空間是否足夠</source>
+            <translation>Backup directory can not generate,please check authority or disk space is sufficient</translation>
+        </message>
+        <message>
+            <source>備份目錄不存,產生備份目錄%1</source>
+            <translation>Backup directory not exist, generate backup directory%1</translation>
+        </message>
+        <message>
+            <source>資料整理中&gt;%1OK</source>
+            <translation>Data compilation&gt;%1OK</translation>
+        </message>
+        <message>
+            <source>備份完成,請離開系統,重新進入!</source>
+            <translation>Backup is complete,please leave the system,re-enter!</translation>
+        </message>
+        <message>
+            <source>%1資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄</source>
+            <translation>%1Data temporary file not exist, make sure that other people have to exit the system or check the directory</translation>
+        </message>
+    </context>
+    <context>
+        <name>admin::system_parameters</name>
+        <message>
+            <source>異常刷卡資料下班時間設定的時間格式不合請確認</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>將不完整刷卡資料匯入系統，則異常刷卡資料下班時間設定不可為空白</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>電腦無判斷，異常刷卡資料下班時間設定不可為 0000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>電腦無判斷，異常刷卡資料下班時間設定不可為 2400</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系統參數更新不成功,請重新設定參數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系統參數更新完成,請關閉本系統,重新進入</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>admin::table_repair</name>
+        <message>
+            <source>選擇需要修復的表格</source>
+            <translation>Select need to fix table</translation>
+        </message>
+        <message>
+            <source>表格名稱</source>
+            <translation>Table name</translation>
+        </message>
+        <message>
+            <source>選定</source>
+            <translation>Select</translation>
+        </message>
+        <message>
+            <source>表格開啟確誤!</source>
+            <translation>Table open error!</translation>
+        </message>
+        <message>
+            <source>------開始檢查文件錯誤
+1、檢查文件類型字節</source>
+            <translation>------Start check the file error
+1、check file type</translation>
+        </message>
+        <message>
+            <source>2、檢查表記錄數目     錯誤！！已修復！</source>
+            <translation>2、Check the number of table records     error！！fiexed！</translation>
+        </message>
+        <message>
+            <source>2、檢查表記錄數目     正常</source>
+            <translation>2、Check the number of table records     normal</translation>
+        </message>
+        <message>
+            <source>檢查無誤,或無法修覆</source>
+            <translation>Check, or repair can not be covered</translation>
+        </message>
+        <message>
+            <source>共修覆%1個錯誤,修覆完成</source>
+            <translation>Total fiexed%2errors,revised cover is complete</translation>
+        </message>
+    </context>
+    <context>
         <name>approvals::lookoverbrs</name>
         <message>
             <source>加班登錄資料瀏覽</source>
@@ -3126,6 +3351,13 @@
         </message>
     </context>
     <context>
+        <name>daily::batch_search</name>
+        <message>
+            <source>找不到資料表(%1)</source>
+            <translation>No table(%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>db::container_copy</name>
         <message>
             <source>無法備份 %1 至 %2</source>
@@ -3300,6 +3532,201 @@
         </message>
     </context>
     <context>
+        <name>deruriro::admin::CommandConsole</name>
+        <message>
+            <source>請輸入查詢的語法</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>輸入的語法有誤或本版本無法使後檯SQL命令</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>你輸入的語法有誤或本版本無法使後檯SQL命令</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQL通到或語法有誤,請確認</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQL通道或語法有誤,請確認</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>查無資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>檔案放置在%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>檔案無法寫入(%1)</source>
+            <translation>The file can not be written(%1)</translation>
+        </message>
+        <message>
+            <source>更新成功</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更新不成功</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>命令:%1執行完成!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>命令錯誤!
+%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未開啟檔案!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請輸入程式檔名!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>程式檔(%1),不存在,開新檔</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::admin::CommandConsoleScreen</name>
+        <message>
+            <source>請選擇欲開啟之程式檔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>開啟</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::admin::FolderCopyScreen</name>
+        <message>
+            <source>資料庫備份</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料庫還原</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料庫來源</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料存放目錄</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料還原目錄</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請選擇一磁碟目錄</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::admin::ParameterScreen</name>
+        <message>
+            <source>年只可取兩位或四位數字!!!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> 背 景  </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更改顏色</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已啟動審核精靈，故外出單無法更換為非單一員工</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::admin::PayrollLinkScreen</name>
+        <message>
+            <source>ERP 連結設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ERP 連結設定步驟</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(一)執行本功能</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>      本功能會與人事薪資資料庫為資料來源</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>      且會自動刪除本獨立系統使用之資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(二)脫離本功能,執行系統參數設定之</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>      人事薪資設定為連結</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>      人事路徑設定 例: C:\PAYROLL\DATA\</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>人事薪資 ── 差勤管理 ── 排班 ── 門禁</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>參數設定不正確,無法進行連結</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>無法刪除 %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料連結完成</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::admin::ReindexScreen</name>
+        <message>
+            <source>系統資料索引管理系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結束資料維護</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>範例資料產生</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料索引完成</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料結構更新完成</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>deruriro::approvals::ApprovedPicture</name>
         <message>
             <source>核准</source>
@@ -3409,6 +3836,121 @@
         </message>
         <message>
             <source>加班時數</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::daily::DayWindow</name>
+        <message>
+            <source>刷卡出勤資料視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上班時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下班時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班進</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>遲到</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>早退</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::daily::DayinScreen</name>
+        <message>
+            <source>網路品質不良,或出勤單號%1資料不完整,請重新進入或檢核資料!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>網路品質不良,資料重新載入更新中..請稍待!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>非修改狀態才能使用此功能</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::daily::DayinsalesScreen</name>
+        <message>
+            <source>出勤序號與員工代號不可為空白,請重新輸入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>存檔完成</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>存檔不成功,請重存!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>欄位名稱及程式調整檔(%1),不存在</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>程式%1編寫錯誤,請修正</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按確定編譯程式%1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::daily::LookDayin</name>
+        <message>
+            <source>員工出勤資料瀏覽視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤序號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>班別</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::daily::SeekDayin</name>
+        <message>
+            <source>出勤資料選擇視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤序號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>匯入日期</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4057,6 +4599,276 @@
         <message>
             <source>匯入日期</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::schedules::BulkFillWindow</name>
+        <message>
+            <source>員工資料整批代入</source>
+            <translation>Fill in employees at once</translation>
+        </message>
+        <message>
+            <source>員工代號 從</source>
+            <translation>Employee from</translation>
+        </message>
+        <message>
+            <source>職等代號 從</source>
+            <translation>Job grade from</translation>
+        </message>
+        <message>
+            <source>至</source>
+            <translation>to</translation>
+        </message>
+        <message>
+            <source>計薪方式</source>
+            <translation>Pay type</translation>
+        </message>
+        <message>
+            <source>月薪</source>
+            <translation>Monthly</translation>
+        </message>
+        <message>
+            <source>日薪</source>
+            <translation>Daily</translation>
+        </message>
+        <message>
+            <source>時薪</source>
+            <translation>Hourly</translation>
+        </message>
+        <message>
+            <source>計件</source>
+            <translation>Piece rate</translation>
+        </message>
+        <message>
+            <source>全部</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>部        門</source>
+            <translation>Department</translation>
+        </message>
+        <message>
+            <source>(空白表示全部)</source>
+            <translation>(blank for all)</translation>
+        </message>
+        <message>
+            <source>排除不刷卡者</source>
+            <translation>Exclude staff who do not punch</translation>
+        </message>
+        <message>
+            <source>確定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>deruriro::schedules::LookSetTime</name>
+        <message>
+            <source>人員排班資料瀏覽視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>序號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>班別代號</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::schedules::PeriodReportScreen</name>
+        <message>
+            <source>無任何排班資料</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::schedules::ScheduleImportWindow</name>
+        <message>
+            <source> 月匯入</source>
+            <translation> Month import</translation>
+        </message>
+        <message>
+            <source>日匯入</source>
+            <translation>Day import</translation>
+        </message>
+        <message>
+            <source>匯入檔案名稱</source>
+            <translation>File to import</translation>
+        </message>
+        <message>
+            <source>瀏覽</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>格式:員工編號,員工姓名,1,2,~31(以CSV格式匯入)</source>
+            <translation>Layout: employee no.,name,1,2,~31 (imported as CSV)</translation>
+        </message>
+        <message>
+            <source>格式:員工編號,員工姓名,日期,班別(以CSV格式匯入)</source>
+            <translation>Layout: employee no.,name,date,shift (imported as CSV)</translation>
+        </message>
+        <message>
+            <source>匯入月份</source>
+            <translation>Month</translation>
+        </message>
+        <message>
+            <source>匯入</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>請選擇欲匯入之資料檔</source>
+            <translation>Choose the file to import</translation>
+        </message>
+        <message>
+            <source>開啟</source>
+            <translation>Open</translation>
+        </message>
+    </context>
+    <context>
+        <name>deruriro::schedules::SeekSet</name>
+        <message>
+            <source>排班資料選擇視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>序    號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>排班日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>核准人員</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>核准</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>核准日期</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::schedules::SettimeScreen</name>
+        <message>
+            <source>排班資料管理系統</source>
+            <translation>Schedule data management</translation>
+        </message>
+        <message>
+            <source>複製</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>複製資料</source>
+            <translation>Copy data</translation>
+        </message>
+        <message>
+            <source>代員工</source>
+            <translation>Employees</translation>
+        </message>
+        <message>
+            <source>員工資料整批代入</source>
+            <translation>Fill in employees at once</translation>
+        </message>
+        <message>
+            <source>月匯入</source>
+            <translation>Month import</translation>
+        </message>
+        <message>
+            <source>日匯入</source>
+            <translation>Day import</translation>
+        </message>
+        <message>
+            <source>排班單號</source>
+            <translation>Schedule No.</translation>
+        </message>
+        <message>
+            <source>處理日期</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>核准人員</source>
+            <translation>Approver</translation>
+        </message>
+        <message>
+            <source>核准</source>
+            <translation>Approved</translation>
+        </message>
+        <message>
+            <source>核准日期</source>
+            <translation>Approved on</translation>
+        </message>
+        <message>
+            <source>說      明</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>項 次</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation>Employee</translation>
+        </message>
+        <message>
+            <source>員工名稱</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>排班日期</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>班  別</source>
+            <translation>Shift</translation>
+        </message>
+        <message>
+            <source>起始時間</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>終止時間</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>加 班 進</source>
+            <translation>OT in</translation>
+        </message>
+        <message>
+            <source>加 班 出</source>
+            <translation>OT out</translation>
+        </message>
+        <message>
+            <source>部門代號</source>
+            <translation>Department</translation>
+        </message>
+        <message>
+            <source>出勤卡號</source>
+            <translation>Card</translation>
+        </message>
+        <message>
+            <source>休假</source>
+            <translation>Rest</translation>
         </message>
     </context>
     <context>
@@ -5862,6 +6674,13 @@
         <message>
             <source>此範圍無任何資料</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>schedules::schedule_tables</name>
+        <message>
+            <source>找不到資料表(%1)</source>
+            <translation>No table(%1)</translation>
         </message>
     </context>
     <context>

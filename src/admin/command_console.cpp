@@ -59,7 +59,7 @@ QString findCaseless(const QString& base, const QString& relative)
 
 CommandConsole::CommandConsole(ConsoleParts parts, Browse browse) : p_(std::move(parts)), browse_(std::move(browse)) {}
 
-void CommandConsole::say(const QString& text) { core::msgbox(p_.messages, english(), text); }
+void CommandConsole::say(core::MessageKind kind, const QString& text) { core::msgbox(p_.messages, kind, text); }
 
 QString CommandConsole::sheetPath() const { return QDir(p_.tempFolder).filePath(kSheetFile); }
 
@@ -67,11 +67,11 @@ void CommandConsole::query(const QString& statement, QueryUse use)
 {
     const bool copy = use == QueryUse::Copy;
     if (modifies(statement)) {
-        say(u"S 請輸入查詢的語法"_qs);
+        say(core::MessageKind::Information, tr("請輸入查詢的語法"));
         return;
     }
     if (p_.connection <= 0) {
-        say(copy ? u"S 輸入的語法有誤或本版本無法使後檯SQL命令"_qs : u"S 你輸入的語法有誤或本版本無法使後檯SQL命令"_qs);
+        say(core::MessageKind::Information, copy ? tr("輸入的語法有誤或本版本無法使後檯SQL命令") : tr("你輸入的語法有誤或本版本無法使後檯SQL命令"));
         return;
     }
     const QString cursor = p_.tempNames.tempfile(u'C');
@@ -82,13 +82,13 @@ void CommandConsole::query(const QString& statement, QueryUse use)
         p_.muteServerMessages(false);
     const core::SqlAnswer* answer = sent ? p_.server.cursor(cursor) : nullptr;
     if (!answer) {
-        say(copy ? u"S SQL通到或語法有誤,請確認"_qs : u"S SQL通道或語法有誤,請確認"_qs);
+        say(core::MessageKind::Information, copy ? tr("SQL通到或語法有誤,請確認") : tr("SQL通道或語法有誤,請確認"));
         return;
     }
     // A statement without a result set (a modifying one typed in lower case) has nothing to keep.
     if (answer->columns.isEmpty()) {
         p_.server.closeCursor(cursor);
-        say(u"S 查無資料"_qs);
+        say(core::MessageKind::Information, tr("查無資料"));
         return;
     }
     // The rows become a cursor of the workspace; what was selected before stays selected unless the
@@ -97,17 +97,17 @@ void CommandConsole::query(const QString& statement, QueryUse use)
     const db::Status kept = p_.workspace.keepCursor(cursor, answer->columns, answer->columnTypes, answer->rows);
     p_.server.closeCursor(cursor);
     if (!kept) {
-        say(u'W' + kept.error().text(english()));
+        say(core::MessageKind::Stop, kept.error().message);
         return;
     }
     db::RowSet& rows = *p_.workspace.rows(cursor);
     if (rows.rowCount() == 0)
-        say(u"S 查無資料"_qs);
+        say(core::MessageKind::Information, tr("查無資料"));
     else if (copy) {
         if (writeSheet(rows))
-            say(u"S 檔案放置在"_qs + QDir::toNativeSeparators(sheetPath()));
+            say(core::MessageKind::Information, tr("檔案放置在%1").arg(QDir::toNativeSeparators(sheetPath())));
         else
-            say((english() ? u"WThe file can not be written("_qs : u"W檔案無法寫入("_qs) + sheetPath() + u')');
+            say(core::MessageKind::Stop, tr("檔案無法寫入(%1)").arg(sheetPath()));
     } else if (browse_) {
         browse_(rows);
     }
@@ -120,11 +120,11 @@ void CommandConsole::query(const QString& statement, QueryUse use)
 void CommandConsole::update(const QString& statement)
 {
     if (p_.connection <= 0) {
-        say(u"S 你輸入的語法有誤或本版本無法使後檯SQL命令"_qs);
+        say(core::MessageKind::Information, tr("你輸入的語法有誤或本版本無法使後檯SQL命令"));
         return;
     }
     // The pass-through shows its own message when the server refuses the statement.
-    say(p_.server.sqlrun(statement, {}, {}, p_.connection) ? u"S 更新成功"_qs : u"S 更新不成功"_qs);
+    say(core::MessageKind::Information, p_.server.sqlrun(statement, {}, {}, p_.connection) ? tr("更新成功") : tr("更新不成功"));
 }
 
 void CommandConsole::runCommand(const QString& command)
@@ -132,16 +132,16 @@ void CommandConsole::runCommand(const QString& command)
     const QString text = command.trimmed();
     const script::ScriptOutcome outcome = p_.host.run(text, u"command"_qs);
     if (outcome.ok())
-        say(u"S命令:"_qs + text + u"執行完成!"_qs);
+        say(core::MessageKind::Information, tr("命令:%1執行完成!").arg(text));
     else
-        say(u"W命令錯誤!\n"_qs + outcome.describe());
+        say(core::MessageKind::Stop, tr("命令錯誤!\n%1").arg(outcome.describe()));
 }
 
 void CommandConsole::browseSelected()
 {
     db::RowSet* rows = p_.workspace.rows();
     if (!rows) {
-        say(u"W未開啟檔案!"_qs);
+        say(core::MessageKind::Stop, tr("未開啟檔案!"));
         return;
     }
     if (browse_)
@@ -151,15 +151,15 @@ void CommandConsole::browseSelected()
 void CommandConsole::copySelected(const QString& commandText)
 {
     if (modifies(commandText)) {
-        say(u"S 請輸入查詢的語法"_qs);
+        say(core::MessageKind::Information, tr("請輸入查詢的語法"));
         return;
     }
     db::RowSet* rows = p_.workspace.rows();
     if (!rows || !writeSheet(*rows)) {
-        say(u"W未開啟檔案!"_qs);
+        say(core::MessageKind::Stop, tr("未開啟檔案!"));
         return;
     }
-    say(u"S 檔案放置在"_qs + QDir::toNativeSeparators(sheetPath()));
+    say(core::MessageKind::Information, tr("檔案放置在%1").arg(QDir::toNativeSeparators(sheetPath())));
 }
 
 // A row of the field names, then a row per record, in the table's order; the current row stays.
@@ -181,14 +181,14 @@ QString CommandConsole::programToEdit(const QString& typed)
     name.remove(u' ');
     name = name.toUpper();
     if (name.isEmpty()) {
-        say(u"W請輸入程式檔名!"_qs);
+        say(core::MessageKind::Stop, tr("請輸入程式檔名!"));
         return {};
     }
     if (!name.contains(kProgramExtension))
         name += kProgramExtension;
     const QString file = findCaseless(p_.workspace.folder(), name);
     if (!QFileInfo(file).isFile()
-        && core::msgbox(p_.messages, english(), u"Y程式檔("_qs + name + u"),不存在,開新檔"_qs) != core::kYes)
+        && core::msgbox(p_.messages, core::MessageKind::YesNo, tr("程式檔(%1),不存在,開新檔").arg(name)) != core::kYes)
         return {};
     return file;
 }

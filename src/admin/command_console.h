@@ -12,6 +12,7 @@
 #include "platform/script/data_workspace.h"
 #include "platform/script/script_host.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -35,6 +36,8 @@ struct ConsoleParts {
 enum class QueryUse { Show, KeepOpen, Copy };
 
 class CommandConsole {
+    Q_DECLARE_TR_FUNCTIONS(deruriro::admin::CommandConsole)
+
 public:
     // Shows the rows of an open table or cursor in the browse window until the person closes it.
     using Browse = std::function<void(db::RowSet& rows)>;
@@ -61,8 +64,7 @@ public:
     QString sheetPath() const;
 
 private:
-    bool english() const { return p_.settings.isEnglish(); }
-    void say(const QString& text);
+    void say(core::MessageKind kind, const QString& text);
     bool writeSheet(db::RowSet& rows);
 
     ConsoleParts p_;

@@ -3,6 +3,8 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::admin {
 
 const std::vector<TitleField>& titleFields()
@@ -34,15 +36,14 @@ bool saveTitle(core::Settings& settings, core::MessageService& messages, const Q
         before.push_back(settings.value(fields[i].setting));
         settings.set(fields[i].setting, text::padToWidth(boxes.value(qsizetype(i)), fields[i].width));
     }
-    const bool english = settings.isEnglish();
     const core::SettingsWriteResult written = core::writeSettingsFile(settingsFile, settings, writeBody);
     if (!written.ok()) {
         for (size_t i = 0; i < fields.size(); ++i)
             settings.set(fields[i].setting, before[i]);
-        core::msgbox(messages, english, core::settingsFileMessage(written.status, english));
+        core::msgbox(messages, core::settingsFileMessage(written.status));
         return false;
     }
-    core::msgbox(messages, english, u"S更新完成"_qs);
+    core::msgbox(messages, core::MessageKind::Information, QCoreApplication::translate("admin::company_title", "更新完成"));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "schema/schema_parser.h"
 #include "schema/index_programs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,15 +19,14 @@
 namespace deruriro::admin {
 namespace {
 
-db::Error failure(const QString& chinese, const QString& english, const QString& detail = {})
+db::Error failure(const QString& message, const QString& detail = {})
 {
-    return db::Error{db::ErrorKind::Engine, chinese, english, detail};
+    return db::Error{db::ErrorKind::Engine, message, detail};
 }
 
 db::Error tableFailure(const QString& table, const db::Error& cause)
 {
-    return db::Error{cause.kind, QStringLiteral("資料表 %1 無法處理:%2").arg(table, cause.message),
-                     QStringLiteral("the table %1 cannot be processed: %2").arg(table, cause.message), cause.detail};
+    return db::Error{cause.kind, QCoreApplication::translate("admin::database_maintenance", "資料表 %1 無法處理:%2").arg(table, cause.message), cause.detail};
 }
 
 } // namespace
@@ -70,8 +70,7 @@ db::Status ContainerTarget::pack(const QString& table)
 {
     // Nothing is marked deleted here; the table only has to be there.
     if (!db_.table(container_, table))
-        return failure(QStringLiteral("資料庫 %1 沒有資料表 %2").arg(container_, table),
-                       QStringLiteral("the database %1 has no table %2").arg(container_, table));
+        return failure(QCoreApplication::translate("admin::database_maintenance", "資料庫 %1 沒有資料表 %2").arg(container_, table));
     return {};
 }
 
@@ -145,7 +144,7 @@ namespace {
 db::Status backupDataFolder(db::Database& db, const QString& programFolder, const QString& data, const QString& bak)
 {
     if (!QDir().mkpath(bak) || !backupFolder(db, programFolder, data, bak))
-        return failure(QStringLiteral("資料無法複製到 %1").arg(bak), QStringLiteral("the data cannot be copied to %1").arg(bak));
+        return failure(QCoreApplication::translate("admin::database_maintenance", "資料無法複製到 %1").arg(bak));
     return {};
 }
 
@@ -197,14 +196,12 @@ db::Result<StructureUpdate> updateStructure(const QString& boxValue, const Struc
             return holdsContainerFile(def) || !dbaseFiles(def).isEmpty();
         });
         if (!holdsOne)
-            return failure(QStringLiteral("目錄 %1 中沒有任何資料庫,未作結構更新").arg(QDir::toNativeSeparators(source)),
-                           QStringLiteral("the folder %1 holds no database; nothing was changed").arg(QDir::toNativeSeparators(source)));
+            return failure(QCoreApplication::translate("admin::database_maintenance", "目錄 %1 中沒有任何資料庫,未作結構更新").arg(QDir::toNativeSeparators(source)));
     }
 
     QTemporaryDir scratch(QDir(parts.tempFolder).filePath(u"rebuild-XXXXXX"_qs));
     if (!scratch.isValid())
-        return failure(QStringLiteral("無法建立暫存目錄 %1").arg(parts.tempFolder),
-                       QStringLiteral("cannot make a scratch folder in %1").arg(parts.tempFolder));
+        return failure(QCoreApplication::translate("admin::database_maintenance", "無法建立暫存目錄 %1").arg(parts.tempFolder));
     // dBASE tables are read into container files of their own first, so a file that cannot be read
     // changes nothing.
     std::map<const db::ContainerDef*, QString> sourceOf;
@@ -215,8 +212,7 @@ db::Result<StructureUpdate> updateStructure(const QString& boxValue, const Struc
             continue;
         const QString converted = QDir(scratch.path()).filePath(u"dbf-"_qs + def->name);
         if (!QDir().mkpath(converted))
-            return failure(QStringLiteral("無法建立暫存目錄 %1").arg(converted),
-                           QStringLiteral("cannot make a scratch folder in %1").arg(converted));
+            return failure(QCoreApplication::translate("admin::database_maintenance", "無法建立暫存目錄 %1").arg(converted));
         if (db::Status s = schema::writeDbaseSource(def->name, files, converted); !s)
             return s.error();
         sourceOf[def] = converted;
@@ -237,18 +233,17 @@ db::Result<StructureUpdate> updateStructure(const QString& boxValue, const Struc
                 lacking << def->name;
         }
         if (!lacking.isEmpty())
-            return failure(QStringLiteral("目錄 %1 中沒有資料庫 %2,未作結構更新").arg(QDir::toNativeSeparators(source), lacking.join(u',')),
-                           QStringLiteral("the folder %1 does not hold the database %2; nothing was changed")
+            return failure(QCoreApplication::translate("admin::database_maintenance", "目錄 %1 中沒有資料庫 %2,未作結構更新")
                                .arg(QDir::toNativeSeparators(source), lacking.join(u',')));
     }
 
     if (fromBackup) {
-        parts.status.show(u"資料整理中,請稍後!"_qs);
+        parts.status.show(QCoreApplication::translate("admin::database_maintenance", "資料整理中,請稍後!"));
         if (db::Status s = backupDataFolder(parts.db, parts.programFolder, parts.dataFolder, source); !s)
             return s.error();
     }
 
-    parts.status.show(u"資料回覆中請稍後!"_qs);
+    parts.status.show(QCoreApplication::translate("admin::database_maintenance", "資料回覆中請稍後!"));
     int offset = 0;
     for (const db::ContainerDef* def : containers) {
         schema::RebuildRequest request{parts.dataFolder, scratch.path(), sourceOf[def], {}, parts.dateFormat};
@@ -261,8 +256,9 @@ db::Result<StructureUpdate> updateStructure(const QString& boxValue, const Struc
             // The safety copy stays where the message says.
             scratch.setAutoRemove(false);
             const db::Error& e = rebuilt.error();
-            return db::Error{e.kind, QStringLiteral("資料庫 %1 結構更新失敗(舊資料仍在,備份於 %2):%3").arg(def->name, QDir::toNativeSeparators(scratch.path()), e.message),
-                             QStringLiteral("the structure update of %1 failed (its old data are kept, a copy in %2): %3").arg(def->name, QDir::toNativeSeparators(scratch.path()), e.message),
+            return db::Error{e.kind,
+                             QCoreApplication::translate("admin::database_maintenance", "資料庫 %1 結構更新失敗(舊資料仍在,備份於 %2):%3")
+                                 .arg(def->name, QDir::toNativeSeparators(scratch.path()), e.message),
                              e.detail};
         }
         offset += int(def->tables.size());
@@ -276,7 +272,7 @@ QString othersPresentText(const QList<core::RunEntry>& others)
 {
     if (others.isEmpty())
         return {};
-    return u"W本系統目前有使用使用中,請使用者離線後,再執行\n"_qs + core::describeRuns(others);
+    return QCoreApplication::translate("admin::database_maintenance", "本系統目前有使用使用中,請使用者離線後,再執行\n%1").arg(core::describeRuns(others));
 }
 
 bool erasePersonnelData(db::Database& db, const QString& dataFolder, QString* failure)

@@ -97,8 +97,8 @@ enum class StructureUpdate { Reloaded, Built };
 // failure in RZ leaves VK updated and RZ as it was; the error names the database.
 db::Result<StructureUpdate> updateStructure(const QString& key, const StructureUpdateParts& parts);
 
-// The refusal while another workstation runs the program, naming the workstations; empty when
-// no other one does.
+// The refusal (a stop message) while another workstation runs the program, naming the
+// workstations; empty when no other one does.
 QString othersPresentText(const QList<core::RunEntry>& others);
 
 // The payroll link: RZ detached, then in `dataFolder` its container file, its journal and every

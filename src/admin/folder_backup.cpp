@@ -11,6 +11,7 @@
 #include "schema/restore.h"
 #include "schema/schema_parser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,16 +34,19 @@ const QString kRestoreStaging = u".restore.staging"_qs;
 const QString kRestoreList = u"restore.json"_qs;
 
 struct Texts {
-    QString firstMissing, secondMissing, done, failurePrefix;
+    core::Message firstMissing, secondMissing, done;
+    core::MessageKind failureKind;
 };
 
 Texts textsOf(FolderCopyKind kind)
 {
     if (kind == FolderCopyKind::Backup)
-        return {u"W 資料庫來源目錄不存在，請先建立"_qs, u"W 資料庫存放目錄不存在，請先建立"_qs,
-                u"S 資料庫備份完成，請重新進入系統"_qs, u"S "_qs};
-    return {u"W 資料庫存放目錄不存在，請先建立"_qs, u"W 資料庫還原目錄不存在，請先建立"_qs,
-            u"W 資料庫還原成功，請重新進入系統"_qs, u"W "_qs};
+        return {{core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "資料庫來源目錄不存在，請先建立")},
+                {core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "資料庫存放目錄不存在，請先建立")},
+                {core::MessageKind::Information, QCoreApplication::translate("admin::folder_backup", "資料庫備份完成，請重新進入系統")}, core::MessageKind::Information};
+    return {{core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "資料庫存放目錄不存在，請先建立")},
+            {core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "資料庫還原目錄不存在，請先建立")},
+            {core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "資料庫還原成功，請重新進入系統")}, core::MessageKind::Stop};
 }
 
 bool isContainerFile(const QString& name) { return name.endsWith(u".db", Qt::CaseInsensitive); }
@@ -168,9 +172,9 @@ std::optional<RestoreList> readList(const QString& file)
     return list;
 }
 
-db::Error restoreError(const QString& chinese, const QString& english)
+db::Error restoreError(const QString& message)
 {
-    return db::Error{db::ErrorKind::Engine, chinese, english, {}};
+    return db::Error{db::ErrorKind::Engine, message, {}};
 }
 
 class QuietStatus final : public schema::StatusSink {
@@ -228,7 +232,7 @@ db::Status finishRestore(db::Database& database, const QString& programFolder, b
     const std::optional<RestoreList> list = readList(QDir(staged).filePath(kRestoreList));
     if (!list) {
         QDir(staged).removeRecursively();
-        return restoreError(u"資料還原的暫存清單無法讀取,未作還原"_qs, u"the list of a begun restore cannot be read; nothing was restored"_qs);
+        return restoreError(QCoreApplication::translate("admin::folder_backup", "資料還原的暫存清單無法讀取,未作還原"));
     }
     std::vector<db::ContainerDef> definitions;
     for (const QString& container : list->containers)
@@ -259,12 +263,12 @@ db::Status finishRestore(db::Database& database, const QString& programFolder, b
         if (isContainerFile(name))
             QFile::remove(QDir(data).filePath(name) + u"-journal"_qs);
         if (!os::renameReplacing(from, QDir(data).filePath(name)))
-            return restoreError(u"檔案 %1 無法還原"_qs.arg(name), u"the file %1 cannot be restored"_qs.arg(name));
+            return restoreError(QCoreApplication::translate("admin::folder_backup", "檔案 %1 無法還原").arg(name));
     }
     const QString settings = QDir(staged).filePath(kSettings);
     if (list->settings && QFileInfo::exists(settings)
         && !os::renameReplacing(settings, QDir(programFolder).filePath(kSettings)))
-        return restoreError(u"設定檔無法還原"_qs, u"the settings file cannot be restored"_qs);
+        return restoreError(QCoreApplication::translate("admin::folder_backup", "設定檔無法還原"));
     QFile::remove(QDir(data).filePath(kSettings));
     QDir(staged).removeRecursively();
     return {};
@@ -354,7 +358,7 @@ bool backupFolder(db::Database& database, const QString& programFolder, const QS
 db::Status finishInterruptedCopies(db::Database& database, const QString& programFolder)
 {
     if (!os::finishFolderSwap(defaultBackupFolder(programFolder)))
-        return restoreError(u"備份目錄無法整理完成"_qs, u"the backup folder cannot be put in order"_qs);
+        return restoreError(QCoreApplication::translate("admin::folder_backup", "備份目錄無法整理完成"));
     return finishRestore(database, programFolder, false);
 }
 
@@ -372,28 +376,28 @@ QString folderOfBox(const QString& box)
 
 bool runFolderCopy(FolderCopyKind kind, const FolderCopyParts& parts, const QString& firstBox, const QString& secondBox)
 {
-    const auto say = [&](const QString& text) { return core::msgbox(parts.messages, parts.english, text); };
-    if (say(u"Y請確定其他人員已離開系統，以免造成資料的流失"_qs) != core::kYes)
+    const auto say = [&](core::MessageKind kind, const QString& text) { return core::msgbox(parts.messages, kind, text); };
+    if (say(core::MessageKind::YesNo, QCoreApplication::translate("admin::folder_backup", "請確定其他人員已離開系統，以免造成資料的流失")) != core::kYes)
         return false;
     const QString typed = firstBox.trimmed();
     const QString first = folderOfBox(firstBox);
     const QString second = folderOfBox(secondBox);
     if (first.isEmpty() || second.isEmpty()) {
-        say(u"W 目錄不可為空白，請輸入"_qs);
+        say(core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "目錄不可為空白，請輸入"));
         return false;
     }
     const Texts texts = textsOf(kind);
     if (!QFileInfo(first).isDir()) {
-        say(texts.firstMissing);
+        core::msgbox(parts.messages, texts.firstMissing);
         return false;
     }
     if (!QFileInfo(second).isDir()) {
-        say(texts.secondMissing);
+        core::msgbox(parts.messages, texts.secondMissing);
         return false;
     }
     // Erasing the second folder would erase the files about to be copied.
     if (sameOrNested(first, second)) {
-        say(u"W 兩個目錄不可相同，也不可一個在另一個之內"_qs);
+        say(core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "兩個目錄不可相同，也不可一個在另一個之內"));
         return false;
     }
     if (kind == FolderCopyKind::Restore) {
@@ -401,12 +405,12 @@ bool runFolderCopy(FolderCopyKind kind, const FolderCopyParts& parts, const QStr
             return QFileInfo(db::sqliteContainerFile(first, c)).isFile();
         });
         if (!holdsContainer) {
-            say(u"W 資料庫存放目錄內沒有資料庫檔案"_qs);
+            say(core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "資料庫存放目錄內沒有資料庫檔案"));
             return false;
         }
         const QList<core::RunEntry> others = parts.others ? parts.others() : QList<core::RunEntry>{};
         if (!others.isEmpty()) {
-            say(u"W本系統目前有使用使用中,請使用者離線後,再執行\n"_qs + core::describeRuns(others));
+            say(core::MessageKind::Stop, QCoreApplication::translate("admin::folder_backup", "本系統目前有使用使用中,請使用者離線後,再執行\n%1").arg(core::describeRuns(others)));
             return false;
         }
     }
@@ -414,10 +418,10 @@ bool runFolderCopy(FolderCopyKind kind, const FolderCopyParts& parts, const QStr
                             ? backupFolder(parts.database, parts.programFolder, first, second, parts.beforeFile)
                             : restore(parts, first, second);
     if (!copied) {
-        say(texts.failurePrefix + typed + u"資料被暫用，請確定其他人都退出系統"_qs);
+        say(texts.failureKind, QCoreApplication::translate("admin::folder_backup", "%1資料被暫用，請確定其他人都退出系統").arg(typed));
         return false;
     }
-    say(texts.done);
+    core::msgbox(parts.messages, texts.done);
     return true;
 }
 

@@ -31,7 +31,6 @@ using BeforeFile = std::function<bool(const QString& name)>;
 
 struct FolderCopyParts {
     core::MessageService& messages;
-    bool english = false;
     db::Database& database;       // the run's connection, the live containers attached
     QString programFolder;        // where `sysinit.ovl` and the data folder `data` live
     // The live runs of other workstations, asked before a restore.

@@ -5,6 +5,8 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::admin {
 namespace {
 
@@ -22,8 +24,7 @@ const CounterTable kCounterTables[] = {
 
 db::Error missing(const QString& what)
 {
-    return {db::ErrorKind::Definition, QStringLiteral("找不到序號檔(%1)").arg(what),
-            QStringLiteral("No counter table(%1)").arg(what), what};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("admin::numbering_counters", "找不到序號檔(%1)").arg(what), what};
 }
 
 bool holds(const CounterTable& counters, const db::FieldDef& field)
@@ -88,7 +89,7 @@ db::Result<QHash<QString, QString>> readCounters(db::Database& db)
     return counters;
 }
 
-db::Status storeCounter(db::Database& db, core::MessageService& messages, bool english, const QString& field,
+db::Status storeCounter(db::Database& db, core::MessageService& messages, const QString& field,
                         const QString& typed)
 {
     const db::TableDef* table = nullptr;
@@ -114,7 +115,7 @@ db::Status storeCounter(db::Database& db, core::MessageService& messages, bool e
     if (!value)
         return value.error();
     for (;;) {
-        auto lock = core::takeLock(db, messages, english, core::LockKind::Table);
+        auto lock = core::takeLock(db, messages, core::LockKind::Table);
         if (!lock)
             return lock.error();
         const db::Status written = writeUnderLock(db, *lock, container, *table, *def, *value);
@@ -122,7 +123,7 @@ db::Status storeCounter(db::Database& db, core::MessageService& messages, bool e
         // the transaction is gone, so the whole write is tried again.
         if (written || written.error().kind != db::ErrorKind::Busy)
             return written;
-        core::msgbox(messages, english, core::lockMessage(core::LockKind::Table, english));
+        core::msgbox(messages, core::lockMessage(core::LockKind::Table));
     }
 }
 

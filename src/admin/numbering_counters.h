@@ -19,7 +19,7 @@ db::Result<QHash<QString, QString>> readCounters(db::Database& db);
 // Puts the typed text into the counter field of the record, brought to the field's width, making
 // the record first when the table has none. A lock held by another workstation is waited for with
 // "S目前檔案被鎖定,請重試" and tried again.
-db::Status storeCounter(db::Database& db, core::MessageService& messages, bool english, const QString& field,
+db::Status storeCounter(db::Database& db, core::MessageService& messages, const QString& field,
                         const QString& typed);
 
 } // namespace deruriro::admin

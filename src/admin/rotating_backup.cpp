@@ -29,28 +29,23 @@ QString programId(const core::Settings& settings) { return settings.text(u"_xpro
 
 bool run(const RotatingBackupParts& parts, bool bracketed)
 {
-    const bool english = parts.settings.isEnglish();
-    const auto say = [&](const QString& chinese, const QString& inEnglish) {
-        return core::msgbox(parts.messages, english, english ? inEnglish : chinese);
-    };
-    say(u"C備份執行中請稍候......"_qs, u"CPlease wait while the backup execution......"_qs);
+    const auto say = [&](core::MessageKind kind, const QString& text) { return core::msgbox(parts.messages, kind, text); };
+    say(core::MessageKind::Status, QCoreApplication::translate("admin::rotating_backup", "備份執行中請稍候......"));
     const QString drive = backupDrive(parts.settings, parts.programFolder);
     const QString dir = backupFolderSetting(parts.settings);
     const QString p = programIdFolder(parts.settings, parts.programFolder);
     const QString shown = bracketed ? u'[' + QDir::toNativeSeparators(p) + u']' : QDir::toNativeSeparators(p);
     const int weekday = parts.clock.today().dayOfWeek();
     if (!QFileInfo(drive).isDir()) {
-        say(u"S 設定備份磁碟不存在,請檢查設定"_qs, u"S Setting the backup disk does not exist, check the settings"_qs);
+        say(core::MessageKind::Information, QCoreApplication::translate("admin::rotating_backup", "設定備份磁碟不存在,請檢查設定"));
         return false;
     }
     const auto cannotMake = [&] {
-        say(u"W備份目錄無法產生,請確認權限或磁碟空間是否足夠"_qs,
-            u"WBackup directory can not generate,please check authority or disk space is sufficient"_qs);
+        say(core::MessageKind::Stop, QCoreApplication::translate("admin::rotating_backup", "備份目錄無法產生,請確認權限或磁碟空間是否足夠"));
         return false;
     };
     if (!QFileInfo(p).isDir()) {
-        if (say(u"Y備份目錄不存,產生備份目錄"_qs + shown, u"YBackup directory not exist, generate backup directory"_qs + shown)
-            != core::kYes)
+        if (say(core::MessageKind::YesNo, QCoreApplication::translate("admin::rotating_backup", "備份目錄不存,產生備份目錄%1").arg(shown)) != core::kYes)
             return false;
         for (int n = 1; n <= 7; ++n)
             if (!QDir().mkpath(QDir(p).filePath(QString::number(n))))
@@ -66,7 +61,7 @@ bool run(const RotatingBackupParts& parts, bool bracketed)
         QString steps;
         for (int n = 1; n <= 7; ++n)
             steps += QString::number(n) + (n <= done ? u">>"_qs : u"--"_qs);
-        say(u"C資料整理中>"_qs + steps + u"OK"_qs, u"CData compilation>"_qs + steps + u"OK"_qs);
+        say(core::MessageKind::Status, QCoreApplication::translate("admin::rotating_backup", "資料整理中>%1OK").arg(steps));
     };
     // Steps 1 to 4 make the empty stand-ins of the three folders in a new day folder beside the
     // old one; 5 to 7 fill them, the data's containers as one state; then the settings file. Only
@@ -92,10 +87,10 @@ bool run(const RotatingBackupParts& parts, bool bracketed)
     }
     ok = ok && staged.commit();
     if (ok)
-        say(u"S備份完成,請離開系統,重新進入!"_qs, u"SBackup is complete,please leave the system,re-enter!"_qs);
+        say(core::MessageKind::Information, QCoreApplication::translate("admin::rotating_backup", "備份完成,請離開系統,重新進入!"));
     else
-        say(u"S "_qs + shown + u"資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄"_qs,
-            u"S "_qs + shown + u"Data temporary file not exist, make sure that other people have to exit the system or check the directory"_qs);
+        say(core::MessageKind::Information,
+            QCoreApplication::translate("admin::rotating_backup", "%1資料被暫用或是檔案不存在，請確定其他人都退出系統或檢查目錄").arg(shown));
     parts.end.endProgram();
     return true;
 }

@@ -4,6 +4,8 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::admin {
 namespace {
 
@@ -57,13 +59,13 @@ std::optional<QString> placeholderRefusal(const ParameterEntries& entries)
         return std::nullopt;
     const QString placeholder = text::padToWidth(text::trimBlanks(entries.value(u"m2_15"_qs).text), 4);
     if (!core::chktime(text::padToWidth(placeholder, 8)))
-        return u"W異常刷卡資料下班時間設定的時間格式不合請確認"_qs;
+        return QCoreApplication::translate("admin::system_parameters", "異常刷卡資料下班時間設定的時間格式不合請確認");
     if (text::trimBlanks(placeholder).isEmpty())
-        return u"W將不完整刷卡資料匯入系統，則異常刷卡資料下班時間設定不可為空白"_qs;
+        return QCoreApplication::translate("admin::system_parameters", "將不完整刷卡資料匯入系統，則異常刷卡資料下班時間設定不可為空白");
     if (placeholder == u"0000")
-        return u"W電腦無判斷，異常刷卡資料下班時間設定不可為 0000"_qs;
+        return QCoreApplication::translate("admin::system_parameters", "電腦無判斷，異常刷卡資料下班時間設定不可為 0000");
     if (placeholder == u"2400")
-        return u"W電腦無判斷，異常刷卡資料下班時間設定不可為 2400"_qs;
+        return QCoreApplication::translate("admin::system_parameters", "電腦無判斷，異常刷卡資料下班時間設定不可為 2400");
     return std::nullopt;
 }
 
@@ -92,10 +94,9 @@ void assignParameters(core::Settings& settings, const ParameterEntries& entries)
 SaveOutcome saveParameters(core::Settings& settings, core::MessageService& messages, const ParameterEntries& entries,
                            const QString& settingsFile, const core::SettingsBodyWriter& writeBody)
 {
-    const bool english = settings.isEnglish();
     if (const std::optional<QString> refusal = placeholderRefusal(entries)) {
-        core::msgbox(messages, english, *refusal);
-        core::msgbox(messages, english, u"S系統參數更新不成功,請重新設定參數"_qs);
+        core::msgbox(messages, core::MessageKind::Stop, *refusal);
+        core::msgbox(messages, core::MessageKind::Information, QCoreApplication::translate("admin::system_parameters", "系統參數更新不成功,請重新設定參數"));
         return SaveOutcome::Refused;
     }
     const QString kept[] = {u"_xsysmark"_qs, u"_xsysmark2"_qs, u"_xsysmark3"_qs, u"_xtemppath"_qs, u"_xformrgb"_qs};
@@ -109,10 +110,10 @@ SaveOutcome saveParameters(core::Settings& settings, core::MessageService& messa
         // the next start restores.
         for (size_t i = 0; i < before.size(); ++i)
             settings.set(kept[i], before[i]);
-        core::msgbox(messages, english, core::settingsFileMessage(written.status, english));
+        core::msgbox(messages, core::settingsFileMessage(written.status));
         return SaveOutcome::NotWritten;
     }
-    core::msgbox(messages, english, u"S系統參數更新完成,請關閉本系統,重新進入"_qs);
+    core::msgbox(messages, core::MessageKind::Information, QCoreApplication::translate("admin::system_parameters", "系統參數更新完成,請關閉本系統,重新進入"));
     return SaveOutcome::Saved;
 }
 

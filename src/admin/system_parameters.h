@@ -26,7 +26,7 @@ ParameterEntries loadParameters(const core::Settings& settings);
 QString storedTempFolder(QStringView entry);
 
 // The check of the placeholder time 2:15(4), made only while "[8]" (2:14) is chosen "是": the stop
-// message (kind letter first) of the first rule it fails, nothing when it passes.
+// message of the first rule it fails, nothing when it passes.
 std::optional<QString> placeholderRefusal(const ParameterEntries& entries);
 
 // Writes the positions of set 1, then of set 2, then of set 3 (every position of the registry and

@@ -1,7 +1,9 @@
 #include "admin/table_repair.h"
 
 #include "core/messages.h"
+#include "platform/text/language.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -120,14 +122,14 @@ int UFIXFPT(const QString& file)
 
 int FixTable(const FixTableParts& parts, const QString& given, int backup, int display)
 {
-    const auto say = [&](const QString& chinese, const QString& english) {
+    const auto say = [&](core::MessageKind kind, const QString& text) {
         if (display == 1)
-            core::msgbox(parts.messages, parts.english, parts.english ? english : chinese);
+            core::msgbox(parts.messages, kind, text);
     };
     QString file = given.trimmed();
     if (file.isEmpty() && parts.chooseFile)
-        file = parts.english ? parts.chooseFile(u"Select need to fix table"_qs, u"Table name"_qs, u"Select"_qs)
-                             : parts.chooseFile(u"選擇需要修復的表格"_qs, u"表格名稱"_qs, u"選定"_qs);
+        file = parts.chooseFile(QCoreApplication::translate("admin::table_repair", "選擇需要修復的表格"), QCoreApplication::translate("admin::table_repair", "表格名稱"),
+                                QCoreApplication::translate("admin::table_repair", "選定"));
     if (file.trimmed().isEmpty())
         return -1;
     if (backup == 1) {
@@ -137,10 +139,10 @@ int FixTable(const FixTableParts& parts, const QString& given, int backup, int d
     }
     RawFile f(file);
     if (!f.open()) {
-        say(u"W表格開啟確誤!"_qs, u"WTable open error!"_qs);
+        say(core::MessageKind::Stop, QCoreApplication::translate("admin::table_repair", "表格開啟確誤!"));
         return -2;
     }
-    say(u"D------開始檢查文件錯誤\n1、檢查文件類型字節"_qs, u"D------Start check the file error\n1、check file type"_qs);
+    say(core::MessageKind::StatusWait, QCoreApplication::translate("admin::table_repair", "------開始檢查文件錯誤\n1、檢查文件類型字節"));
     int repairs = 0;
     const QByteArray header = f.read(0, 32);
     if (header.isEmpty() || !acceptedTableType(quint8(header[0]))) {
@@ -154,20 +156,22 @@ int FixTable(const FixTableParts& parts, const QString& given, int backup, int d
     if (recordLength != 0) {
         const quint32 right = rest <= 0 ? 0 : quint32(rest / recordLength);
         if (littleEndian(header, 4, 4) != right) {
-            say(u"D 2、檢查表記錄數目     錯誤！！已修復！"_qs, u"D 2、Check the number of table records     error！！fiexed！"_qs);
+            say(core::MessageKind::StatusWait, QCoreApplication::translate("admin::table_repair", "2、檢查表記錄數目     錯誤！！已修復！"));
             if (f.write(4, littleEndianBytes(right, 4))) {
                 f.flush();
                 ++repairs;
             }
         } else {
-            say(u"D 2、檢查表記錄數目     正常"_qs, u"D 2、Check the number of table records     normal"_qs);
+            say(core::MessageKind::StatusWait, QCoreApplication::translate("admin::table_repair", "2、檢查表記錄數目     正常"));
         }
     }
     if (repairs == 0)
-        say(u"S檢查無誤,或無法修覆"_qs, u"SCheck, or repair can not be covered"_qs);
+        say(core::MessageKind::Information, QCoreApplication::translate("admin::table_repair", "檢查無誤,或無法修覆"));
     else
-        say(u"S共修覆"_qs + QString::number(repairs).rightJustified(5) + u"個錯誤,修覆完成"_qs,
-            u"STotal fiexed"_qs + QString::number(repairs) + u"errors,revised cover is complete"_qs);
+        // The Chinese shows the count right-aligned in five places, the English as it is.
+        say(core::MessageKind::Information,
+            text::fillIn(QCoreApplication::translate("admin::table_repair", "共修覆%1個錯誤,修覆完成"),
+                         {QString::number(repairs).rightJustified(5), QString::number(repairs)}));
     return repairs;
 }
 

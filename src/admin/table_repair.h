@@ -25,7 +25,6 @@ int UFIXFPT(const QString& file);
 
 struct FixTableParts {
     core::MessageService& messages;
-    bool english = false;
     // The file-open dialog: (title, file-name caption, button) → the chosen file, empty when cancelled.
     std::function<QString(const QString& title, const QString& caption, const QString& button)> chooseFile;
 };

@@ -5,12 +5,14 @@
 #include "punches/attendance_store.h"
 #include "punches/batch_store.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::daily {
 namespace {
 
 db::Error missing(const QString& what)
 {
-    return {db::ErrorKind::Definition, u"找不到資料表(%1)"_qs.arg(what), u"No table(%1)"_qs.arg(what), what};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("daily::batch_search", "找不到資料表(%1)").arg(what), what};
 }
 
 } // namespace

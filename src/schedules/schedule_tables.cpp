@@ -6,6 +6,8 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace {
 
 db::Error missing(const QString& what)
 {
-    return {db::ErrorKind::Definition, u"找不到資料表(%1)"_qs.arg(what), u"No table(%1)"_qs.arg(what), what};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("schedules::schedule_tables", "找不到資料表(%1)").arg(what), what};
 }
 
 // A column of the work table and what fills it, as an SQL expression over the rows `i`.

@@ -75,7 +75,7 @@ TEST_P(FileModes, AnOwnerOnlyInstallationStaysOwnerOnlyThroughBackupRestoreAndSt
     const QStringList backupFiles{u"RZ.db"_qs, u"VK.db"_qs, u"notes.txt"_qs, u"sysinit.ovl"_qs};
 
     core::ScriptedMessages messages;
-    FolderCopyParts parts{messages, false, *db, program, {}, {}};
+    FolderCopyParts parts{messages, *db, program, {}, {}};
     messages.script(core::kYes);
     ASSERT_TRUE(runFolderCopy(FolderCopyKind::Backup, parts, defaultDataFolder(program), defaultBackupFolder(program)));
     EXPECT_EQ(modes(bak), ownerOnly(backupFiles));

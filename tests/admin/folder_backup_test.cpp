@@ -119,7 +119,7 @@ struct Installation {
     bool run(FolderCopyKind kind, const QString& first, const QString& second, int answer = core::kYes)
     {
         messages.script(answer);
-        FolderCopyParts parts{messages, false, *db, programFolder, [this] { return others; }, beforeFile};
+        FolderCopyParts parts{messages, *db, programFolder, [this] { return others; }, beforeFile};
         return runFolderCopy(kind, parts, first, second);
     }
     bool backup() { return run(FolderCopyKind::Backup, defaultDataFolder(programFolder), defaultBackupFolder(programFolder)); }

@@ -215,7 +215,7 @@ TEST(OneStateWorker, Runs)
     if (role == u"backup") {
         done = backupFolder(*db, program, data, program + u"/bak"_qs);
     } else if (role == u"restore") {
-        FolderCopyParts parts{messages, false, *db, program, {}, {}};
+        FolderCopyParts parts{messages, *db, program, {}, {}};
         done = runFolderCopy(FolderCopyKind::Restore, parts, defaultBackupFolder(program), defaultDataFolder(program));
     } else if (role == u"update") {
         StructureUpdateParts parts{*db, program, data, program + u"/temp"_qs, core::DateFormat::TaiwanYear, false, quiet, {}};
@@ -328,7 +328,7 @@ TEST_P(OneState, ABackupTakenWhileAnotherProcessSavesRestoresToOneState)
 
     auto db = openRun(data, false);
     core::ScriptedMessages messages;
-    FolderCopyParts parts{messages, false, *db, program, {}, {}};
+    FolderCopyParts parts{messages, *db, program, {}, {}};
     for (int round = 0; round < 8; ++round) {
         messages.script(core::kYes);
         ASSERT_TRUE(runFolderCopy(FolderCopyKind::Backup, parts, defaultDataFolder(program), defaultBackupFolder(program)))

@@ -134,7 +134,7 @@ TEST(TableRepair, FixTableCountsItsRepairsAndSaysThem)
         TempFolder dir;
         const QString file = dir.write(u"SALES.DBF"_qs, c.file);
         core::ScriptedMessages messages;
-        EXPECT_EQ(FixTable({messages, false, {}}, file, 1, 1), c.repairs);
+        EXPECT_EQ(FixTable({messages, {}}, file, 1, 1), c.repairs);
         QStringList said;
         for (const auto& s : messages.statuses())
             said << s.text;
@@ -148,14 +148,14 @@ TEST(TableRepair, FixTableCountsItsRepairsAndSaysThem)
     }
     core::ScriptedMessages messages;
     QStringList asked;
-    const FixTableParts cancelled{messages, false, [&](const QString& title, const QString& caption, const QString& button) {
+    const FixTableParts cancelled{messages, [&](const QString& title, const QString& caption, const QString& button) {
                                       asked << title << caption << button;
                                       return QString();
                                   }};
     EXPECT_EQ(FixTable(cancelled), -1);
     EXPECT_EQ(asked, (QStringList{u"選擇需要修復的表格"_qs, u"表格名稱"_qs, u"選定"_qs}));
     TempFolder dir;
-    EXPECT_EQ(FixTable({messages, false, {}}, dir.file(u"MISSING.DBF"_qs), 0, 1), -2);
+    EXPECT_EQ(FixTable({messages, {}}, dir.file(u"MISSING.DBF"_qs), 0, 1), -2);
     EXPECT_EQ(messages.boxTexts().value(0), u"表格開啟確誤!");
 }
 

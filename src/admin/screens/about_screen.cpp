@@ -47,7 +47,7 @@ void AboutScreen::adjust()
     const QString name = pscrprg.trimmed().isEmpty() ? u"scr_"_qs + screenName() : pscrprg.trimmed();
     const QString file = framework::siteProgramFile(services(), name);
     if (file.isEmpty()) {
-        core::msgbox(services().messages, english(),
+        core::msgbox(services().messages,
                      framework::missingProgramMessage(framework::AdjustEntry::Screen, framework::shownProgramPath(name)));
         return;
     }

@@ -33,8 +33,6 @@ CommandConsoleScreen::CommandConsoleScreen(framework::ScreenHost& host, ConsoleS
 {
     ui_->setupUi(form());
     setCondflag(int(framework::ScreenState::Editing));
-    ui_->noserver->setText(english() ? u"This installation has no database server: the back-end commands cannot run."_qs
-                                     : u"本系統未設定資料庫伺服器,後檯命令無法執行"_qs);
     ui_->noserver->setVisible(!state_.serverConfigured());
     connect(ui_->cmdquery, &QPushButton::clicked, this, [this] { console().query(command(), QueryUse::Show); });
     connect(ui_->cmdqueryopen, &QPushButton::clicked, this, [this] { console().query(command(), QueryUse::KeepOpen); });
@@ -79,7 +77,7 @@ void CommandConsoleScreen::editProgram()
 void CommandConsoleScreen::chooseProgram()
 {
     const QString chosen = services_.chooseFile
-                               ? services_.chooseFile(this, u"請選擇欲開啟之程式檔"_qs, u"開啟"_qs, state_.workspace().folder())
+                               ? services_.chooseFile(this, tr("請選擇欲開啟之程式檔"), tr("開啟"), state_.workspace().folder())
                                : QString();
     ui_->text1->setText(chosen);
 }

@@ -55,7 +55,7 @@ ConsoleState::ConsoleState(core::Services& services, std::unique_ptr<core::SqlDr
     host_.addFunction(u"UFIXDBF"_qs, [text](const QVariantList& a) -> QVariant { return UFIXDBF(text(a, 0)); });
     host_.addFunction(u"UFIXFPT"_qs, [text](const QVariantList& a) -> QVariant { return UFIXFPT(text(a, 0)); });
     host_.addFunction(u"FixTable"_qs, [this, text, number](const QVariantList& a) -> QVariant {
-        FixTableParts parts{services_.messages, services_.settings.isEnglish(),
+        FixTableParts parts{services_.messages,
                             [](const QString& title, const QString&, const QString&) {
                                 return QFileDialog::getOpenFileName(nullptr, title);
                             }};

@@ -27,9 +27,9 @@ FolderCopyScreen::FolderCopyScreen(framework::ScreenHost& host, FolderCopyKind k
     setCondflag(int(framework::ScreenState::Editing));
     const QString program = services().environment.programFolder();
     const bool backup = kind == FolderCopyKind::Backup;
-    form()->setWindowTitle(backup ? u"資料庫備份"_qs : u"資料庫還原"_qs);
-    ui_->getkey1->setCaption(backup ? u"資料庫來源"_qs : u"資料存放目錄"_qs);
-    ui_->getkey2->setCaption(backup ? u"資料存放目錄"_qs : u"資料還原目錄"_qs);
+    form()->setWindowTitle(backup ? tr("資料庫備份") : tr("資料庫還原"));
+    ui_->getkey1->setCaption(backup ? tr("資料庫來源") : tr("資料存放目錄"));
+    ui_->getkey2->setCaption(backup ? tr("資料存放目錄") : tr("資料還原目錄"));
     const QString data = QDir::toNativeSeparators(defaultDataFolder(program));
     const QString bak = QDir::toNativeSeparators(defaultBackupFolder(program));
     ui_->getkey1->textBox()->setText(backup ? data : bak);
@@ -57,14 +57,14 @@ framework::GetKey* FolderCopyScreen::secondBox() const { return ui_->getkey2; }
 // A cancelled picker leaves the box empty, as the confirm button then says.
 void FolderCopyScreen::browse(int box)
 {
-    const QString chosen = picker_(this, u"請選擇一磁碟目錄"_qs, services().environment.programFolder());
+    const QString chosen = picker_(this, tr("請選擇一磁碟目錄"), services().environment.programFolder());
     (box == 1 ? ui_->getkey1 : ui_->getkey2)->textBox()->setText(QDir::toNativeSeparators(chosen));
 }
 
 bool FolderCopyScreen::confirm()
 {
     core::WorkstationRegistry registry(services().environment.programFolder() + u"/data"_qs, services().clock);
-    FolderCopyParts parts{services().messages, english(), services().database, services().environment.programFolder(),
+    FolderCopyParts parts{services().messages, services().database, services().environment.programFolder(),
                           [&registry] { return registry.others(); }, {}, services().environment.dateFormat()};
     return runFolderCopy(kind_, parts, ui_->getkey1->textBox()->text(), ui_->getkey2->textBox()->text());
 }

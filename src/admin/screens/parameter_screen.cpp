@@ -141,7 +141,7 @@ QWidget* ParameterScreen::makeControl(const ParamControl& c, QWidget* parent)
             box->check = [this, box]() -> std::optional<framework::Refusal> {
                 if (box->text() == u"2" || box->text() == u"4")
                     return std::nullopt;
-                return [this] { core::msgbox(services().messages, english(), u"S年只可取兩位或四位數字!!!"_qs); };
+                return [this] { core::msgbox(services().messages, core::MessageKind::Information, tr("年只可取兩位或四位數字!!!")); };
             };
         if (c.kind == ControlKind::Counter)
             box->whenLeft = [this, box, field = c.field] { writeCounter(box, field); };
@@ -152,11 +152,11 @@ QWidget* ParameterScreen::makeControl(const ParamControl& c, QWidget* parent)
         auto* cell = new QWidget(parent);
         auto* row = new QHBoxLayout(cell);
         row->setContentsMargins(0, 0, 0, 0);
-        swatchLabel_ = new QLabel(u" 背 景  "_qs, cell);
+        swatchLabel_ = new QLabel(tr(" 背 景  "), cell);
         swatchLabel_->setObjectName(u"swatch"_qs);
         swatchLabel_->setAutoFillBackground(true);
         swatchLabel_->setFrameShape(QFrame::Box);
-        auto* button = new QPushButton(u"更改顏色"_qs, cell);
+        auto* button = new QPushButton(tr("更改顏色"), cell);
         button->setObjectName(u"cmdcolor"_qs);
         connect(button, &QPushButton::clicked, this, &ParameterScreen::chooseColour);
         row->addWidget(swatchLabel_);
@@ -236,14 +236,14 @@ void ParameterScreen::keepSingleEmployee(OptionGroup* group)
     if (!approvalModuleOn(services().settings))
         return;
     group->setValue(1);
-    core::msgbox(services().messages, english(), u"S已啟動審核精靈，故外出單無法更換為非單一員工"_qs);
+    core::msgbox(services().messages, core::MessageKind::Information, tr("已啟動審核精靈，故外出單無法更換為非單一員工"));
 }
 
 void ParameterScreen::loadCounters()
 {
     const db::Result<QHash<QString, QString>> counters = readCounters(services().database);
     if (!counters) {
-        core::msgbox(services().messages, english(), u'W' + counters.error().message);
+        core::msgbox(services().messages, core::MessageKind::Stop, counters.error().message);
         return;
     }
     for (const ParamControl& c : parameterControls()) {
@@ -260,9 +260,9 @@ void ParameterScreen::writeCounter(ParamTextBox* box, const QString& field)
 {
     if (releasing() || box->text() == counters_.value(field))
         return;
-    const db::Status written = storeCounter(services().database, services().messages, english(), field, box->text());
+    const db::Status written = storeCounter(services().database, services().messages, field, box->text());
     if (!written) {
-        core::msgbox(services().messages, english(), u'W' + written.error().message);
+        core::msgbox(services().messages, core::MessageKind::Stop, written.error().message);
         return;
     }
     counters_.insert(field, box->text());

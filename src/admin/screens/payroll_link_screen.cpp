@@ -16,19 +16,19 @@ namespace deruriro::admin {
 
 PayrollLinkScreen::PayrollLinkScreen(framework::ScreenHost& host) : StdScreen(host, u"delstck"_qs)
 {
-    form()->setWindowTitle(u"ERP 連結設定"_qs);
+    form()->setWindowTitle(tr("ERP 連結設定"));
     auto* layout = new QVBoxLayout(form());
-    auto* heading = new QLabel(u"ERP 連結設定步驟"_qs, form());
+    auto* heading = new QLabel(tr("ERP 連結設定步驟"), form());
     QFont big = heading->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.4);
     heading->setFont(big);
     layout->addWidget(heading);
-    for (const QString& line : {u"(一)執行本功能"_qs, u"      本功能會與人事薪資資料庫為資料來源"_qs, u"      且會自動刪除本獨立系統使用之資料"_qs,
-                                u"(二)脫離本功能,執行系統參數設定之"_qs, u"      人事薪資設定為連結"_qs,
-                                u"      人事路徑設定 例: C:\\PAYROLL\\DATA\\"_qs})
+    for (const QString& line : {tr("(一)執行本功能"), tr("      本功能會與人事薪資資料庫為資料來源"), tr("      且會自動刪除本獨立系統使用之資料"),
+                                tr("(二)脫離本功能,執行系統參數設定之"), tr("      人事薪資設定為連結"),
+                                tr("      人事路徑設定 例: C:\\PAYROLL\\DATA\\")})
         layout->addWidget(new QLabel(line, form()));
-    auto* diagram = new QLabel(u"人事薪資 ── 差勤管理 ── 排班 ── 門禁"_qs, form());
+    auto* diagram = new QLabel(tr("人事薪資 ── 差勤管理 ── 排班 ── 門禁"), form());
     diagram->setObjectName(u"Diagram"_qs);
     diagram->setFrameShape(QFrame::Box);
     diagram->setAlignment(Qt::AlignCenter);
@@ -52,18 +52,18 @@ PayrollLinkScreen::PayrollLinkScreen(framework::ScreenHost& host) : StdScreen(ho
     connect(close_, &QPushButton::clicked, this, &PayrollLinkScreen::release);
 }
 
-void PayrollLinkScreen::say(const QString& text) { core::msgbox(services().messages, false, text); }
+void PayrollLinkScreen::say(core::MessageKind kind, const QString& text) { core::msgbox(services().messages, kind, text); }
 
 void PayrollLinkScreen::confirm()
 {
     if (!services().settings.isOn(core::Mark::PayrollLinked)) {
-        say(u"S參數設定不正確,無法進行連結"_qs);
+        say(core::MessageKind::Information, tr("參數設定不正確,無法進行連結"));
         release();
         return;
     }
     // On a server the link cannot be used, and RZ there is not the program's file to erase.
     if (services().database.engineKind() != db::EngineKind::Sqlite) {
-        say(u"W"_qs + schema::payrollLinkOnServer().message);
+        say(core::MessageKind::Stop, schema::payrollLinkOnServer().message);
         release();
         return;
     }
@@ -71,14 +71,14 @@ void PayrollLinkScreen::confirm()
     // Another workstation still writing to RZ would lose its writes with the files.
     core::WorkstationRegistry registry(data, services().clock);
     if (const QString refusal = othersPresentText(registry.others()); !refusal.isEmpty()) {
-        say(refusal);
+        say(core::MessageKind::Stop, refusal);
         return;
     }
     if (QString failure; !erasePersonnelData(services().database, data, &failure)) {
-        say(u"W無法刪除 "_qs + QDir::toNativeSeparators(failure));
+        say(core::MessageKind::Stop, tr("無法刪除 %1").arg(QDir::toNativeSeparators(failure)));
         return;
     }
-    say(u"S資料連結完成"_qs);
+    say(core::MessageKind::Information, tr("資料連結完成"));
     release();
 }
 

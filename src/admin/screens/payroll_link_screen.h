@@ -18,7 +18,7 @@ public:
     void confirm();
 
 private:
-    void say(const QString& text);
+    void say(core::MessageKind kind, const QString& text);
 
     QPushButton* confirm_;
     QPushButton* close_;

@@ -17,7 +17,7 @@ void editAndCheck(framework::StdScreen& screen, const ProgramEditor& editor, con
     if (!editor || !editor(screen, file, shown))
         return;
     core::Services& services = screen.services();
-    core::msgbox(services.messages, screen.english(), framework::kCheckPrompt);
+    core::msgbox(services.messages, framework::checkPrompt());
     // A new program the person closed without saving has nothing to compile.
     if (!screen.host().scripts || !QFileInfo::exists(file))
         return;
@@ -26,7 +26,7 @@ void editAndCheck(framework::StdScreen& screen, const ProgramEditor& editor, con
     const std::optional<QString> error =
         read.ok() ? screen.host().scripts->check(source, shown) : std::optional(read.describe());
     if (error)
-        core::msgbox(services.messages, screen.english(), framework::checkFailedMessage(*error, screen.english()));
+        core::msgbox(services.messages, framework::checkFailedMessage(*error));
 }
 
 } // namespace deruriro::admin

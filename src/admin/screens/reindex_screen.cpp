@@ -14,11 +14,11 @@ namespace deruriro::admin {
 ReindexScreen::ReindexScreen(framework::ScreenHost& host, std::shared_ptr<ConsoleState> console)
     : StdScreen(host, u"autondx"_qs), console_(std::move(console))
 {
-    form()->setWindowTitle(u"系統資料索引管理系統"_qs);
+    form()->setWindowTitle(tr("系統資料索引管理系統"));
     auto* layout = new QVBoxLayout(form());
     panel_ = new framework::Gendbc(form());
     panel_->setObjectName(u"Gendbc1"_qs);
-    panel_->setTexts(english());
+    panel_->setTexts();
     layout->addWidget(panel_);
     form()->resize(560, 360);
     setCondflag(int(framework::ScreenState::Editing));
@@ -34,7 +34,7 @@ QString ReindexScreen::dataFolder() const { return QDir(services().environment.p
 bool ReindexScreen::payrollLinked() const { return services().settings.isOn(core::Mark::PayrollLinked); }
 
 // The screen's own messages are Chinese in either language.
-void ReindexScreen::say(const QString& text) { core::msgbox(services().messages, false, text); }
+void ReindexScreen::say(core::MessageKind kind, const QString& text) { core::msgbox(services().messages, kind, text); }
 
 bool ReindexScreen::othersPresent()
 {
@@ -42,7 +42,7 @@ bool ReindexScreen::othersPresent()
     const QString refusal = othersPresentText(registry.others());
     if (refusal.isEmpty())
         return false;
-    say(refusal);
+    say(core::MessageKind::Stop, refusal);
     return true;
 }
 
@@ -68,14 +68,14 @@ void ReindexScreen::maintain()
 {
     const framework::MaintenanceKey key = framework::maintenanceKey(panel_->key());
     if (key.form == framework::MaintenanceKey::Form::Quit) {
-        say(u"S結束資料維護"_qs);
+        say(core::MessageKind::Information, tr("結束資料維護"));
         return;
     }
     if (key.form == framework::MaintenanceKey::Form::Command) {
         if (std::optional<QString> error = runCommand(key.command, {}))
-            say(u'W' + *error);
+            say(core::MessageKind::Stop, *error);
         else
-            say(framework::commandDoneText(key.command, false));
+            core::msgbox(services().messages, framework::commandDoneText(key.command));
         panel_->keyBox()->textBox()->setFocus();
         return;
     }
@@ -84,14 +84,14 @@ void ReindexScreen::maintain()
     ReindexParts parts{services().database, services().environment.dateFormat(), payrollLinked(),
                        [this](const QString& c, const QString& t) { return runCommand(c, t); }, {},
                        [this](int done, int total) { panel_->showProgress(done, total); }};
-    parts.hooks.askSample = [this] { say(u"Y範例資料產生"_qs); };
-    parts.hooks.commandFailed = [this](const QString&, const QString& error) { say(u'W' + error); };
+    parts.hooks.askSample = [this] { say(core::MessageKind::YesNo, tr("範例資料產生")); };
+    parts.hooks.commandFailed = [this](const QString&, const QString& error) { say(core::MessageKind::Stop, error); };
     if (db::Status s = reindexDatabases(key, parts); !s) {
-        say(u'W' + s.error().message);
+        say(core::MessageKind::Stop, s.error().message);
         return;
     }
     panel_->showFull();
-    say(u"S資料索引完成"_qs);
+    say(core::MessageKind::Information, tr("資料索引完成"));
     release();
 }
 
@@ -106,12 +106,12 @@ void ReindexScreen::updateStructure()
     auto updated = admin::updateStructure(panel_->key(), parts);
     services().messages.clearStatus();
     if (!updated) {
-        say(u'W' + updated.error().message);
+        say(core::MessageKind::Stop, updated.error().message);
         return;
     }
     if (*updated == StructureUpdate::Reloaded)
         panel_->showFull();
-    say(u"S資料結構更新完成"_qs);
+    say(core::MessageKind::Information, tr("資料結構更新完成"));
     release();
 }
 

@@ -29,7 +29,7 @@ private:
     // The registry's refusal, shown; true when another workstation runs the program.
     bool othersPresent();
     std::optional<QString> runCommand(const QString& command, const QString& table);
-    void say(const QString& text);
+    void say(core::MessageKind kind, const QString& text);
 
     framework::Gendbc* panel_;
     std::shared_ptr<ConsoleState> console_;

@@ -29,10 +29,10 @@ QString blankAnswer() { return QString(kNumberWidth, u' '); }
 
 SeekDayin::SeekDayin(framework::ScreenHost& host) : PickWindow(host, u"seekdayin"_qs, u"DAYIN_SV"_qs)
 {
-    form()->setWindowTitle(u"出勤資料選擇視窗"_qs);
+    form()->setWindowTitle(tr("出勤資料選擇視窗"));
     framework::ShowGrid* grid = placeShowGrid();
     grid->setColumnSources({u"tradeno"_qs, u"tradedate"_qs});
-    grid->setCaptions({u"出勤序號"_qs, u"匯入日期"_qs});
+    grid->setCaptions({tr("出勤序號"), tr("匯入日期")});
     form()->resize(300, 320);
 }
 
@@ -41,13 +41,13 @@ SeekDayin::SeekDayin(framework::ScreenHost& host) : PickWindow(host, u"seekdayin
 LookDayin::LookDayin(framework::ScreenHost& host, db::RowSet& found)
     : StdScreen(host, u"lookdayin"_qs), grid_(new framework::ShowGrid(form())), answer_(blankAnswer())
 {
-    form()->setWindowTitle(u"員工出勤資料瀏覽視窗"_qs);
+    form()->setWindowTitle(tr("員工出勤資料瀏覽視窗"));
     grid_->setObjectName(u"showgrid1"_qs);
     auto* layout = new QVBoxLayout(form());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
     grid_->setColumnSources({u"tradeno"_qs, u"salesno"_qs, u"salesname"_qs, u"datadate"_qs, u"worktype"_qs});
-    grid_->setCaptions({u"出勤序號"_qs, u"員工代號"_qs, u"員工姓名"_qs, u"出勤日期"_qs, u"班別"_qs});
+    grid_->setCaptions({tr("出勤序號"), tr("員工代號"), tr("員工姓名"), tr("出勤日期"), tr("班別")});
     grid_->setRowSet(found, services().environment.dateFormat());
     grid_->setChooseAction([this](const QString& tradeno) {
         answer_ = text::padToWidth(tradeno, kNumberWidth);
@@ -147,7 +147,7 @@ void DayinSearch::ok()
         if (found)
             answer_ = execModalScreen(new LookDayin(host(), **found), this);
         else
-            core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
+            core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
         session_.close(table);
         (void)db.dropTable(db.workContainer(), table);
         if (!found)

@@ -17,9 +17,9 @@ DayWindow::DayWindow(framework::ScreenHost& host, int state, const QDate& day, c
     : StdScreen(host, u"getdayin"_qs)
 {
     setCondflag(state);
-    form()->setWindowTitle(core::formatDate(day, services().environment.dateFormat()) + u"刷卡出勤資料視窗"_qs);
+    form()->setWindowTitle(core::formatDate(day, services().environment.dateFormat()) + tr("刷卡出勤資料視窗"));
     auto* layout = new QGridLayout(form());
-    const QString captions[] = {u"上班時間"_qs, u"下班時間"_qs, u"加班進"_qs, u"加班出"_qs, u"遲到"_qs, u"早退"_qs};
+    const QString captions[] = {tr("上班時間"), tr("下班時間"), tr("加班進"), tr("加班出"), tr("遲到"), tr("早退")};
     for (int i = 0; i < 6; ++i) {
         auto* label = new QLabel(captions[i], form());
         auto* box = new QLineEdit(form());
@@ -40,7 +40,7 @@ DayWindow::DayWindow(framework::ScreenHost& host, int state, const QDate& day, c
 
     const db::Result<std::optional<DayPunches>> found = dayPunches(services().database, day, salesno);
     if (!found) {
-        core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
         return;
     }
     if (!*found)

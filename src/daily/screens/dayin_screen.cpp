@@ -135,8 +135,10 @@ void DayinScreen::log(const QString& button, const QString& word, const QString&
 void DayinScreen::showMessage(const QString& text)
 {
     if (!text.isEmpty())
-        core::msgbox(services().messages, english(), text);
+        core::msgbox(services().messages, core::parseMessage(text));
 }
+
+void DayinScreen::say(core::MessageKind kind, const QString& text) { core::msgbox(services().messages, kind, text); }
 
 QString DayinScreen::numberInBox() const { return ui_->fgetkey1->textBox()->text(); }
 
@@ -216,10 +218,10 @@ void DayinScreen::editAction()
                 db::KeyProbe::prepare(services().database, punches::kAttendanceContainer, u"DAYIN"_qs, u"tradeno"_qs);
             const db::Result<bool> found = probe ? probe->exists(db::Value::character(*stray)) : db::Result<bool>(probe.error());
             if (!found || !*found) {
-                showMessage(u"S 網路品質不良,或出勤單號"_qs + *stray + u"資料不完整,請重新進入或檢核資料!"_qs);
+                say(core::MessageKind::Information, tr("網路品質不良,或出勤單號%1資料不完整,請重新進入或檢核資料!").arg(*stray));
                 return;
             }
-            showMessage(u"C網路品質不良,資料重新載入更新中..請稍待!"_qs);
+            say(core::MessageKind::Status, tr("網路品質不良,資料重新載入更新中..請稍待!"));
             navigator().showKey(*stray);
             refresh();
             services().messages.clearStatus();
@@ -308,7 +310,7 @@ void DayinScreen::quickAdjust()
 {
     log(u"Scmdbtn7"_qs);
     if (framework::inputsEditable(machine().state())) {
-        showMessage(u"S 非修改狀態才能使用此功能"_qs);
+        say(core::MessageKind::Information, tr("非修改狀態才能使用此功能"));
         log(u"Scmdbtn7"_qs, {}, u"非修改狀態quit"_qs);
     } else {
         cTradeno = numberInBox();

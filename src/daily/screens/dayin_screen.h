@@ -76,7 +76,9 @@ private:
     void setUpGrid();
     void leaveCell(const Cell& cell);
     void enterCell(const Cell& cell);
+    // A rule's message, its kind letter first; blank shows nothing.
     void showMessage(const QString& text);
+    void say(core::MessageKind kind, const QString& text);
     QString numberInBox() const;
 
     std::unique_ptr<Ui::Dayin> ui_;

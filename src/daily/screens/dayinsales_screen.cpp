@@ -165,8 +165,10 @@ void DayinsalesScreen::setUpGrid()
 void DayinsalesScreen::showMessage(const QString& text)
 {
     if (!text.isEmpty())
-        core::msgbox(services().messages, english(), text);
+        core::msgbox(services().messages, core::parseMessage(text));
 }
+
+void DayinsalesScreen::say(core::MessageKind kind, const QString& text) { core::msgbox(services().messages, kind, text); }
 
 void DayinsalesScreen::showState()
 {
@@ -229,12 +231,12 @@ void DayinsalesScreen::loadLines()
     const QString tradeno = text::trimBlanks(ui_->fgetkey1->textBox()->text());
     const QString salesno = text::trimBlanks(ui_->fgetkey2->textBox()->text());
     if (tradeno.isEmpty() || salesno.isEmpty()) {
-        showMessage(u"S 出勤序號與員工代號不可為空白,請重新輸入"_qs);
+        say(core::MessageKind::Information, tr("出勤序號與員工代號不可為空白,請重新輸入"));
         return;
     }
     const db::Result<bool> noAutoCalc = batchNoAutoCalc(services().database, tradeno);
     if (!noAutoCalc) {
-        showMessage(u"W"_qs + noAutoCalc.error().text(english()));
+        say(core::MessageKind::Stop, noAutoCalc.error().message);
         return;
     }
     pKeyvalue = text::padToWidth(ui_->fgetkey1->textBox()->text(), kKeyWidth);
@@ -243,7 +245,7 @@ void DayinsalesScreen::loadLines()
     session_.pkeyvalue2 = pkeyvalue2;
     noAutoCalc_ = *noAutoCalc;
     if (db::Status s = lines_->requery(); !s) {
-        showMessage(u"W"_qs + s.error().text(english()));
+        say(core::MessageKind::Stop, s.error().message);
         backToChoosing();
         return;
     }
@@ -258,7 +260,7 @@ void DayinsalesScreen::save()
     if (!loaded_ || !leaveGrid())
         return;
     const db::Status saved = saveEmployeeLines(services().database, *lines_, pKeyvalue, pkeyvalue2);
-    showMessage(saved ? u"S存檔完成"_qs : u"S存檔不成功,請重存!"_qs);
+    say(core::MessageKind::Information, saved ? tr("存檔完成") : tr("存檔不成功,請重存!"));
     backToChoosing();
 }
 
@@ -282,7 +284,7 @@ void DayinsalesScreen::backToChoosing()
     if (lines_->hasChanges())
         lines_->revertAll();
     if (db::Status s = lines_->requery(); !s)
-        showMessage(u"W"_qs + s.error().text(english()));
+        say(core::MessageKind::Stop, s.error().message);
     loaded_ = false;
     showState();
     showTotals();
@@ -332,22 +334,22 @@ void DayinsalesScreen::adjust()
     const QString shown = framework::shownProgramPath(name);
     const QString file = framework::siteProgramFile(services(), name);
     if (file.isEmpty()) {
-        showMessage(u"S欄位名稱及程式調整檔("_qs + shown + u"),不存在"_qs);
+        say(core::MessageKind::Information, tr("欄位名稱及程式調整檔(%1),不存在").arg(shown));
         return;
     }
-    const QString failed = u"W程式"_qs + shown + u"編寫錯誤,請修正"_qs;
+    const QString failed = tr("程式%1編寫錯誤,請修正").arg(shown);
     if (!editProgram_ || !editProgram_(*this, file, shown)) {
-        showMessage(failed);
+        say(core::MessageKind::Stop, failed);
         return;
     }
-    showMessage(u"S按確定編譯程式"_qs + shown);
+    say(core::MessageKind::Information, tr("按確定編譯程式%1").arg(shown));
     if (!host().scripts)
         return;
     QString source;
     const script::ScriptOutcome read = script::ScriptHost::readProgram(file, source);
     const std::optional<QString> error = read.ok() ? host().scripts->check(source, shown) : std::optional(read.describe());
     if (error)
-        showMessage(failed + u"\n"_qs + *error);
+        say(core::MessageKind::Stop, failed + u"\n"_qs + *error);
 }
 
 } // namespace deruriro::daily

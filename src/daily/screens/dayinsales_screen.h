@@ -71,7 +71,9 @@ private:
     void setUpGrid();
     void showState();
     void backToChoosing();
+    // A rule's message, its kind letter first; blank shows nothing.
     void showMessage(const QString& text);
+    void say(core::MessageKind kind, const QString& text);
     void leaveCell(const Cell& cell);
     void enterCell(const Cell& cell);
     bool leaveGrid();

@@ -46,8 +46,7 @@ std::optional<framework::Refusal> TimeCellEditor::leaveCheck()
     if (!screen_ || core::isTimeCellText(text()))
         return std::nullopt;
     core::Services& services = screen_->services();
-    const bool english = screen_->english();
-    return framework::Refusal([&services, english] { core::msgbox(services.messages, english, punches::kBadTimeMessage); });
+    return framework::Refusal([&services] { core::msgbox(services.messages, core::parseMessage(punches::kBadTimeMessage)); });
 }
 
 bool TimeCellEditor::event(QEvent* event)

@@ -52,24 +52,21 @@ QHBoxLayout* buttons(QWidget* form, QPushButton* ok, QPushButton* cancel)
 BulkFillWindow::BulkFillWindow(framework::ScreenHost& host)
     : StdScreen(host, u"getallsett"_qs), payType_(new QButtonGroup(this))
 {
-    const bool en = english();
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // every input takes typing at once
-    form()->setWindowTitle(en ? u"Fill in employees at once"_qs : u"員工資料整批代入"_qs);
+    form()->setWindowTitle(tr("員工資料整批代入"));
     auto* layout = new QVBoxLayout(form());
-    employees_ = range(form(), "pchoice_w1", en ? u"Employee from"_qs : u"員工代號 從"_qs, "sales", "salesn", "salesno",
+    employees_ = range(form(), "pchoice_w1", tr("員工代號 從"), "sales", "salesn", "salesno",
                        "seeksales");
     layout->addWidget(employees_);
-    grades_ = range(form(), "pchoice_w2", en ? u"Job grade from"_qs : u"職等代號 從"_qs, "jobgrade", "jobgdn", "jobno",
+    grades_ = range(form(), "pchoice_w2", tr("職等代號 從"), "jobgrade", "jobgdn", "jobno",
                     "seekjobg");
     layout->addWidget(grades_);
-    if (en)
-        for (output::RangeSelector* r : {employees_, grades_})
-            r->endLabel()->setText(u"to"_qs);
-    auto* pay = new QGroupBox(en ? u"Pay type"_qs : u"計薪方式"_qs, form());
+    for (output::RangeSelector* r : {employees_, grades_})
+        r->endLabel()->setText(tr("至"));
+    auto* pay = new QGroupBox(tr("計薪方式"), form());
     auto* payRow = new QHBoxLayout(pay);
-    const QStringList kinds = en ? QStringList{u"Monthly"_qs, u"Daily"_qs, u"Hourly"_qs, u"Piece rate"_qs, u"All"_qs}
-                                 : QStringList{u"月薪"_qs, u"日薪"_qs, u"時薪"_qs, u"計件"_qs, u"全部"_qs};
+    const QStringList kinds = {tr("月薪"), tr("日薪"), tr("時薪"), tr("計件"), tr("全部")};
     for (int i = 0; i < kinds.size(); ++i) {
         auto* option = new QRadioButton(kinds[i], pay);
         option->setObjectName(u"option"_qs + QString::number(i + 1));
@@ -81,22 +78,22 @@ BulkFillWindow::BulkFillWindow(framework::ScreenHost& host)
     auto* deptRow = new QHBoxLayout;
     dept_ = new framework::FGetKey(form());
     dept_->setObjectName(u"fgetkey1"_qs);
-    dept_->setCaption(en ? u"Department"_qs : u"部        門"_qs);
+    dept_->setCaption(tr("部        門"));
     dept_->pshowform = u"seekdept"_qs;
     dept_->pshowselect = u"dept"_qs;
     dept_->pshowkey = u"deptno"_qs;
     dept_->pshoworder = u"deptn"_qs;
     dept_->textBox()->setMinimumWidth(dept_->textBox()->fontMetrics().averageCharWidth() * 12);
     deptRow->addWidget(dept_);
-    deptRow->addWidget(new QLabel(en ? u"(blank for all)"_qs : u"(空白表示全部)"_qs, form()));
+    deptRow->addWidget(new QLabel(tr("(空白表示全部)"), form()));
     deptRow->addStretch();
     layout->addLayout(deptRow);
-    punching_ = new QCheckBox(en ? u"Exclude staff who do not punch"_qs : u"排除不刷卡者"_qs, form());
+    punching_ = new QCheckBox(tr("排除不刷卡者"), form());
     punching_->setObjectName(u"chkbox1"_qs);
     layout->addWidget(punching_);
-    auto* ok = new QPushButton(en ? u"OK"_qs : u"確定"_qs, form());
+    auto* ok = new QPushButton(tr("確定"), form());
     ok->setObjectName(u"cmdok"_qs);
-    auto* cancel = new QPushButton(en ? u"Cancel"_qs : u"取消"_qs, form());
+    auto* cancel = new QPushButton(tr("取消"), form());
     cancel->setObjectName(u"cmdcancel"_qs);
     layout->addLayout(buttons(form(), ok, cancel));
     connect(ok, &QPushButton::clicked, this, &BulkFillWindow::ok);
@@ -142,12 +139,11 @@ ScheduleImportWindow::ScheduleImportWindow(framework::ScreenHost& host, bool mon
     : StdScreen(host, month ? u"getmonsett"_qs : u"getdaysett"_qs), month_(month), draft_(draft), tradeno_(tradeno),
       chooseFile_(std::move(chooseFile))
 {
-    const bool en = english();
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing));
-    form()->setWindowTitle(month ? (en ? u" Month import"_qs : u" 月匯入"_qs) : (en ? u"Day import"_qs : u"日匯入"_qs));
+    form()->setWindowTitle(month ? (tr(" 月匯入")) : (tr("日匯入")));
     auto* layout = new QGridLayout(form());
-    layout->addWidget(new QLabel(en ? u"File to import"_qs : u"匯入檔案名稱"_qs, form()), 0, 0);
+    layout->addWidget(new QLabel(tr("匯入檔案名稱"), form()), 0, 0);
     path_ = new QLineEdit(form());
     path_->setObjectName(u"getkey1"_qs);
     path_->setMaxLength(kPathWidth);
@@ -158,19 +154,17 @@ ScheduleImportWindow::ScheduleImportWindow(framework::ScreenHost& host, bool mon
         start += u'/';
     path_->setText(start);
     layout->addWidget(path_, 0, 1);
-    browse_ = new QPushButton(en ? u"Browse"_qs : u"瀏覽"_qs, form());
+    browse_ = new QPushButton(tr("瀏覽"), form());
     browse_->setObjectName(u"cmdbrowse"_qs);
     layout->addWidget(browse_, 0, 2);
     const QString layoutText =
-        en ? (month ? u"Layout: employee no.,name,1,2,~31 (imported as CSV)"_qs
-                    : u"Layout: employee no.,name,date,shift (imported as CSV)"_qs)
-           : (month ? u"格式:員工編號,員工姓名,1,2,~31(以CSV格式匯入)"_qs : u"格式:員工編號,員工姓名,日期,班別(以CSV格式匯入)"_qs);
+        month ? tr("格式:員工編號,員工姓名,1,2,~31(以CSV格式匯入)") : tr("格式:員工編號,員工姓名,日期,班別(以CSV格式匯入)");
     auto* format = new QLabel(layoutText, form());
     format->setObjectName(u"labelformat"_qs);
     layout->addWidget(format, 1, 1, 1, 2);
     int row = 2;
     if (month) {
-        layout->addWidget(new QLabel(en ? u"Month"_qs : u"匯入月份"_qs, form()), row, 0);
+        layout->addWidget(new QLabel(tr("匯入月份"), form()), row, 0);
         monthKey_ = new QLineEdit(form());
         monthKey_->setObjectName(u"getkey2"_qs);
         monthKey_->setMaxLength(6);
@@ -178,9 +172,9 @@ ScheduleImportWindow::ScheduleImportWindow(framework::ScreenHost& host, bool mon
         monthKey_->setText(core::monthKey(services().settings.date(u"_xtoday"), services().environment.dateFormat()));
         layout->addWidget(monthKey_, row++, 1, Qt::AlignLeft);
     }
-    auto* run = new QPushButton(en ? u"Import"_qs : u"匯入"_qs, form());
+    auto* run = new QPushButton(tr("匯入"), form());
     run->setObjectName(u"cmdok"_qs);
-    auto* cancel = new QPushButton(en ? u"Cancel"_qs : u"取消"_qs, form());
+    auto* cancel = new QPushButton(tr("取消"), form());
     cancel->setObjectName(u"cmdcancel"_qs);
     layout->addLayout(buttons(form(), run, cancel), row, 0, 1, 3);
     connect(browse_, &QPushButton::clicked, this, &ScheduleImportWindow::browse);
@@ -188,13 +182,12 @@ ScheduleImportWindow::ScheduleImportWindow(framework::ScreenHost& host, bool mon
     connect(cancel, &QPushButton::clicked, this, &ScheduleImportWindow::cancel);
     if (!chooseFile_)
         chooseFile_ = [this](QWidget* over) -> std::optional<QString> {
-            const bool en = english();
-            QFileDialog dialog(over, en ? u"Choose the file to import"_qs : u"請選擇欲匯入之資料檔"_qs);
+            QFileDialog dialog(over, tr("請選擇欲匯入之資料檔"));
             // Qt's own dialog: a desktop's native one would drop the title and the open button's caption.
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             dialog.setFileMode(QFileDialog::ExistingFile);
             dialog.setDirectory(QFileInfo(path_->text()).absolutePath());
-            dialog.setLabelText(QFileDialog::Accept, en ? u"Open"_qs : u"開啟"_qs);
+            dialog.setLabelText(QFileDialog::Accept, tr("開啟"));
             if (dialog.exec() != QDialog::Accepted)
                 return std::nullopt;
             return dialog.selectedFiles().value(0);
@@ -222,11 +215,11 @@ void ScheduleImportWindow::runImport()
         month_ ? shifts::importMonthFile(db, draft, tradeno_, path, monthKey_->text(), options)
                : shifts::importDayFile(db, draft, tradeno_, path, options);
     if (!outcome) {
-        core::msgbox(services().messages, english(), u"W"_qs + outcome.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, outcome.error().message);
         return;
     }
     for (const QString& message : outcome->messages)
-        core::msgbox(services().messages, english(), message);
+        core::msgbox(services().messages, core::parseMessage(message));
     if (!outcome->done)
         return;
     draft_ = std::move(draft);

@@ -15,7 +15,7 @@ namespace {
 
 void sayError(framework::StdScreen& screen, const db::Error& error)
 {
-    core::msgbox(screen.services().messages, screen.english(), u"W"_qs + error.text(screen.english()));
+    core::msgbox(screen.services().messages, core::MessageKind::Stop, error.message);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void PeriodReportScreen::runbtn(int mode, int first, int last, const QString& ex
     if (!printed)
         sayError(*this, printed.error());
     else if (!*printed)
-        core::msgbox(services().messages, english(), u"S無任何排班資料"_qs);
+        core::msgbox(services().messages, core::MessageKind::Information, tr("無任何排班資料"));
 }
 
 } // namespace deruriro::schedules

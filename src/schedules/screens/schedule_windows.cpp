@@ -19,10 +19,10 @@ namespace deruriro::schedules {
 
 SeekSet::SeekSet(framework::ScreenHost& host) : PickWindow(host, u"seekset"_qs, u"SETTIME_SV"_qs)
 {
-    form()->setWindowTitle(u"排班資料選擇視窗"_qs);
+    form()->setWindowTitle(tr("排班資料選擇視窗"));
     framework::ShowGrid* grid = placeShowGrid();
     grid->setColumnSources({u"tradeno"_qs, u"datadate"_qs, u"checker"_qs, u"chkmark"_qs, u"chkdate"_qs});
-    grid->setCaptions({u"序    號"_qs, u"排班日期"_qs, u"核准人員"_qs, u"核准"_qs, u"核准日期"_qs});
+    grid->setCaptions({tr("序    號"), tr("排班日期"), tr("核准人員"), tr("核准"), tr("核准日期")});
     grid->setTickFields({u"chkmark"_qs});
     grid->cancelButton()->setShortcut(QKeySequence(Qt::Key_Escape));
 }
@@ -41,14 +41,14 @@ void SeekSet::load()
 LookSetTime::LookSetTime(framework::ScreenHost& host, db::RowSet& found)
     : StdScreen(host, u"looksettime"_qs), grid_(new framework::ShowGrid(form()))
 {
-    form()->setWindowTitle(u"人員排班資料瀏覽視窗"_qs);
+    form()->setWindowTitle(tr("人員排班資料瀏覽視窗"));
     pxytype = 5; // centred
     grid_->setObjectName(u"showgrid1"_qs);
     auto* layout = new QVBoxLayout(form());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
     grid_->setColumnSources({u"tradeno"_qs, u"salesno"_qs, u"salesname"_qs, u"worktype"_qs});
-    grid_->setCaptions({u"序號"_qs, u"員工代號"_qs, u"員工姓名"_qs, u"班別代號"_qs});
+    grid_->setCaptions({tr("序號"), tr("員工代號"), tr("員工姓名"), tr("班別代號")});
     grid_->setRowSet(found, services().environment.dateFormat());
     grid_->cancelButton()->setShortcut(QKeySequence(Qt::Key_Escape));
     grid_->setChooseAction([this](const QString& tradeno) {
@@ -130,7 +130,7 @@ void ScheduleSearch::ok()
     db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
                                              : db::Result<db::RowSet*>(searched.error());
     if (!found) {
-        core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
         result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
     } else {

@@ -84,16 +84,15 @@ public:
 
 SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u"settime"_qs)
 {
-    const bool en = english();
     const core::Settings& settings = services().settings;
     rowTimes_ = rowTimesMode(settings);
     fillTimes_ = settings.isOn(core::Mark::TimesFromSchedule);
     oneDay_ = shifts::oneDayScheduleDocument(settings);
-    form()->setWindowTitle(en ? u"Schedule data management"_qs : u"排班資料管理系統"_qs);
-    const auto opened = [this, en](const QString& view, db::Buffering buffering) -> db::RowSet* {
+    form()->setWindowTitle(tr("排班資料管理系統"));
+    const auto opened = [this](const QString& view, db::Buffering buffering) -> db::RowSet* {
         db::Result<db::RowSet*> r = session().open(view, buffering);
         if (!r) {
-            core::msgbox(services().messages, en, u"W"_qs + r.error().text(en));
+            core::msgbox(services().messages, core::MessageKind::Stop, r.error().message);
             return nullptr;
         }
         return *r;
@@ -121,11 +120,11 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
         ownRow->addWidget(b);
         return b;
     };
-    copy_ = own(en ? u"Copy"_qs : u"複製"_qs, en ? u"Copy data"_qs : u"複製資料"_qs, "cmdcopy");
-    fill_ = own(en ? u"Employees"_qs : u"代員工"_qs, en ? u"Fill in employees at once"_qs : u"員工資料整批代入"_qs,
+    copy_ = own(tr("複製"), tr("複製資料"), "cmdcopy");
+    fill_ = own(tr("代員工"), tr("員工資料整批代入"),
                 "cmdfill");
-    month_ = own(en ? u"Month import"_qs : u"月匯入"_qs, QString(), "cmdmonth");
-    day_ = own(en ? u"Day import"_qs : u"日匯入"_qs, QString(), "cmdday");
+    month_ = own(tr("月匯入"), QString(), "cmdmonth");
+    day_ = own(tr("日匯入"), QString(), "cmdday");
     bars->addStretch();
     auto* navigator = new framework::NavigatorBar(form());
     navigator->setObjectName(u"fpointer1"_qs);
@@ -136,32 +135,32 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     bars->addWidget(navigator);
     layout->addLayout(bars);
 
-    const auto calendarButton = [this, en](const char* name) {
+    const auto calendarButton = [this](const char* name) {
         auto* b = new QToolButton(form());
         b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(framework::calendarTitle(en));
+        b->setToolTip(framework::calendarTitle());
         b->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
         b->setIconSize(QSize(20, 20));
         return b;
     };
     auto* head = new QGridLayout;
-    number_ = lookup(form(), "fgetkey1", en ? u"Schedule No."_qs : u"排班單號"_qs, u"SETTIME_V.tradeno"_qs, "seekset",
+    number_ = lookup(form(), "fgetkey1", tr("排班單號"), u"SETTIME_V.tradeno"_qs, "seekset",
                      "SETTIME", "tradeno");
     number_->pmainkey = true;
     head->addWidget(number_, 0, 0);
-    datadate_ = framework::captionedKey(form(), "getkey1", en ? u"Date"_qs : u"處理日期"_qs, u"SETTIME_V.datadate"_qs, 10);
+    datadate_ = framework::captionedKey(form(), "getkey1", tr("處理日期"), u"SETTIME_V.datadate"_qs, 10);
     head->addWidget(datadate_, 0, 1);
     dateCalendar_ = calendarButton("cmdcalendar1");
     head->addWidget(dateCalendar_, 0, 2);
-    checker_ = lookup(form(), "fgetkey2", en ? u"Approver"_qs : u"核准人員"_qs, u"SETTIME_V.checker"_qs, "seeksales",
+    checker_ = lookup(form(), "fgetkey2", tr("核准人員"), u"SETTIME_V.checker"_qs, "seeksales",
                       "SALES", "salesno");
     head->addWidget(checker_, 1, 0);
     chkmark_ = new framework::ChkBox(form());
     chkmark_->setObjectName(u"chkbox1"_qs);
-    chkmark_->setText(en ? u"Approved"_qs : u"核准"_qs);
+    chkmark_->setText(tr("核准"));
     chkmark_->controlSource = u"SETTIME_V.chkmark"_qs;
     head->addWidget(chkmark_, 1, 3);
-    chkdate_ = framework::captionedKey(form(), "getkey2", en ? u"Approved on"_qs : u"核准日期"_qs, u"SETTIME_V.chkdate"_qs, 10);
+    chkdate_ = framework::captionedKey(form(), "getkey2", tr("核准日期"), u"SETTIME_V.chkdate"_qs, 10);
     head->addWidget(chkdate_, 1, 1);
     chkCalendar_ = calendarButton("cmdcalendar2");
     head->addWidget(chkCalendar_, 1, 2);
@@ -169,7 +168,7 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     head->setColumnStretch(4, 1);
     layout->addLayout(head);
     auto* remark = new QHBoxLayout;
-    remark->addWidget(new QLabel(en ? u"Remark"_qs : u"說      明"_qs, form()));
+    remark->addWidget(new QLabel(tr("說      明"), form()));
     auto* rem = new framework::TextGet(form());
     rem->setObjectName(u"textget1"_qs);
     rem->controlSource = u"SETTIME_V.rem"_qs;
@@ -214,7 +213,6 @@ SettimeScreen::~SettimeScreen()
 
 void SettimeScreen::setUpGrid()
 {
-    const bool en = english();
     grid_->pbrowselect = kLineView;
     const QString times = rowTimes_ ? u"1111"_qs : u"0000"_qs;
     grid_->pbrowmark = u"11011"_qs + times + u"101"_qs;
@@ -225,11 +223,8 @@ void SettimeScreen::setUpGrid()
         sources << u"worktype"_qs << u"worktype"_qs << u"worktype"_qs << u"worktype"_qs;
     sources << u"deptno"_qs << u"salesno"_qs << u"restmark"_qs;
     grid_->setColumnSources(sources);
-    grid_->setCaptions(en ? QStringList{u"No."_qs, u"Employee"_qs, u"Name"_qs, u"Date"_qs, u"Shift"_qs, u"Start"_qs,
-                                        u"End"_qs, u"OT in"_qs, u"OT out"_qs, u"Department"_qs, u"Card"_qs, u"Rest"_qs}
-                          : QStringList{u"項 次"_qs, u"員工代號"_qs, u"員工名稱"_qs, u"排班日期"_qs, u"班  別"_qs,
-                                        u"起始時間"_qs, u"終止時間"_qs, u"加 班 進"_qs, u"加 班 出"_qs,
-                                        u"部門代號"_qs, u"出勤卡號"_qs, u"休假"_qs});
+    grid_->setCaptions({tr("項 次"), tr("員工代號"), tr("員工名稱"), tr("排班日期"), tr("班  別"), tr("起始時間"),
+                        tr("終止時間"), tr("加 班 進"), tr("加 班 出"), tr("部門代號"), tr("出勤卡號"), tr("休假")});
     if (!lines_)
         return;
     grid_->attach(session(), services());
@@ -290,10 +285,10 @@ bool SettimeScreen::editing() { return framework::inputsEditable(machine().state
 void SettimeScreen::say(const QString& message)
 {
     if (!message.isEmpty())
-        core::msgbox(services().messages, english(), message);
+        core::msgbox(services().messages, core::parseMessage(message));
 }
 
-void SettimeScreen::sayError(const db::Error& error) { say(u"W"_qs + error.text(english())); }
+void SettimeScreen::sayError(const db::Error& error) { core::msgbox(services().messages, core::MessageKind::Stop, error.message); }
 
 void SettimeScreen::refresh()
 {
@@ -443,7 +438,7 @@ void SettimeScreen::copyDocument()
     const framework::SearchAnswer answer = openScheduleSearch(host(), this);
     if (answer.kind != framework::SearchAnswer::Kind::Number || text::trimBlanks(answer.number).isEmpty())
         return;
-    if (firstRowNamesEmployee() && core::msgbox(services().messages, english(), shifts::kReplaceRowsQuestion) != core::kYes)
+    if (firstRowNamesEmployee() && core::msgbox(services().messages, core::parseMessage(shifts::kReplaceRowsQuestion)) != core::kYes)
         return;
     db::Result<std::vector<shifts::ScheduleRow>> copied = shifts::rowsToCopy(services().database, answer.number);
     if (!copied)
@@ -464,7 +459,7 @@ void SettimeScreen::bulkFill()
     const std::optional<shifts::BulkFillChoice> choice = openBulkFill(host(), this);
     if (!choice)
         return;
-    if (firstRowNamesEmployee() && core::msgbox(services().messages, english(), shifts::kReplaceRowsQuestion) != core::kYes)
+    if (firstRowNamesEmployee() && core::msgbox(services().messages, core::parseMessage(shifts::kReplaceRowsQuestion)) != core::kYes)
         return;
     db::Result<std::vector<shifts::ScheduleRow>> rows = shifts::bulkFillRows(services().database, *choice, documentDate);
     if (!rows)
@@ -481,7 +476,7 @@ void SettimeScreen::importFile(bool month)
 {
     if (!editing() || !lines_ || !leaveLineGrids() || !binder().commitInputs())
         return;
-    if (lines_->rowCount() > 0 && core::msgbox(services().messages, english(), shifts::kHasRowsQuestion) != core::kYes)
+    if (lines_->rowCount() > 0 && core::msgbox(services().messages, core::parseMessage(shifts::kHasRowsQuestion)) != core::kYes)
         return;
     shifts::ScheduleDraft draft = shifts::readDraft(*header_, *lines_);
     const QString tradeno = header_->value("tradeno").toText();

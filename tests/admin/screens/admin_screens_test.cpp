@@ -15,6 +15,7 @@
 #include "schema/schema_parser.h"
 #include "shell/screens/main_menu.h"
 #include "shifts/shift_entry.h"
+#include "support/english_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -399,6 +400,7 @@ TEST_F(AdminScreensTest, Screenshots)
     settings.set(u"_xformrgb", 14215660);
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installed(english);
         const QString language = english ? u"en"_qs : u"zh"_qs;
         ParameterScreen* s = openParameters();
         for (int page = 0; page < 4; ++page) {

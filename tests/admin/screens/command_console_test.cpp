@@ -10,6 +10,7 @@
 #include "framework/screens/screen_windows.h"
 #include "platform/sheet/xlsx_reader.h"
 #include "shell/screens/main_menu.h"
+#include "support/english_texts.h"
 #include "support/test_engines.h"
 
 #include <QAction>
@@ -305,6 +306,7 @@ TEST_F(CommandConsoleTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installed(english);
         CommandConsoleScreen* s = make(false);
         s->commandBox()->setPlainText(u"use('ln1'); locate(r => r.salesno == 'E2')"_qs);
         area.resize(1000, 640);

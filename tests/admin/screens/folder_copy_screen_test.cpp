@@ -6,6 +6,7 @@
 #include "framework/screens/get_key.h"
 #include "framework/screens/screen_windows.h"
 #include "shell/screens/main_menu.h"
+#include "support/english_texts.h"
 
 #include <QAction>
 #include <QDir>
@@ -95,6 +96,7 @@ TEST_F(FolderCopyScreenTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        const deruriro::testing::EnglishTexts installed(english);
         for (const FolderCopyKind kind : {FolderCopyKind::Backup, FolderCopyKind::Restore}) {
             auto* s = new FolderCopyScreen(host, kind);
             framework::ScreenDialog dialog(s, nullptr);

@@ -14,6 +14,7 @@
 #include "schema/container_builder.h"
 #include "schema/index_programs.h"
 #include "shell/screens/main_menu.h"
+#include "support/english_texts.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -232,6 +233,7 @@ TEST_F(ReindexScreenTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installed(english);
         const QString lang = english ? u"en"_qs : u"zh"_qs;
         framework::StdScreen* screens[] = {new ReindexScreen(host), new PayrollLinkScreen(host)};
         for (framework::StdScreen* s : screens) {

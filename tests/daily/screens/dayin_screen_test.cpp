@@ -8,6 +8,7 @@
 #include "core/document_number.h"
 #include "core/messages.h"
 #include "framework/screens/line_grid.h"
+#include "support/english_texts.h"
 
 #include <QCheckBox>
 #include <QTimer>
@@ -351,6 +352,7 @@ TEST_F(DayinScreenTest, Screenshots)
     exec("UPDATE VK.DAYIN SET importfile = 'CLOCK0304.TXT'");
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installed(english);
         DayinScreen* s = openScreen();
         press(s, ToolbarButton::Edit);
         qobject_cast<QWidget*>(s->parent())->resize(1080, 560);

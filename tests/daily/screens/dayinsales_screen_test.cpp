@@ -10,6 +10,7 @@
 #include "daily/employee_lines.h"
 #include "schema/schema_parser.h"
 #include "framework/screens/screen_windows.h"
+#include "support/english_texts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -384,6 +385,7 @@ TEST_F(QuickAdjustTest, Screenshots)
     exec("UPDATE VK.DAYITEM SET addtime = '1730', outtime = '1930', addno = 2 WHERE line_no = 3");
     for (const bool english : {false, true}) {
         settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        const deruriro::testing::EnglishTexts installed(english);
         DayinsalesScreen* s = openQuick("A00012");
         qobject_cast<QWidget*>(s->parent())->resize(1080, 520);
         choose(s, "A00012", "E1");
