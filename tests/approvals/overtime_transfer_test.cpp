@@ -80,7 +80,7 @@ protected:
 
     TransferResult run(const TransferHeader& header)
     {
-        TransferServices services{*db, messages, clock, punches::batchNumbering(*db, messages, false)};
+        TransferServices services{*db, messages, clock, punches::batchNumbering(*db, messages)};
         return transferContinuousOvertime(services, options, header);
     }
 

@@ -409,7 +409,7 @@ void OverworkScreen::transfer()
         return;
     db::Database& db = services().database;
     TransferServices run{db, services().messages, services().clock,
-                         punches::batchNumbering(db, services().messages, english())};
+                         punches::batchNumbering(db, services().messages)};
     const TransferHeader shown = transferHeaderOf(*header_);
     const TransferResult result = transferContinuousOvertime(
         run, transferOptionsFrom(services().settings, machine().state() == framework::ScreenState::Browsing), shown);
