@@ -41,11 +41,6 @@ core::Message openRefusal()
             QCoreApplication::translate("framework::gendbc", "本系統目前有使用使用中,請使用者離線後,再執行")};
 }
 
-QString commandDoneText(const QString& command, bool english)
-{
-    return english ? u'S' + commandDoneText(command).text : u"S完成"_qs + command + u"指令,請繼續<@QUIT結束>"_qs;
-}
-
 Gendbc::Gendbc(QWidget* parent) : QFrame(parent)
 {
     setObjectName(u"gendbc"_qs);

@@ -77,7 +77,5 @@ private:
 // The messages of the maintenance runs.
 core::Message commandDoneText(const QString& command);
 core::Message openRefusal();
-// Compatibility, going away: the Chinese text unless `english`, its kind letter glued on.
-QString commandDoneText(const QString& command, bool english);
 
 } // namespace deruriro::framework
