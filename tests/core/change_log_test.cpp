@@ -50,7 +50,7 @@ protected:
     // The program's English comes with the setting, as the start installs it.
     void setEnglish(bool on)
     {
-        settings.setMark(u"0", 97, 1, on ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, on);
         installedLanguage_.emplace(on);
     }
     std::optional<deruriro::testing::EnglishTexts> installedLanguage_;

@@ -359,7 +359,7 @@ TEST_F(SqlPassThroughTest, TransactionHelpersTryTwentyTimesCountingTheAttempts)
 
     messages.reset();
     settings.setMark(u"1", 81, 3, u"3");
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     server.failures = 2;
     EXPECT_EQ(sql.sqlsetcomi(handle), 1);
@@ -389,7 +389,7 @@ TEST_F(SqlPassThroughTest, EveryFailureSpeaksTheLanguageOfTheSettings)
     settings.setMark(u"1", 81, 3, u"1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
-        settings.setMark(u"0", 97, 1, c.english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, c.english);
         const deruriro::testing::EnglishTexts installedLanguage(c.english);
         messages.reset();
         server.answer = {};

@@ -103,7 +103,7 @@ TEST_F(ParameterConsoleTest, TheMenuInBothLanguagesAndZeroLeavesSavingNothing)
     EXPECT_FALSE(saved());
     EXPECT_TRUE(messages.boxTexts().isEmpty());
 
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     terminal = {};
     run({"D", "E", "?", "0"});

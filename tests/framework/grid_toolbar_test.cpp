@@ -192,7 +192,7 @@ TEST_F(GridToolbarTest, CloseWritesItsChangeLogRowInEitherLanguage)
     actions->undo();
     actions->close();
     EXPECT_TRUE(released);
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     actions->close();
     EXPECT_EQ(logRows("sysname || '|' || tradeno || '|' || cmdname"),
@@ -201,7 +201,7 @@ TEST_F(GridToolbarTest, CloseWritesItsChangeLogRowInEitherLanguage)
 
 TEST_F(GridToolbarTest, EnglishMessages)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     actions->edit();
     actions->save();

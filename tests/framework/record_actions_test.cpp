@@ -213,7 +213,7 @@ TEST_F(RecordActionsTest, EditIsRefusedWhileTheNamedTableIsEmpty)
 
 TEST_F(RecordActionsTest, EnglishModeSaysItInEnglish)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     exec("CREATE TRIGGER RZ.refuse BEFORE INSERT ON LN2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
     own.newRecord();

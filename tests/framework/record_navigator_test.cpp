@@ -43,7 +43,7 @@ TEST_F(RecordNavigatorTest, AnEmptyViewSaysSoAndNothingMoves)
     EXPECT_EQ(letters(shownNavigator), "TBNEW");
     EXPECT_EQ(refreshes, 0);
 
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     navigator.top();
     navigator.next();

@@ -1,4 +1,5 @@
 #include "output_fixture.h"
+#include "support/english_texts.h"
 
 #include "output/conversions.h"
 
@@ -52,7 +53,7 @@ TEST_F(Conversions, JpgPicturesAreNamedByStemAndPageAndCounted)
     ASSERT_TRUE(lower.ok());
     EXPECT_EQ(*lower, QStringList{folder.file(u"pic.jpg1.JPG"_qs)}) << "a lower-case extension stays in the stem";
 
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     ASSERT_TRUE(convertToJpg(context, doc, folder.file(u"en.JPG"_qs), {3, 3}).ok());
     EXPECT_EQ(messages.boxTexts().last(), u"轉檔完成,共轉    1張,主檔名為:"_qs + folder.file(u"en3.JPG...."_qs))
         << "the same in both language modes";

@@ -212,7 +212,7 @@ TEST_F(OutputTest, TwoNosDoNothingAndSayNothing)
 
 TEST_F(OutputTest, EnglishTextsInEnglishMode)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     messages.script({core::kNo, core::kYes});
     run(kPrinter, "rplist", 1, 1);

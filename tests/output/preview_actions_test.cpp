@@ -152,7 +152,7 @@ TEST_F(PreviewActionsTest, TheHintsAreEachConversionsOwn)
     EXPECT_TRUE(questions.hints[4].startsWith(u"本功能為簡易版,JPG轉檔"_qs));
     EXPECT_EQ(questions.hints[5], u"轉文字檔之表頭為欄位排列順序說明,與內容資料非對位,資料內容為對齊"_qs);
     EXPECT_TRUE(questions.hints[6].startsWith(u"DRP為行動報表檔"_qs));
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     actions.convert(Conversion::Pdf);
     EXPECT_EQ(questions.hints.last(), u"This function is a simplified version of PDF supports only English words and "
@@ -259,7 +259,7 @@ TEST_F(PreviewActionsTest, TheMailButtonOpensAnEmptyComposeWindowOrSaysTheServic
                 && composer.drafts[0].text.isEmpty() && composer.drafts[0].attachment.isEmpty());
     EXPECT_TRUE(messages.boxes().isEmpty());
     composer.result = {false, u"xdg-email: not found"_qs};
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     actions.mail();
     EXPECT_EQ(messages.boxTexts(), QStringList{u"The e-mail service is not install the full Please contact hardware information staff"_qs});

@@ -553,7 +553,7 @@ TEST_F(ListTest, AWorkbookThatCannotBeSavedOrOpenedIsSaid)
 
 TEST_F(ListTest, EnglishModeTextsAndTheOpenersOfExistingFiles)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     TableRecords records({{{"g", C("A")}, {"n", N(2)}}});
     SpreadsheetList list(context(), records);

@@ -2,6 +2,8 @@
 // ask for English: texts made meanwhile come from the translation file; the Chinese source texts
 // are back when it ends.
 #pragma once
+#include "core/mark_catalogue.h"
+#include "core/settings.h"
 
 namespace deruriro::testing {
 
@@ -16,5 +18,11 @@ public:
 private:
     bool before_;
 };
+
+// The setting that asks for English (0:97 '!'), or for Chinese.
+inline void setEnglishMark(core::Settings& settings, bool english)
+{
+    settings.setMark(core::Mark::English, english ? u"!" : u" ");
+}
 
 } // namespace deruriro::testing

@@ -399,7 +399,7 @@ TEST_F(AdminScreensTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     settings.set(u"_xformrgb", 14215660);
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english);
         const QString language = english ? u"en"_qs : u"zh"_qs;
         ParameterScreen* s = openParameters();

@@ -305,7 +305,7 @@ TEST_F(CommandConsoleTest, Screenshots)
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english);
         CommandConsoleScreen* s = make(false);
         s->commandBox()->setPlainText(u"use('ln1'); locate(r => r.salesno == 'E2')"_qs);

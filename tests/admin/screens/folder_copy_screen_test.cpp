@@ -95,7 +95,7 @@ TEST_F(FolderCopyScreenTest, Screenshots)
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english);
         for (const FolderCopyKind kind : {FolderCopyKind::Backup, FolderCopyKind::Restore}) {
             auto* s = new FolderCopyScreen(host, kind);

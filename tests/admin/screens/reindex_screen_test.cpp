@@ -232,7 +232,7 @@ TEST_F(ReindexScreenTest, Screenshots)
     if (shots.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english);
         const QString lang = english ? u"en"_qs : u"zh"_qs;
         framework::StdScreen* screens[] = {new ReindexScreen(host), new PayrollLinkScreen(host)};

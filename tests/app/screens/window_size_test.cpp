@@ -3,6 +3,7 @@
 // at the default font. A screen larger than that has buttons or columns the clerk cannot reach.
 // Its toolbar and navigator buttons keep their own size, as on every screen.
 #include "core/screens/qt_messages.h"
+#include "support/english_texts.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/screen_windows.h"
 #include "sample_program.h"
@@ -95,7 +96,7 @@ protected:
 
 TEST_P(EveryScreen, OfTheCatalogueFitsA1280By800Desktop)
 {
-    settings.setMark(u"0", 97, 1, GetParam() ? u"!" : u" ");
+    deruriro::testing::setEnglishMark(settings, GetParam());
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(desktop.size(), QSize(1280, 800)) << "the tests' own main lays the screens out on that desktop";
     const QRect workspace = window.mdiArea()->viewport()->rect();

@@ -351,7 +351,7 @@ TEST_F(DayinScreenTest, Screenshots)
          "addno = 4.5 WHERE line_no = 2");
     exec("UPDATE VK.DAYIN SET importfile = 'CLOCK0304.TXT'");
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english);
         DayinScreen* s = openScreen();
         press(s, ToolbarButton::Edit);

@@ -384,7 +384,7 @@ TEST_F(QuickAdjustTest, Screenshots)
     exec("UPDATE VK.DAYITEM SET deptno = 'D10', incardno = 'C1', lateno = 6, leftno = 11 WHERE line_no = 1");
     exec("UPDATE VK.DAYITEM SET addtime = '1730', outtime = '1930', addno = 2 WHERE line_no = 3");
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english);
         DayinsalesScreen* s = openQuick("A00012");
         qobject_cast<QWidget*>(s->parent())->resize(1080, 520);

@@ -4,6 +4,7 @@
 // open; its design (modal, no maximise or minimise, the editing state, the designed colour, the
 // same Chinese texts in English) and, with DERURIRO_SCREENSHOTS, the three variants drawn.
 #include "framework/record_fixture.h"
+#include "support/english_texts.h"
 #include "framework/screens/adjust_window.h"
 #include "framework/screens/screen_catalogue.h"
 #include "framework/screens/screen_scripts.h"
@@ -148,7 +149,7 @@ TEST_F(AdjustWindowTest, AnUnchangedProgramIsCheckedEachTimeAndASyntaxErrorNames
 
 TEST_F(AdjustWindowTest, ModalWithoutMaximiseInTheEditingStateAndTheSameTextsInEnglish)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     settings.set(u"_xformrgb", 255.0); // red, which the window does not take
     folder.write(u"prg/Scr_scr_psales.js"_qs, "ooKey.pFuture1 = 'own start';\n");
     catalogue.addDialog(u"scr_psales"_qs, [this](ScreenHost& h, const QStringList& arguments) {
@@ -197,7 +198,7 @@ TEST_F(AdjustWindowTest, Screenshots)
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         for (const AdjustWindowDef& def : {recordDef(), twoEntryDef(), reportDef()}) {
             AdjustWindow* window = open(def, def.screen);
             dialogs.back()->adjustSize();

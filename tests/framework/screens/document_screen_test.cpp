@@ -310,7 +310,7 @@ TEST_F(DocumentScreenTest, TheBinderTicksANumberFlagAndRefusesASourceThatIsNotTh
 
 TEST_F(DocumentScreenTest, EnglishCaptionsShowTheirWordsWithTheAccessKeyApart)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     TestDocumentScreen* screen = openScreen();
     QStringList captions;
@@ -344,7 +344,7 @@ TEST_F(DocumentScreenTest, Screenshots)
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installedLanguage(english);
         open = OpenScreens{};
         TestDocumentScreen* screen = openScreen();

@@ -144,7 +144,7 @@ TEST_F(GridTableScreenTest, ARightOfZeroHidesTheEditButtonAndTheScreenStaysBrows
 
 TEST_F(GridTableScreenTest, EnglishCaptionsAndToolTips)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     settings.setMark(u"1", 111, 1, u"1"); // and the adjust button hidden by setting
     TestDeptScreen* screen = openScreen();
@@ -273,7 +273,7 @@ TEST_F(GridTableScreenTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     storeSales({{"A0001", "王小明"}, {"A0002", "李四"}, {"A0003", "陳大同"}, {"B0001", "林美玲"}, {"B0002", "張志強"}});
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installedLanguage(english);
         const QString suffix = english ? u"_en.png"_qs : u"_zh.png"_qs;
         open = OpenScreens{};

@@ -495,7 +495,7 @@ TEST_F(InputGateTest, TheTextInputsOfferTheFourEditCommandsOnARightClick)
 // A grid's cell editor is made long after its screen opened: it is behind the gate all the same.
 TEST_F(InputGateTest, AnInputMadeAfterTheScreenOpenedIsBehindTheGateToo)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     TestInputsScreen* s = openScreen();
     auto* cell = new BGetKey(s->ui.xbrowse1->viewport());
@@ -520,7 +520,7 @@ TEST_F(InputGateTest, Screenshots)
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installedLanguage(english);
         open = OpenScreens{};
         TestInputsScreen* s = openScreen();

@@ -73,7 +73,7 @@ TEST_F(StartProgramTest, ABrokenProgramIsReportedWithItsPathAndTheScreenOpensAll
 
 TEST_F(StartProgramTest, ARunawayProgramIsStoppedByTheTimeLimit)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     const QString path = writeProgram(u"Scr_testdoc.js"_qs, "for (;;) {}\n");
     PlainScreen* screen = openScreen();

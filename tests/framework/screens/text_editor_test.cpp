@@ -79,7 +79,7 @@ TEST_F(TextEditorTest, ClosingWithChangesAsksFirst)
 
 TEST_F(TextEditorTest, ARefusedSaveIsToldAndTheTextStays)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     TextFileEdit edit(path, u"rpt/x.json"_qs, [](const QString&) -> std::optional<db::Error> {
         return db::Error{db::ErrorKind::Definition, u"第 2 行有誤"_qs, u"line 2 is wrong"_qs, {}};
@@ -116,7 +116,7 @@ TEST_F(TextEditorTest, Screenshots)
                                          "if (getmark(40, 1) == '1')\n    ooKey.Check1.visible = false;\n");
     StdScreen over(host, u"psales"_qs);
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installedLanguage(english);
         QObject until;
         QTimer::singleShot(0, &until, [&] {

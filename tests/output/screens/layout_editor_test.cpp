@@ -2,6 +2,7 @@
 // gets the loader's message (its line, where the text is no JSON) and stays in the editor with the
 // file unchanged; a valid edit is saved and the report prints with it.
 #include "output/output_fixture.h"
+#include "support/english_texts.h"
 #include "output/screens/layout_editor.h"
 
 #include "framework/screens/text_editor.h"
@@ -124,7 +125,7 @@ TEST_F(LayoutEditorTest, Screenshots)
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         messages.reset();
         messages.script({core::kOk});
         onEditor(u"rpnames"_qs, [&](framework::TextEditor& editor) {

@@ -326,7 +326,7 @@ TEST_F(RangePhotoMailTest, TheControlsSpeakTheScreensLanguageButTheRangeCaptions
         const char* mailCaption;
     };
     for (const Case& c : {Case{false, "照片檔名", "傳郵件"}, Case{true, "ImagePath", "Mail"}}) {
-        (void)settings.setMark(u"0", 97, 1, c.english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, c.english);
         const deruriro::testing::EnglishTexts installedLanguage(c.english);
         ControlsScreen* s = openScreen();
         EXPECT_EQ(s->ui.getimage1->getKey()->caption(), c.photoCaption);
@@ -358,7 +358,7 @@ TEST_F(RangePhotoMailTest, Screenshots)
     storeEmployee("S001", file);
     storeRangeKeys({"S001", "S009"});
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installedLanguage(english);
         ControlsScreen* s = openScreen();
         press(s->toolbar()->button(framework::ToolbarButton::Edit));

@@ -4,6 +4,7 @@
 // buttons the rights hide. With DERURIRO_SCREENSHOTS naming a folder, the printed PDF and the
 // preview window in both languages are left there for a person to look at.
 #include "framework/record_fixture.h"
+#include "support/english_texts.h"
 #include "framework/screens/screen_windows.h"
 #include "output/output_fixture.h"
 #include "output/output_routine.h"
@@ -391,7 +392,7 @@ TEST_F(ReportRoadTest, Screenshots)
     if (shots.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         screens = framework::OpenScreens{};
         RoadReport* s = open();
         inPreviewWindow(s, [&](PreviewWindow& w) {

@@ -118,7 +118,7 @@ TEST_F(ReportScreenTest, RightsAndSettingsHideTheirButtonsAndExitLogsItsRow)
 
 TEST_F(ReportScreenTest, EnglishCaptionsAndTheExportHiddenForEveryUser)
 {
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     settings.setMark(u"1", 108, 1, u"!");
     TestReport* s = open();

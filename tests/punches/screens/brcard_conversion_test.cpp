@@ -1,6 +1,7 @@
 // The punch record screen's leave and outside-work hours: the end time on leaving an hours cell,
 // and the save that turns the lines into leave and outside-work documents in its one transaction.
 #include "import_fixture.h"
+#include "support/english_texts.h"
 
 #include "core/settings_value.h"
 
@@ -212,7 +213,7 @@ TEST_F(BrcardConversionTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     area.resize(1200, 600);
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english); // as the start installs it
         BrcardScreen* s = openBrcard();
         s->window()->resize(1150, 540);

@@ -1,6 +1,7 @@
 // The punch record screen walked through: a serial document filled from a clock file and by hand,
 // saved and opened again; typed numbering keeps the typed number and refuses a blank one.
 #include "import_fixture.h"
+#include "support/english_texts.h"
 
 #include "framework/screens/line_grid.h"
 #include "framework/screens/show_grid.h"
@@ -165,7 +166,7 @@ TEST_F(BrcardScreenTest, Screenshots)
                                                            + clockLine("10003", "202611021802"));
     area.resize(1200, 600);
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english); // as the start installs it
         BrcardScreen* s = openBrcard();
         s->window()->resize(1150, 540);

@@ -1,4 +1,5 @@
 #include "framework/screens/choice_inputs.h"
+#include "support/english_texts.h"
 #include "framework/screens/range_choice.h"
 #include "import_fixture.h"
 #include "output/screens/range_selector.h"
@@ -215,7 +216,7 @@ TEST_F(ImportScreenTest, Screenshots)
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english); // as the start installs it
         const QString language = english ? u"en"_qs : u"zh"_qs;
         ImportScreen* s = openImport();

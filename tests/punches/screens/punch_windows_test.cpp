@@ -2,6 +2,7 @@
 // header search by document date, the line search by punch date, employee range and card), its
 // browse lists, the pick window from a number on, and the file prompt's refusals.
 #include "import_fixture.h"
+#include "support/english_texts.h"
 
 #include "core/date_format.h"
 #include "framework/screens/choice_inputs.h"
@@ -167,7 +168,7 @@ TEST_F(PunchWindowsTest, Screenshots)
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         const deruriro::testing::EnglishTexts installed(english); // as the start installs it
         const QString language = english ? u"en"_qs : u"zh"_qs;
         auto* s = openScreen<BrcardScreen>(framework::MenuPosition{3, 1});

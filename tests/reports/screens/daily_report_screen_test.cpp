@@ -123,7 +123,7 @@ protected:
     QString printed() const { return folder.file(u"printed.pdf"_qs); }
     void setEnglish(bool english)
     {
-        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        deruriro::testing::setEnglishMark(settings, english);
         installedLanguage_.emplace(english);
     }
 

@@ -87,7 +87,7 @@ TEST_F(MainMenuTest, AScreenStillToComeIsSaidPlainly)
 {
     menu.action(u"03.02"_qs)->trigger();
     EXPECT_EQ(messages.boxTexts(), QStringList{"「出勤匯入處理系統」功能尚未建立"});
-    settings.setMark(u"0", 97, 1, u"!");
+    deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     menu.action(u"03.02"_qs)->trigger();
     EXPECT_EQ(messages.boxTexts().last(), "The function 出勤匯入處理系統 is not built yet");

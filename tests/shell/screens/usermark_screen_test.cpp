@@ -4,6 +4,7 @@
 // search, a blank or taken id refused at the save, the print screen, and the screen and pick window
 // as the program registers them.
 #include "framework/screens/line_grid.h"
+#include "support/english_texts.h"
 #include "framework/screens/screen_windows.h"
 #include "shell/login.h"
 #include "shell/screens/seek_user.h"
@@ -339,7 +340,7 @@ TEST_F(UsersScreenTest, Screenshots)
         exec(u"INSERT INTO VK.USERITEM (logno, funno, funname, ok0, ok1, ok2, ok3, ok4, ok5, ok6, ok7, ok8, ok9) VALUES "
              "('ADMIN', '%1', '%2', 1, 1, 1, %3, 1, 1, 0, 0, 0, 0)"_qs.arg(f.funno, f.funname, f.funno < u"03"_qs ? u"1"_qs : u"0"_qs));
     for (const bool english : {false, true}) {
-        settings.setMark(u"0", 97, 1, english ? u"!" : u" ");
+        deruriro::testing::setEnglishMark(settings, english);
         open = framework::OpenScreens{};
         UsersScreen* s = openScreen();
         area.resize(1100, 820);

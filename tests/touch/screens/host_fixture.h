@@ -111,7 +111,7 @@ protected:
     // The program's English comes with the setting, as the start installs it.
     void setEnglish(bool english)
     {
-        settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        deruriro::testing::setEnglishMark(settings, english);
         installedLanguage_.emplace(english);
     }
     std::optional<deruriro::testing::EnglishTexts> installedLanguage_;

@@ -2,6 +2,7 @@
 // take what the host's interface writes, its dialogs answer as scripted, and lines appended to its
 // order are saved by its toolbar and read again as written.
 #include "host_fixture.h"
+#include "support/english_texts.h"
 #include "rental_test_host.h"
 #include "sales_test_host.h"
 #include "weighing_test_host.h"
@@ -281,7 +282,7 @@ TEST_F(TileHostsTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         setEnglish(english);
-        kit.settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        deruriro::testing::setEnglishMark(kit.settings, english);
         const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
         SalesTestHost* sales = openHost<SalesTestHost>();
         shoot(sales, u"touch_sales"_qs + suffix);

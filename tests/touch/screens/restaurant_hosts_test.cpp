@@ -3,6 +3,7 @@
 // with its quantity chosen by touch end as the memos and summaries of the opener's working values;
 // a server read failing at its count leaves the container cleared with the message.
 #include "choice_test_host.h"
+#include "support/english_texts.h"
 #include "host_fixture.h"
 #include "restaurant_test_host.h"
 #include "server_tables.h"
@@ -343,7 +344,7 @@ TEST_P(RestaurantScreenshots, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         setEnglish(english);
-        kit.settings.setMark(u"0", 97, 1, english ? u"!"_qs : u" "_qs);
+        deruriro::testing::setEnglishMark(kit.settings, english);
         const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
         RestaurantTestHost* r = openRestaurant();
         touch(r, "menuctn", "mbtn", 1);
