@@ -10,6 +10,9 @@ namespace {
 
 QString translated(const char* source) { return QCoreApplication::translate("absence::continuous_leave", source); }
 
+const char* const kBadRange = QT_TRANSLATE_NOOP("absence::continuous_leave", "啟始日與終止日輸入有誤,請檢查");
+const char* const kNoShift = QT_TRANSLATE_NOOP("absence::continuous_leave", "班別未輸入,請檢查");
+
 } // namespace
 
 ContinuousLeave continuousLeaveRows(const ContinuousLeaveRequest& request, const shifts::ShiftCalendar& calendar,
@@ -17,12 +20,12 @@ ContinuousLeave continuousLeaveRows(const ContinuousLeaveRequest& request, const
 {
     ContinuousLeave out;
     if (!request.from.isValid() || !request.to.isValid() || request.to < request.from) {
-        out.refusal = core::Message{core::MessageKind::Information, translated("啟始日與終止日輸入有誤,請檢查")};
+        out.refusal = core::Message{core::MessageKind::Information, translated(kBadRange)};
         return out;
     }
     const QString shift = text::trimRight(request.worktype);
     if (text::trimBlanks(shift).isEmpty()) {
-        out.refusal = core::Message{core::MessageKind::Information, translated("班別未輸入,請檢查")};
+        out.refusal = core::Message{core::MessageKind::Information, translated(kNoShift)};
         return out;
     }
     const double dayHours = leaveHours(1, hours, calendar.shift(shift));

@@ -20,6 +20,13 @@ QString translated(const char* source) { return QCoreApplication::translate("abs
 
 const QString kAttendance = QStringLiteral("VK");
 
+const char* const kNoRows = QT_TRANSLATE_NOOP("absence::leave_batch", "無請假資料");
+const char* const kTypedNumbering = QT_TRANSLATE_NOOP("absence::leave_batch", "請先將請假單號改為流水號，否則無法整批產生");
+const char* const kNoType = QT_TRANSLATE_NOOP("absence::leave_batch", "假別未輸入請檢查");
+// %1: the failure code's first two characters, the headers' write and the lines'.
+const char* const kNotSaved = QT_TRANSLATE_NOOP("absence::leave_batch", "存檔不成功!請重存!(%1)");
+const char* const kSaved = QT_TRANSLATE_NOOP("absence::leave_batch", "存檔完成");
+
 db::Value chr(const QString& s) { return db::Value::character(s); }
 
 // What the save reads of one grid row.
@@ -226,12 +233,12 @@ LeaveBatchSaved saveLeaveBatch(db::Database& db, core::MessageService& messages,
             kept.push_back(std::move(r));
     }
     if (kept.empty())
-        return say(core::MessageKind::Information, translated("無請假資料"));
+        return say(core::MessageKind::Information, translated(kNoRows));
     if (!core::numberingOf(settings, core::DocumentKind::Leave).serial)
-        return say(core::MessageKind::Information, translated("請先將請假單號改為流水號，否則無法整批產生"));
+        return say(core::MessageKind::Information, translated(kTypedNumbering));
     for (const KeptRow& r : kept)
         if (leaveTypeRefusal(r.srtype))
-            return say(core::MessageKind::Information, translated("假別未輸入請檢查"));
+            return say(core::MessageKind::Information, translated(kNoType));
 
     // Each number in its own short transaction, never inside the write's.
     for (size_t i = 0; i < kept.size(); ++i) {
@@ -258,12 +265,12 @@ LeaveBatchSaved saveLeaveBatch(db::Database& db, core::MessageService& messages,
 
     const db::SaveOutcome saved = db::Document::withLines(**headers, {*lines}).save();
     if (!saved.committed())
-        return say(core::MessageKind::Information, translated("存檔不成功!請重存!(%1)").arg(saved.failureCode.left(2)));
+        return say(core::MessageKind::Information, translated(kNotSaved).arg(saved.failureCode.left(2)));
     if (grid.hasChanges())
         grid.revertAll();
     (void)grid.requery();
     out.saved = true;
-    return say(core::MessageKind::Information, translated("存檔完成"));
+    return say(core::MessageKind::Information, translated(kSaved));
 }
 
 } // namespace deruriro::absence
