@@ -9,6 +9,8 @@
 
 #include "ui_getint.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::personnel {
 
 ApplicantNumberDialog::ApplicantNumberDialog(framework::ScreenHost& host)
@@ -69,17 +71,18 @@ bool takeApplicant(framework::StdScreen& screen, const EmployeeBuffers& into)
     if (!number)
         return false;
     core::Services& services = screen.services();
-    const bool english = screen.english();
     if (copyAsksFirst(into.employment)
-        && core::msgbox(services.messages, english, u"Y此員工已有資料,是否抓入新資料"_qs) != core::kYes)
+        && core::msgbox(services.messages, core::MessageKind::YesNo,
+                        QCoreApplication::translate("personnel::applicant_take", "此員工已有資料,是否抓入新資料"))
+               != core::kYes)
         return false;
     const db::Result<ApplicantCopy> copied = copyApplicant(services.database, *number, into);
     if (!copied) {
-        core::msgbox(services.messages, english, u"W"_qs + copied.error().text(english));
+        core::msgbox(services.messages, core::MessageKind::Stop, copied.error().message);
         return false;
     }
     if (*copied == ApplicantCopy::NotFound) {
-        services.messages.ask(framework::lookupRefusal(framework::LookupVerdict::NotInFile, english));
+        services.messages.ask(framework::lookupRefusal(framework::LookupVerdict::NotInFile));
         return false;
     }
     return true;

@@ -36,7 +36,7 @@ void DataSheetPrintScreen::runbtn(int mode, int first, int last, const QString& 
 {
     if (const db::Status s = printDataSheet(output().context(), employee_, employeeRights_, mode, first, last, exportProgram);
         !s)
-        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 void openDataSheetPrint(framework::ScreenHost& host, const db::RowSet& employee, QWidget* parent)

@@ -68,7 +68,7 @@ void ListReportScreen::bindBoxes(const std::vector<db::FieldDef>& fields,
         session_, db::TableDef{boxes_, fields, {}}, [](db::RowInserter&, db::Transaction&) { return db::Status(); });
     if (!boxes) {
         boxes_.clear();
-        core::msgbox(services().messages, english(), u"W"_qs + boxes.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, boxes.error().message);
         return;
     }
     row_ = *boxes;
@@ -95,7 +95,7 @@ bool ListReportScreen::takeInputs()
 void ListReportScreen::warnIf(const db::Status& status)
 {
     if (!status)
-        core::msgbox(services().messages, english(), u"W"_qs + status.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, status.error().message);
 }
 
 void ListReportScreen::alignCaptions(const QList<QLabel*>& labels)
@@ -158,7 +158,7 @@ EmployeeListScreen::EmployeeListScreen(framework::ScreenHost& host)
     : ListReportScreen(host, u"psales"_qs), ui_(std::make_unique<Ui::EmployeeListScreen>())
 {
     ui_->setupUi(form());
-    ui_->pchoice_x1->endLabel()->setText(u"年          至"_qs);
+    ui_->pchoice_x1->endLabel()->setText(tr("年          至"));
     layRanges({ui_->pchoice_w1, ui_->pchoice_w2, ui_->pchoice_w3});
     for (QLineEdit* box : {ui_->pchoice_x1->beginInput(), ui_->pchoice_x1->endInput()})
         widen(box, 4);

@@ -11,10 +11,10 @@ namespace deruriro::personnel {
 OrgChartPrintScreen::OrgChartPrintScreen(framework::ScreenHost& host, QChar adjustRight)
     : ReportScreen(host, u"pdeptorg"_qs), range_(new output::RangeSelector(form())), adjustRight_(adjustRight)
 {
-    form()->setWindowTitle(u"部門組織結構資料查詢"_qs);
+    form()->setWindowTitle(tr("部門組織結構資料查詢"));
     pxytype = 5; // centred
     range_->setObjectName(u"pchoice_w1"_qs);
-    range_->setCaption(u"組織代號 從"_qs);
+    range_->setCaption(tr("組織代號 從"));
     range_->setPshowselect(u"DEPTORG"_qs);
     range_->setPshoworder(u"deptorgn"_qs);
     range_->setPshowkey(u"orgno"_qs);
@@ -42,7 +42,7 @@ void OrgChartPrintScreen::runbtn(int mode, int first, int last, const QString& e
     const db::Status s = printChart(output().context(), range_->beginInput()->text(), range_->endInput()->text(), mode,
                                     first, last, exportProgram);
     if (!s)
-        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 } // namespace deruriro::personnel

@@ -6,6 +6,7 @@
 #include "framework/screens/input_gate.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -20,9 +21,10 @@ ChoiceList* departmentList(framework::ScreenHost& host, db::RowSet& rows)
 {
     return new ChoiceList(host,
                           {u"lookdept"_qs,
-                           u"部門資料瀏覽視窗"_qs,
+                           QCoreApplication::translate("personnel::org_chart_windows", "部門資料瀏覽視窗"),
                            {u"deptno"_qs, u"deptname"_qs, u"deptleve"_qs, u"charger"_qs},
-                           {u"部門代號"_qs, u"部 門 名 稱"_qs, u"層級"_qs, u"主    管"_qs}},
+                           {QCoreApplication::translate("personnel::org_chart_windows", "部門代號"), QCoreApplication::translate("personnel::org_chart_windows", "部 門 名 稱"),
+                            QCoreApplication::translate("personnel::org_chart_windows", "層級"), QCoreApplication::translate("personnel::org_chart_windows", "主    管")}},
                           rows);
 }
 
@@ -32,11 +34,11 @@ NodeSearchScreen::NodeSearchScreen(framework::ScreenHost& host)
     : StdScreen(host, u"dorgsfmt"_qs), code_(new framework::FGetKey(form())), ok_(new QToolButton(form())),
       cancel_(new QToolButton(form()))
 {
-    form()->setWindowTitle(u"部門組織結構查詢"_qs);
+    form()->setWindowTitle(tr("部門組織結構查詢"));
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the box takes typing at once
     code_->setObjectName(u"fgetkey1"_qs);
-    code_->setCaption(u"組織代號"_qs);
+    code_->setCaption(tr("組織代號"));
     code_->pshowform = u"seekdorg"_qs;
     code_->pshowselect = u"DEPTORG"_qs;
     code_->pshowkey = u"orgno"_qs;
@@ -91,19 +93,23 @@ framework::SortedBrowseConfig nodeBrowseConfig(core::DateFormat format)
 {
     framework::SortedBrowseConfig c;
     c.name = u"lookdorgbrs"_qs;
-    c.caption = u"部門組織結構資料瀏覽"_qs;
+    c.caption = QCoreApplication::translate("personnel::org_chart_windows", "部門組織結構資料瀏覽");
     c.keyField = u"orgno"_qs;
     c.fields = {u"orgno"_qs, u"orgname"_qs, u"deptleve"_qs, u"datadate"_qs};
-    c.headers = {u"組織代號"_qs, u"組織名稱"_qs, u"層級"_qs, u"建檔日期"_qs};
+    const QString code = QCoreApplication::translate("personnel::org_chart_windows", "組織代號");
+    const QString name = QCoreApplication::translate("personnel::org_chart_windows", "組織名稱");
+    const QString levelCaption = QCoreApplication::translate("personnel::org_chart_windows", "層級");
+    const QString date = QCoreApplication::translate("personnel::org_chart_windows", "建檔日期");
+    c.headers = {code, name, levelCaption, date};
     const framework::SortKey level = [](const db::RowSet& rows, int position) {
         const double value = rows.valueAt(position, rows.fieldIndex("deptleve")).toNumber();
         return QString::number(value, 'f', 0).rightJustified(10, u' ');
     };
     c.entries = {
-        {u"組織代號"_qs, u"orgno"_qs, framework::textKey(u"orgno"_qs)},
-        {u"組織名稱"_qs, u"orgname"_qs, framework::textKey(u"orgname"_qs)},
-        {u"層級"_qs, u"deptleve"_qs, level},
-        {u"建檔日期"_qs, u"datadate"_qs, framework::dateTextKey(u"datadate"_qs, format)},
+        {code, u"orgno"_qs, framework::textKey(u"orgno"_qs)},
+        {name, u"orgname"_qs, framework::textKey(u"orgname"_qs)},
+        {levelCaption, u"deptleve"_qs, level},
+        {date, u"datadate"_qs, framework::dateTextKey(u"datadate"_qs, format)},
     };
     return c;
 }

@@ -18,9 +18,11 @@ bool openView(framework::GridTableScreen& screen, const QString& view)
     const db::Result<db::RowSet*> rows = screen.session().open(view, db::Buffering::Table);
     if (rows)
         return true;
-    const QString text = u"W"_qs + rows.error().text(screen.english());
     QMetaObject::invokeMethod(
-        &screen, [&screen, text] { core::msgbox(screen.services().messages, screen.english(), text); },
+        &screen,
+        [&screen, text = rows.error().message] {
+            core::msgbox(screen.services().messages, core::MessageKind::Stop, text);
+        },
         Qt::QueuedConnection);
     return false;
 }
@@ -55,7 +57,7 @@ void DepartmentScreen::enterCell(int row, int column)
     const db::Result<bool> took = enterDepartmentCell(actions().rows(), row, column,
                                                       framework::ScreenState(condflag()), services().settings);
     if (!took)
-        core::msgbox(services().messages, english(), u"W"_qs + took.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, took.error().message);
 }
 
 JobGradeScreen::JobGradeScreen(framework::ScreenHost& host, QWidget* parent)
@@ -78,11 +80,11 @@ void JobGradeScreen::saveAction()
         return;
     const db::Result<std::optional<QString>> repeated = prepareJobGradeSave(actions().rows());
     if (!repeated) {
-        core::msgbox(services().messages, english(), u"W"_qs + repeated.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, repeated.error().message);
         return;
     }
     if (*repeated) {
-        core::msgbox(services().messages, english(), repeatedJobCodeMessage(**repeated));
+        core::msgbox(services().messages, repeatedJobCodeMessage(**repeated));
         return;
     }
     GridTableScreen::saveAction();
