@@ -1119,6 +1119,28 @@
     </message>
 </context>
 <context>
+    <name>NodeSearchScreen</name>
+    <message>
+        <source>部門組織結構查詢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組織代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrgChartPrintScreen</name>
+    <message>
+        <source>部門組織結構資料查詢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組織代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrgChartScreen</name>
     <message>
         <source>部門組織結構管理系統</source>
@@ -3990,28 +4012,6 @@
     <name>deruriro::personnel::EmployeeListScreen</name>
     <message>
         <source>年          至</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>deruriro::personnel::NodeSearchScreen</name>
-    <message>
-        <source>部門組織結構查詢</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>組織代號</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>deruriro::personnel::OrgChartPrintScreen</name>
-    <message>
-        <source>部門組織結構資料查詢</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>組織代號 從</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

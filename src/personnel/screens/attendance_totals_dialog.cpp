@@ -5,7 +5,7 @@
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 
-#include "ui_getsawk.h"
+#include "ui_attendance_totals_dialog.h"
 
 #include <QLineEdit>
 

@@ -6,7 +6,7 @@
 #include "output/screens/report_output.h"
 #include "personnel/data_sheet.h"
 
-#include "ui_psalfmt.h"
+#include "ui_data_sheet_print_screen.h"
 
 namespace deruriro::personnel {
 namespace {

@@ -9,7 +9,7 @@
 #include "personnel/work_tables.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_salesfmt.h"
+#include "ui_employee_search_screen.h"
 
 #include <QFocusEvent>
 

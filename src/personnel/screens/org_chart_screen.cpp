@@ -6,12 +6,13 @@
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 #include "personnel/org_chart.h"
+#include "personnel/screens/node_search_screen.h"
 #include "personnel/screens/org_chart_print_screen.h"
 #include "personnel/screens/org_chart_windows.h"
 #include "personnel/screens/org_inputs.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_deptorg.h"
+#include "ui_org_chart_screen.h"
 
 #include <QApplication>
 #include <QBoxLayout>
