@@ -67,8 +67,10 @@ db::Result<EmployeeRows> selectEmployeeList(db::Database& db, const EmployeeList
     const int start = list.field(u"startdate");
     const int yearWord = list.field(u"otherdrvid");
     const int monthWord = list.field(u"langoth");
-    const db::Value yearText = db::Value::character(QCoreApplication::translate("personnel::employee_list_report", "年"));
-    const db::Value monthText = db::Value::character(QCoreApplication::translate("personnel::employee_list_report", "月"));
+    const db::Value yearText =
+        db::Value::character(QCoreApplication::translate("personnel::employee_list_report", "年"));
+    const db::Value monthText =
+        db::Value::character(QCoreApplication::translate("personnel::employee_list_report", "月"));
     for (std::vector<db::Value>& row : list.rows) {
         row[size_t(yearWord)] = yearText;
         row[size_t(monthWord)] = monthText;

@@ -39,7 +39,8 @@ core::Message idCheckMessage(const IdCheck& check)
     switch (check.kind) {
     case IdCheck::Kind::Passed: return {};
     case IdCheck::Kind::BadForm:
-        return {core::MessageKind::Stop, QCoreApplication::translate("personnel::employee_rules", "此身份證號輸入錯誤請重新輸入")};
+        return {core::MessageKind::Stop,
+                QCoreApplication::translate("personnel::employee_rules", "此身份證號輸入錯誤請重新輸入")};
     case IdCheck::Kind::Duplicate:
         return {core::MessageKind::Stop,
                 QCoreApplication::translate("personnel::employee_rules", "此身份證號與員工[%1]重覆請重新輸入")
@@ -84,10 +85,12 @@ db::Result<LateEarlyCaptions> lateEarlyCaptions(db::Database& db, const core::Se
         const QString shown = text::trimBlanks(text::cutToWidth(name->toText(), 10));
         return shown.isEmpty() ? otherwise : shown;
     };
-    const db::Result<QString> late = caption(core::Mark::LatePayItem, QCoreApplication::translate("personnel::employee_rules", "遲  到"));
+    const db::Result<QString> late =
+        caption(core::Mark::LatePayItem, QCoreApplication::translate("personnel::employee_rules", "遲  到"));
     if (!late)
         return late.error();
-    const db::Result<QString> early = caption(core::Mark::EarlyPayItem, QCoreApplication::translate("personnel::employee_rules", "早  退"));
+    const db::Result<QString> early =
+        caption(core::Mark::EarlyPayItem, QCoreApplication::translate("personnel::employee_rules", "早  退"));
     if (!early)
         return early.error();
     return LateEarlyCaptions{*late, *early};

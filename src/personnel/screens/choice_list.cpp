@@ -50,8 +50,10 @@ ChoiceList* employeeHitList(framework::ScreenHost& host, db::RowSet& hits)
                           {u"looksales"_qs,
                            QCoreApplication::translate("personnel::choice_list", "員工資料瀏覽"),
                            {u"salesno"_qs, u"salesname"_qs, u"startdate"_qs, u"birthdate"_qs, u"idno"_qs},
-                           {QCoreApplication::translate("personnel::choice_list", "員工代號"), QCoreApplication::translate("personnel::choice_list", "員工名稱"),
-                            QCoreApplication::translate("personnel::choice_list", "到職日"), QCoreApplication::translate("personnel::choice_list", "出生日期"),
+                           {QCoreApplication::translate("personnel::choice_list", "員工代號"),
+                            QCoreApplication::translate("personnel::choice_list", "員工名稱"),
+                            QCoreApplication::translate("personnel::choice_list", "到職日"),
+                            QCoreApplication::translate("personnel::choice_list", "出生日期"),
                             QCoreApplication::translate("personnel::choice_list", "身份證號")}},
                           hits);
 }

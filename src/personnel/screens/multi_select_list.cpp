@@ -82,9 +82,12 @@ MultiSelectConfig employeeMultiSelect()
             u"salesno"_qs,
             u"selmk"_qs,
             {u"selmk"_qs, u"salesno"_qs, u"salesname"_qs, u"startdate"_qs, u"birthdate"_qs, u"idno"_qs},
-            {QCoreApplication::translate("personnel::multi_select_list", "選擇"), QCoreApplication::translate("personnel::multi_select_list", "員工代號"),
-             QCoreApplication::translate("personnel::multi_select_list", "員工名稱"), QCoreApplication::translate("personnel::multi_select_list", "到職日"),
-             QCoreApplication::translate("personnel::multi_select_list", "出生日期"), QCoreApplication::translate("personnel::multi_select_list", "身份證號")}};
+            {QCoreApplication::translate("personnel::multi_select_list", "選擇"),
+             QCoreApplication::translate("personnel::multi_select_list", "員工代號"),
+             QCoreApplication::translate("personnel::multi_select_list", "員工名稱"),
+             QCoreApplication::translate("personnel::multi_select_list", "到職日"),
+             QCoreApplication::translate("personnel::multi_select_list", "出生日期"),
+             QCoreApplication::translate("personnel::multi_select_list", "身份證號")}};
 }
 
 MultiSelectConfig departmentMultiSelect()
@@ -94,7 +97,8 @@ MultiSelectConfig departmentMultiSelect()
             u"deptno"_qs,
             u"selmk"_qs,
             {u"selmk"_qs, u"deptno"_qs, u"deptname"_qs},
-            {QCoreApplication::translate("personnel::multi_select_list", "選擇"), QCoreApplication::translate("personnel::multi_select_list", "部門代號"),
+            {QCoreApplication::translate("personnel::multi_select_list", "選擇"),
+             QCoreApplication::translate("personnel::multi_select_list", "部門代號"),
              QCoreApplication::translate("personnel::multi_select_list", "部門名稱")}};
 }
 
