@@ -225,8 +225,11 @@ TEST_F(OutsideScreenTest, TheSearchAnswersANumberAsTypedALineChosenOrACancel)
     } cases[] = {
         {"a typed number, nothing searched",
          [](OutsideSearch& f) {
-             f.numberBox()->setText(u"O00002"_qs);
              f.employeeBox()->setText(u"E001"_qs);
+             f.numberBox()->setText(u"O00002"_qs);
+             emit f.numberBox()->editingFinished();
+             EXPECT_FALSE(f.employeeBox()->isEnabled() || f.dateFrom()->isEnabled() || f.dateTo()->isEnabled())
+                 << "a number switches the other criteria off";
              f.ok();
          },
          "O00002    ", "O00002", {}},
@@ -246,7 +249,16 @@ TEST_F(OutsideScreenTest, TheSearchAnswersANumberAsTypedALineChosenOrACancel)
              f.ok();
          },
          "          ", "O00001", {}},
-        {"cancel: the screen stays", [](OutsideSearch& f) { f.cancel(); }, "NOSHOW    ", "O00003", {}},
+        {"cancel: the screen stays",
+         [](OutsideSearch& f) {
+             f.numberBox()->setText(u"O00002"_qs);
+             emit f.numberBox()->editingFinished();
+             f.numberBox()->clear();
+             emit f.numberBox()->editingFinished();
+             EXPECT_TRUE(f.employeeBox()->isEnabled() && f.dateFrom()->isEnabled()) << "left blank, they are on again";
+             f.cancel();
+         },
+         "NOSHOW    ", "O00003", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
