@@ -35,6 +35,7 @@ public:
     // The reads of one edited line, each one query of the few rows it needs, in entry order: the
     // employees stored under a number, that employee's schedule rows (of every document and date)
     // and the rest dates of one day. Read afresh for each line, so a schedule saved meanwhile counts.
+    // The schedule rows carry their row ids, so a change of one goes by its id.
     std::vector<personnel::EmployeeRecord> employeesNumbered(const QString& salesno);
     std::vector<shifts::ScheduleRow> scheduleRowsOf(const QString& salesno);
     std::vector<shifts::RestDate> restDatesOn(const QDate& day);

@@ -27,6 +27,27 @@ Result<RowSet*> DataSession::openTable(const QString& container, const QString& 
     return add(container, view, buffering);
 }
 
+Result<RowSet*> DataSession::openChosenRows(const QString& name, const QString& container, const QString& table,
+                                           const std::vector<qint64>& rowIds, Buffering buffering)
+{
+    const TableDef* def = db_.table(container, table);
+    if (!def)
+        return errors::definition(QStringLiteral("no table %1.%2").arg(container, table));
+    ViewDef view;
+    view.name = name;
+    view.baseTable = def->name;
+    view.sendsChanges = true;
+    for (const FieldDef& f : def->fields)
+        view.columns.push_back({f.name, f.name, false, true, std::nullopt});
+    // Row ids are numbers, so writing them into the filter cannot change what it does.
+    QStringList ids;
+    for (qint64 id : rowIds)
+        ids << QString::number(id);
+    view.filter = ids.isEmpty() ? QStringLiteral("%1 < 0").arg(QLatin1String(kRowIdColumn))
+                                : QStringLiteral("%1 IN (%2)").arg(QLatin1String(kRowIdColumn), ids.join(u','));
+    return add(container, view, buffering);
+}
+
 Result<RowSet*> DataSession::add(const QString& container, const ViewDef& view, Buffering buffering)
 {
     if (find(view.name))

@@ -23,6 +23,11 @@ public:
     Result<RowSet*> open(const QString& viewName, Buffering buffering);
     // Opens a table itself: every field, entry order, changes sent back.
     Result<RowSet*> openTable(const QString& container, const QString& table, Buffering buffering);
+    // Opens only the rows of a table with the given row ids, as `name`: every field, entry order,
+    // changes sent back; a re-query reads those rows again. A change of a few rows of a large
+    // table (a schedule's) then never reads the table whole.
+    Result<RowSet*> openChosenRows(const QString& name, const QString& container, const QString& table,
+                                   const std::vector<qint64>& rowIds, Buffering buffering);
     RowSet* find(QAnyStringView name) const;
     void close(QAnyStringView name);
 
