@@ -1,6 +1,8 @@
 #include "absence/screens/absence_screens.h"
 
+#include "absence/screens/ditran_screen.h"
 #include "absence/screens/leave_windows.h"
+#include "absence/screens/shift_change_windows.h"
 #include "absence/screens/srest_screen.h"
 #include "framework/screens/screen_windows.h"
 
@@ -9,9 +11,15 @@ namespace deruriro::absence {
 void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
     catalogue.add(u"srest"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestScreen(h); });
+    catalogue.add(u"ditran"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new DitranScreen(h); });
     if (host.pickWindows)
         host.pickWindows->add(u"seeksr"_qs, [&host](const framework::PickRequest& request) {
             return framework::openPickWindow(leaveSeekWindow(host), qobject_cast<QWidget*>(request.caller),
+                                             request.value, request.row, request.column);
+        });
+    if (host.pickWindows)
+        host.pickWindows->add(u"seekdi"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(shiftChangeSeekWindow(host), qobject_cast<QWidget*>(request.caller),
                                              request.value, request.row, request.column);
         });
 }
