@@ -88,20 +88,26 @@ public:
     db::Status open(const std::vector<ScheduleChange>& changes)
     {
         // The schedule row of (employee, date) is the first stored row of the pair, whatever the
-        // shift mode: the calendar's first row of the day, over that employee's rows only.
+        // shift mode: the calendar's first row of the day, over that employee's rows of the day.
         punches::AttendanceStore store(session_.database());
-        QHash<QString, shifts::ShiftCalendar> byEmployee;
+        QHash<std::pair<QString, qint64>, qint64> found; // (employee, day) -> row id
         std::vector<qint64> ids;
         for (const ScheduleChange& c : changes) {
             const QString salesno = text::trimRight(c.salesno);
-            auto calendar = byEmployee.find(salesno);
-            if (calendar == byEmployee.end()) {
-                calendar = byEmployee.insert(salesno, shifts::ShiftCalendar({}, store.scheduleRowsOf(salesno), {}, {}));
+            if (!c.date.isValid()) {
+                targets_.push_back(0);
+                continue;
+            }
+            const std::pair<QString, qint64> pair{salesno, c.date.toJulianDay()};
+            auto known = found.constFind(pair);
+            if (known == found.constEnd()) {
+                const shifts::ShiftCalendar day({}, store.scheduleRowsOf(salesno, c.date), {}, {});
                 if (store.failure())
                     return *store.failure();
+                const shifts::ScheduleRow* row = day.firstRowOfDay(salesno, c.date);
+                known = found.insert(pair, row ? row->rowId : 0);
             }
-            const shifts::ScheduleRow* row = c.date.isValid() ? calendar->firstRowOfDay(salesno, c.date) : nullptr;
-            const qint64 id = row ? row->rowId : 0;
+            const qint64 id = *known;
             targets_.push_back(id);
             if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end())
                 ids.push_back(id);

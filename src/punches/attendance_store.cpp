@@ -186,6 +186,15 @@ std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsOf(const QString& 
         scheduleRowWithId);
 }
 
+std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsOf(const QString& salesno, const QDate& day)
+{
+    return read<shifts::ScheduleRow>(select(attendance_, "STITEM", kScheduleFields)
+                                         .withRowId()
+                                         .equals(u"salesno"_qs, db::Value::character(salesno))
+                                         .equals(u"datadate"_qs, db::Value::date(day)),
+                                     scheduleRowWithId);
+}
+
 std::vector<shifts::RestDate> AttendanceStore::restDatesOn(const QDate& day)
 {
     return read<shifts::RestDate>(
