@@ -14,7 +14,7 @@
 namespace deruriro::absence {
 namespace {
 
-const QString kScheduleView = QStringLiteral("STITEM_SHIFT_CHANGE");
+const QString kScheduleView = QStringLiteral("STITEM"); // as the session opens the table
 
 // One change a line asks of its day's schedule row, in the order they are applied.
 struct ScheduleChange {
@@ -112,8 +112,8 @@ public:
             if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end())
                 ids.push_back(id);
         }
-        auto rows = session_.openChosenRows(kScheduleView, punches::kAttendanceContainer, u"STITEM"_qs, ids,
-                                            db::Buffering::Table);
+        auto rows = session_.openTable(punches::kAttendanceContainer, u"STITEM"_qs, db::Buffering::Table,
+                                       db::RowsAsked::chosen(std::move(ids)));
         if (!rows)
             return rows.error();
         rows_ = *rows;

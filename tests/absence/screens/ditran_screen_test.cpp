@@ -138,5 +138,36 @@ TEST_F(DitranScreenTest, ALineTakesItsOldShiftItsSaveRewritesTheScheduleAndItsDe
     EXPECT_FALSE(again->navigatorBar()->button(framework::NavigatorButton::End)->isEnabled());
 }
 
+TEST_F(DitranScreenTest, TypedNumbersTakeNothingFromTheCounterAndABlankOneIsRefused)
+{
+    settings.setMark(core::Mark::ShiftChangeNumbering, u"1");
+    DitranScreen* s = openDitran();
+    QLineEdit* number = qobject_cast<QLineEdit*>(s->object(u"Form1.fgetkey1.text1"_qs));
+    press(s, ToolbarButton::New);
+    const QString proposed = number->text();
+    ASSERT_FALSE(proposed.trimmed().isEmpty());
+    ASSERT_TRUE(number->isEnabled()) << "a typed number may overwrite the proposal";
+
+    number->setFocus();
+    number->clear();
+    QTest::keyClick(number, Qt::Key_Tab);
+    settle();
+    typeIntoCell(s, 0, DitranScreen::kEmployeeColumn, u"E002"_qs);
+    messages.script({core::kOk, core::kNo});
+    press(s, ToolbarButton::Save);
+    EXPECT_TRUE(messages.boxTexts().contains(u"單號不可空白,請輸入單號"_qs)) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(s->condflag(), 1) << "still adding";
+    EXPECT_TRUE(rows(u"SELECT dino FROM VK.DITRAN"_qs).isEmpty());
+
+    number->setFocus();
+    number->setText(u"T1"_qs);
+    QTest::keyClick(number, Qt::Key_Tab);
+    settle();
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(rows(u"SELECT dino FROM VK.DITRAN"_qs), QStringList{u"T1"_qs});
+    press(s, ToolbarButton::New);
+    EXPECT_EQ(number->text(), proposed) << "the counter did not move";
+}
+
 } // namespace
 } // namespace deruriro::absence::testing
