@@ -169,5 +169,26 @@ TEST_F(DitranScreenTest, TypedNumbersTakeNothingFromTheCounterAndABlankOneIsRefu
     EXPECT_EQ(number->text(), proposed) << "the counter did not move";
 }
 
+TEST_F(DitranScreenTest, ASaveTheScheduleRefusesIsSaidAndLeavesNothingStored)
+{
+    const QString before = scheduled("E002", nov(3));
+    auto refuse = db->prepare(
+        u"CREATE TRIGGER VK.refuse_schedule BEFORE UPDATE ON STITEM BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    ASSERT_TRUE(refuse.ok());
+    ASSERT_TRUE(refuse->run().ok());
+
+    DitranScreen* s = openDitran();
+    press(s, ToolbarButton::New);
+    typeIntoCell(s, 0, DitranScreen::kEmployeeColumn, u"E002"_qs);
+    typeIntoCell(s, 0, DitranScreen::kDateColumn, date(nov(3)));
+    typeIntoCell(s, 0, DitranScreen::kNewShiftColumn, u"A"_qs);
+    press(s, ToolbarButton::Save);
+    EXPECT_TRUE(messages.boxTexts().contains(u"存檔不成功,請重存!"_qs)) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(s->condflag(), 2) << "browsing";
+    EXPECT_TRUE(rows(u"SELECT dino FROM VK.DITRAN"_qs).isEmpty());
+    EXPECT_TRUE(rows(u"SELECT dino FROM VK.DIITEM"_qs).isEmpty());
+    EXPECT_EQ(scheduled("E002", nov(3)), before);
+}
+
 } // namespace
 } // namespace deruriro::absence::testing
