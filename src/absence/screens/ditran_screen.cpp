@@ -108,10 +108,8 @@ void DitranScreen::setUpGrid()
     grid->setCellEditor(kEmployeeColumn - 1, [this, rows](QWidget* parent) {
         auto* box = new daily::EmployeeCellBox(parent);
         box->setGridRows(rows);
-        box->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(box, &QWidget::customContextMenuRequested, this, [this, box] {
-            searchEmployee(lineRows_->position(), box);
-        });
+        // The input gate takes an input's right click; this one opens the employee search.
+        box->rightClick = [this, box] { searchEmployee(lineRows_->position(), box); };
         return box;
     });
     for (const int c : {kOldShiftColumn, kNewShiftColumn})
@@ -120,8 +118,9 @@ void DitranScreen::setUpGrid()
             box->setGridRows(rows);
             return box;
         });
-    g->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(g->viewport(), &QWidget::customContextMenuRequested, this, [this, g](const QPoint& at) {
+    // The grid's own right click (on a cell without its editor open), in viewport coordinates.
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint& at) {
         const QModelIndex index = g->indexAt(at);
         if (index.isValid() && index.column() == kEmployeeColumn - 1)
             searchEmployee(index.row());

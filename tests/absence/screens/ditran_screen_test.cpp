@@ -7,9 +7,14 @@
 #include "core/mark_catalogue.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/name_column_delegate.h"
+#include "framework/screens/get_key.h"
 #include "framework/screens/record_toolbar.h"
+#include "personnel/screens/employee_search_screen.h"
+#include "support/when_shown.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -188,6 +193,34 @@ TEST_F(DitranScreenTest, ASaveTheScheduleRefusesIsSaidAndLeavesNothingStored)
     EXPECT_TRUE(rows(u"SELECT dino FROM VK.DITRAN"_qs).isEmpty());
     EXPECT_TRUE(rows(u"SELECT dino FROM VK.DIITEM"_qs).isEmpty());
     EXPECT_EQ(scheduled("E002", nov(3)), before);
+}
+
+TEST_F(DitranScreenTest, ARightClickOnTheEmployeeCellTakesTheSearchsAnswerUnlessCancelled)
+{
+    DitranScreen* s = openDitran();
+    const auto rightClick = [s] {
+        framework::RowSetGrid* g = s->lineGrid()->grid();
+        const QRect cell = g->visualRect(g->model()->index(0, DitranScreen::kEmployeeColumn - 1));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center());
+        QApplication::sendEvent(g->viewport(), &event);
+        settle();
+    };
+    const auto salesno = [s] { return s->lineRows().valueAt(0, s->lineRows().fieldIndex("salesno")).toText(); };
+    press(s, ToolbarButton::New);
+    goToCell(s, 0, DitranScreen::kLineNoColumn);
+    deruriro::testing::whenShown<personnel::EmployeeSearchScreen>([](personnel::EmployeeSearchScreen& d) {
+        QLineEdit* number = d.form()->findChild<framework::GetKey*>(u"fgetkey1"_qs)->textBox();
+        number->setFocus();
+        number->setText(u"E003"_qs);
+        QTest::mouseClick(d.form()->findChild<QToolButton*>(u"Command1"_qs), Qt::LeftButton);
+    });
+    rightClick();
+    EXPECT_EQ(salesno(), "E003");
+    deruriro::testing::whenShown<personnel::EmployeeSearchScreen>([](personnel::EmployeeSearchScreen& d) {
+        QTest::mouseClick(d.form()->findChild<QToolButton*>(u"Command2"_qs), Qt::LeftButton);
+    });
+    rightClick();
+    EXPECT_EQ(salesno(), "E003") << "a cancel changes nothing";
 }
 
 } // namespace
