@@ -290,7 +290,8 @@ void EmployeeScreen::takeForm()
             captions_[f] = caption;
     }
     for (framework::ChkBox* box : form()->findChildren<framework::ChkBox*>())
-        inputs_[box->objectName().mid(4)] = box;
+        if (box->objectName().startsWith(u"chk_"))
+            inputs_[box->objectName().mid(4)] = box;
     inputs_[u"remark"_qs] = ui_->textget_remark;
     inputs_[u"fam"_qs] = ui_->fam_total;
     captions_[u"fam"_qs] = ui_->label_fam;
