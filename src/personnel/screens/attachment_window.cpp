@@ -16,7 +16,7 @@ AttachmentWindow::AttachmentWindow(framework::ScreenHost& host, int state, const
     : StdScreen(host, u"intdocft"_qs), ui_(std::make_unique<Ui::AttachmentWindow>())
 {
     ui_->setupUi(form());
-    form()->setWindowTitle(kAttachmentWindowCaption);
+    form()->setWindowTitle(attachmentWindowCaption());
     pxytype = kCentred;
     ui_->Text1->setText(text::trimRight(kind));
     ui_->Text2->setText(text::trimRight(summary));

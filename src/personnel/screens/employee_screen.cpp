@@ -252,8 +252,6 @@ void EmployeeScreen::showMessage(const core::Message& message)
         core::msgbox(services().messages, message);
 }
 
-void EmployeeScreen::showLetteredMessage(const QString& text) { showMessage(core::parseMessage(text)); }
-
 // -- the form
 
 void EmployeeScreen::takeForm()
@@ -684,7 +682,7 @@ bool EmployeeScreen::prepareSave()
         return false;
     const QString number = text::trimRight(header_->value("salesno").toText());
     if (text::trimBlanks(number).isEmpty()) {
-        showLetteredMessage(blankEmployeeNumberMessage(english()));
+        showMessage(blankEmployeeNumberMessage());
         focusKeyInput();
         return false;
     }
@@ -815,7 +813,7 @@ void EmployeeScreen::checkIdNumber()
         showMessage({core::MessageKind::Information, check.error().message});
         return;
     }
-    showLetteredMessage(idCheckMessage(*check));
+    showMessage(idCheckMessage(*check));
 }
 
 void EmployeeScreen::runAddressInput(int which)
@@ -916,12 +914,12 @@ bool EmployeeScreen::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (watched == inputOf(u"idno"_qs)) {
             framework::execModalScreen(
-                new EmployeeHelpWindow(host(), u"salidno"_qs, kIdNumberHelpCaption, idNumberHelpLines()), this);
+                new EmployeeHelpWindow(host(), u"salidno"_qs, idNumberHelpCaption(), idNumberHelpLines()), this);
             return true;
         }
         if (watched == inputOf(u"idmark"_qs)) {
             framework::execModalScreen(
-                new EmployeeHelpWindow(host(), u"salidmk"_qs, kIdKindHelpCaption, idKindHelpLines()), this);
+                new EmployeeHelpWindow(host(), u"salidmk"_qs, idKindHelpCaption(), idKindHelpLines()), this);
             return true;
         }
     }

@@ -119,8 +119,6 @@ private:
     void setAddressButtons(bool enabled);
     void cellEntered(db::RowSet* rows, int row, int column);
     void showMessage(const core::Message& message);
-    // A rule's text that still carries its kind letter in front.
-    void showLetteredMessage(const QString& text);
     bool editable() const;
     // Writes what the screen computes into the edited record (the save's step).
     void writeComputed();

@@ -20,7 +20,7 @@ PhotoWindow::PhotoWindow(framework::ScreenHost& host, db::RowSet& employee, cons
       programFolder_(programFolder), chooseFile_(std::move(chooseFile))
 {
     ui_->setupUi(form());
-    form()->setWindowTitle(kPhotoWindowCaption);
+    form()->setWindowTitle(photoWindowCaption());
     pxytype = kCentred;
     setCondflag(int(framework::ScreenState::Editing));
     const QString stored = employee_.hasCurrentRow() ? text::trimRight(employee_.value("photopath").toText()) : QString();
