@@ -102,6 +102,21 @@
         </message>
     </context>
     <context>
+        <name>AttachmentWindow</name>
+        <message>
+            <source>資料類別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>附件摘要</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>關閉</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>AttendanceTotalsDialog</name>
         <message>
             <source>出勤累計重新計算視窗</source>
@@ -952,6 +967,625 @@
         </message>
     </context>
     <context>
+        <name>EmployeeScreen</name>
+        <message>
+            <source>員工資料建立系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>帶人才</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按此鍵可參考人才資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>建檔日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已轉出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>點選此鈕,開窗及瀏覽不會顯示此筆資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>基本資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>性        別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>男</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>女</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出生日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>身份證號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按滑鼠右鍵參閱本欄輸入說明</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>證號別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已婚</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>扶養人數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>眷口人數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>合計</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>人</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>學        歷</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>專        長</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>到職日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>離職日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>戶籍地址</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按此鈕將出現地址輸入法</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>通訊地址</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>郵遞區號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>國內有無住所</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>電  話</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>傳  真</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>行動電話</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B.B.CALL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>聯 絡 人</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>關        係</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>聯絡人電話</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>門禁卡號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>薪資設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部        門</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>職等代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文職稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>英文職稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>英文姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>薪  資  別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>月薪</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日薪</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>時薪</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>計件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>發薪方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>半月薪</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>無限制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不計薪</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領薪方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>轉帳</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自領</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>其他</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上班班別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上班刷卡</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>底        薪</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>勞保保額</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加保日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>健保保額</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>最近調薪日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全勤獎金</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>計  全  勤</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班費率</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>計  加  班</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>課稅方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>固定稅額</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>比        率</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>轉帳帳號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>戶        名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>銀        行</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>留職停薪</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>留職停薪期間 從</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>至</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>特休天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年        資</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>月</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>＝</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>天</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>薪資項目</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>!注意</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加項與減項分別不可超過20項</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>詳細資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>個人資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>身高</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公分</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>體重</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公斤</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>血型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>國籍資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出 生 地</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>國 籍-1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>護 照-1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>國 籍-2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>護 照-2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>宗 教-1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>宗 教-2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>兵役資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>兵役狀況</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>役畢</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未役</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>免役</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>退伍日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>兵役種類</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>專業技能</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>駕駛執照</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>機車</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>汽車</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>語言能力</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>國語</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>台語</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>客語</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>英語</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日語</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>興趣嗜好</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>工作證資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>工作期間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>起始日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>終止日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>核准字號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>工作經歷</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>家庭背景</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>教育訓練</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>備註</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>備        註</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤累計</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1類加班(H)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2類加班(H)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3類加班(H)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>假日加班(H)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>遲  到</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>次</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>早  退</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>病假天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>事假天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>喪假天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公傷假天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公假天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>特休假天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>婚假天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>產假天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>重新計算</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按此鍵可將[出勤累計]重新計算或歸零</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>附件</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>EmployeeSearchScreen</name>
         <message>
             <source>員工資料查詢處理</source>
@@ -1741,6 +2375,17 @@
         </message>
         <message>
             <source>職等代號 從</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PhotoWindow</name>
+        <message>
+            <source>照片檔名</source>
+            <translation>ImagePath</translation>
+        </message>
+        <message>
+            <source>確定</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4464,6 +5109,13 @@
         </message>
     </context>
     <context>
+        <name>deruriro::personnel::EmployeeHelpWindow</name>
+        <message>
+            <source>確定</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>deruriro::personnel::EmployeeListScreen</name>
         <message>
             <source>年          至</source>
@@ -4471,9 +5123,163 @@
         </message>
     </context>
     <context>
+        <name>deruriro::personnel::EmployeeScreen</name>
+        <message>
+            <source>瀏灠</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>項次</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>任職機構名稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>起</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>訖</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>任職單位</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>職務</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>待遇</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>離職原因</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>稱謂</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>存/歿</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出生日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>職業</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>就職或就學機關</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>眷</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>身份證號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加保日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>退保日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>福利扣抵</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>訓練類別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>課程編號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>訓練心得</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料類別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>附件摘要</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>附件檔名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>附件內容</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按滑鼠二下可放大照片</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>項目代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>+／-</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>項目名稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>預設金額</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>「地址輸入法」功能尚未建立</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請選一張圖形檔:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選擇</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>deruriro::personnel::OrgChartScreen</name>
         <message>
             <source>無此部門代號，請重新輸入</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::personnel::PhotoWindow</name>
+        <message>
+            <source>請選一張圖形檔:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選擇</source>
             <translation type="unfinished" />
         </message>
     </context>

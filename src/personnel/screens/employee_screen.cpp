@@ -10,7 +10,6 @@
 #include "framework/screens/char_units.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/get_key.h"
-#include "framework/screens/help_bar.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/lookup_cell.h"
 #include "framework/screens/lookup_inputs.h"
@@ -23,19 +22,21 @@
 #include "personnel/employee_lists.h"
 #include "personnel/employee_windows.h"
 #include "personnel/screens/applicant_take.h"
+#include "personnel/screens/attachment_window.h"
 #include "personnel/screens/attendance_totals_dialog.h"
 #include "personnel/screens/code_list_box.h"
 #include "personnel/screens/data_sheet_print_screen.h"
 #include "personnel/screens/employee_browse_list.h"
 #include "personnel/screens/employee_help_windows.h"
 #include "personnel/screens/employee_search_screen.h"
+#include "personnel/screens/photo_window.h"
 #include "platform/db/document.h"
 #include "platform/text/big5_width.h"
 
+#include "ui_employee_screen.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -44,21 +45,17 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace deruriro::personnel {
 namespace {
 
 const QString kMainView = u"SALES_V"_qs;
 
-QString field(const char16_t* view, const char16_t* name)
-{
-    return QString::fromUtf16(view) + u'.' + QString::fromUtf16(name);
-}
-
 // Letters typed into the box come out upper case, the cursor where it was.
 void typeUpperCase(QLineEdit* box)
 {
+    if (!box)
+        return;
     QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
         const QString upper = framework::typedInUpperCase(text);
         if (upper == text)
@@ -106,7 +103,7 @@ public:
     {
         QStyleOptionButton button;
         button.rect = option.rect.adjusted(1, 1, -1, -1);
-        button.text = u"瀏灠"_qs;
+        button.text = EmployeeScreen::tr("瀏灠");
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         const QWidget* view = option.widget;
         (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &button, painter, view);
@@ -120,20 +117,44 @@ constexpr int kFamilyIdColumn = 8;
 
 // The grid columns of the four free pages: header, field.
 struct Column {
-    const char16_t* caption;
+    const char* caption;
     const char16_t* field;
 };
-const Column kEmploymentColumns[] = {{u"項次", u"line_no"}, {u"任職機構名稱", u"befcom"}, {u"起", u"befstart"},
-                                     {u"訖", u"befend"},    {u"任職單位", u"befdept"},    {u"職務", u"befposin"},
-                                     {u"待遇", u"befpay"},   {u"離職原因", u"befrem"}};
-const Column kFamilyColumns[] = {{u"項次", u"line_no"},        {u"稱謂", u"famp"},       {u"姓名", u"famname"},
-                                 {u"存/歿", u"famlive"},       {u"出生日期", u"fambdate"}, {u"職業", u"famposn"},
-                                 {u"就職或就學機關", u"famcom"}, {u"眷", u"faminsu"},      {u"身份證號", u"famidno"},
-                                 {u"加保日期", u"insubdate"},   {u"退保日期", u"insuedate"}, {u"福利扣抵", u"famdis"}};
-const Column kTrainingColumns[] = {{u"項次", u"line_no"},  {u"訓練類別", u"tkind"}, {u"課程編號", u"trplano"},
-                                   {u"起", u"tbegdate"},  {u"訖", u"tenddate"},   {u"訓練心得", u"trem"}};
-const Column kDocumentColumns[] = {{u"項次", u"line_no"},   {u"資料類別", u"dockind"}, {u"附件摘要", u"docrem"},
-                                   {u"附件檔名", u"docpath"}, {u"附件內容", u"docpath"}};
+const Column kEmploymentColumns[] = {
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "項次"), u"line_no"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "任職機構名稱"), u"befcom"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "起"), u"befstart"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "訖"), u"befend"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "任職單位"), u"befdept"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "職務"), u"befposin"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "待遇"), u"befpay"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "離職原因"), u"befrem"}};
+const Column kFamilyColumns[] = {
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "項次"), u"line_no"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "稱謂"), u"famp"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "姓名"), u"famname"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "存/歿"), u"famlive"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "出生日期"), u"fambdate"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "職業"), u"famposn"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "就職或就學機關"), u"famcom"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "眷"), u"faminsu"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "身份證號"), u"famidno"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "加保日期"), u"insubdate"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "退保日期"), u"insuedate"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "福利扣抵"), u"famdis"}};
+const Column kTrainingColumns[] = {
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "項次"), u"line_no"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "訓練類別"), u"tkind"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "課程編號"), u"trplano"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "起"), u"tbegdate"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "訖"), u"tenddate"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "訓練心得"), u"trem"}};
+const Column kDocumentColumns[] = {
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "項次"), u"line_no"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "資料類別"), u"dockind"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "附件摘要"), u"docrem"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "附件檔名"), u"docpath"},
+    {QT_TRANSLATE_NOOP("deruriro::personnel::EmployeeScreen", "附件內容"), u"docpath"}};
 constexpr int kDocumentPathColumn = 3;
 constexpr int kDocumentButtonColumn = 4;
 
@@ -142,7 +163,7 @@ template <size_t N> std::pair<QStringList, QStringList> columnLists(const Column
     QStringList fields, captions;
     for (const Column& c : columns) {
         fields << QString::fromUtf16(c.field);
-        captions << QString::fromUtf16(c.caption);
+        captions << EmployeeScreen::tr(c.caption);
     }
     return {fields, captions};
 }
@@ -164,9 +185,10 @@ struct EmployeeScreen::Choice {
 };
 
 EmployeeScreen::EmployeeScreen(framework::ScreenHost& host, QWidget* parent)
-    : RecordScreen(host, u"sales"_qs, parent)
+    : RecordScreen(host, u"sales"_qs, parent), ui_(std::make_unique<Ui::EmployeeScreen>())
 {
-    form()->setWindowTitle(u"員工資料建立系統"_qs);
+    ui_->setupUi(form());
+    pages_ = ui_->pageframe1;
     dayMask_ = dayCountMask(services().settings);
     chooseFile = [this](const QString& prompt, const QString& accept) { return chooseJpgFile(window(), prompt, accept); };
     db::Result<db::RowSet*> main = session().open(kMainView, db::Buffering::Row);
@@ -187,7 +209,7 @@ EmployeeScreen::EmployeeScreen(framework::ScreenHost& host, QWidget* parent)
     }
     if (db::Result<db::RowSet*> sitem = session().openTable(u"RZ"_qs, u"SITEM"_qs, db::Buffering::Row); sitem)
         sitem_ = *sitem;
-    buildForm();
+    takeForm();
     setUpGrids();
     attachRecordControls();
     applySettings();
@@ -224,270 +246,132 @@ bool EmployeeScreen::editable() const
     return framework::inputsEditable(const_cast<EmployeeScreen*>(this)->machine().state());
 }
 
-void EmployeeScreen::showMessage(const QString& text)
+void EmployeeScreen::showMessage(const core::Message& message)
 {
-    if (!text.isEmpty())
-        core::msgbox(services().messages, english(), text);
+    if (!message.text.isEmpty())
+        core::msgbox(services().messages, message);
 }
 
 // -- the form
 
-namespace {
-
-// Lays out labelled inputs in a grid of `columns` pairs of cells.
-class PageGrid {
-public:
-    PageGrid(QWidget* parent, int columns) : layout_(new QGridLayout(parent)), columns_(columns)
-    {
-        layout_->setHorizontalSpacing(8);
-        layout_->setVerticalSpacing(4);
-    }
-    QGridLayout* layout() const { return layout_; }
-    // The next cell pair; `span` pairs wide.
-    // An input with a button or a shown name right beside it, in one cell.
-    static QWidget* beside(QWidget* input, QWidget* extra)
-    {
-        auto* cell = new QWidget(input->parentWidget());
-        auto* h = new QHBoxLayout(cell);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        h->addWidget(input);
-        h->addWidget(extra);
-        h->addStretch();
-        return cell;
-    }
-    void place(QWidget* caption, QWidget* input, int span = 1)
-    {
-        if (column_ + span > columns_)
-            newRow();
-        if (caption)
-            layout_->addWidget(caption, row_, column_ * 2, Qt::AlignRight | Qt::AlignVCenter);
-        layout_->addWidget(input, row_, column_ * 2 + 1, 1, span * 2 - 1, Qt::AlignLeft | Qt::AlignVCenter);
-        column_ += span;
-    }
-    void newRow()
-    {
-        if (column_ > 0)
-            ++row_;
-        column_ = 0;
-    }
-    void finish() { layout_->setRowStretch(row_ + 1, 1); layout_->setColumnStretch(columns_ * 2, 1); }
-
-private:
-    QGridLayout* layout_;
-    int columns_;
-    int row_ = 0;
-    int column_ = 0;
-};
-
-} // namespace
-
-void EmployeeScreen::buildForm()
+void EmployeeScreen::takeForm()
 {
-    auto* layout = new QVBoxLayout(form());
-    auto* top = new QHBoxLayout;
-    auto* toolbar = new framework::RecordToolbar(form());
-    toolbar->setObjectName(u"cmdmenu1"_qs);
-    toolbar->ptablename = kMainView;
-    toolbar->pitemtable = QString::fromLatin1(kEmployeeLineViews[0]);
-    toolbar->pitemtable2 = QString::fromLatin1(kEmployeeLineViews[1]);
-    toolbar->pitemtable3 = QString::fromLatin1(kEmployeeLineViews[2]);
-    toolbar->pitemtable4 = QString::fromLatin1(kEmployeeLineViews[3]);
-    toolbar->pitemtable5 = QString::fromLatin1(kEmployeeLineViews[4]);
-    toolbar->pmainfield = u"salesno"_qs;
-    toolbar->potom = true;
-    toolbar->pviewdbf = true;
-    top->addWidget(toolbar);
-    auto* applicant = new framework::SCmdBtn(form());
-    applicant->setObjectName(u"cmdint"_qs);
-    applicant->setText(u"帶人才"_qs);
-    applicant->setToolTip(u"按此鍵可參考人才資料"_qs);
-    connect(applicant, &QPushButton::clicked, this, &EmployeeScreen::takeApplicantAction);
-    top->addWidget(applicant);
-    top->addStretch();
-    auto* help = new framework::HelpBar(form());
-    help->setObjectName(u"fhelp1"_qs);
-    top->addWidget(help);
-    layout->addLayout(top);
-
-    // The header: number, name, record date with its calendar, "已轉出".
-    auto* head = new QHBoxLayout;
-    auto* key = new framework::FGetKey(form());
-    key->setObjectName(u"fgetkey1"_qs);
-    key->setCaption(u"員工代號"_qs);
-    key->setControlSource(field(u"SALES_V", u"salesno"));
-    key->pshowform = u"seeksales"_qs;
-    key->pshowselect = u"sales"_qs;
-    key->pshowkey = u"salesno"_qs;
-    key->pshoworder = u"salesn"_qs;
-    key->pmainkey = true;
-    typeUpperCase(key->textBox());
     const framework::CharUnits chars(form()->font());
-    key->textBox()->setFixedWidth(chars.columnsToPixels(12) + 12);
-    key->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    inputs_[u"salesno"_qs] = key->textBox();
-    head->addWidget(key);
-    const auto headText = [&](const char16_t* caption, const char16_t* name) {
-        auto* input = new framework::GetKey(form());
-        input->setObjectName(u"getkey_"_qs + QString::fromUtf16(name));
-        input->setCaption(QString::fromUtf16(caption));
-        input->setControlSource(field(u"SALES_V", name));
-        inputs_[QString::fromUtf16(name)] = input->textBox();
-        captions_[QString::fromUtf16(name)] = input->label();
-        input->textBox()->setFixedWidth(chars.columnsToPixels(name == std::u16string_view(u"salesname") ? 20 : 12) + 12);
-        input->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        head->addWidget(input);
-        return input;
-    };
-    headText(u"中文姓名", u"salesname");
-    framework::GetKey* date = headText(u"建檔日期", u"datadate");
-    date->textBox()->installEventFilter(this);
-    auto* calendar = new QToolButton(form());
-    calendar->setObjectName(u"cmdcal_datadate"_qs);
-    calendar->setFocusPolicy(Qt::NoFocus);
-    calendar->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
-    connect(calendar, &QToolButton::clicked, this, [this] { chooseDate(u"datadate"_qs); });
-    head->addWidget(calendar);
-    auto* left = new framework::ChkBox(form());
-    left->setObjectName(u"chk_leftmark"_qs);
-    left->setText(u"已轉出"_qs);
-    left->controlSource = field(u"SALES_V", u"leftmark");
-    left->setToolTip(u"點選此鈕,開窗及瀏覽不會顯示此筆資料"_qs);
-    inputs_[u"leftmark"_qs] = left;
-    head->addWidget(left);
-    head->addStretch();
-    layout->addLayout(head);
-
-    pages_ = new QTabWidget(form());
-    pages_->setObjectName(u"pageframe1"_qs);
     pages_->setMinimumWidth(chars.columnsToPixels(100));
-    pages_->addTab(buildBasicPage(), u"基本資料"_qs);
-    pages_->addTab(buildPayPage(), u"薪資設定"_qs);
-    pages_->addTab(new QWidget, u"薪資項目"_qs);
-    pages_->addTab(buildDetailPage(), u"詳細資料"_qs);
-    pages_->addTab(new QWidget, u"工作經歷"_qs);
-    pages_->addTab(new QWidget, u"家庭背景"_qs);
-    pages_->addTab(new QWidget, u"教育訓練"_qs);
-    pages_->addTab(buildRemarkPage(), u"備註"_qs);
-    pages_->addTab(new QWidget, u"附件"_qs);
-    layout->addWidget(pages_, 1);
+    for (QWidget* w : form()->findChildren<QWidget*>()) {
+        const QVariant boxChars = w->property("boxChars");
+        if (!boxChars.isValid())
+            continue;
+        const int width = chars.columnsToPixels(boxChars.toInt()) + 12;
+        if (auto* key = qobject_cast<framework::GetKey*>(w))
+            key->textBox()->setFixedWidth(width);
+        else
+            w->setMaximumWidth(width);
+    }
 
-    auto* bottom = new QHBoxLayout;
-    auto* navigator = new framework::NavigatorBar(form());
-    navigator->setObjectName(u"fpointer1"_qs);
-    navigator->ptablename = kMainView;
-    navigator->pmainkey = u"salesno"_qs;
-    navigator->potom = true;
-    navigator->pviewdbf = true;
-    bottom->addWidget(navigator);
-    bottom->addStretch();
-    layout->addLayout(bottom);
+    inputs_[u"salesno"_qs] = ui_->fgetkey1->textBox();
+    captions_[u"salesno"_qs] = ui_->fgetkey1->label();
+    for (framework::GetKey* key : form()->findChildren<framework::GetKey*>()) {
+        if (!key->objectName().startsWith(u"getkey_"))
+            continue; // the key input, and the photo's own path box
+        const QString f = key->objectName().mid(7);
+        inputs_[f] = key->textBox();
+        if (!pages_->isAncestorOf(key)) {
+            captions_[f] = key->label();
+            continue;
+        }
+        // On the pages the captions stand in a grid column of their own.
+        QLabel* caption = form()->findChild<QLabel*>(u"label_"_qs + f);
+        key->setCaption(caption ? caption->text() : QString());
+        key->label()->hide();
+        if (caption)
+            captions_[f] = caption;
+    }
+    for (framework::ChkBox* box : form()->findChildren<framework::ChkBox*>())
+        if (box->objectName().startsWith(u"chk_"))
+            inputs_[box->objectName().mid(4)] = box;
+    inputs_[u"remark"_qs] = ui_->textget_remark;
+    inputs_[u"fam"_qs] = ui_->fam_total;
+    captions_[u"fam"_qs] = ui_->label_fam;
+    takeChoices();
+
+    seniority_[0] = ui_->years_computed;
+    seniority_[1] = ui_->months_computed;
+    seniority_[2] = ui_->days_computed;
+    other_[0] = ui_->other1_name;
+    other_[1] = ui_->other2_name;
+    deptName_ = ui_->deptname_shown;
+    bankName_ = ui_->bankname_shown;
+    lateCaption_ = ui_->label_latert;
+    earlyCaption_ = ui_->label_earlyt;
+    address_[0] = ui_->cmdaddr1;
+    address_[1] = ui_->cmdaddr2;
+    recalc_ = ui_->cmdrecalc;
+    photo_ = ui_->getimage1;
+    wireInputs();
+    // The boxes were sized and the page captions hidden after the form's layouts had measured the
+    // inputs; measured again, the window opens at the size the pages need.
+    for (QWidget* w : form()->findChildren<QWidget*>())
+        w->updateGeometry();
 }
 
-namespace {
-
-struct Builder {
-    EmployeeScreen* screen;
-    QWidget* page;
-    std::map<QString, QWidget*>& inputs;
-    std::map<QString, QLabel*>& captions;
-
-    framework::GetKey* text(const char16_t* caption, const char16_t* name, int chars = 12)
-    {
-        auto* input = new framework::GetKey(page);
-        input->setObjectName(u"getkey_"_qs + QString::fromUtf16(name));
-        input->setCaption(QString::fromUtf16(caption));
-        input->setControlSource(field(u"SALES_V", name));
-        input->textBox()->setFixedWidth(framework::CharUnits(page->font()).columnsToPixels(chars) + 12);
-        input->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        inputs[QString::fromUtf16(name)] = input->textBox();
-        return input;
-    }
-    // The caption of a labelled input as the page grid places it, the input's own label hidden.
-    QLabel* captionFor(framework::GetKey* input)
-    {
-        auto* l = new QLabel(input->caption(), page);
-        captions[input->objectName().mid(7)] = l;
-        input->label()->hide();
-        return l;
-    }
-    framework::ChkBox* check(const char16_t* caption, const char16_t* name)
-    {
-        auto* box = new framework::ChkBox(page);
-        box->setObjectName(u"chk_"_qs + QString::fromUtf16(name));
-        box->setText(QString::fromUtf16(caption));
-        box->controlSource = field(u"SALES_V", name);
-        inputs[QString::fromUtf16(name)] = box;
-        return box;
-    }
-    QLabel* label(const QString& text)
-    {
-        auto* l = new QLabel(text, page);
-        return l;
-    }
-    QLineEdit* shown(const QString& name, int chars)
-    {
-        auto* box = new QLineEdit(page);
-        box->setObjectName(name);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setMaximumWidth(framework::CharUnits(page->font()).columnsToPixels(chars) + 12);
-        return box;
-    }
-};
-
-} // namespace
-
-QWidget* EmployeeScreen::buildBasicPage()
+void EmployeeScreen::takeChoices()
 {
-    auto* page = new QWidget;
-    Builder b{this, page, inputs_, captions_};
-    PageGrid g(page, 3);
-    const auto text = [&](const char16_t* caption, const char16_t* name, int span = 1, int chars = 12,
-                          QWidget* extra = nullptr) {
-        framework::GetKey* input = b.text(caption, name, chars);
-        QLabel* label = b.captionFor(input);
-        g.place(label, extra ? PageGrid::beside(input, extra) : input, span);
-        return input;
+    // The lists over the code tables, each read once as the screen is made.
+    db::Database& db = services().database;
+    departments_ = ui_->combo_deptno;
+    ui_->combo_deptno->read(db);
+    banks_ = ui_->combo_bankno;
+    const auto fill = [&db](CodeListBox* list, const QString& table, const QString& code, const QStringList& texts) {
+        if (db::Result<std::vector<CodeRow>> rows = codeRows(db, table, code, texts))
+            list->setRows(std::move(*rows));
     };
-    const auto calendarFor = [&](const QString& f) {
-        auto* cal = new QToolButton(page);
-        cal->setObjectName(u"cmdcal_"_qs + f);
-        cal->setFocusPolicy(Qt::NoFocus);
-        cal->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
-        connect(cal, &QToolButton::clicked, this, [this, f] { chooseDate(f); });
-        return cal;
-    };
-    const auto choice = [&](const char16_t* caption, const char16_t* name, QStringList values, QStringList shown) {
+    fill(ui_->combo_jobno, u"JOBGRADE"_qs, u"jobno"_qs, {u"jobgrade"_qs});
+    fill(ui_->combo_worktype, u"WITEM"_qs, u"worktype"_qs, {u"start"_qs, u"end"_qs});
+    fill(banks_, u"BANK"_qs, u"bankno"_qs, {u"bankname"_qs});
+
+    for (framework::Combo* box : form()->findChildren<framework::Combo*>()) {
+        if (!box->objectName().startsWith(u"combo_"))
+            continue;
         auto c = std::make_unique<Choice>();
-        c->box = new framework::Combo(page);
-        c->box->setObjectName(u"combo_"_qs + QString::fromUtf16(name));
-        c->box->addItems(shown);
-        c->field = QString::fromUtf16(name);
-        c->values = std::move(values);
-        inputs_[c->field] = c->box;
-        auto* label = b.label(QString::fromUtf16(caption));
-        captions_[c->field] = label;
-        g.place(label, c->box);
+        c->box = box;
+        c->field = box->objectName().mid(6);
+        if (auto* list = qobject_cast<CodeListBox*>(box))
+            c->values = list->codes();
+        else
+            c->values = box->property("storedValues").toStringList();
+        if (c->values.isEmpty()) // a list that stores the text chosen
+            for (int i = 0; i < box->count(); ++i)
+                c->values << box->itemText(i);
+        c->firstCharacter = c->field == u"worktype";
+        inputs_[c->field] = box;
+        if (QLabel* caption = form()->findChild<QLabel*>(u"label_"_qs + c->field))
+            captions_[c->field] = caption;
         choices_.push_back(std::move(c));
-    };
-    choice(u"性        別", u"sex", {u"1"_qs, u"2"_qs}, {u"男"_qs, u"女"_qs});
-    text(u"出生日期", u"birthdate", 1, 12, calendarFor(u"birthdate"_qs));
-    framework::GetKey* id = text(u"身份證號", u"idno");
-    id->textBox()->setToolTip(u"按滑鼠右鍵參閱本欄輸入說明"_qs);
-    typeUpperCase(id->textBox());
-    id->textBox()->installEventFilter(this);
-    connect(id->textBox(), &QLineEdit::editingFinished, this, [this] {
+    }
+}
+
+void EmployeeScreen::wireInputs()
+{
+    for (const char16_t* f : {u"salesno", u"idno", u"incardno", u"akind", u"otherdrvid", u"langoth", u"carrierno"})
+        typeUpperCase(qobject_cast<QLineEdit*>(inputOf(QString::fromUtf16(f))));
+    for (const char16_t* f : {u"datadate", u"birthdate", u"startdate", u"leftdate", u"idno", u"idmark"})
+        inputOf(QString::fromUtf16(f))->installEventFilter(this);
+    connect(ui_->cmdint, &QPushButton::clicked, this, &EmployeeScreen::takeApplicantAction);
+    connect(ui_->cmdrecalc, &QPushButton::clicked, this, &EmployeeScreen::recalculateTotals);
+    for (QToolButton* calendar : form()->findChildren<QToolButton*>()) {
+        if (!calendar->objectName().startsWith(u"cmdcal_"))
+            continue;
+        calendar->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
+        connect(calendar, &QToolButton::clicked, this, [this, f = calendar->objectName().mid(7)] { chooseDate(f); });
+    }
+    for (int i = 0; i < 2; ++i)
+        connect(address_[i], &QToolButton::clicked, this, [this, i] { runAddressInput(i + 1); });
+    connect(ui_->getkey_idno->textBox(), &QLineEdit::editingFinished, this, [this] {
         if (editable())
             checkIdNumber();
     });
-    framework::GetKey* idKind = text(u"證號別", u"idmark", 1, 2);
-    idKind->textBox()->setToolTip(u"按滑鼠右鍵參閱本欄輸入說明"_qs);
-    idKind->textBox()->installEventFilter(this);
-    g.place(nullptr, b.check(u"已婚", u"marr"));
-    g.newRow();
-    for (const char16_t* n : {u"people1", u"people2"}) {
-        framework::GetKey* count = text(n == std::u16string_view(u"people1") ? u"扶養人數" : u"眷口人數", n, 1, 5);
+    for (framework::GetKey* count : {ui_->getkey_people1, ui_->getkey_people2})
         connect(count->textBox(), &QLineEdit::editingFinished, this, [this] {
             if (!editable() || !header_->hasCurrentRow())
                 return;
@@ -495,403 +379,19 @@ QWidget* EmployeeScreen::buildBasicPage()
             (void)header_->setValue("fam", db::Value::numeric(total));
             showComputed();
         });
-    }
-    {
-        auto* box = b.shown(u"fam_total"_qs, 5);
-        auto* row = new QWidget(page);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(box);
-        h->addWidget(b.label(u"人"_qs));
-        h->addStretch();
-        inputs_[u"fam"_qs] = box;
-        auto* label = b.label(u"合計"_qs);
-        captions_[u"fam"_qs] = label;
-        g.place(label, row);
-    }
-    g.newRow();
-    const QStringList levels = {u"國小以下"_qs, u"國小"_qs, u"國中"_qs, u"高中"_qs, u"專科"_qs,
-                                u"大學"_qs,     u"碩士"_qs, u"博士"_qs, u"其他"_qs};
-    choice(u"學        歷", u"edu", levels, levels);
-    {
-        framework::GetKey* school = b.text(u"", u"schoolname", 40);
-        school->label()->hide();
-        school->penablephrase = true;
-        g.place(nullptr, school, 2);
-    }
-    g.newRow();
-    framework::GetKey* spec1 = text(u"專        長", u"spec1");
-    framework::GetKey* spec2 = text(u"", u"spec2");
-    framework::GetKey* spec3 = text(u"", u"spec3");
-    for (framework::GetKey* k : {spec1, spec2, spec3})
-        k->penablephrase = true;
-    g.newRow();
-    for (const auto& [caption, name] : {std::pair{u"到職日期", u"startdate"}, std::pair{u"離職日期", u"leftdate"}}) {
-        framework::GetKey* d = text(caption, name, 1, 12, calendarFor(QString::fromUtf16(name)));
-        d->textBox()->installEventFilter(this);
-    }
-    {
-        QWidget* birth = inputs_[u"birthdate"_qs];
-        birth->installEventFilter(this);
-    }
-    g.newRow();
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QToolButton(page);
-        button->setObjectName(i == 0 ? u"cmdaddr1"_qs : u"cmdaddr2"_qs);
-        button->setText(u"..."_qs);
-        button->setToolTip(u"按此鈕將出現地址輸入法"_qs);
-        connect(button, &QToolButton::clicked, this, [this, i] { runAddressInput(i + 1); });
-        address_[i] = button;
-        text(i == 0 ? u"戶籍地址" : u"通訊地址", i == 0 ? u"add1" : u"add2", 3, 50, button);
-        g.newRow();
-    }
-    text(u"郵遞區號", u"areacode");
-    g.place(nullptr, b.check(u"國內有無住所", u"addmark"));
-    g.newRow();
-    text(u"電  話", u"tel");
-    text(u"傳  真", u"fax");
-    text(u"行動電話", u"mobtel");
-    text(u"B.B.CALL", u"bbcall");
-    text(u"E-mail", u"email", 2, 30);
-    g.newRow();
-    text(u"聯 絡 人", u"attention");
-    text(u"關        係", u"relatn");
-    text(u"聯絡人電話", u"tel_att");
-    g.newRow();
-    framework::GetKey* card = text(u"門禁卡號", u"incardno");
-    typeUpperCase(card->textBox());
-    g.finish();
 
-    // The photo beside the inputs.
-    auto* outer = new QWidget;
-    auto* h = new QHBoxLayout(outer);
-    h->addWidget(page, 1);
-    photo_ = new output::PhotoInput(outer);
-    photo_->setObjectName(u"getimage1"_qs);
-    photo_->setControlSource(field(u"SALES_V", u"photopath"));
-    photo_->picture()->setToolTip(u"按滑鼠二下可放大照片"_qs);
+    photo_->picture()->setToolTip(tr("按滑鼠二下可放大照片"));
     photo_->picture()->setEnabled(true);
     photo_->picture()->installEventFilter(this);
-    photo_->setMinimumWidth(200);
-    photo_->setMaximumWidth(260);
     // The screen's own browse: a picture inside the program folder is kept relative to it, and
     // one whose path cannot be kept is refused with the stored path left as it was.
     disconnect(photo_->browseButton(), &QPushButton::clicked, photo_, nullptr);
     connect(photo_->browseButton(), &QPushButton::clicked, this, &EmployeeScreen::browsePhoto);
-    auto* photoColumn = new QVBoxLayout;
-    photoColumn->addWidget(photo_);
-    photoColumn->addStretch();
-    h->addLayout(photoColumn);
-    return outer;
 }
 
-QWidget* EmployeeScreen::buildPayPage()
+void EmployeeScreen::setUpGrid(framework::LineGrid* grid, const QStringList& fields, const QStringList& captions,
+                               const QString& mask)
 {
-    auto* page = new QWidget;
-    Builder b{this, page, inputs_, captions_};
-    PageGrid g(page, 3);
-    const auto text = [&](const char16_t* caption, const char16_t* name, int span = 1, int chars = 12) {
-        framework::GetKey* input = b.text(caption, name, chars);
-        QLabel* label = b.captionFor(input);
-        g.place(label, input, span);
-        return input;
-    };
-    const auto choice = [&](const char16_t* caption, const char16_t* name, QStringList values, QStringList shown,
-                            bool firstCharacter = false, QWidget* extra = nullptr, framework::Combo* list = nullptr) {
-        auto c = std::make_unique<Choice>();
-        c->box = list ? list : new framework::Combo(page);
-        c->box->setObjectName(u"combo_"_qs + QString::fromUtf16(name));
-        c->box->addItems(shown);
-        c->field = QString::fromUtf16(name);
-        c->values = std::move(values);
-        c->firstCharacter = firstCharacter;
-        inputs_[c->field] = c->box;
-        auto* label = b.label(QString::fromUtf16(caption));
-        captions_[c->field] = label;
-        g.place(label, extra ? PageGrid::beside(c->box, extra) : c->box, extra ? 2 : 1);
-        choices_.push_back(std::move(c));
-    };
-    db::Database& db = services().database;
-    // The lists over the code tables, each read once as the page is made.
-    const auto codeList = [&](const QString& table, const QString& code, const QStringList& texts) {
-        auto* list = new CodeListBox(page);
-        if (db::Result<std::vector<CodeRow>> rows = codeRows(db, table, code, texts))
-            list->setRows(std::move(*rows));
-        return list;
-    };
-    departments_ = new DepartmentList(db, page);
-    deptName_ = b.shown(u"deptname_shown"_qs, 20);
-    choice(u"部        門", u"deptno", departments_->codes(), {}, false, deptName_, departments_);
-    CodeListBox* grades = codeList(u"JOBGRADE"_qs, u"jobno"_qs, {u"jobgrade"_qs});
-    choice(u"職等代號", u"jobno", grades->codes(), {}, false, nullptr, grades);
-    g.newRow();
-    text(u"中文職稱", u"posin")->penablephrase = true;
-    text(u"英文職稱", u"eposin")->penablephrase = true;
-    text(u"英文姓名", u"esalesname", 1, 20);
-    g.newRow();
-    choice(u"薪  資  別", u"salarytype", {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs},
-           {u"月薪"_qs, u"日薪"_qs, u"時薪"_qs, u"計件"_qs});
-    choice(u"發薪方式", u"paytype", {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs},
-           {u"月薪"_qs, u"半月薪"_qs, u"無限制"_qs, u"不計薪"_qs});
-    choice(u"領薪方式", u"trantype", {u"1"_qs, u"2"_qs, u"3"_qs}, {u"轉帳"_qs, u"自領"_qs, u"其他"_qs});
-    g.newRow();
-    CodeListBox* shifts = codeList(u"WITEM"_qs, u"worktype"_qs, {u"start"_qs, u"end"_qs});
-    choice(u"上班班別", u"worktype", shifts->codes(), {}, true, nullptr, shifts);
-    g.place(nullptr, b.check(u"上班刷卡", u"kclock"));
-    g.newRow();
-    text(u"底        薪", u"salaryb");
-    text(u"勞保保額", u"laboinsu");
-    text(u"加保日期", u"labordate");
-    text(u"健保保額", u"healinsu");
-    text(u"最近調薪日", u"lastsdd");
-    g.newRow();
-    text(u"全勤獎金", u"allbon");
-    g.place(nullptr, b.check(u"計  全  勤", u"allpre"));
-    g.newRow();
-    text(u"加班費率", u"otrate");
-    g.place(nullptr, b.check(u"計  加  班", u"ot"));
-    g.newRow();
-    const QStringList taxes = {u"1.不要"_qs, u"2.要-固定"_qs, u"3.要-比率"_qs};
-    choice(u"課稅方式", u"taxtype", taxes, taxes);
-    text(u"固定稅額", u"tax");
-    text(u"比        率", u"taxrate");
-    g.newRow();
-    text(u"轉帳帳號", u"account");
-    text(u"戶        名", u"accname");
-    g.newRow();
-    banks_ = codeList(u"BANK"_qs, u"bankno"_qs, {u"bankname"_qs});
-    bankName_ = b.shown(u"bankname_shown"_qs, 20);
-    choice(u"銀        行", u"bankno", banks_->codes(), {}, false, bankName_, banks_);
-    g.newRow();
-    g.place(nullptr, b.check(u"留職停薪", u"npaytype"));
-    text(u"留職停薪期間 從", u"npbdate");
-    text(u"至", u"npedate");
-    g.newRow();
-    text(u"特休天數", u"spday");
-    {
-        // "年        資": the computed years and months, the typed ones, "＝" the days box.
-        auto* row = new QWidget(page);
-        row->setObjectName(u"seniority"_qs);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        seniority_[0] = b.shown(u"years_computed"_qs, 4);
-        seniority_[1] = b.shown(u"months_computed"_qs, 4);
-        seniority_[2] = b.shown(u"days_computed"_qs, 7);
-        framework::GetKey* years = b.text(u"", u"tyear", 4);
-        framework::GetKey* months = b.text(u"", u"tmonth", 4);
-        years->setObjectName(u"getkey_tyear"_qs);
-        months->setObjectName(u"getkey_tmonth"_qs);
-        for (framework::GetKey* k : {years, months}) {
-            k->label()->hide();
-            k->textBox()->setMaximumWidth(framework::CharUnits(page->font()).columnsToPixels(4) + 12);
-        }
-        h->addWidget(seniority_[0]);
-        h->addWidget(years);
-        h->addWidget(b.label(u"年"_qs));
-        h->addWidget(seniority_[1]);
-        h->addWidget(months);
-        h->addWidget(b.label(u"月"_qs));
-        auto* equals = b.label(u"＝"_qs);
-        equals->setObjectName(u"days_equals"_qs);
-        h->addWidget(equals);
-        h->addWidget(seniority_[2]);
-        auto* days = b.label(u"天"_qs);
-        days->setObjectName(u"days_label"_qs);
-        h->addWidget(days);
-        h->addStretch();
-        auto* label = b.label(u"年        資"_qs);
-        g.place(label, row, 2);
-    }
-    g.finish();
-    return page;
-}
-
-QWidget* EmployeeScreen::buildDetailPage()
-{
-    auto* page = new QWidget;
-    // The groups stand in two columns: one above the other they make the page, and with it the
-    // screen, taller than the workspace of a 1280 x 800 desktop.
-    auto* columns = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    QVBoxLayout* v = left;
-    Builder b{this, page, inputs_, captions_};
-    const auto group = [&](const QString& title, int columns) {
-        auto* box = new QGroupBox(title, page);
-        v->addWidget(box);
-        return std::make_unique<PageGrid>(box, columns);
-    };
-    const auto text = [&](PageGrid& g, const char16_t* caption, const char16_t* name, bool upper = false) {
-        framework::GetKey* input = b.text(caption, name, 10);
-        QLabel* label = b.captionFor(input);
-        g.place(label, input);
-        if (upper)
-            typeUpperCase(input->textBox());
-        return input;
-    };
-    const auto choice = [&](PageGrid& g, const char16_t* caption, const char16_t* name, QStringList values,
-                            QStringList shown) {
-        auto c = std::make_unique<Choice>();
-        c->box = new framework::Combo(page);
-        c->box->setObjectName(u"combo_"_qs + QString::fromUtf16(name));
-        c->box->addItems(shown);
-        c->field = QString::fromUtf16(name);
-        c->values = std::move(values);
-        inputs_[c->field] = c->box;
-        auto* label = b.label(QString::fromUtf16(caption));
-        captions_[c->field] = label;
-        g.place(label, c->box);
-        choices_.push_back(std::move(c));
-    };
-    {
-        auto g = group(u"個人資料"_qs, 3);
-        for (const auto& [caption, name, unit] : {std::tuple{u"身高", u"tallh", u"公分"}, std::tuple{u"體重", u"wegt", u"公斤"}}) {
-            framework::GetKey* input = b.text(caption, name, 10);
-            QLabel* label = b.captionFor(input);
-            g->place(label, PageGrid::beside(input, b.label(QString::fromUtf16(unit))));
-        }
-        choice(*g, u"血型", u"bloodtype", {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}, {u"A"_qs, u"B"_qs, u"O"_qs, u"AB"_qs});
-        g->finish();
-    }
-    {
-        auto g = group(u"國籍資料"_qs, 3);
-        text(*g, u"出 生 地", u"bornl");
-        g->newRow();
-        text(*g, u"國 籍-1", u"cur1");
-        text(*g, u"護 照-1", u"paspotno1");
-        g->newRow();
-        text(*g, u"國 籍-2", u"cur2");
-        text(*g, u"護 照-2", u"paspotno2");
-        g->newRow();
-        text(*g, u"宗 教-1", u"r1");
-        text(*g, u"宗 教-2", u"r2");
-        g->finish();
-    }
-    {
-        auto g = group(u"兵役資料"_qs, 3);
-        choice(*g, u"兵役狀況", u"atype", {u"1"_qs, u"2"_qs, u"3"_qs}, {u"役畢"_qs, u"未役"_qs, u"免役"_qs});
-        text(*g, u"退伍日期", u"adate");
-        text(*g, u"兵役種類", u"akind", true);
-        g->finish();
-    }
-    left->addStretch();
-    v = right;
-    {
-        auto g = group(u"專業技能"_qs, 3);
-        g->place(b.label(u"駕駛執照"_qs), b.check(u"機車", u"drvidbic"));
-        g->place(nullptr, b.check(u"汽車", u"drvidcar"));
-        text(*g, u"其他", u"otherdrvid", true);
-        g->newRow();
-        g->place(b.label(u"語言能力"_qs), b.check(u"國語", u"langche"));
-        g->place(nullptr, b.check(u"台語", u"langtai"));
-        g->place(nullptr, b.check(u"客語", u"langhawa"));
-        g->newRow();
-        g->place(nullptr, b.check(u"英語", u"langeng"));
-        g->place(nullptr, b.check(u"日語", u"langjap"));
-        text(*g, u"其他", u"langoth", true);
-        g->newRow();
-        text(*g, u"興趣嗜好", u"hobby1");
-        text(*g, u"", u"hobby2");
-        text(*g, u"", u"hobby3");
-        g->finish();
-    }
-    {
-        auto g = group(u"工作證資料"_qs, 3);
-        g->place(b.label(u"工作期間"_qs), new QWidget(page));
-        g->newRow();
-        text(*g, u"起始日期", u"wkbdate");
-        text(*g, u"終止日期", u"wkedate");
-        text(*g, u"核准字號", u"carrierno", true);
-        g->finish();
-    }
-    right->addStretch();
-    return page;
-}
-
-QWidget* EmployeeScreen::buildRemarkPage()
-{
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    Builder b{this, page, inputs_, captions_};
-    auto* remarkRow = new QHBoxLayout;
-    remarkRow->addWidget(b.label(u"備        註"_qs), 0, Qt::AlignTop);
-    auto* remark = new framework::TextGet(page);
-    remark->setObjectName(u"textget_remark"_qs);
-    remark->controlSource = field(u"SALES_V", u"remark");
-    remark->penablephrase = true;
-    remark->setMaximumHeight(110);
-    inputs_[u"remark"_qs] = remark;
-    remarkRow->addWidget(remark, 1);
-    v->addLayout(remarkRow);
-
-    auto* box = new QGroupBox(u"出勤累計"_qs, page);
-    box->setObjectName(u"totals"_qs);
-    v->addWidget(box);
-    PageGrid g(box, 3);
-    const auto text = [&](const char16_t* caption, const char16_t* name, const QString& after = {}) {
-        framework::GetKey* input = b.text(caption, name, 10);
-        input->label()->hide();
-        QWidget* cell = input;
-        if (!after.isEmpty()) {
-            cell = new QWidget(box);
-            auto* h = new QHBoxLayout(cell);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(input);
-            h->addWidget(b.label(after));
-        }
-        auto* label = b.label(QString::fromUtf16(caption));
-        captions_[QString::fromUtf16(name)] = label;
-        g.place(label, cell);
-        return input;
-    };
-    text(u"出勤天數", u"workday");
-    g.newRow();
-    text(u"1類加班(H)", u"ot1h");
-    text(u"2類加班(H)", u"ot2h");
-    text(u"3類加班(H)", u"ot3h");
-    text(u"假日加班(H)", u"ot4h");
-    g.newRow();
-    text(u"遲  到", u"latert", u"次"_qs);
-    lateCaption_ = captions_[u"latert"_qs];
-    text(u"早  退", u"earlyt", u"次"_qs);
-    earlyCaption_ = captions_[u"earlyt"_qs];
-    g.newRow();
-    text(u"病假天數", u"sday");
-    text(u"事假天數", u"eday");
-    text(u"喪假天數", u"dday");
-    text(u"公傷假天數", u"hday");
-    text(u"公假天數", u"fday");
-    text(u"特休假天數", u"spdayt");
-    text(u"婚假天數", u"maday");
-    text(u"產假天數", u"pday");
-    g.newRow();
-    for (int i = 0; i < 2; ++i) {
-        other_[i] = b.shown(i == 0 ? u"other1_name"_qs : u"other2_name"_qs, 10);
-        framework::GetKey* days = b.text(u"", i == 0 ? u"dother1" : u"dother2", 10);
-        days->label()->hide();
-        g.place(other_[i], days);
-    }
-    g.newRow();
-    auto* recalc = new framework::SCmdBtn(box);
-    recalc->setObjectName(u"cmdrecalc"_qs);
-    recalc->setText(u"重新計算"_qs);
-    recalc->setToolTip(u"按此鍵可將[出勤累計]重新計算或歸零"_qs);
-    connect(recalc, &QPushButton::clicked, this, &EmployeeScreen::recalculateTotals);
-    recalc_ = recalc;
-    g.place(nullptr, recalc);
-    g.finish();
-    v->addStretch();
-    return page;
-}
-
-framework::LineGrid* EmployeeScreen::buildGrid(db::RowSet*, const QString& view, const QStringList& fields,
-                                               const QStringList& captions, const QString& mask)
-{
-    auto* grid = new framework::LineGrid;
-    grid->setObjectName(u"xbrowse_"_qs + view.toLower());
-    grid->pbrowselect = view;
     grid->setColumnSources(fields);
     grid->setCaptions(captions);
     grid->pbrowmark = mask;
@@ -900,7 +400,6 @@ framework::LineGrid* EmployeeScreen::buildGrid(db::RowSet*, const QString& view,
     framework::RowSetGrid* g = grid->grid();
     g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
     g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(60));
-    return grid;
 }
 
 void EmployeeScreen::setUpGrids()
@@ -909,14 +408,15 @@ void EmployeeScreen::setUpGrids()
     // Page 3: the code, its sign and name read from the pay items, the amount unless hidden.
     {
         QStringList fields = {u"sitemno"_qs, u"sitemno"_qs, u"sitemno"_qs};
-        QStringList captions = {u"項目代號"_qs, u"+／-"_qs, u"項目名稱"_qs};
+        QStringList captions = {tr("項目代號"), tr("+／-"), tr("項目名稱")};
         QString mask = u"100"_qs;
         if (amounts.basePay) {
             fields << u"payprice"_qs;
-            captions << u"預設金額"_qs;
+            captions << tr("預設金額");
             mask += u'1';
         }
-        framework::LineGrid* grid = buildGrid(lines_.items, u"SAITEM_V"_qs, fields, captions, mask);
+        framework::LineGrid* grid = ui_->xbrowse_saitem_v;
+        setUpGrid(grid, fields, captions, mask);
         framework::RowSetGrid* g = grid->grid();
         g->setItemDelegateForColumn(1, new PayItemDelegate(sitem_, u"itemtype"_qs, grid));
         g->setItemDelegateForColumn(2, new PayItemDelegate(sitem_, u"itemname"_qs, grid));
@@ -926,32 +426,19 @@ void EmployeeScreen::setUpGrids()
             box->setGridRows(rows);
             return box;
         });
-        auto* page = pages_->widget(2);
-        auto* h = new QHBoxLayout(page);
-        h->addWidget(grid, 1);
-        auto* notice = new QVBoxLayout;
-        auto* attention = new QLabel(u"!注意"_qs, page);
-        attention->setStyleSheet(u"color: red"_qs);
-        notice->addWidget(attention);
-        notice->addWidget(new QLabel(u"加項與減項分別不可超過20項"_qs, page));
-        notice->addStretch();
-        h->addLayout(notice);
         grids_[3] = grid;
     }
-    const auto plain = [this](int page, db::RowSet* rows, const QString& view, std::pair<QStringList, QStringList> columns) {
-        framework::LineGrid* grid =
-            buildGrid(rows, view, columns.first, columns.second, QString(columns.first.size(), u'1'));
-        auto* layout = new QVBoxLayout(pages_->widget(page - 1));
-        layout->addWidget(grid);
+    const auto plain = [this](int page, framework::LineGrid* grid, std::pair<QStringList, QStringList> columns) {
+        setUpGrid(grid, columns.first, columns.second, QString(columns.first.size(), u'1'));
         grids_[page] = grid;
         return grid;
     };
-    plain(5, lines_.employment, u"SACOM_V"_qs, columnLists(kEmploymentColumns));
-    framework::LineGrid* family = plain(6, lines_.family, u"SAFAM_V"_qs, columnLists(kFamilyColumns));
+    plain(5, ui_->xbrowse_sacom_v, columnLists(kEmploymentColumns));
+    framework::LineGrid* family = plain(6, ui_->xbrowse_safam_v, columnLists(kFamilyColumns));
     family->grid()->setItemDelegateForColumn(kFamilyInsuredColumn, new framework::NumberTickDelegate(family));
     family->setCellEditor(kFamilyLivingColumn, [](QWidget* parent) {
         auto* list = new QComboBox(parent);
-        list->addItems({u"存"_qs, u"歿"_qs});
+        list->addItems({u"存"_qs, u"歿"_qs}); // the text chosen is what is stored
         return list;
     });
     family->setCellEditor(kFamilyIdColumn, [](QWidget* parent) {
@@ -960,10 +447,11 @@ void EmployeeScreen::setUpGrids()
         typeUpperCase(box);
         return box;
     });
-    plain(7, lines_.training, u"SATRAN_V"_qs, columnLists(kTrainingColumns));
+    plain(7, ui_->xbrowse_satran_v, columnLists(kTrainingColumns));
     {
         auto columns = columnLists(kDocumentColumns);
-        framework::LineGrid* grid = buildGrid(lines_.documents, u"SADOC_V"_qs, columns.first, columns.second, u"11110"_qs);
+        framework::LineGrid* grid = ui_->xbrowse_sadoc_v;
+        setUpGrid(grid, columns.first, columns.second, u"11110"_qs);
         framework::RowSetGrid* g = grid->grid();
         g->setItemDelegateForColumn(kDocumentButtonColumn, new BrowseButtonDelegate(grid));
         // The file name gives way so the line's button stays in sight.
@@ -977,8 +465,6 @@ void EmployeeScreen::setUpGrids()
         narrow();
         documentCells_ = g->viewport();
         documentCells_->installEventFilter(this);
-        auto* layout = new QVBoxLayout(pages_->widget(8));
-        layout->addWidget(grid);
         grids_[9] = grid;
     }
     const std::pair<int, db::RowSet*> followed[] = {
@@ -1136,7 +622,7 @@ void EmployeeScreen::init(std::optional<framework::MenuPosition> position)
                                         ? db::Value::character(value)
                                         : db::Value::numeric(value.toDouble());
             if (db::Status s = header_->setValue(choice->field, typed); !s)
-                showMessage(u"S"_qs + s.error().text(english()));
+                showMessage({core::MessageKind::Information, s.error().message});
             showComputed();
         });
     }
@@ -1196,7 +682,7 @@ bool EmployeeScreen::prepareSave()
         return false;
     const QString number = text::trimRight(header_->value("salesno").toText());
     if (text::trimBlanks(number).isEmpty()) {
-        core::msgbox(services().messages, blankEmployeeNumberMessage());
+        showMessage(blankEmployeeNumberMessage());
         focusKeyInput();
         return false;
     }
@@ -1210,7 +696,7 @@ bool EmployeeScreen::prepareSave()
     if (changed) {
         writeComputed();
         if (db::Status s = prepareLinesForSave(lines_, number, date); !s) {
-            showMessage(u"S"_qs + s.error().text(english()));
+            showMessage({core::MessageKind::Information, s.error().message});
             return false;
         }
     }
@@ -1243,7 +729,7 @@ void EmployeeScreen::browseAction()
     db::DataSession list(services().database);
     const db::Result<db::RowSet*> rows = buildEmployeeBrowseList(list, u"salesbrs"_qs);
     if (!rows) {
-        showMessage(u"S"_qs + rows.error().text(english()));
+        showMessage({core::MessageKind::Information, rows.error().message});
         return;
     }
     cSalesno = QString(10, u' ');
@@ -1283,14 +769,14 @@ void EmployeeScreen::recalculateTotals()
     const db::Result<std::vector<double>> totals
         = attendanceTotals(services().database, header_->value("salesno").toText(), *asked);
     if (!totals) {
-        showMessage(u"W"_qs + totals.error().text(english()));
+        showMessage({core::MessageKind::Stop, totals.error().message});
         return;
     }
     for (size_t i = 0; i < totals->size(); ++i)
         if (const db::Status set = header_->setValue(QLatin1String(attendanceTotalFields()[i].employeeField),
                                                      db::Value::numeric((*totals)[i]));
             !set) {
-            showMessage(u"W"_qs + set.error().text(english()));
+            showMessage({core::MessageKind::Stop, set.error().message});
             break;
         }
     refresh();
@@ -1324,10 +810,10 @@ void EmployeeScreen::checkIdNumber()
     const QString own = header_->hasCurrentRow() ? header_->value("salesno").toText() : QString();
     const db::Result<IdCheck> check = personnel::checkIdNumber(services().database, box->text(), own);
     if (!check) {
-        showMessage(u"S"_qs + check.error().text(english()));
+        showMessage({core::MessageKind::Information, check.error().message});
         return;
     }
-    core::msgbox(services().messages, idCheckMessage(*check));
+    showMessage(idCheckMessage(*check));
 }
 
 void EmployeeScreen::runAddressInput(int which)
@@ -1335,7 +821,7 @@ void EmployeeScreen::runAddressInput(int which)
     if (which != 1 && which != 2)
         return;
     if (!addressInput) {
-        showMessage(u"S「地址輸入法」功能尚未建立"_qs);
+        showMessage({core::MessageKind::Information, tr("「地址輸入法」功能尚未建立")});
         return;
     }
     const QString answer = addressInput(this);
@@ -1379,12 +865,12 @@ void EmployeeScreen::chooseAttachmentFile(int row)
     db::RowSet* docs = lines_.documents;
     if (!editable() || !docs || row < 0 || row >= docs->rowCount() || !chooseFile)
         return;
-    const QString chosen = chooseFile(u"請選一張圖形檔:"_qs, u"選擇"_qs);
+    const QString chosen = chooseFile(tr("請選一張圖形檔:"), tr("選擇"));
     if (chosen.isEmpty())
         return;
     const db::Result<QString> kept = pathToStore(chosen, services().environment.programFolder(), 60);
     if (!kept) {
-        showMessage(u"S"_qs + kept.error().text(english()));
+        showMessage({core::MessageKind::Information, kept.error().message});
         return;
     }
     if (docs->position() != row)
@@ -1397,13 +883,13 @@ void EmployeeScreen::browsePhoto()
 {
     if (!editable() || !header_ || !header_->hasCurrentRow() || !chooseFile)
         return;
-    const QString chosen = chooseFile(u"請選一張圖形檔:"_qs, u"選擇"_qs);
+    const QString chosen = chooseFile(tr("請選一張圖形檔:"), tr("選擇"));
     if (!chosen.isEmpty()) {
         const db::Result<QString> kept = pathToStore(chosen, services().environment.programFolder(), 30);
         if (!kept)
-            showMessage(u"S"_qs + kept.error().text(english()));
+            showMessage({core::MessageKind::Information, kept.error().message});
         else if (db::Status s = header_->setValue("photopath", db::Value::character(*kept)); !s)
-            showMessage(u"S"_qs + s.error().text(english()));
+            showMessage({core::MessageKind::Information, s.error().message});
     }
     refresh();
 }

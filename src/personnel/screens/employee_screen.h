@@ -1,13 +1,14 @@
 // `sales`, the employee screen "員工資料建立系統": a record screen over SALES_V, one employee at a
 // time, with its five kinds of lines (SAITEM_V, SACOM_V, SAFAM_V, SATRAN_V, SADOC_V) saved, reverted
-// and queried again with the employee row. The header and nine pages are built from tables of
-// captions and fields below the class; the rules they follow are in personnel/employee_rules.h and
-// personnel/employee_lines.h.
+// and queried again with the employee row. The header and nine pages are the form employee_screen.ui
+// (a box's width in characters is its `boxChars`, a coded list's stored values its `storedValues`);
+// the rules they follow are in personnel/employee_rules.h and personnel/employee_lines.h.
 //
 // What the screen computes as it shows an employee (the days of service, the computed seniority,
 // the names of the two other attendance categories) is shown only; it goes into the record while
 // adding or editing (the start date left, the save), so browsing never leaves a changed row.
 #pragma once
+#include "core/messages.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/screen_catalogue.h"
 #include "framework/screens/record_screen.h"
@@ -28,6 +29,10 @@ class QToolButton;
 
 namespace deruriro::output {
 class PhotoInput;
+}
+
+namespace Ui {
+class EmployeeScreen;
 }
 
 namespace deruriro::personnel {
@@ -101,26 +106,26 @@ protected:
 
 private:
     struct Choice;
-    void buildForm();
-    QWidget* buildBasicPage();
-    QWidget* buildPayPage();
-    QWidget* buildDetailPage();
-    QWidget* buildRemarkPage();
-    framework::LineGrid* buildGrid(db::RowSet* rows, const QString& view, const QStringList& fields,
-                                   const QStringList& captions, const QString& mask);
+    // The form's inputs found by field, sized, filled and wired.
+    void takeForm();
+    void takeChoices();
+    void wireInputs();
+    void setUpGrid(framework::LineGrid* grid, const QStringList& fields, const QStringList& captions,
+                   const QString& mask);
     void setUpGrids();
     void applySettings();
     void showComputed();
     void showChoices();
     void setAddressButtons(bool enabled);
     void cellEntered(db::RowSet* rows, int row, int column);
-    void showMessage(const QString& text);
+    void showMessage(const core::Message& message);
     bool editable() const;
     // Writes what the screen computes into the edited record (the save's step).
     void writeComputed();
     // The focus into a field's input, on its page.
     void focusField(const QString& field);
 
+    std::unique_ptr<Ui::EmployeeScreen> ui_;
     db::RowSet* header_ = nullptr;
     EmployeeLines lines_;
     db::RowSet* sitem_ = nullptr;

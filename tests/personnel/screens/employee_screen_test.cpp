@@ -8,7 +8,10 @@
 #include "output/screens/photo_input.h"
 #include "personnel/employee_windows.h"
 #include "framework/screens/sorted_browse_list.h"
+#include "personnel/screens/attachment_window.h"
 #include "personnel/screens/employee_help_windows.h"
+#include "personnel/screens/photo_window.h"
+#include "personnel/screens/proportional_picture.h"
 #include "personnel/screens/data_sheet_print_screen.h"
 #include "personnel/screens/employee_search_screen.h"
 #include "personnel/screens/applicant_take.h"
@@ -24,6 +27,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace deruriro::personnel::testing {
@@ -686,6 +691,106 @@ TEST_F(EmployeeScreenTest, TheApplicantCopyFillsTheGridsAndTheSaveStampsTheEmplo
     db::RowSet* family = check.openTable(u"RZ"_qs, u"SAFAM"_qs, db::Buffering::Row).value();
     EXPECT_EQ(columnOf(*family, "salesno"), QStringList{"E001"});
     EXPECT_EQ(columnOf(*family, "famname"), QStringList{"陳大同"});
+}
+
+} // namespace
+} // namespace deruriro::personnel::testing
+
+namespace deruriro::personnel::testing {
+namespace {
+
+// Every field the pages show stands on its page with its caption, its input bound to that field
+// of SALES_V (a list shows and writes its field itself), in both languages: the captions have no
+// English and stay as they are.
+TEST_F(EmployeeScreenTest, EveryFieldStandsOnItsPageWithItsCaption)
+{
+    struct Page {
+        int index;
+        const char16_t* fields; // field:caption, a blank caption where the field has none of its own
+    } pages[] = {
+        {-1, u"salesno:員工代號 salesname:中文姓名 datadate:建檔日期 leftmark:"},
+        {0, u"sex:性        別 birthdate:出生日期 idno:身份證號 idmark:證號別 marr: people1:扶養人數 people2:眷口人數 "
+            u"fam:合計 edu:學        歷 schoolname: spec1:專        長 spec2: spec3: startdate:到職日期 "
+            u"leftdate:離職日期 add1:戶籍地址 add2:通訊地址 areacode:郵遞區號 addmark: tel:電  話 fax:傳  真 "
+            u"mobtel:行動電話 bbcall:B.B.CALL email:E-mail attention:聯 絡 人 relatn:關        係 "
+            u"tel_att:聯絡人電話 incardno:門禁卡號"},
+        {1, u"deptno:部        門 jobno:職等代號 posin:中文職稱 eposin:英文職稱 esalesname:英文姓名 "
+            u"salarytype:薪  資  別 paytype:發薪方式 trantype:領薪方式 worktype:上班班別 kclock: "
+            u"salaryb:底        薪 laboinsu:勞保保額 labordate:加保日期 healinsu:健保保額 lastsdd:最近調薪日 "
+            u"allbon:全勤獎金 allpre: otrate:加班費率 ot: taxtype:課稅方式 tax:固定稅額 taxrate:比        率 "
+            u"account:轉帳帳號 accname:戶        名 bankno:銀        行 npaytype: npbdate:留職停薪期間 從 "
+            u"npedate:至 spday:特休天數 tyear: tmonth:"},
+        {3, u"tallh:身高 wegt:體重 bloodtype:血型 bornl:出 生 地 cur1:國 籍-1 paspotno1:護 照-1 cur2:國 籍-2 "
+            u"paspotno2:護 照-2 r1:宗 教-1 r2:宗 教-2 atype:兵役狀況 adate:退伍日期 akind:兵役種類 drvidbic: "
+            u"drvidcar: otherdrvid:其他 langche: langtai: langhawa: langeng: langjap: langoth:其他 "
+            u"hobby1:興趣嗜好 hobby2: hobby3: wkbdate:起始日期 wkedate:終止日期 carrierno:核准字號"},
+        {7, u"remark: workday:出勤天數 ot1h:1類加班(H) ot2h:2類加班(H) ot3h:3類加班(H) ot4h:假日加班(H) "
+            u"latert:遲  到 earlyt:早  退 sday:病假天數 eday:事假天數 dday:喪假天數 hday:公傷假天數 fday:公假天數 "
+            u"spdayt:特休假天數 maday:婚假天數 pday:產假天數 dother1: dother2:"},
+    };
+    // A caption holds blanks of its own: the entries part where a field name begins.
+    const QRegularExpression entry(u"([a-z_0-9]+):(.*?)(?= [a-z_0-9]+:|$)"_qs);
+    for (const bool en : {false, true}) {
+        setEnglish(en);
+        EmployeeScreen* s = openScreen();
+        ASSERT_TRUE(s);
+        for (const Page& page : pages)
+            for (auto it = entry.globalMatch(QString::fromUtf16(page.fields)); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString f = m.captured(1), caption = m.captured(2);
+                const std::string why = f.toStdString() + (en ? " en" : " zh");
+                QWidget* input = s->inputOf(f);
+                ASSERT_TRUE(input) << why;
+                EXPECT_EQ(page.index < 0 ? !s->pages()->isAncestorOf(input)
+                                         : s->pages()->widget(page.index)->isAncestorOf(input),
+                          true)
+                    << why;
+                if (!caption.isEmpty()) {
+                    ASSERT_TRUE(s->captionOf(f)) << why;
+                    EXPECT_EQ(s->captionOf(f)->text(), caption) << why;
+                }
+                if (qobject_cast<QComboBox*>(input) || f == u"fam")
+                    continue;
+                auto* key = qobject_cast<framework::GetKey*>(input->parentWidget());
+                const QString bound = qobject_cast<QLineEdit*>(input) && key ? key->controlSource()
+                                                                              : input->property("controlSource").toString();
+                EXPECT_EQ(bound.toLower(), u"sales_v."_qs + f) << why;
+            }
+        static_cast<framework::StdScreen*>(s)->release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// In English mode the photo's path caption reads as the photo input's does; the small windows'
+// other texts are given only in Chinese and stay so.
+TEST_F(EmployeeScreenTest, TheSmallWindowsInEnglishMode)
+{
+    setEnglish(true);
+    EmployeeScreen* s = openScreen();
+    QString ok, photoCaption, close, kindCaption;
+    whenShown<EmployeeHelpWindow>([&](EmployeeHelpWindow& w) {
+        ok = w.okButton()->text();
+        w.okButton()->click();
+    });
+    s->pages()->setCurrentIndex(0);
+    QTest::mouseClick(s->inputOf(u"idno"_qs), Qt::RightButton);
+    whenShown<PhotoWindow>([&](PhotoWindow& w) {
+        photoCaption = w.form()->findChild<QLabel*>(u"Label1"_qs)->text();
+        w.form()->findChild<QPushButton*>(u"Command1"_qs)->click();
+    });
+    QTest::mouseDClick(s->photo()->picture(), Qt::LeftButton);
+    whenShown<AttachmentWindow>([&](AttachmentWindow& w) {
+        close = w.closeButton()->text();
+        kindCaption = w.form()->findChild<QLabel*>(u"Label1"_qs)->text();
+        w.closeButton()->click();
+    });
+    s->lines().documents->appendRow();
+    s->openAttachment(0);
+    EXPECT_EQ(photoCaption, "ImagePath");
+    EXPECT_EQ(ok, "確定");
+    EXPECT_EQ(close, "關閉");
+    EXPECT_EQ(kindCaption, "資料類別");
+    EXPECT_EQ(s->pages()->tabText(0), "基本資料");
 }
 
 } // namespace
