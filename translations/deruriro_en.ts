@@ -160,7 +160,22 @@
     </message>
 </context>
 <context>
-    <name>Brcard</name>
+    <name>BrcardFile</name>
+    <message>
+        <source>出勤刷卡資料匯入處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>檔案名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrcardScreen</name>
     <message>
         <source>刷卡記錄管理系統</source>
         <translation type="unfinished"></translation>
@@ -175,21 +190,6 @@
     </message>
     <message>
         <source>資料匯入</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BrcardFile</name>
-    <message>
-        <source>出勤刷卡資料匯入處理</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>檔案名稱</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>瀏覽</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -624,7 +624,7 @@
     </message>
 </context>
 <context>
-    <name>Dayin</name>
+    <name>DayinScreen</name>
     <message>
         <source>出勤記錄管理系統</source>
         <translation type="unfinished"></translation>
@@ -758,7 +758,7 @@
     </message>
 </context>
 <context>
-    <name>Dayinsales</name>
+    <name>DayinsalesScreen</name>
     <message>
         <source>出勤記錄管理速調</source>
         <translation type="unfinished"></translation>
@@ -1902,28 +1902,6 @@
     </message>
 </context>
 <context>
-    <name>PBrcard</name>
-    <message>
-        <source>刷卡記錄資料列印視窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序號</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PSetTime</name>
-    <message>
-        <source>排班資料列印視窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>序       號</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PageRangeDialog</name>
     <message>
         <source>全部</source>
@@ -2001,7 +1979,7 @@
     </message>
 </context>
 <context>
-    <name>PdSetTim</name>
+    <name>PeriodReportScreen</name>
     <message>
         <source>期間人員排班明細列印</source>
         <translation type="unfinished"></translation>
@@ -2191,6 +2169,17 @@
     </message>
 </context>
 <context>
+    <name>PunchPrintScreen</name>
+    <message>
+        <source>刷卡記錄資料列印視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RstdayScreen</name>
     <message>
         <source>班別公休設定管理系統</source>
@@ -2270,6 +2259,17 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePrintScreen</name>
+    <message>
+        <source>排班資料列印視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序       號</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

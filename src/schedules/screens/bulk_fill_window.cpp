@@ -20,6 +20,8 @@ BulkFillWindow::BulkFillWindow(framework::ScreenHost& host)
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // every input takes typing at once
     ui_->setupUi(form());
+    // Unnamed, so the options keep their object paths ("Form1.option1").
+    ui_->grppay->setObjectName(QString());
     employees_ = ui_->pchoice_w1;
     grades_ = ui_->pchoice_w2;
     dept_ = ui_->fgetkey1;

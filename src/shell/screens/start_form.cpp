@@ -74,6 +74,8 @@ StartForm::~StartForm() = default;
 void StartForm::buildForm()
 {
     ui_->setupUi(form());
+    // Unnamed, so the launchers and exits keep their object paths ("Form1.sys06btn").
+    ui_->side->setObjectName(QString());
     pages_ = ui_->pageframe1;
     ticker_ = ui_->scrolling;
     buildBoard();

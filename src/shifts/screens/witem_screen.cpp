@@ -55,6 +55,9 @@ WitemScreen::WitemScreen(framework::ScreenHost& host)
     else
         core::msgbox(services().messages, core::MessageKind::Stop, r.error().message);
 
+    // The groups stay unnamed, so the inputs keep the object paths sites' programs use ("Form1.chk_chklate").
+    for (QWidget* group : {ui_->grpstart, ui_->grpend, ui_->grpday, ui_->grpovertime, ui_->grpflexible})
+        group->setObjectName(QString());
     code_ = ui_->fgetkey1;
     explain_ = ui_->cmdexplain;
     explain_->setIcon(framework::buttonIcon("help-about", "zvhelp2.bmp"));
