@@ -1664,6 +1664,25 @@
     </message>
 </context>
 <context>
+    <name>PagePromptDialog</name>
+    <message>
+        <source>列印頁數選擇視窗</source>
+        <translation>Print pages to select</translation>
+    </message>
+    <message>
+        <source>列印頁數:從</source>
+        <translation>Print page:From</translation>
+    </message>
+    <message>
+        <source> 至</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>PageRangeDialog</name>
     <message>
         <source>全部</source>
@@ -4412,24 +4431,8 @@
 <context>
     <name>deruriro::output::PagePromptDialog</name>
     <message>
-        <source>列印頁數選擇視窗</source>
-        <translation>Print pages to select</translation>
-    </message>
-    <message>
         <source>總頁數:</source>
         <translation>Total pages:</translation>
-    </message>
-    <message>
-        <source>列印頁數:從</source>
-        <translation>Print page:From</translation>
-    </message>
-    <message>
-        <source> 至</source>
-        <translation> to</translation>
-    </message>
-    <message>
-        <source>確定</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
