@@ -193,6 +193,84 @@
         </message>
     </context>
     <context>
+        <name>BrcardScreen</name>
+        <message>
+            <source>刷卡記錄管理系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>序號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>匯入日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料匯入</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>BulkFillWindow</name>
+        <message>
+            <source>員工資料整批代入</source>
+            <translation>Fill in employees at once</translation>
+        </message>
+        <message>
+            <source>員工代號 從</source>
+            <translation>Employee from</translation>
+        </message>
+        <message>
+            <source>職等代號 從</source>
+            <translation>Job grade from</translation>
+        </message>
+        <message>
+            <source>計薪方式</source>
+            <translation>Pay type</translation>
+        </message>
+        <message>
+            <source>月薪</source>
+            <translation>Monthly</translation>
+        </message>
+        <message>
+            <source>日薪</source>
+            <translation>Daily</translation>
+        </message>
+        <message>
+            <source>時薪</source>
+            <translation>Hourly</translation>
+        </message>
+        <message>
+            <source>計件</source>
+            <translation>Piece rate</translation>
+        </message>
+        <message>
+            <source>全部</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>部        門</source>
+            <translation>Department</translation>
+        </message>
+        <message>
+            <source>(空白表示全部)</source>
+            <translation>(blank for all)</translation>
+        </message>
+        <message>
+            <source>排除不刷卡者</source>
+            <translation>Exclude staff who do not punch</translation>
+        </message>
+        <message>
+            <source>確定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>ButtonPager</name>
         <message>
             <source>上頁</source>
@@ -360,6 +438,33 @@
         </message>
     </context>
     <context>
+        <name>ConversionOptionsDialog</name>
+        <message>
+            <source>轉檔處理視窗</source>
+            <translation>File conversion window</translation>
+        </message>
+        <message>
+            <source>檔案格式:</source>
+            <translation>Format:</translation>
+        </message>
+        <message>
+            <source>檔案名稱:</source>
+            <translation>File Name:</translation>
+        </message>
+        <message>
+            <source>全部</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>頁次:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請輸入頁次範圍,且以一分開(如 5-9)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>DailyReportScreen</name>
         <message>
             <source>人員出勤狀況日報表</source>
@@ -478,7 +583,105 @@
         </message>
     </context>
     <context>
+        <name>DayWindow</name>
+        <message>
+            <source>上班時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下班時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班進</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>遲到</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>早退</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>Dayin</name>
+        <message>
+            <source>出勤記錄管理系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DAYIN_V</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DAYITEM_V</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tradeno</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤序號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DAYIN_V.tradeno</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>seekdayin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dayin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dayinn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>匯入日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DAYIN_V.tradedate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不自動計算</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>匯入檔名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DAYIN_V.importfile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Form1.xbrowse1.grid1.column1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>速調</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DAYIN_V.nosum</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DayinScreen</name>
         <message>
             <source>出勤記錄管理系統</source>
             <translation type="unfinished" />
@@ -613,6 +816,109 @@
     </context>
     <context>
         <name>Dayinsales</name>
+        <message>
+            <source>出勤記錄管理速調</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤序號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>seekdayin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dayin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tradeno</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dayinn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>seeksales</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sales</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>salesno</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>salesn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不自動計算</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不自動計算遲到、加班、早退....等時數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>帶入資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>存檔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>放棄</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結束</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>調整劃面</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DAYITEM_UV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Form1.xbrowse1.grid1.column2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>總計計算</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班時數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>遲到(分)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>早退(分)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>註        記</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DayinsalesScreen</name>
         <message>
             <source>出勤記錄管理速調</source>
             <translation type="unfinished" />
@@ -1652,6 +1958,17 @@
         </message>
     </context>
     <context>
+        <name>GroupPrintScreen</name>
+        <message>
+            <source>任務編組資料列印視窗</source>
+            <translation>Task group data print</translation>
+        </message>
+        <message>
+            <source>編組單號</source>
+            <translation>Group No.</translation>
+        </message>
+    </context>
+    <context>
         <name>ImportScreen</name>
         <message>
             <source>出勤匯入處理</source>
@@ -1695,6 +2012,80 @@
         <message>
             <source>名    稱</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>JobgpScreen</name>
+        <message>
+            <source>任務編組資料建立系統</source>
+            <translation>Task group data setup</translation>
+        </message>
+        <message>
+            <source>編組單號</source>
+            <translation>Group No.</translation>
+        </message>
+        <message>
+            <source>建檔日期</source>
+            <translation>Created</translation>
+        </message>
+        <message>
+            <source>組別名稱</source>
+            <translation>Group name</translation>
+        </message>
+        <message>
+            <source>專案代號</source>
+            <translation>Project code</translation>
+        </message>
+        <message>
+            <source>專案名稱</source>
+            <translation>Project name</translation>
+        </message>
+        <message>
+            <source>有效期間  從</source>
+            <translation>Valid from</translation>
+        </message>
+        <message>
+            <source>至</source>
+            <translation>To</translation>
+        </message>
+        <message>
+            <source>備        註</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>項次</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation>Employee</translation>
+        </message>
+        <message>
+            <source>員工姓名</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>所屬部門</source>
+            <translation>Department</translation>
+        </message>
+        <message>
+            <source>任務職掌</source>
+            <translation>Duty</translation>
+        </message>
+        <message>
+            <source>說明</source>
+            <translation>Note</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeySearchDialog</name>
+        <message>
+            <source>確定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -2214,6 +2605,40 @@
         </message>
     </context>
     <context>
+        <name>PagePromptDialog</name>
+        <message>
+            <source>列印頁數選擇視窗</source>
+            <translation>Print pages to select</translation>
+        </message>
+        <message>
+            <source>列印頁數:從</source>
+            <translation>Print page:From</translation>
+        </message>
+        <message>
+            <source> 至</source>
+            <translation> to</translation>
+        </message>
+        <message>
+            <source>確定</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageRangeDialog</name>
+        <message>
+            <source>全部</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>頁數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請輸入頁數範圍   [例: 1-20]</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ParameterScreen</name>
         <message>
             <source>系統參數設定處理</source>
@@ -2237,7 +2662,141 @@
         </message>
     </context>
     <context>
+        <name>PayrollLinkScreen</name>
+        <message>
+            <source>ERP 連結設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ERP 連結設定步驟</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(一)執行本功能</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>      本功能會與人事薪資資料庫為資料來源</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>      且會自動刪除本獨立系統使用之資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(二)脫離本功能,執行系統參數設定之</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>      人事薪資設定為連結</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>      人事路徑設定 例: C:\PAYROLL\DATA\</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>人事薪資 ── 差勤管理 ── 排班 ── 門禁</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>PdSetTim</name>
+        <message>
+            <source>期間人員排班明細列印</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>排班期間 從</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號 從</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sales</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>salesn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>salesno</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>seeksales</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>排序方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>依日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>依部門+日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>依員工+日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>依部門+員工+日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部        門</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>seekdept</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dept</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>deptno</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>deptn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(空白表示全部)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>班        別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>seekwt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>witem</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>worktype</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>witemt</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PeriodReportScreen</name>
         <message>
             <source>期間人員排班明細列印</source>
             <translation type="unfinished" />
@@ -2390,6 +2949,110 @@
         </message>
     </context>
     <context>
+        <name>PunchPrintScreen</name>
+        <message>
+            <source>刷卡記錄資料列印視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>序號</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RstdayScreen</name>
+        <message>
+            <source>班別公休設定管理系統</source>
+            <translation>Shift rest-day setting</translation>
+        </message>
+        <message>
+            <source>按此鍵可將此月份固定的週休假日(星期六/星期日)代入</source>
+            <translation>Put this month's fixed weekly rest days (Saturdays and Sundays) in</translation>
+        </message>
+        <message>
+            <source>週休複製</source>
+            <translation>Weekends</translation>
+        </message>
+        <message>
+            <source>單號複製</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>序號</source>
+            <translation>Serial No.</translation>
+        </message>
+        <message>
+            <source>月份</source>
+            <translation>Month</translation>
+        </message>
+        <message>
+            <source>班別</source>
+            <translation>Shift</translation>
+        </message>
+        <message>
+            <source>班別名稱</source>
+            <translation>Shift name</translation>
+        </message>
+        <message>
+            <source>日曆天數</source>
+            <translation>Calendar days</translation>
+        </message>
+        <message>
+            <source>本月應出勤天數</source>
+            <translation>Required days</translation>
+        </message>
+        <message>
+            <source>項次</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>公休日期</source>
+            <translation>Rest date</translation>
+        </message>
+        <message>
+            <source>說        明</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>備        註</source>
+            <translation>Remark</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleImportWindow</name>
+        <message>
+            <source>匯入檔案名稱</source>
+            <translation>File to import</translation>
+        </message>
+        <message>
+            <source>瀏覽</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>匯入月份</source>
+            <translation>Month</translation>
+        </message>
+        <message>
+            <source>匯入</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>SchedulePrintScreen</name>
+        <message>
+            <source>排班資料列印視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>序       號</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ScheduleSearch</name>
         <message>
             <source>排班資料查詢</source>
@@ -2437,6 +3100,72 @@
         </message>
         <message>
             <source>員工姓名</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SettimeScreen</name>
+        <message>
+            <source>排班資料管理系統</source>
+            <translation>Schedule data management</translation>
+        </message>
+        <message>
+            <source>複製資料</source>
+            <translation>Copy data</translation>
+        </message>
+        <message>
+            <source>複製</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>員工資料整批代入</source>
+            <translation>Fill in employees at once</translation>
+        </message>
+        <message>
+            <source>代員工</source>
+            <translation>Employees</translation>
+        </message>
+        <message>
+            <source>月匯入</source>
+            <translation>Month import</translation>
+        </message>
+        <message>
+            <source>日匯入</source>
+            <translation>Day import</translation>
+        </message>
+        <message>
+            <source>排班單號</source>
+            <translation>Schedule No.</translation>
+        </message>
+        <message>
+            <source>處理日期</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>核准人員</source>
+            <translation>Approver</translation>
+        </message>
+        <message>
+            <source>核准</source>
+            <translation>Approved</translation>
+        </message>
+        <message>
+            <source>核准日期</source>
+            <translation>Approved on</translation>
+        </message>
+        <message>
+            <source>說      明</source>
+            <translation>Remark</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShiftPrintScreen</name>
+        <message>
+            <source>班別基本資料列印</source>
+            <translation>Shift data print</translation>
+        </message>
+        <message>
+            <source>班別代號 從</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2666,6 +3395,77 @@
         </message>
     </context>
     <context>
+        <name>StartForm</name>
+        <message>
+            <source>首     頁</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>基本流程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>刷卡匯出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤結轉</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>帳號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>電腦</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系統:  deruriro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>關連系統一</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>關連系統二</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>關連系統三</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>關連系統四</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>關連系統五</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>人事薪資系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>離開系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結束</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TitleScreen</name>
         <message>
             <source>公司抬頭設定</source>
@@ -2823,6 +3623,162 @@
         <message>
             <source>USERMARK_V.smmark</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>WitemScreen</name>
+        <message>
+            <source>班別資料管理系統</source>
+            <translation>Shift data management</translation>
+        </message>
+        <message>
+            <source>說明</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>班別代號</source>
+            <translation>Shift code</translation>
+        </message>
+        <message>
+            <source>班別名稱</source>
+            <translation>Shift name</translation>
+        </message>
+        <message>
+            <source>上班</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>上班時間</source>
+            <translation>Start time</translation>
+        </message>
+        <message>
+            <source>遲到檢查</source>
+            <translation>Check lateness</translation>
+        </message>
+        <message>
+            <source>允許遲到時間</source>
+            <translation>Late grace</translation>
+        </message>
+        <message>
+            <source>(分)</source>
+            <translation>(min)</translation>
+        </message>
+        <message>
+            <source>計算遲到時間</source>
+            <translation>Late threshold</translation>
+        </message>
+        <message>
+            <source>上班忘打卡結轉</source>
+            <translation>Carry a missing in-punch</translation>
+        </message>
+        <message>
+            <source>上班跨夜</source>
+            <translation>Start after midnight</translation>
+        </message>
+        <message>
+            <source>下班</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>下班時間</source>
+            <translation>End time</translation>
+        </message>
+        <message>
+            <source>早退檢查</source>
+            <translation>Check early leave</translation>
+        </message>
+        <message>
+            <source>允許早退時間</source>
+            <translation>Early grace</translation>
+        </message>
+        <message>
+            <source>計算早退時間</source>
+            <translation>Early threshold</translation>
+        </message>
+        <message>
+            <source>下班忘打卡結轉</source>
+            <translation>Carry a missing out-punch</translation>
+        </message>
+        <message>
+            <source>跨夜</source>
+            <translation>Crosses midnight</translation>
+        </message>
+        <message>
+            <source>終止時間</source>
+            <translation>Cut-off time</translation>
+        </message>
+        <message>
+            <source>上班時數</source>
+            <translation>Work hours</translation>
+        </message>
+        <message>
+            <source>(扣除中午休息)</source>
+            <translation>(less the noon rest)</translation>
+        </message>
+        <message>
+            <source>休息時間</source>
+            <translation>Rest from</translation>
+        </message>
+        <message>
+            <source>至</source>
+            <translation>To</translation>
+        </message>
+        <message>
+            <source>休息時數</source>
+            <translation>Rest hours</translation>
+        </message>
+        <message>
+            <source>終止時間</source>
+            <comment>return window</comment>
+            <translation>Return window end</translation>
+        </message>
+        <message>
+            <source>跨日</source>
+            <translation>Next day</translation>
+        </message>
+        <message>
+            <source>加班進</source>
+            <translation>Overtime in</translation>
+        </message>
+        <message>
+            <source>加班出</source>
+            <translation>Overtime out</translation>
+        </message>
+        <message>
+            <source>加班跨夜</source>
+            <translation>Overtime after midnight</translation>
+        </message>
+        <message>
+            <source>不計加班</source>
+            <translation>No overtime</translation>
+        </message>
+        <message>
+            <source>不計假日加班</source>
+            <translation>No rest-day overtime</translation>
+        </message>
+        <message>
+            <source>彈性工時</source>
+            <translation>Flexible hours</translation>
+        </message>
+        <message>
+            <source>最遲上班時間</source>
+            <translation>Latest start</translation>
+        </message>
+        <message>
+            <source>曠職時數</source>
+            <translation>Absence hours</translation>
+        </message>
+        <message>
+            <source>忘打卡結轉預設上下班時間</source>
+            <translation>A missing punch takes the shift's time</translation>
+        </message>
+        <message>
+            <source>(範例 :13點12分,時間格式:1312  )</source>
+            <translation>(Example: 13:12 is typed 1312)</translation>
+        </message>
+        <message>
+            <source>備    註</source>
+            <translation>Remark</translation>
         </message>
     </context>
     <context>

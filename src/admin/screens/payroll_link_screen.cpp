@@ -6,51 +6,30 @@
 #include "framework/screens/icons.h"
 #include "schema/payroll_link.h"
 
+#include "ui_payroll_link_screen.h"
+
 #include <QDir>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace deruriro::admin {
 
-PayrollLinkScreen::PayrollLinkScreen(framework::ScreenHost& host) : StdScreen(host, u"delstck"_qs)
+PayrollLinkScreen::PayrollLinkScreen(framework::ScreenHost& host)
+    : StdScreen(host, u"delstck"_qs), ui_(std::make_unique<Ui::PayrollLinkScreen>())
 {
-    form()->setWindowTitle(tr("ERP 連結設定"));
-    auto* layout = new QVBoxLayout(form());
-    auto* heading = new QLabel(tr("ERP 連結設定步驟"), form());
-    QFont big = heading->font();
+    ui_->setupUi(form());
+    QFont big = ui_->heading->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.4);
-    heading->setFont(big);
-    layout->addWidget(heading);
-    for (const QString& line : {tr("(一)執行本功能"), tr("      本功能會與人事薪資資料庫為資料來源"), tr("      且會自動刪除本獨立系統使用之資料"),
-                                tr("(二)脫離本功能,執行系統參數設定之"), tr("      人事薪資設定為連結"),
-                                tr("      人事路徑設定 例: C:\\PAYROLL\\DATA\\")})
-        layout->addWidget(new QLabel(line, form()));
-    auto* diagram = new QLabel(tr("人事薪資 ── 差勤管理 ── 排班 ── 門禁"), form());
-    diagram->setObjectName(u"Diagram"_qs);
-    diagram->setFrameShape(QFrame::Box);
-    diagram->setAlignment(Qt::AlignCenter);
-    diagram->setMinimumHeight(60);
-    layout->addWidget(diagram);
-    auto* buttons = new QHBoxLayout;
-    confirm_ = new QPushButton(form());
-    confirm_->setObjectName(u"cmdok"_qs);
+    ui_->heading->setFont(big);
+    confirm_ = ui_->cmdok;
     confirm_->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    close_ = new QPushButton(form());
-    close_->setObjectName(u"cmdexit"_qs);
+    close_ = ui_->cmdexit;
     close_->setIcon(framework::buttonIcon("application-exit", "zvexit.bmp"));
-    for (QPushButton* b : {confirm_, close_}) {
-        b->setIconSize(QSize(40, 40));
-        b->setMinimumSize(72, 56);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
-    form()->resize(460, 340);
     connect(confirm_, &QPushButton::clicked, this, &PayrollLinkScreen::confirm);
     connect(close_, &QPushButton::clicked, this, &PayrollLinkScreen::release);
 }
+
+PayrollLinkScreen::~PayrollLinkScreen() = default;
 
 void PayrollLinkScreen::say(core::MessageKind kind, const QString& text) { core::msgbox(services().messages, kind, text); }
 

@@ -4,7 +4,13 @@
 #pragma once
 #include "framework/screens/std_screen.h"
 
+#include <memory>
+
 class QPushButton;
+
+namespace Ui {
+class PayrollLinkScreen;
+}
 
 namespace deruriro::admin {
 
@@ -12,6 +18,7 @@ class PayrollLinkScreen : public framework::StdScreen {
     Q_OBJECT
 public:
     explicit PayrollLinkScreen(framework::ScreenHost& host);
+    ~PayrollLinkScreen() override;
 
     QPushButton* confirmButton() const { return confirm_; }
     QPushButton* closeButton() const { return close_; }
@@ -20,6 +27,7 @@ public:
 private:
     void say(core::MessageKind kind, const QString& text);
 
+    std::unique_ptr<Ui::PayrollLinkScreen> ui_;
     QPushButton* confirm_;
     QPushButton* close_;
 };

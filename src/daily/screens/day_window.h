@@ -9,9 +9,14 @@
 #include <QDate>
 
 #include <array>
+#include <memory>
 
 class QLineEdit;
 class QToolButton;
+
+namespace Ui {
+class DayWindow;
+}
 
 namespace deruriro::daily {
 
@@ -20,12 +25,14 @@ class DayWindow : public framework::StdScreen {
 public:
     // `state` is the opener's `pCondflag`, taken as the window's own.
     DayWindow(framework::ScreenHost& host, int state, const QDate& day, const QString& salesno);
+    ~DayWindow() override;
 
     // The six boxes: in, out, overtime in, overtime out, late, early.
     QLineEdit* box(int index) const { return boxes_[size_t(index)]; }
     QToolButton* closeButton() const { return close_; }
 
 private:
+    std::unique_ptr<Ui::DayWindow> ui_;
     std::array<QLineEdit*, 6> boxes_{};
     QToolButton* close_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "daily/line_programs.h"
 #include "daily/screens/attendance_windows.h"
+#include "daily/screens/dayin_search.h"
 #include "daily/screens/dayinsales_screen.h"
 #include "daily/screens/line_cells.h"
 #include "framework/help_rules.h"
@@ -15,7 +16,7 @@
 #include "platform/text/big5_width.h"
 #include "punches/batch_store.h"
 
-#include "ui_dayin.h"
+#include "ui_dayin_screen.h"
 
 #include <QApplication>
 
@@ -34,7 +35,7 @@ constexpr int kBoxWidth = 26;
 
 
 DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
-    : RecordScreen(host, u"dayin"_qs, parent), ui_(std::make_unique<Ui::Dayin>()),
+    : RecordScreen(host, u"dayin"_qs, parent), ui_(std::make_unique<Ui::DayinScreen>()),
       options_(editorOptionsFrom(host.services.settings))
 {
     ui_->setupUi(form());

@@ -18,7 +18,7 @@
 #include <memory>
 
 namespace Ui {
-class Dayin;
+class DayinScreen;
 }
 
 namespace deruriro::daily {
@@ -81,7 +81,7 @@ private:
     void say(core::MessageKind kind, const QString& text);
     QString numberInBox() const;
 
-    std::unique_ptr<Ui::Dayin> ui_;
+    std::unique_ptr<Ui::DayinScreen> ui_;
     EditorOptions options_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;

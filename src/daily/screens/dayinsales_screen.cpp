@@ -12,7 +12,7 @@
 #include "framework/screens/text_editor.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_dayinsales.h"
+#include "ui_dayinsales_screen.h"
 
 #include <QApplication>
 
@@ -59,7 +59,7 @@ void EmployeeLineGrid::deleteAction()
 // -- the screen
 
 DayinsalesScreen::DayinsalesScreen(framework::ScreenHost& host, const QString& tradeno)
-    : StdScreen(host, u"dayinsales"_qs), ui_(std::make_unique<Ui::Dayinsales>()), session_(host.services.database),
+    : StdScreen(host, u"dayinsales"_qs), ui_(std::make_unique<Ui::DayinsalesScreen>()), session_(host.services.database),
       options_(quickAdjustOptionsFrom(host.services.settings)), editProgram_(framework::editProgram)
 {
     ui_->setupUi(form());

@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace Ui {
-class Dayinsales;
+class DayinsalesScreen;
 }
 
 namespace deruriro::daily {
@@ -78,7 +78,7 @@ private:
     void enterCell(const Cell& cell);
     bool leaveGrid();
 
-    std::unique_ptr<Ui::Dayinsales> ui_;
+    std::unique_ptr<Ui::DayinsalesScreen> ui_;
     db::DataSession session_;
     EditorOptions options_;
     db::RowSet* lines_ = nullptr;

@@ -1,5 +1,6 @@
 // The screen base `stdforms`: every screen of the program is one. It holds the main form `Form1`, on
-// which a screen's .ui form places its controls, and carries what all screens share: the state
+// which a screen with fields places its controls through its Designer form (`<name>.ui` beside
+// `<name>.cpp`, the form's class the screen's), and carries what all screens share: the state
 // `pCondflag` (its RecordStateMachine), the rights string loaded from the menu position it was
 // opened with, the object paths by which toolbars and keys find each other, the start of the form
 // (colour, the site's start program, the entry row of the change log, placement), the rights pass

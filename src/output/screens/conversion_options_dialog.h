@@ -6,11 +6,17 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace Ui {
+class ConversionOptionsDialog;
+}
 
 namespace deruriro::output {
 
@@ -19,6 +25,7 @@ class ConversionOptionsDialog : public QDialog {
 public:
     // The options must outlive the dialog; the dialog answers in them when a button closes it.
     ConversionOptionsDialog(ConversionOptions& options, const QString& hint, QWidget* parent = nullptr);
+    ~ConversionOptionsDialog() override;
 
     QComboBox* formats() const { return formats_; }
     QLineEdit* fileName() const { return fileName_; }
@@ -36,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::ConversionOptionsDialog> ui_;
     ConversionOptions& options_;
     QComboBox* formats_;
     QLineEdit* fileName_;

@@ -4,9 +4,15 @@
 #pragma once
 #include <QDialog>
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace Ui {
+class PageRangeDialog;
+}
 
 namespace deruriro::output {
 
@@ -15,6 +21,7 @@ class PageRangeDialog : public QDialog {
 public:
     // `caption` is the caller's window caption ("列印頁數選擇視窗" …); the dialog's own texts are Chinese only.
     PageRangeDialog(const QString& caption, QWidget* parent = nullptr);
+    ~PageRangeDialog() override;
 
     // The answer after the dialog has closed.
     const QString& scope() const { return scope_; }
@@ -33,6 +40,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::PageRangeDialog> ui_;
     QRadioButton* all_;
     QRadioButton* some_;
     QLineEdit* range_;

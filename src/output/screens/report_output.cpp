@@ -3,15 +3,12 @@
 #include "framework/screens/screen_scripts.h"
 #include "output/program_services.h"
 #include "output/screens/page_browser.h"
+#include "output/screens/page_prompt_dialog.h"
 #include "output/screens/preview_window.h"
 #include "platform/mail/xdg_email.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QLabel>
 #include <QMdiArea>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -122,36 +119,5 @@ ReportPreviewDialog::ReportPreviewDialog(const report::Document& document, QWidg
     layout->addWidget(bar);
     layout->addWidget(browser);
 }
-
-PagePromptDialog::PagePromptDialog(int total, int first, int last, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-{
-    setObjectName(u"getpageno"_qs);
-    setWindowTitle(tr("列印頁數選擇視窗"));
-    auto* layout = new QGridLayout(this);
-    auto* totalLabel = new QLabel((tr("總頁數:")) + QString::number(total), this);
-    layout->addWidget(totalLabel, 0, 0, 1, 4);
-    auto spin = [this](int value) {
-        auto* s = new QSpinBox(this);
-        s->setRange(0, 9999);
-        s->setValue(std::clamp(value, 0, 9999));
-        s->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        return s;
-    };
-    first_ = spin(first);
-    first_->setObjectName(u"first"_qs);
-    last_ = spin(last);
-    last_->setObjectName(u"last"_qs);
-    layout->addWidget(new QLabel(tr("列印頁數:從"), this), 1, 0);
-    layout->addWidget(first_, 1, 1);
-    layout->addWidget(new QLabel(tr(" 至"), this), 1, 2);
-    layout->addWidget(last_, 1, 3);
-    auto* ok = new QPushButton(tr("確定"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(ok, 2, 3);
-}
-
-std::pair<int, int> PagePromptDialog::pages() const { return {first_->value(), last_->value()}; }
 
 } // namespace deruriro::output

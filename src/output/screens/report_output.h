@@ -1,7 +1,8 @@
 // The output road of a run as its report screens reach it: the report printer (a printer chosen in
 // a printer setup stays the printer of every later report of the run), the screens of the road (the
-// report writer's preview, the preview window, the page prompt), the export programs, the desktop's
-// opener, the mail client, the standard dialogs and the scratch files, which go when the run ends.
+// report writer's preview, the preview window, the page prompt of page_prompt_dialog.h), the
+// export programs, the desktop's opener, the mail client, the standard dialogs and the scratch
+// files, which go when the run ends.
 // The run's road lives with the main window's workspace, so every report screen of the run finds
 // the same one and it ends with the run.
 #pragma once
@@ -15,7 +16,6 @@
 
 #include <memory>
 
-class QSpinBox;
 
 namespace deruriro::output {
 
@@ -67,19 +67,6 @@ class ReportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     ReportPreviewDialog(const report::Document& document, QWidget* parent = nullptr);
-};
-
-// The older routine's page prompt "列印頁數選擇視窗": the total and the first and last page (up to
-// four digits each); it has no cancel.
-class PagePromptDialog : public QDialog {
-    Q_OBJECT
-public:
-    PagePromptDialog(int total, int first, int last, QWidget* parent = nullptr);
-    std::pair<int, int> pages() const;
-
-private:
-    QSpinBox* first_;
-    QSpinBox* last_;
 };
 
 } // namespace deruriro::output

@@ -17,11 +17,13 @@
 #include "punches/leave_conversion.h"
 #include "punches/screens/key_pause.h"
 #include "punches/screens/punch_print_screen.h"
+#include "punches/screens/brc_search.h"
+#include "punches/screens/brcard_file.h"
 #include "punches/screens/punch_windows.h"
 #include "shell/sign_off_route.h"
 #include "framework/screens/screen_windows.h"
 
-#include "ui_brcard.h"
+#include "ui_brcard_screen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,7 +100,7 @@ void PunchDateKey::entered()
 
 
 BrcardScreen::BrcardScreen(framework::ScreenHost& host, QWidget* parent)
-    : RecordScreen(host, u"brcard"_qs, parent), ui_(std::make_unique<Ui::Brcard>()),
+    : RecordScreen(host, u"brcard"_qs, parent), ui_(std::make_unique<Ui::BrcardScreen>()),
       options_(punchDocumentOptionsFrom(host.services.settings))
 {
     pause = [](std::chrono::milliseconds time) { (void)pauseUnlessKey(time); };

@@ -18,7 +18,7 @@
 #include <optional>
 
 namespace Ui {
-class Brcard;
+class BrcardScreen;
 }
 
 namespace deruriro::punches {
@@ -97,7 +97,7 @@ private:
     QString numberInBox() const;
     std::optional<QString> askForFile();
 
-    std::unique_ptr<Ui::Brcard> ui_;
+    std::unique_ptr<Ui::BrcardScreen> ui_;
     PunchDocumentOptions options_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;

@@ -14,7 +14,7 @@
 #include "punches/screens/key_pause.h"
 #include "punches/screens/run_services.h"
 
-#include "ui_impfile.h"
+#include "ui_import_screen.h"
 
 #include <QFileDialog>
 

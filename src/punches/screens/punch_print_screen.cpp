@@ -6,12 +6,12 @@
 #include "platform/text/big5_width.h"
 #include "punches/punch_print.h"
 
-#include "ui_pbrcard.h"
+#include "ui_punch_print_screen.h"
 
 namespace deruriro::punches {
 
 PunchPrintScreen::PunchPrintScreen(framework::ScreenHost& host, const QString& brcno)
-    : ReportScreen(host, u"pbrcard"_qs), ui_(std::make_unique<Ui::PBrcard>())
+    : ReportScreen(host, u"pbrcard"_qs), ui_(std::make_unique<Ui::PunchPrintScreen>())
 {
     ui_->setupUi(form());
     pxytype = 5; // centred

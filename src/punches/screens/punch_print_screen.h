@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Ui {
-class PBrcard;
+class PunchPrintScreen;
 }
 
 namespace deruriro::punches {
@@ -23,7 +23,7 @@ public:
     void runbtn(int mode, int first, int last, const QString& exportProgram) override;
 
 private:
-    std::unique_ptr<Ui::PBrcard> ui_;
+    std::unique_ptr<Ui::PunchPrintScreen> ui_;
 };
 
 // Opens the print over the screen that shows the document, which lends it its adjust right.

@@ -1,20 +1,11 @@
-// The windows that find a schedule document: the pick window `seekset` of the number boxes, the
-// search dialog `settsfmt` and its row list `looksettime`. The search answers one of three, which
-// the schedule screen treats differently: a number, nothing found, or cancelled. Only the script
-// boundary sees them as the number, ten blanks and "NOSHOW" with four blanks.
+// The windows that find a schedule document: the pick window `seekset` of the number boxes and the
+// row list `looksettime` of the search dialog (schedule_search.h).
 #pragma once
 #include "framework/screens/pick_window.h"
-#include "framework/search_answer.h"
 #include "framework/screens/show_grid.h"
 #include "framework/screens/std_screen.h"
 
-#include <QLineEdit>
-
-#include <memory>
-
-namespace Ui {
-class ScheduleSearch;
-}
+#include <optional>
 
 namespace deruriro::schedules {
 
@@ -42,33 +33,5 @@ private:
     framework::ShowGrid* grid_;
     std::optional<QString> choice_;
 };
-
-// "排班資料查詢": a typed number is the answer; otherwise the rows of the employee typed (of every
-// employee when both boxes are blank) go to `looksettime`, whose choice is the answer.
-class ScheduleSearch : public framework::StdScreen {
-    Q_OBJECT
-public:
-    explicit ScheduleSearch(framework::ScreenHost& host);
-    ~ScheduleSearch() override;
-
-    void ok();
-    void cancel();
-    const framework::SearchAnswer& result() const { return result_; }
-    QString answer() const override { return framework::searchAnswerText(result_); }
-
-    QLineEdit* numberBox() const;
-    QLineEdit* employeeBox() const;
-    QString employeeName() const;
-
-private:
-    void showEmployeeName();
-
-    std::unique_ptr<Ui::ScheduleSearch> ui_;
-    db::DataSession session_;
-    framework::SearchAnswer result_;
-};
-
-// Opens the search modally over `parent` and gives its answer.
-framework::SearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent);
 
 } // namespace deruriro::schedules

@@ -1,6 +1,7 @@
 #include "schedules/screens/schedules_screens.h"
 
-#include "schedules/screens/schedule_print_screens.h"
+#include "schedules/screens/period_report_screen.h"
+#include "schedules/screens/schedule_print_screen.h"
 #include "schedules/screens/schedule_windows.h"
 #include "schedules/screens/settime_screen.h"
 

@@ -17,21 +17,20 @@
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
 #include "schedules/schedule_tables.h"
-#include "schedules/screens/schedule_fill_windows.h"
-#include "schedules/screens/schedule_print_screens.h"
-#include "schedules/screens/schedule_windows.h"
+#include "schedules/screens/bulk_fill_window.h"
+#include "schedules/screens/schedule_import_window.h"
+#include "schedules/screens/schedule_print_screen.h"
+#include "schedules/screens/schedule_search.h"
 #include "shifts/first_row.h"
 #include "shifts/schedule_buffers.h"
 #include "shifts/schedule_document.h"
 #include "shifts/schedule_fill.h"
 #include "shifts/task_groups.h"
 
+#include "ui_settime_screen.h"
+
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace deruriro::schedules {
 namespace {
@@ -56,39 +55,15 @@ framework::NameColumnDelegate* firstTextColumn(db::Database& db, const char* tab
 }
 
 
-framework::FGetKey* lookup(QWidget* form, const char* name, const QString& caption, const QString& source,
-                           const char* pick, const char* table, const char* key)
-{
-    auto* input = new framework::FGetKey(form);
-    input->setObjectName(QString::fromLatin1(name));
-    input->setCaption(caption);
-    input->setControlSource(source);
-    input->pshowform = QString::fromLatin1(pick);
-    input->pshowselect = QString::fromLatin1(table);
-    input->pshowkey = QString::fromLatin1(key);
-    input->textBox()->setMinimumWidth(input->textBox()->fontMetrics().averageCharWidth() * 12);
-    return input;
-}
-
-// The grid's own buttons do the document's row operations, which keep the row ids.
-class ScheduleLineGrid : public framework::LineGrid {
-public:
-    using LineGrid::LineGrid;
-    std::function<void()> insert, copy, remove;
-    void insertAction() override { insert(); }
-    void copyAction() override { copy(); }
-    void deleteAction() override { remove(); }
-};
-
 } // namespace
 
-SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u"settime"_qs)
+SettimeScreen::SettimeScreen(framework::ScreenHost& host)
+    : RecordScreen(host, u"settime"_qs), ui_(std::make_unique<Ui::SettimeScreen>())
 {
     const core::Settings& settings = services().settings;
     rowTimes_ = rowTimesMode(settings);
     fillTimes_ = settings.isOn(core::Mark::TimesFromSchedule);
     oneDay_ = shifts::oneDayScheduleDocument(settings);
-    form()->setWindowTitle(tr("排班資料管理系統"));
     const auto opened = [this](const QString& view, db::Buffering buffering) -> db::RowSet* {
         db::Result<db::RowSet*> r = session().open(view, buffering);
         if (!r) {
@@ -100,90 +75,32 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     header_ = opened(kHeaderView, db::Buffering::Row);
     lines_ = header_ ? opened(kLineView, db::Buffering::Table) : nullptr;
 
-    auto* layout = new QVBoxLayout(form());
-    auto* bars = new QHBoxLayout;
-    auto* toolbar = new framework::RecordToolbar(form());
-    toolbar->setObjectName(u"cmdmenu1"_qs);
-    toolbar->ptablename = kHeaderView;
-    toolbar->pitemtable = kLineView;
-    toolbar->pmainfield = u"tradeno"_qs;
-    toolbar->pdelask = true;
-    toolbar->potom = true;
-    toolbar->pviewdbf = true;
-    bars->addWidget(toolbar);
-    // The screen's own buttons stand beside the header, so the bar fits a narrow workspace.
-    auto* ownRow = new QHBoxLayout;
-    const auto own = [this, ownRow](const QString& caption, const QString& tip, const char* name) {
-        auto* b = new QPushButton(caption, form());
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(tip);
-        ownRow->addWidget(b);
-        return b;
-    };
-    copy_ = own(tr("複製"), tr("複製資料"), "cmdcopy");
-    fill_ = own(tr("代員工"), tr("員工資料整批代入"),
-                "cmdfill");
-    month_ = own(tr("月匯入"), QString(), "cmdmonth");
-    day_ = own(tr("日匯入"), QString(), "cmdday");
-    bars->addStretch();
-    auto* navigator = new framework::NavigatorBar(form());
-    navigator->setObjectName(u"fpointer1"_qs);
-    navigator->ptablename = kHeaderView;
-    navigator->pmainkey = u"tradeno"_qs;
-    navigator->potom = true;
-    navigator->pviewdbf = true;
-    bars->addWidget(navigator);
-    layout->addLayout(bars);
-
-    const auto calendarButton = [this](const char* name) {
-        auto* b = new QToolButton(form());
-        b->setObjectName(QString::fromLatin1(name));
+    ui_->setupUi(form());
+    number_ = ui_->fgetkey1;
+    datadate_ = ui_->getkey1;
+    checker_ = ui_->fgetkey2;
+    chkdate_ = ui_->getkey2;
+    chkmark_ = ui_->chkbox1;
+    dateCalendar_ = ui_->cmdcalendar1;
+    chkCalendar_ = ui_->cmdcalendar2;
+    copy_ = ui_->cmdcopy;
+    fill_ = ui_->cmdfill;
+    month_ = ui_->cmdmonth;
+    day_ = ui_->cmdday;
+    for (framework::FGetKey* key : {number_, checker_})
+        key->textBox()->setMinimumWidth(key->textBox()->fontMetrics().averageCharWidth() * 12);
+    for (framework::GetKey* date : {datadate_, chkdate_})
+        date->textBox()->setMinimumWidth(date->textBox()->fontMetrics().averageCharWidth() * 12);
+    for (QToolButton* b : {dateCalendar_, chkCalendar_}) {
         b->setToolTip(framework::calendarTitle());
         b->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.gif"));
         b->setIconSize(QSize(20, 20));
-        return b;
-    };
-    auto* head = new QGridLayout;
-    number_ = lookup(form(), "fgetkey1", tr("排班單號"), u"SETTIME_V.tradeno"_qs, "seekset",
-                     "SETTIME", "tradeno");
-    number_->pmainkey = true;
-    head->addWidget(number_, 0, 0);
-    datadate_ = framework::captionedKey(form(), "getkey1", tr("處理日期"), u"SETTIME_V.datadate"_qs, 10);
-    head->addWidget(datadate_, 0, 1);
-    dateCalendar_ = calendarButton("cmdcalendar1");
-    head->addWidget(dateCalendar_, 0, 2);
-    checker_ = lookup(form(), "fgetkey2", tr("核准人員"), u"SETTIME_V.checker"_qs, "seeksales",
-                      "SALES", "salesno");
-    head->addWidget(checker_, 1, 0);
-    chkmark_ = new framework::ChkBox(form());
-    chkmark_->setObjectName(u"chkbox1"_qs);
-    chkmark_->setText(tr("核准"));
-    chkmark_->controlSource = u"SETTIME_V.chkmark"_qs;
-    head->addWidget(chkmark_, 1, 3);
-    chkdate_ = framework::captionedKey(form(), "getkey2", tr("核准日期"), u"SETTIME_V.chkdate"_qs, 10);
-    head->addWidget(chkdate_, 1, 1);
-    chkCalendar_ = calendarButton("cmdcalendar2");
-    head->addWidget(chkCalendar_, 1, 2);
-    head->addLayout(ownRow, 0, 5, Qt::AlignRight);
-    head->setColumnStretch(4, 1);
-    layout->addLayout(head);
-    auto* remark = new QHBoxLayout;
-    remark->addWidget(new QLabel(tr("說      明"), form()));
-    auto* rem = new framework::TextGet(form());
-    rem->setObjectName(u"textget1"_qs);
-    rem->controlSource = u"SETTIME_V.rem"_qs;
-    rem->penablephrase = true;
-    rem->setMaximumHeight(54);
-    remark->addWidget(rem);
-    layout->addLayout(remark);
-
-    auto* grid = new ScheduleLineGrid(form());
-    grid->setObjectName(u"xbrowse1"_qs);
+    }
+    ScheduleLineGrid* grid = ui_->xbrowse1;
     grid->insert = [this] { insertRow(); };
     grid->copy = [this] { copyRow(); };
     grid->remove = [this] { deleteRow(); };
     grid_ = grid;
-    layout->addWidget(grid_, 1);
     setUpGrid();
     for (framework::GetKey* box : {datadate_, chkdate_})
         box->textBox()->installEventFilter(this);
@@ -198,7 +115,6 @@ SettimeScreen::SettimeScreen(framework::ScreenHost& host) : RecordScreen(host, u
     connect(fill_, &QPushButton::clicked, this, &SettimeScreen::bulkFill);
     connect(month_, &QPushButton::clicked, this, [this] { importFile(true); });
     connect(day_, &QPushButton::clicked, this, [this] { importFile(false); });
-    form()->resize(1000, 640);
     if (!lines_)
         QTimer::singleShot(0, this, [this] { release(); });
     refresh();
@@ -213,7 +129,6 @@ SettimeScreen::~SettimeScreen()
 
 void SettimeScreen::setUpGrid()
 {
-    grid_->pbrowselect = kLineView;
     const QString times = rowTimes_ ? u"1111"_qs : u"0000"_qs;
     grid_->pbrowmark = u"11011"_qs + times + u"101"_qs;
     QStringList sources{u"line_no"_qs, u"salesno"_qs, u"salesno"_qs, u"datadate"_qs, u"worktype"_qs};

@@ -18,6 +18,11 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class SettimeScreen;
+}
 
 namespace deruriro::schedules {
 
@@ -35,6 +40,16 @@ enum ScheduleColumn {
     kDeptColumn,
     kCardColumn,
     kRestColumn,
+};
+
+// The grid's own buttons do the document's row operations, which keep the row ids.
+class ScheduleLineGrid : public framework::LineGrid {
+public:
+    using LineGrid::LineGrid;
+    std::function<void()> insert, copy, remove;
+    void insertAction() override { insert(); }
+    void copyAction() override { copy(); }
+    void deleteAction() override { remove(); }
 };
 
 class SettimeScreen : public framework::RecordScreen {
@@ -92,6 +107,7 @@ private:
     bool firstRowNamesEmployee() const;
     void forgetLookups();
 
+    std::unique_ptr<Ui::SettimeScreen> ui_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lines_ = nullptr;
     framework::FGetKey* number_ = nullptr;

@@ -3,7 +3,7 @@
 #include "framework/screens/pick_window.h"
 #include "output/screens/report_output.h"
 #include "shell/screens/seek_user.h"
-#include "shell/screens/usermark_screen.h"
+#include "shell/screens/users_screen.h"
 
 namespace deruriro::shell {
 

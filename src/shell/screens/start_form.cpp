@@ -10,6 +10,8 @@
 #include "shell/menu_table.h"
 #include "shell/start_form_rules.h"
 
+#include "ui_start_form.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,9 +19,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,12 +30,6 @@
 
 namespace deruriro::shell {
 namespace {
-
-const char16_t* const kTabs[] = {u"首     頁", u"基本流程", u"刷卡匯出", u"出勤結轉"};
-const char* const kPageNames[] = {"fmain", "f1", "f2", "f3"};
-// Launcher 6 is the payroll application; what the other five are is each site's (their
-// programs and folders come from the start program).
-const char16_t* const kLaunchers[] = {u"關連系統一", u"關連系統二", u"關連系統三", u"關連系統四", u"關連系統五", u"人事薪資系統"};
 
 QToolButton* flowBox(const QString& caption, QWidget* parent)
 {
@@ -67,9 +61,9 @@ void showDetail(const QString& text, QWidget* parent)
 
 StartForm::StartForm(framework::ScreenHost& host, const framework::ScreenCatalogue& catalogue, ProgramStarter start,
                      std::function<void()> endRun, QWidget* parent)
-    : StdScreen(host, u"fmenuv5"_qs, parent), catalogue_(catalogue), start_(std::move(start)), endRun_(std::move(endRun))
+    : StdScreen(host, u"fmenuv5"_qs, parent), ui_(std::make_unique<Ui::StartForm>()), catalogue_(catalogue),
+      start_(std::move(start)), endRun_(std::move(endRun))
 {
-    form()->setWindowTitle(u"fmenu"_qs);
     buildForm();
     timer_.setInterval(kTickerMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &StartForm::tickerStep);
@@ -79,69 +73,43 @@ StartForm::~StartForm() = default;
 
 void StartForm::buildForm()
 {
-    auto* layout = new QGridLayout(form());
-    pages_ = new QTabWidget(form());
-    pages_->setObjectName(u"pageframe1"_qs);
-    for (int i = 0; i < 4; ++i) {
-        QWidget* page = i == 0 ? buildBoard() : buildFlowPage(i);
-        page->setObjectName(QString::fromLatin1(kPageNames[i]));
-        pages_->addTab(page, QString::fromUtf16(kTabs[i]));
-    }
+    ui_->setupUi(form());
+    // Unnamed, so the launchers and exits keep their object paths ("Form1.sys06btn").
+    ui_->side->setObjectName(QString());
+    pages_ = ui_->pageframe1;
+    ticker_ = ui_->scrolling;
+    buildBoard();
+    for (int page = 1; page <= 3; ++page)
+        fillFlowPage(page);
     connect(pages_, &QTabWidget::currentChanged, this, &StartForm::markChosenTab);
     // A ground on which both the chosen tab's yellow and the others' black can be read.
     pages_->tabBar()->setStyleSheet(u"QTabBar::tab { background: #8aa4cc; padding: 4px 12px; }"
                                     u"QTabBar::tab:selected { background: #5f7fb0; }"_qs);
-    layout->addWidget(pages_, 0, 0);
-    layout->addWidget(buildSide(), 0, 1);
-
-    auto* scromsg = new QWidget(form());
-    scromsg->setObjectName(u"scromsg"_qs);
-    auto* tickerLayout = new QHBoxLayout(scromsg);
-    tickerLayout->setContentsMargins(0, 0, 0, 0);
-    ticker_ = new QLineEdit(scromsg);
-    ticker_->setObjectName(u"scrolling"_qs);
-    ticker_->setEnabled(false); // it takes no input
-    tickerLayout->addWidget(ticker_);
-    layout->addWidget(scromsg, 1, 0, 1, 2);
-    layout->setColumnStretch(0, 1);
+    fillDateBox();
+    fillUserBox();
+    fillSide();
 }
 
-QWidget* StartForm::buildBoard()
+void StartForm::buildBoard()
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* pubcon = new QWidget(page);
-    pubcon->setObjectName(u"pubcon"_qs);
-    auto* lines = new QGridLayout(pubcon);
     for (int i = 0; i < 15; ++i) {
-        auto* bullet = new QToolButton(pubcon);
-        bullet->setObjectName(u"Image%1"_qs.arg(i + 1));
+        auto* bullet = ui_->pubcon->findChild<QToolButton*>(u"Image%1"_qs.arg(i + 1));
+        auto* line = ui_->pubcon->findChild<QLabel*>(u"Label%1"_qs.arg(i + 1));
         bullet->setIcon(framework::buttonIcon("go-next", "zvnext.bmp"));
-        bullet->setAutoRaise(true);
-        bullet->setCursor(Qt::PointingHandCursor);
-        auto* line = new QLabel(pubcon);
-        line->setObjectName(u"Label%1"_qs.arg(i + 1));
-        line->setCursor(Qt::PointingHandCursor);
         line->installEventFilter(this);
         line->setProperty("boardLine", i);
         connect(bullet, &QToolButton::clicked, this, [this, i] { openBoardLine(i); });
-        lines->addWidget(bullet, i, 0);
-        lines->addWidget(line, i, 1);
         bullet->hide();
         line->hide();
         bullets_[size_t(i)] = bullet;
         boardLines_[size_t(i)] = line;
     }
-    lines->setColumnStretch(1, 1);
-    layout->addWidget(pubcon);
-    layout->addStretch(1);
-    return page;
 }
 
-QWidget* StartForm::buildFlowPage(int page)
+void StartForm::fillFlowPage(int page)
 {
-    auto* widget = new QWidget;
-    auto* grid = new QGridLayout(widget);
+    QWidget* widget = pages_->widget(page);
+    auto* grid = static_cast<QGridLayout*>(widget->layout());
     int n = 0;
     for (const FlowButton& b : flowButtons()) {
         if (std::find(b.pages.begin(), b.pages.end(), page) == b.pages.end())
@@ -153,112 +121,64 @@ QWidget* StartForm::buildFlowPage(int page)
         ++n;
     }
     if (page == 3) {
-        QToolButton* payroll = flowBox(QString::fromUtf16(kLaunchers[5]), widget);
+        // The payroll launcher again, under the flow of the attendance settlement.
+        QToolButton* payroll = flowBox(ui_->sys06btn->text(), widget);
         payroll->setObjectName(u"sys06btn2"_qs);
         connect(payroll, &QToolButton::clicked, this, [this] { pressLauncher(6); });
         grid->addWidget(payroll, n / 3, n % 3);
     }
     grid->setRowStretch(n / 3 + 1, 1);
-    return widget;
 }
 
-QWidget* StartForm::buildDateBox()
+void StartForm::fillDateBox()
 {
-    auto* box = new QGroupBox(form());
-    box->setObjectName(u"datebox"_qs);
-    auto* grid = new QGridLayout(box);
     const QDate today = services().clock.today();
+    const std::array<QLabel*, 3> columns[] = {{ui_->day1, ui_->month1, ui_->weekday1},
+                                              {ui_->day2, ui_->month2, ui_->weekday2}};
     int column = 0;
     for (const QDate& date : {today, today.addDays(1)}) {
         const DateColumn c = dateColumn(date);
         const QString colour = c.weekend ? u"#ff0000"_qs : u"#ffffff"_qs;
-        auto* day = new QLabel(c.day, box);
+        const auto& [day, month, weekday] = columns[column++];
+        day->setText(c.day);
         day->setStyleSheet(u"font-size: 28px; font-weight: bold; color: "_qs + colour);
-        auto* month = new QLabel(c.yearMonth, box);
+        month->setText(c.yearMonth);
         month->setStyleSheet(u"color: #ffff80"_qs);
-        auto* weekday = new QLabel(c.weekday, box);
+        weekday->setText(c.weekday);
         weekday->setStyleSheet(u"color: "_qs + colour);
-        for (QLabel* l : {day, month, weekday})
-            l->setAlignment(Qt::AlignCenter);
-        grid->addWidget(day, 0, column);
-        grid->addWidget(month, 1, column);
-        grid->addWidget(weekday, 2, column);
-        ++column;
     }
-    box->setStyleSheet(u"QGroupBox#datebox { background: #203060; border-radius: 4px; }"_qs);
-    return box;
+    ui_->datebox->setStyleSheet(u"QGroupBox#datebox { background: #203060; border-radius: 4px; }"_qs);
 }
 
-QWidget* StartForm::buildUserBox()
+void StartForm::fillUserBox()
 {
-    auto* box = new QGroupBox(form());
-    box->setObjectName(u"userbox"_qs);
-    auto* layout = new QFormLayout(box);
     const core::Settings& s = services().settings;
-    const std::pair<const char16_t*, QString> rows[] = {
-        {u"帳號", s.text(u"_xnowuser").trimmed()},
-        {u"時間", s.text(u"_xlogin_time")},
-        {u"電腦", core::Workstation::current().computer},
-        {u"系統", core::getOS()},
-    };
-    for (const auto& [caption, value] : rows) {
-        auto* field = new QLineEdit(value, box);
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::NoFocus);
-        layout->addRow(QString::fromUtf16(caption), field);
-    }
-    return box;
+    ui_->userBox->setText(s.text(u"_xnowuser").trimmed());
+    ui_->logintimeBox->setText(s.text(u"_xlogin_time"));
+    ui_->computerBox->setText(core::Workstation::current().computer);
+    ui_->systemBox->setText(core::getOS());
 }
 
-QWidget* StartForm::buildSide()
+void StartForm::fillSide()
 {
-    auto* side = new QWidget(form());
-    auto* layout = new QVBoxLayout(side);
-    layout->addWidget(buildDateBox());
-    layout->addWidget(buildUserBox());
     const core::Settings& s = services().settings;
-    auto* title = new QLabel(QString(s.text(u"_xtitle")).remove(u' '), side);
-    title->setObjectName(u"title"_qs);
-    title->setStyleSheet(u"font-weight: bold"_qs);
-    title->setWordWrap(true);
-    layout->addWidget(title);
-    layout->addWidget(new QLabel(tr("系統:  deruriro"), side));
-    layout->addWidget(new QLabel(tr("版序:  Ver ") + s.text(u"_xverno"), side));
-    auto* launchers = new QGridLayout;
-    for (int i = 0; i < 6; ++i) {
-        auto* b = new QToolButton(side);
-        b->setObjectName(u"sys%1btn"_qs.arg(i + 1, 2, 10, QChar(u'0')));
-        b->setText(QString::fromUtf16(kLaunchers[i]));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, i] { pressLauncher(i + 1); });
-        launchers->addWidget(b, i / 2, i % 2);
+    ui_->title->setText(QString(s.text(u"_xtitle")).remove(u' '));
+    ui_->version->setText(tr("版序:  Ver ") + s.text(u"_xverno"));
+    int number = 0;
+    for (QToolButton* b : {ui_->sys01btn, ui_->sys02btn, ui_->sys03btn, ui_->sys04btn, ui_->sys05btn, ui_->sys06btn}) {
+        ++number;
+        connect(b, &QToolButton::clicked, this, [this, number] { pressLauncher(number); });
     }
-    layout->addLayout(launchers);
-    layout->addStretch(1);
-    auto* exits = new QHBoxLayout;
-    for (int i = 1; i <= 2; ++i) {
-        auto* exit = new QToolButton(side);
-        exit->setObjectName(u"exit%1"_qs.arg(i));
-        exit->setText(i == 1 ? tr("離開系統") : tr("結束"));
+    for (QToolButton* exit : {ui_->exit1, ui_->exit2}) {
+        const int i = exit == ui_->exit1 ? 1 : 2;
         exit->setIcon(framework::buttonIcon("application-exit", "zvclose.bmp"));
-        exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         connect(exit, &QToolButton::clicked, this, [this, i] { pressExit(i); });
-        exits->addWidget(exit);
     }
-    auto* adjust = new QToolButton(side);
-    adjust->setObjectName(u"adjbtn"_qs);
-    adjust->setIcon(framework::buttonIcon("preferences-system", "zvsource.bmp"));
-    adjust->setVisible(QFileInfo::exists(QDir(services().environment.programFolder()).filePath(u"sysinit.set"_qs)));
-    connect(adjust, &QToolButton::clicked, this, &StartForm::pressAdjust);
-    exits->addWidget(adjust);
-    auto* command = new QToolButton(side);
-    command->setObjectName(u"cmdbtn"_qs);
-    command->hide(); // only a start program shows it
-    connect(command, &QToolButton::clicked, this, &StartForm::pressCommand);
-    exits->addWidget(command);
-    layout->addLayout(exits);
-    return side;
+    ui_->adjbtn->setIcon(framework::buttonIcon("preferences-system", "zvsource.bmp"));
+    ui_->adjbtn->setVisible(QFileInfo::exists(QDir(services().environment.programFolder()).filePath(u"sysinit.set"_qs)));
+    connect(ui_->adjbtn, &QToolButton::clicked, this, &StartForm::pressAdjust);
+    ui_->cmdbtn->hide(); // only a start program shows it
+    connect(ui_->cmdbtn, &QToolButton::clicked, this, &StartForm::pressCommand);
 }
 
 void StartForm::create()

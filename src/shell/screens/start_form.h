@@ -19,6 +19,10 @@ class QLineEdit;
 class QTabWidget;
 class QToolButton;
 
+namespace Ui {
+class StartForm;
+}
+
 namespace deruriro::shell {
 
 // Starts a sibling program in its folder without waiting; false when it could not be started.
@@ -70,16 +74,18 @@ protected:
 
 private:
     void buildForm();
-    QWidget* buildFlowPage(int page);
-    QWidget* buildDateBox();
-    QWidget* buildUserBox();
-    QWidget* buildBoard();
-    QWidget* buildSide();
+    void buildBoard();
+    // The screen buttons of a flow page, from the table of flow buttons.
+    void fillFlowPage(int page);
+    void fillDateBox();
+    void fillUserBox();
+    void fillSide();
     void loadBoard();
     void markChosenTab(int index);
     void pressAdjust();
     void pressCommand();
 
+    std::unique_ptr<Ui::StartForm> ui_;
     const framework::ScreenCatalogue& catalogue_;
     ProgramStarter start_;
     std::function<void()> endRun_;

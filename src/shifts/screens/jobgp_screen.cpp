@@ -14,18 +14,17 @@
 #include "output/screens/report_output.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
+#include "shifts/screens/group_print_screen.h"
 #include "shifts/screens/key_search_dialog.h"
 #include "shifts/task_groups.h"
 
+#include "ui_jobgp_screen.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
-#include <QVBoxLayout>
 
 
 namespace deruriro::shifts {
@@ -49,79 +48,27 @@ framework::NameColumnDelegate* employeeNames(db::Database& db, QObject* parent)
 
 } // namespace
 
-JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"jobgp"_qs)
+JobgpScreen::JobgpScreen(framework::ScreenHost& host)
+    : RecordScreen(host, u"jobgp"_qs), ui_(std::make_unique<Ui::JobgpScreen>())
 {
-    form()->setWindowTitle(tr("任務編組資料建立系統"));
     header_ = openView(u"JOBGP_V"_qs, db::Buffering::Row);
     lines_ = header_ ? openView(u"JOBGITEM_V"_qs, db::Buffering::Table) : nullptr;
-
-    auto* layout = new QVBoxLayout(form());
-    auto* bars = new QHBoxLayout;
-    auto* toolbar = new framework::RecordToolbar(form());
-    toolbar->setObjectName(u"cmdmenu1"_qs);
-    toolbar->ptablename = u"JOBGP_V"_qs;
-    toolbar->pitemtable = u"JOBGITEM_V"_qs;
-    toolbar->pmainfield = u"jbgpno"_qs;
-    toolbar->pdelask = true;
-    toolbar->potom = true;
-    toolbar->pviewdbf = true;
-    bars->addWidget(toolbar);
-    calendar_ = new QToolButton(form());
-    calendar_->setObjectName(u"cmdcalendar"_qs);
+    ui_->setupUi(form());
+    number_ = ui_->fgetkey1;
+    datadate_ = ui_->getkey1;
+    bokdate_ = ui_->getkey5;
+    eokdate_ = ui_->getkey6;
+    grid_ = ui_->xbrowse1;
+    calendar_ = ui_->cmdcalendar;
+    framework::RecordToolbar* toolbar = ui_->cmdmenu1;
     calendar_->setText(framework::calendarTitle());
-    calendar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     calendar_->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.bmp"));
-    bars->addWidget(calendar_);
-    bars->addStretch();
-    auto* navigator = new framework::NavigatorBar(form());
-    navigator->setObjectName(u"fpointer1"_qs);
-    navigator->ptablename = u"JOBGP_V"_qs;
-    navigator->pmainkey = u"jbgpno"_qs;
-    navigator->potom = true;
-    navigator->pviewdbf = true;
-    bars->addWidget(navigator);
-    layout->addLayout(bars);
-
-    auto* head = new QGridLayout;
-    number_ = new framework::FGetKey(form());
-    number_->setObjectName(u"fgetkey1"_qs);
-    number_->setCaption(tr("編組單號"));
-    number_->setControlSource(u"JOBGP_V.jbgpno"_qs);
-    number_->pshowform = u"seekjob"_qs;
-    number_->pshowselect = u"JOBGP"_qs;
-    number_->pshowkey = u"jbgpno"_qs;
-    number_->pshoworder = u"jbgpn"_qs;
-    number_->pmainkey = true;
     number_->textBox()->setMinimumWidth(number_->textBox()->fontMetrics().averageCharWidth() * 12);
-    head->addWidget(number_, 0, 0);
-    datadate_ = framework::captionedKey(form(), "getkey1", tr("建檔日期"), u"JOBGP_V.datadate"_qs, 10);
-    head->addWidget(datadate_, 0, 1);
-    head->addWidget(framework::captionedKey(form(), "getkey2", tr("組別名稱"), u"JOBGP_V.jbgpname"_qs, 40), 1, 0, 1, 2);
-    head->addWidget(framework::captionedKey(form(), "getkey3", tr("專案代號"), u"JOBGP_V.caseno"_qs, 10), 2, 0);
-    head->addWidget(framework::captionedKey(form(), "getkey4", tr("專案名稱"), u"JOBGP_V.casename"_qs, 30), 2, 1);
-    bokdate_ = framework::captionedKey(form(), "getkey5", tr("有效期間  從"), u"JOBGP_V.bokdate"_qs, 10);
-    head->addWidget(bokdate_, 3, 0);
-    eokdate_ = framework::captionedKey(form(), "getkey6", tr("至"), u"JOBGP_V.eokdate"_qs, 10);
-    head->addWidget(eokdate_, 3, 1);
-    head->setColumnStretch(2, 1);
-    layout->addLayout(head);
-    auto* remark = new QHBoxLayout;
-    remark->addWidget(new QLabel(tr("備        註"), form()));
-    auto* rem = new framework::TextGet(form());
-    rem->setObjectName(u"textget1"_qs);
-    rem->controlSource = u"JOBGP_V.rem"_qs;
-    rem->penablephrase = true;
-    rem->setMaximumHeight(54);
-    remark->addWidget(rem);
-    layout->addLayout(remark);
+    const std::pair<framework::GetKey*, int> widths[] = {{ui_->getkey1, 10}, {ui_->getkey2, 40}, {ui_->getkey3, 10},
+                                                         {ui_->getkey4, 30}, {ui_->getkey5, 10}, {ui_->getkey6, 10}};
+    for (const auto& [box, chars] : widths)
+        box->textBox()->setMinimumWidth(box->textBox()->fontMetrics().averageCharWidth() * (chars + 2));
 
-    grid_ = new framework::LineGrid(form());
-    grid_->setObjectName(u"xbrowse1"_qs);
-    grid_->pbrowselect = u"JOBGITEM_V"_qs;
-    grid_->pbrowmark = u"110111"_qs; // the name is read-only
-    grid_->setColumnSources({u"line_no"_qs, u"salesno"_qs, u"salesno"_qs, u"deptno"_qs, u"mainjob"_qs, u"jobnote"_qs});
-    grid_->setCaptions({tr("項次"), tr("員工代號"), tr("員工姓名"), tr("所屬部門"), tr("任務職掌"), tr("說明")});
-    layout->addWidget(grid_, 1);
     if (lines_) {
         grid_->attach(session(), services());
         framework::NameColumnDelegate* names = employeeNames(services().database, this);
@@ -170,10 +117,11 @@ JobgpScreen::JobgpScreen(framework::ScreenHost& host) : RecordScreen(host, u"job
                     followEmployee(c.row);
             },
             [this](const framework::GridCell& c) { cellEntered(c.row, c.column - 1); });
-    form()->resize(900, 600);
     if (!lines_)
         QTimer::singleShot(0, this, [this] { release(); });
 }
+
+JobgpScreen::~JobgpScreen() = default;
 
 framework::GetKey* JobgpScreen::dateInput(const char* field) const
 {
@@ -329,36 +277,6 @@ framework::SortedBrowseConfig groupBrowseConfig()
                  {c.headers[2], u"caseno"_qs, framework::textKey(u"caseno"_qs)},
                  {c.headers[3], u"casename"_qs, framework::textKey(u"casename"_qs)}};
     return c;
-}
-
-GroupPrintScreen::GroupPrintScreen(framework::ScreenHost& host, const QString& number)
-    : ReportScreen(host, u"pjobgp"_qs)
-{
-    form()->setWindowTitle(tr("任務編組資料列印視窗"));
-    auto* layout = new QVBoxLayout(form());
-    number_ = new framework::FGetKey(form());
-    number_->setObjectName(u"fgetkey1"_qs);
-    number_->setCaption(tr("編組單號"));
-    number_->pshowform = u"seekjob"_qs;
-    number_->pshowselect = u"JOBGP"_qs;
-    number_->pshowkey = u"jbgpno"_qs;
-    number_->textBox()->setText(number);
-    // Shown as the screen passed it; only its pick window may replace it.
-    number_->textBox()->setReadOnly(true);
-    number_->textBox()->setMinimumWidth(number_->textBox()->fontMetrics().averageCharWidth() * 14);
-    layout->addWidget(number_);
-    auto* bar = new output::ReportButtonBar(form());
-    bar->setObjectName(u"prtseter1"_qs);
-    layout->addWidget(bar);
-    attachReportBar();
-}
-
-void GroupPrintScreen::runbtn(int mode, int first, int last, const QString& exportProgram)
-{
-    if (const db::Status s = printGroup(output().context(), text::trimBlanks(number_->textBox()->text()), mode, first,
-                                        last, exportProgram);
-        !s)
-        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 } // namespace deruriro::shifts

@@ -2,7 +2,8 @@
 // lines, under the record toolbar and the navigator, saved in one transaction. The number is typed
 // while adding; the members' employee and department cells open `seeksales` and `seekdept`, the
 // name beside the employee is read-only, and a blank department takes the employee's. The search
-// is `jobfmt`, the browse list `lookjobbrs`, the print `pjobgp`. The rules are shifts/task_groups.h's.
+// is `jobfmt`, the browse list `lookjobbrs`, the print `pjobgp` (group_print_screen.h). The rules
+// are shifts/task_groups.h's.
 #pragma once
 #include "core/message_service.h"
 #include "framework/screens/get_key.h"
@@ -10,9 +11,14 @@
 #include "framework/screens/lookup_inputs.h"
 #include "framework/screens/record_screen.h"
 #include "framework/screens/sorted_browse_list.h"
-#include "output/screens/report_screen.h"
 
 #include <QToolButton>
+
+#include <memory>
+
+namespace Ui {
+class JobgpScreen;
+}
 
 namespace deruriro::shifts {
 
@@ -20,6 +26,7 @@ class JobgpScreen : public framework::RecordScreen {
     Q_OBJECT
 public:
     explicit JobgpScreen(framework::ScreenHost& host);
+    ~JobgpScreen() override;
 
     db::RowSet* groups() const { return header_; }
     db::RowSet* members() const { return lines_; }
@@ -46,6 +53,7 @@ private:
     // A member whose employee was just entered takes the employee's department when it has none.
     void followEmployee(int row);
 
+    std::unique_ptr<Ui::JobgpScreen> ui_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lines_ = nullptr;
     framework::FGetKey* number_ = nullptr;
@@ -58,18 +66,5 @@ private:
 
 // `lookjobbrs`: the browse list's columns and sort entries over the task groups.
 framework::SortedBrowseConfig groupBrowseConfig();
-
-// `pjobgp` "任務編組資料列印視窗": the group's number, shown and not typed (its pick window may
-// replace it), and the report bar.
-class GroupPrintScreen : public output::ReportScreen {
-    Q_OBJECT
-public:
-    GroupPrintScreen(framework::ScreenHost& host, const QString& number);
-    framework::FGetKey* numberInput() const { return number_; }
-    void runbtn(int mode, int first, int last, const QString& exportProgram) override;
-
-private:
-    framework::FGetKey* number_;
-};
 
 } // namespace deruriro::shifts

@@ -8,8 +8,8 @@
 #include "shifts/shift_entry.h"
 #include "shifts/task_groups.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include "ui_key_search_dialog.h"
+
 
 namespace deruriro::shifts {
 
@@ -46,12 +46,11 @@ const KeySearchConfig& groupSearchConfig()
 }
 
 KeySearchDialog::KeySearchDialog(framework::ScreenHost& host, const KeySearchConfig& config)
-    : StdScreen(host, config.name), config_(config)
+    : StdScreen(host, config.name), ui_(std::make_unique<Ui::KeySearchDialog>()), config_(config)
 {
+    ui_->setupUi(form());
     form()->setWindowTitle(tr(config_.caption));
-    auto* layout = new QVBoxLayout(form());
-    input_ = new framework::FGetKey(form());
-    input_->setObjectName(u"fgetkey1"_qs);
+    input_ = ui_->fgetkey1;
     input_->setCaption(tr(config_.inputCaption));
     input_->pshowform = config_.pshowform;
     input_->pshowselect = config_.pshowselect;
@@ -59,25 +58,18 @@ KeySearchDialog::KeySearchDialog(framework::ScreenHost& host, const KeySearchCon
     QLineEdit* box = input_->textBox();
     box->setValidator(new framework::Big5WidthValidator(config_.width, box));
     box->setMinimumWidth(box->fontMetrics().averageCharWidth() * (config_.width + 6));
-    layout->addWidget(input_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    ok_ = new QPushButton(tr("確定"), form());
-    ok_->setObjectName(u"cmdok"_qs);
-    cancel_ = new QPushButton(tr("取消"), form());
-    cancel_->setObjectName(u"cmdcancel"_qs);
+    ok_ = ui_->cmdok;
+    cancel_ = ui_->cmdcancel;
     ok_->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
     cancel_->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    layout->addLayout(buttons);
     // The input takes typing at once, as in a record being edited.
     setCondflag(int(framework::ScreenState::Editing));
     connect(ok_, &QPushButton::clicked, this, &KeySearchDialog::ok);
     connect(cancel_, &QPushButton::clicked, this, &KeySearchDialog::cancel);
-    ok_->setDefault(true);
     box->setFocus();
 }
+
+KeySearchDialog::~KeySearchDialog() = default;
 
 void KeySearchDialog::ok()
 {

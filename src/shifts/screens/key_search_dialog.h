@@ -10,7 +10,12 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace Ui {
+class KeySearchDialog;
+}
 
 namespace deruriro::shifts {
 
@@ -35,6 +40,7 @@ class KeySearchDialog : public framework::StdScreen {
     Q_OBJECT
 public:
     KeySearchDialog(framework::ScreenHost& host, const KeySearchConfig& config);
+    ~KeySearchDialog() override;
 
     framework::FGetKey* keyInput() const { return input_; }
     QPushButton* okButton() const { return ok_; }
@@ -48,6 +54,7 @@ public:
     QString answer() const override { return config_.answerText(choice_); }
 
 private:
+    std::unique_ptr<Ui::KeySearchDialog> ui_;
     KeySearchConfig config_;
     framework::FGetKey* input_;
     QPushButton* ok_;

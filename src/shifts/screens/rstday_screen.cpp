@@ -11,12 +11,11 @@
 #include "shifts/rest_calendar.h"
 #include "shifts/screens/key_search_dialog.h"
 
+#include "ui_rstday_screen.h"
+
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QRegularExpressionValidator>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace deruriro::shifts {
 namespace {
@@ -25,99 +24,44 @@ constexpr int kLineColumn = 0;
 constexpr int kDateColumn = 1;
 
 // The header's boxes keep their width as the window grows.
-framework::GetKey* labelled(QWidget* form, const char* name, const QString& caption, const QString& source, int chars)
+void fixWidth(framework::GetKey* input, int chars)
 {
-    framework::GetKey* input = framework::captionedKey(form, name, caption, source, chars);
     input->textBox()->setFixedWidth(input->textBox()->fontMetrics().averageCharWidth() * (chars + 3));
-    return input;
 }
 
 } // namespace
 
-RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"rstday"_qs)
+RstdayScreen::RstdayScreen(framework::ScreenHost& host)
+    : RecordScreen(host, u"rstday"_qs), ui_(std::make_unique<Ui::RstdayScreen>())
 {
-    form()->setWindowTitle(tr("班別公休設定管理系統"));
     header_ = openView(u"RSTDAY_V"_qs, db::Buffering::Row);
     lines_ = header_ ? openView(u"RSTITEM_V"_qs, db::Buffering::Table) : nullptr;
-
-    auto* layout = new QVBoxLayout(form());
-    auto* bars = new QHBoxLayout;
-    auto* toolbar = new framework::RecordToolbar(form());
-    toolbar->setObjectName(u"cmdmenu1"_qs);
-    toolbar->ptablename = u"RSTDAY_V"_qs;
-    toolbar->pitemtable = u"RSTITEM_V"_qs;
-    toolbar->pmainfield = u"rstno"_qs;
-    toolbar->pdelask = true;
-    toolbar->potom = true;
-    toolbar->pviewdbf = true;
-    bars->addWidget(toolbar);
-    weekend_ = new QToolButton(form());
-    weekend_->setObjectName(u"cmdweekend"_qs);
-    weekend_->setText(tr("週休複製"));
-    weekend_->setToolTip(tr("按此鍵可將此月份固定的週休假日(星期六/星期日)代入"));
+    ui_->setupUi(form());
+    key_ = ui_->fgetkey1;
+    month_ = ui_->getkey1;
+    shift_ = ui_->fgetkey2;
+    shiftName_ = ui_->getkey2;
+    days_ = ui_->getkey3;
+    required_ = ui_->getkey4;
+    grid_ = ui_->xbrowse1;
+    weekend_ = ui_->cmdweekend;
+    copy_ = ui_->cmdcopy;
+    framework::RecordToolbar* toolbar = ui_->cmdmenu1;
+    framework::NavigatorBar* navigator = ui_->fpointer1;
     weekend_->setIcon(framework::buttonIcon("x-office-calendar", "zvcala2.bmp"));
-    copy_ = new QToolButton(form());
-    copy_->setObjectName(u"cmdcopy"_qs);
-    copy_->setText(tr("單號複製"));
     copy_->setIcon(framework::buttonIcon("edit-copy", "zvcopy.bmp"));
-    for (QToolButton* b : {weekend_, copy_}) {
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        bars->addWidget(b);
-    }
-    bars->addStretch();
-    auto* navigator = new framework::NavigatorBar(form());
-    navigator->setObjectName(u"fpointer1"_qs);
-    navigator->ptablename = u"RSTDAY_V"_qs;
-    navigator->pmainkey = u"rstno"_qs;
-    navigator->potom = true;
-    navigator->pviewdbf = true;
-    bars->addWidget(navigator);
-    layout->addLayout(bars);
 
-    auto* head = new QGridLayout;
-    key_ = new framework::FGetKey(form());
-    key_->setObjectName(u"fgetkey1"_qs);
-    key_->setCaption(tr("序號"));
-    key_->setControlSource(u"RSTDAY_V.rstno"_qs);
-    key_->pshowform = u"seekrst"_qs;
-    key_->pshowselect = u"RSTDAY"_qs;
-    key_->pshowkey = u"rstno"_qs;
-    key_->pmainkey = true;
     key_->textBox()->setFixedWidth(key_->textBox()->fontMetrics().averageCharWidth() * 14);
     // Built at save from the month and the shift, never typed.
     key_->textBox()->setReadOnly(true);
     key_->textBox()->setFocusPolicy(Qt::NoFocus);
-    head->addWidget(key_, 0, 0);
-    month_ = labelled(form(), "getkey1", tr("月份"), u"RSTDAY_V.hmonth"_qs, 6);
-    head->addWidget(month_, 0, 1);
-    shift_ = new framework::FGetKey(form());
-    shift_->setObjectName(u"fgetkey2"_qs);
-    shift_->setCaption(tr("班別"));
-    shift_->setControlSource(u"RSTDAY_V.worktype"_qs);
-    shift_->pshowform = u"seekwt"_qs;
-    shift_->pshowselect = u"WITEM"_qs;
-    shift_->pshowkey = u"worktype"_qs;
-    // A typed code is not refused: one without a shift is stored as typed.
-    shift_->pexitcond = u"('.T.')"_qs;
+    fixWidth(month_, 6);
     shift_->textBox()->setFixedWidth(shift_->textBox()->fontMetrics().averageCharWidth() * 8);
-    head->addWidget(shift_, 1, 0);
-    shiftName_ = labelled(form(), "getkey2", tr("班別名稱"), {}, 20);
+    fixWidth(shiftName_, 20);
     shiftName_->textBox()->setReadOnly(true);
     shiftName_->textBox()->setFocusPolicy(Qt::NoFocus);
-    head->addWidget(shiftName_, 1, 1);
-    days_ = labelled(form(), "getkey3", tr("日曆天數"), u"RSTDAY_V.monthday"_qs, 2);
-    head->addWidget(days_, 2, 0);
-    required_ = labelled(form(), "getkey4", tr("本月應出勤天數"), u"RSTDAY_V.hwkday"_qs, 2);
-    head->addWidget(required_, 2, 1);
-    head->setColumnStretch(2, 1);
-    layout->addLayout(head);
-
-    grid_ = new framework::LineGrid(form());
-    grid_->setObjectName(u"xbrowse1"_qs);
-    grid_->pbrowselect = u"RSTITEM_V"_qs;
-    grid_->setColumnSources({u"line_no"_qs, u"holdate"_qs, u"holdnote"_qs, u"holdrem"_qs});
-    grid_->setCaptions({tr("項次"), tr("公休日期"), tr("說        明"), tr("備        註")});
-    layout->addWidget(grid_, 1);
+    fixWidth(days_, 2);
+    fixWidth(required_, 2);
     if (lines_) {
         grid_->attach(session(), services());
         // A date shows whole, in any date format.
@@ -147,10 +91,11 @@ RstdayScreen::RstdayScreen(framework::ScreenHost& host) : RecordScreen(host, u"r
     connect(copy_, &QToolButton::clicked, this, &RstdayScreen::copyAction);
     if (lines_)
         followCells(grid_, {}, [this](const framework::GridCell& c) { cellEntered(c.row, c.column - 1); });
-    form()->resize(860, 560);
     if (!lines_)
         QTimer::singleShot(0, this, [this] { release(); });
 }
+
+RstdayScreen::~RstdayScreen() = default;
 
 bool RstdayScreen::editing()
 {

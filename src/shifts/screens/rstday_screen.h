@@ -12,12 +12,19 @@
 
 #include <QToolButton>
 
+#include <memory>
+
+namespace Ui {
+class RstdayScreen;
+}
+
 namespace deruriro::shifts {
 
 class RstdayScreen : public framework::RecordScreen {
     Q_OBJECT
 public:
     explicit RstdayScreen(framework::ScreenHost& host);
+    ~RstdayScreen() override;
 
     db::RowSet* calendars() const { return header_; }
     db::RowSet* dates() const { return lines_; }
@@ -50,6 +57,7 @@ private:
     // The cell the grid's cursor entered: a line number still 0 takes its position, an empty date today.
     void cellEntered(int row, int column);
 
+    std::unique_ptr<Ui::RstdayScreen> ui_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lines_ = nullptr;
     framework::FGetKey* key_ = nullptr;

@@ -11,11 +11,12 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 #include "shifts/screens/key_search_dialog.h"
+#include "shifts/screens/shift_print_screen.h"
 #include "shifts/shift_entry.h"
 
+#include "ui_witem_screen.h"
+
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
@@ -24,60 +25,14 @@
 namespace deruriro::shifts {
 namespace {
 
-enum class Kind { Text, Time, Hours, Minutes, Threshold, Tick };
+// The hour boxes: their picture and shown decimals follow the hours setting.
+const char* const kHourFields[] = {"worktime", "eattime", "unhour"};
 
-// A caption as the translation knows it; the disambiguation tells apart two inputs of one Chinese caption.
-struct Caption {
-    const char* source;
-    const char* disambiguation = nullptr;
-};
-
-struct Input {
-    const char* field;
-    Kind kind;
-    Caption caption;
-    bool unit = false; // "(分)" after the box
-};
-
-// The inputs of each group of the form, in the order a clerk goes through them.
-const Input kStart[] = {
-    {"sttime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "上班時間")}},
-    {"chklate", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "遲到檢查")}},
-    {"lateno", Kind::Minutes, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "允許遲到時間")}, true},
-    {"ablate", Kind::Threshold, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "計算遲到時間")}, true},
-    {"chkin", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "上班忘打卡結轉")}},
-    {"ivradchk", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "上班跨夜")}},
-};
-const Input kEnd[] = {
-    {"endtime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "下班時間")}},
-    {"chkpre", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "早退檢查")}},
-    {"preoutno", Kind::Minutes, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "允許早退時間")}, true},
-    {"about", Kind::Threshold, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "計算早退時間")}, true},
-    {"chkout", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "下班忘打卡結轉")}},
-    {"dayout", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "跨夜")}},
-};
-const Input kDay[] = {
-    {"lasttime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "終止時間")}},
-    {"worktime", Kind::Hours, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "上班時數")}},
-    {"lbtime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "休息時間")}},
-    {"letime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "至")}},
-    {"eattime", Kind::Hours, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "休息時數")}},
-    {"letime2", Kind::Time, QT_TRANSLATE_NOOP3("deruriro::shifts::WitemScreen", "終止時間", "return window")},
-    {"ovrreschk", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "跨日")}},
-};
-const Input kOvertime[] = {
-    {"addtime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "加班進")}},
-    {"outtime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "加班出")}},
-    {"ovradchk", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "加班跨夜")}},
-    {"chkadd", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "不計加班")}},
-    {"chkhold", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "不計假日加班")}},
-};
-const Input kFlexible[] = {
-    {"unchk", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "彈性工時")}},
-    {"untime", Kind::Time, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "最遲上班時間")}},
-    {"unhour", Kind::Hours, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "曠職時數")}},
-    {"setchktime", Kind::Tick, {QT_TRANSLATE_NOOP("deruriro::shifts::WitemScreen", "忘打卡結轉預設上下班時間")}},
-};
+// The inputs of WITEM's fields beyond the code, the name and the remark, as the form names them.
+const char* const kFields[] = {"sttime",  "chklate", "lateno",   "ablate",  "chkin",     "ivradchk",  "endtime",
+                               "chkpre",  "preoutno", "about",   "chkout",  "dayout",    "lasttime",  "worktime",
+                               "lbtime",  "letime",  "eattime",  "letime2", "ovrreschk", "addtime",   "outtime",
+                               "ovradchk", "chkadd", "chkhold",  "unchk",   "untime",    "unhour",    "setchktime"};
 
 // A box that takes digits only, as its picture "9999" or an hour picture ("99999", "999.9", "99.99") lets.
 QValidator* pictureValidator(const QString& picture, QObject* parent)
@@ -90,139 +45,52 @@ QValidator* pictureValidator(const QString& picture, QObject* parent)
 
 } // namespace
 
-WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"witem"_qs)
+WitemScreen::WitemScreen(framework::ScreenHost& host)
+    : RecordScreen(host, u"witem"_qs), ui_(std::make_unique<Ui::WitemScreen>())
 {
-    form()->setWindowTitle(tr("班別資料管理系統"));
     hourDecimals_ = hourDecimals(services().settings);
-    const QString hourPicture = hourMask(hourDecimals_);
-
+    ui_->setupUi(form());
     if (db::Result<db::RowSet*> r = session().open(u"WITEM_V"_qs, db::Buffering::Row); r)
         shifts_ = *r;
     else
         core::msgbox(services().messages, core::MessageKind::Stop, r.error().message);
 
-    auto* layout = new QVBoxLayout(form());
-    auto* bars = new QHBoxLayout;
-    auto* toolbar = new framework::RecordToolbar(form());
-    toolbar->setObjectName(u"cmdmenu1"_qs);
-    toolbar->ptablename = u"WITEM_V"_qs;
-    toolbar->pmainfield = u"worktype"_qs;
-    toolbar->pdelask = true;
-    toolbar->pviewdbf = true;
-    bars->addWidget(toolbar);
-    explain_ = new QToolButton(form());
-    explain_->setObjectName(u"cmdexplain"_qs);
-    explain_->setText(tr("說明"));
-    explain_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The groups stay unnamed, so the inputs keep the object paths sites' programs use ("Form1.chk_chklate").
+    for (QWidget* group : {ui_->grpstart, ui_->grpend, ui_->grpday, ui_->grpovertime, ui_->grpflexible})
+        group->setObjectName(QString());
+    code_ = ui_->fgetkey1;
+    explain_ = ui_->cmdexplain;
     explain_->setIcon(framework::buttonIcon("help-about", "zvhelp2.bmp"));
-    bars->addWidget(explain_);
-    bars->addStretch();
-    auto* navigator = new framework::NavigatorBar(form());
-    navigator->setObjectName(u"fpointer1"_qs);
-    navigator->ptablename = u"WITEM_V"_qs;
-    navigator->pmainkey = u"worktype"_qs;
-    navigator->pviewdbf = true; // re-read at each move, so a saved shift takes its place in code order
-    bars->addWidget(navigator);
-    layout->addLayout(bars);
-
-    auto* head = new QHBoxLayout;
-    code_ = new framework::FGetKey(form());
-    code_->setObjectName(u"fgetkey1"_qs);
-    code_->setCaption(tr("班別代號"));
-    code_->setControlSource(u"WITEM_V.worktype"_qs);
-    code_->pshowform = u"seekwt"_qs;
-    code_->pshowselect = u"WITEM"_qs;
-    code_->pshowkey = u"worktype"_qs;
-    code_->pshoworder = u"witemt"_qs;
-    code_->pmainkey = true;
     code_->textBox()->setMinimumWidth(code_->textBox()->fontMetrics().averageCharWidth() * 8);
+    ui_->getkey1->textBox()->setMinimumWidth(ui_->getkey1->textBox()->fontMetrics().averageCharWidth() * 22);
     inputs_[u"worktype"_qs] = code_;
-    head->addWidget(code_);
-    auto* name = new framework::GetKey(form());
-    name->setObjectName(u"getkey1"_qs);
-    name->setCaption(tr("班別名稱"));
-    name->setControlSource(u"WITEM_V.workname"_qs);
-    name->textBox()->setMinimumWidth(name->textBox()->fontMetrics().averageCharWidth() * 22);
-    inputs_[u"workname"_qs] = name;
-    head->addWidget(name);
-    head->addStretch();
-    layout->addLayout(head);
-
-    const auto group = [&](const QString& title, std::span<const Input> fields) {
-        // Only the start and end groups carry a label of their own.
-        auto* box = new QGroupBox(title, form());
-        auto* grid = new QGridLayout(box);
-        int row = 0;
-        for (const Input& in : fields) {
-            const QString field = QString::fromLatin1(in.field);
-            const QString text = tr(in.caption.source, in.caption.disambiguation);
-            if (in.kind == Kind::Tick) {
-                auto* tick = new framework::ChkBox(box);
-                tick->setObjectName(u"chk_"_qs + field);
-                tick->setText(text);
-                grid->addWidget(tick, row++, 0, 1, 3);
-                tick->controlSource = u"WITEM_V."_qs + field;
-                inputs_[field] = tick;
-                ticks_[field] = tick;
-                continue;
-            }
-            auto* label = new QLabel(text, box);
-            grid->addWidget(label, row, 0);
-            QWidget* inputWidget = nullptr;
-            if (in.kind == Kind::Minutes) {
-                auto* spin = new framework::Spin(box);
-                spin->setObjectName(u"spn_"_qs + field);
-                spin->setRange(0, 99);
-                spins_[field] = spin;
-                inputWidget = spin;
-                connect(spin, &QDoubleSpinBox::valueChanged, this, [this, field](double v) { writeNumber(field, v); });
-            } else {
-                auto* edit = new framework::STextBox(box);
-                edit->setObjectName(u"txt_"_qs + field);
-                edit->controlSource = u"WITEM_V."_qs + field;
-                const QString picture = in.kind == Kind::Hours ? hourPicture : u"9999"_qs;
-                edit->setProperty("picture", picture);
-                edit->setMaxLength(int(picture.size()));
-                edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * 8);
-                inputWidget = edit;
-            }
-            grid->addWidget(inputWidget, row, 1);
-            if (in.unit)
-                grid->addWidget(new QLabel(tr("(分)"), box), row, 2);
-            if (QLatin1StringView(in.field) == "worktime")
-                grid->addWidget(new QLabel(tr("(扣除中午休息)"), box), row, 2);
-            inputs_[field] = inputWidget;
-            ++row;
+    inputs_[u"workname"_qs] = ui_->getkey1;
+    inputs_[u"rem"_qs] = ui_->textget1;
+    for (const char* name : kFields) {
+        const QString field = QString::fromLatin1(name);
+        if (auto* tick = form()->findChild<framework::ChkBox*>(u"chk_"_qs + field)) {
+            inputs_[field] = ticks_[field] = tick;
+        } else if (auto* spin = form()->findChild<framework::Spin*>(u"spn_"_qs + field)) {
+            inputs_[field] = spins_[field] = spin;
+            // In one call: a minimum and a maximum set apart leave the box as wide as the framework's range.
+            spin->setRange(0, 99);
+            connect(spin, &QDoubleSpinBox::valueChanged, this, [this, field](double v) { writeNumber(field, v); });
+        } else if (auto* edit = form()->findChild<framework::STextBox*>(u"txt_"_qs + field)) {
+            inputs_[field] = edit;
         }
-        grid->setRowStretch(row, 1);
-        return box;
-    };
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(group(tr("上班"), kStart));
-    groups->addWidget(group(tr("下班"), kEnd));
-    groups->addWidget(group({}, kDay));
-    auto* right = new QVBoxLayout;
-    right->addWidget(group({}, kOvertime));
-    right->addWidget(group({}, kFlexible));
-    groups->addLayout(right);
-    layout->addLayout(groups);
-    auto* example = new QLabel(tr("(範例 :13點12分,時間格式:1312  )"), form());
-    layout->addWidget(example);
-
-    auto* remark = new QHBoxLayout;
-    remark->addWidget(new QLabel(tr("備    註"), form()));
-    auto* rem = new framework::TextGet(form());
-    rem->setObjectName(u"textget1"_qs);
-    rem->controlSource = u"WITEM_V.rem"_qs;
-    rem->setMaximumHeight(60);
-    remark->addWidget(rem);
-    inputs_[u"rem"_qs] = rem;
-    layout->addLayout(remark);
-    layout->addStretch();
+    }
+    for (const char* field : kHourFields)
+        input(field)->setProperty("picture", hourMask(hourDecimals_));
+    for (auto& [field, w] : inputs_)
+        if (auto* edit = qobject_cast<framework::STextBox*>(w)) {
+            const QString picture = edit->property("picture").toString();
+            edit->setMaxLength(int(picture.size()));
+            edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * 8);
+        }
 
     attachRecordControls();
     // The hour boxes show the decimals of their picture; a value with more keeps them unless typed over.
-    for (const char* field : {"worktime", "eattime", "unhour"})
+    for (const char* field : kHourFields)
         binder().setDisplayText(input(field), [decimals = hourDecimals_](const db::Value& v) {
             return text::formatFixed(v.toNumber(), decimals);
         });
@@ -231,12 +99,13 @@ WitemScreen::WitemScreen(framework::ScreenHost& host) : RecordScreen(host, u"wit
         if (auto* edit = qobject_cast<framework::STextBox*>(w))
             edit->setValidator(pictureValidator(edit->property("picture").toString(), edit));
     // The extra button stands in the toolbar's row as one of its own.
-    const QToolButton* like = toolbar->button(framework::ToolbarButton::Save);
+    const QToolButton* like = ui_->cmdmenu1->button(framework::ToolbarButton::Save);
     explain_->setIconSize(like->iconSize());
     explain_->setMinimumSize(like->sizeHint());
     connect(explain_, &QToolButton::clicked, this, &WitemScreen::explainAction);
-    form()->resize(1180, 560);
 }
+
+WitemScreen::~WitemScreen() = default;
 
 bool WitemScreen::editable()
 {
@@ -362,32 +231,6 @@ framework::SortedBrowseConfig shiftBrowseConfig()
     c.entries = {{c.headers[0], u"worktype"_qs, framework::textKey(u"worktype"_qs)},
                  {c.headers[1], u"workname"_qs, framework::textKey(u"workname"_qs)}};
     return c;
-}
-
-ShiftPrintScreen::ShiftPrintScreen(framework::ScreenHost& host) : ReportScreen(host, u"pwform"_qs)
-{
-    form()->setWindowTitle(tr("班別基本資料列印"));
-    auto* layout = new QVBoxLayout(form());
-    range_ = new output::RangeSelector(form());
-    range_->setObjectName(u"pchoice_w1"_qs);
-    range_->setCaption(tr("班別代號 從"));
-    range_->setPshowselect(u"WITEM"_qs);
-    range_->setPshoworder(u"witemt"_qs);
-    range_->setPshowkey(u"worktype"_qs);
-    range_->setPshowform(u"seekwt"_qs);
-    layout->addWidget(range_);
-    auto* bar = new output::ReportButtonBar(form());
-    bar->setObjectName(u"prtseter1"_qs);
-    layout->addWidget(bar);
-    attachReportBar();
-}
-
-void ShiftPrintScreen::runbtn(int mode, int first, int last, const QString& exportProgram)
-{
-    if (const db::Status s = printShifts(output().context(), range_->beginInput()->text(), range_->endInput()->text(),
-                                         mode, first, last, exportProgram);
-        !s)
-        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 } // namespace deruriro::shifts

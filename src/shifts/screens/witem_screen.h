@@ -1,13 +1,11 @@
-// The shift screen `witem` and the windows around it: the explanation `witemex`, the browse list
-// `lookwitembrs` and the print `pwform`. The screen edits the shift rows in code order one at a
-// time through the maintenance view of WITEM, saved by the record toolbar; the rules it calls are
-// shifts/shift_entry.h's. It stores what is typed: the shifts' readers compare the stored texts.
+// The shift screen `witem` and the windows around it: the explanation `witemex` and the browse
+// list `lookwitembrs` (the print `pwform` is shift_print_screen.h). The screen edits the shift rows
+// in code order one at a time through the maintenance view of WITEM, saved by the record toolbar;
+// the rules it calls are shifts/shift_entry.h's. It stores what is typed: the shifts' readers compare the stored texts.
 #pragma once
 #include "framework/screens/lookup_inputs.h"
 #include "framework/screens/record_screen.h"
 #include "framework/screens/sorted_browse_list.h"
-#include "output/screens/range_selector.h"
-#include "output/screens/report_screen.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -15,8 +13,14 @@
 
 #include <map>
 
+#include <memory>
+
 namespace deruriro::framework {
 class Spin;
+}
+
+namespace Ui {
+class WitemScreen;
 }
 
 namespace deruriro::shifts {
@@ -25,6 +29,7 @@ class WitemScreen : public framework::RecordScreen {
     Q_OBJECT
 public:
     explicit WitemScreen(framework::ScreenHost& host);
+    ~WitemScreen() override;
 
     db::RowSet* shifts() const { return shifts_; }
     // The input of a field of WITEM: a text box, a tick box, a spinner or the remark.
@@ -45,6 +50,7 @@ private:
     // A flag or a spinner's number into the row, while adding or editing.
     void writeNumber(const QString& field, double value);
 
+    std::unique_ptr<Ui::WitemScreen> ui_;
     db::RowSet* shifts_ = nullptr;
     framework::FGetKey* code_ = nullptr;
     QToolButton* explain_ = nullptr;
@@ -71,17 +77,5 @@ QStringList shiftExplanationTexts();
 
 // `lookwitembrs`: the browse list's columns and sort entries over the copy of every shift.
 framework::SortedBrowseConfig shiftBrowseConfig();
-
-// `pwform` "班別基本資料列印": the shift code range and the report bar.
-class ShiftPrintScreen : public output::ReportScreen {
-    Q_OBJECT
-public:
-    explicit ShiftPrintScreen(framework::ScreenHost& host);
-    output::RangeSelector* range() const { return range_; }
-    void runbtn(int mode, int first, int last, const QString& exportProgram) override;
-
-private:
-    output::RangeSelector* range_;
-};
 
 } // namespace deruriro::shifts

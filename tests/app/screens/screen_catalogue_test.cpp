@@ -3,6 +3,7 @@
 #include "sample_company.h"
 
 #include "framework/screens/field_binder.h"
+#include "schedules/screens/bulk_fill_window.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -69,6 +70,28 @@ TEST_F(ScreenCatalogueTest, EveryScreenOpensOnTheSampleCompanyWithEveryInputOnIt
     }
     for (const QString& name : catalogue.dialogNames())
         check(name, [&] { return catalogue.makeDialog(host, name, {}); }, std::nullopt);
+}
+
+// A form's group boxes stay unnamed, so the inputs inside keep the paths sites' programs use.
+TEST_F(ScreenCatalogueTest, FormsKeepTheObjectPathsOfTheirInputs)
+{
+    const struct {
+        const char* screen;
+        const char* path;
+    } cases[] = {
+        {"witem", "Form1.chk_chklate"}, {"witem", "Form1.spn_lateno"}, {"witem", "Form1.txt_sttime"},
+        {"witem", "Form1.textget1"},    {"settime", "Form1.chkbox1"},  {"rstday", "Form1.fgetkey2.text1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + ' ' + c.path);
+        framework::StdScreen* screen = catalogue.make(host, QString::fromLatin1(c.screen), menuValues(QString::fromLatin1(c.screen)));
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->object(QString::fromLatin1(c.path)));
+        delete screen;
+    }
+    auto* fill = new schedules::BulkFillWindow(host);
+    EXPECT_TRUE(fill->object(u"Form1.option3"));
+    delete fill;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // whose choice is the batch the editor moves to; a cancel leaves the editor where it was; the
 // number box switches the other inputs; the pick window lists the batches from the typed number.
 #include "daily/screens/attendance_windows.h"
+#include "daily/screens/dayin_search.h"
 #include "daily/screens/dayin_fixture.h"
 
 #include "core/date_format.h"

@@ -8,6 +8,8 @@
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/screen_windows.h"
 #include "punches/screens/brcard_screen.h"
+#include "punches/screens/brc_search.h"
+#include "punches/screens/brcard_file.h"
 #include "punches/screens/punch_windows.h"
 
 #include <QLineEdit>

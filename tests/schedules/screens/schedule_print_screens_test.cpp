@@ -2,7 +2,8 @@
 // adjust button follows the schedule screen's right; the period report starts at the documents'
 // dates and the employees' codes, filters on the rows' dates, and says when nothing is left
 // instead of printing.
-#include "schedules/screens/schedule_print_screens.h"
+#include "schedules/screens/period_report_screen.h"
+#include "schedules/screens/schedule_print_screen.h"
 #include "schedules/screens/schedule_screens_fixture.h"
 
 #include "framework/screens/lookup_inputs.h"

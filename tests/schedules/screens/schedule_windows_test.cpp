@@ -2,6 +2,7 @@
 // the highest; the search answers a typed number as it stands, lists the rows of one employee or of
 // everyone for the row list to choose from, and tells nothing found and cancelled apart; its two
 // boxes switch each other off.
+#include "schedules/screens/schedule_search.h"
 #include "schedules/screens/schedule_windows.h"
 #include "schedules/screens/schedule_screens_fixture.h"
 

@@ -2,9 +2,11 @@
 // typed and checked at the save (unknown codes stop it with nothing stored), the grid's row buttons
 // keeping ids unique, the cell hooks, the columns the settings show, the copy from another document,
 // and the walk from a new document through the bulk fill, a save and a day import to the print.
-#include "schedules/screens/schedule_fill_windows.h"
-#include "schedules/screens/schedule_print_screens.h"
+#include "schedules/screens/bulk_fill_window.h"
+#include "schedules/screens/schedule_import_window.h"
+#include "schedules/screens/schedule_print_screen.h"
 #include "schedules/screens/schedule_screens_fixture.h"
+#include "schedules/screens/schedule_search.h"
 #include "schedules/screens/schedule_windows.h"
 #include "schedules/screens/settime_screen.h"
 

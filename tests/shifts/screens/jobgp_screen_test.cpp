@@ -1,6 +1,7 @@
 // The task-group screen as a clerk uses it: a blank number refused at save, members typed in the
 // grid (a blank department taking the employee's, a line never numbered dropped), the period copied
 // into every member, the search cancelled on its group, and the print window of the group.
+#include "shifts/screens/group_print_screen.h"
 #include "shifts/screens/jobgp_screen.h"
 #include "shifts/screens/key_search_dialog.h"
 #include "shifts/screens/screens_fixture.h"

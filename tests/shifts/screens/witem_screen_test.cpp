@@ -3,6 +3,7 @@
 // shift; the hour pictures by setting 1:274; and the explanation's texts.
 #include "shifts/screens/screens_fixture.h"
 #include "shifts/screens/key_search_dialog.h"
+#include "shifts/screens/shift_print_screen.h"
 #include "shifts/screens/witem_screen.h"
 #include "personnel/screens/seek_windows.h"
 

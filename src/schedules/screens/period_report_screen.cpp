@@ -1,54 +1,17 @@
-#include "schedules/screens/schedule_print_screens.h"
+#include "schedules/screens/period_report_screen.h"
 
 #include "core/field_text.h"
 #include "core/messages.h"
-#include "framework/screens/adjust_window.h"
 #include "output/screens/report_output.h"
 #include "platform/text/big5_width.h"
 #include "schedules/schedule_prints.h"
 
-#include "ui_pdsettim.h"
-#include "ui_psettime.h"
+#include "ui_period_report_screen.h"
 
 namespace deruriro::schedules {
-namespace {
-
-void sayError(framework::StdScreen& screen, const db::Error& error)
-{
-    core::msgbox(screen.services().messages, core::MessageKind::Stop, error.message);
-}
-
-} // namespace
-
-// -- psettime
-
-SchedulePrintScreen::SchedulePrintScreen(framework::ScreenHost& host, const QString& tradeno)
-    : ReportScreen(host, u"psettime"_qs), ui_(std::make_unique<Ui::PSetTime>()), tradeno_(text::trimRight(tradeno))
-{
-    ui_->setupUi(form());
-    pxytype = 5; // centred
-    ui_->getkey1->textBox()->setText(tradeno_);
-    ui_->getkey1->textBox()->setReadOnly(true);
-    attachReportBar();
-}
-
-SchedulePrintScreen::~SchedulePrintScreen() = default;
-
-void SchedulePrintScreen::runbtn(int mode, int first, int last, const QString& exportProgram)
-{
-    if (const db::Status s = printDocument(output().context(), tradeno_, {mode, first, last, exportProgram}); !s)
-        sayError(*this, s.error());
-}
-
-void execSchedulePrint(framework::StdScreen& opener, const QString& tradeno)
-{
-    (void)framework::execPrintWindow(new SchedulePrintScreen(opener.host(), tradeno), opener);
-}
-
-// -- pdsettim
 
 PeriodReportScreen::PeriodReportScreen(framework::ScreenHost& host)
-    : ReportScreen(host, u"pdsettim"_qs), ui_(std::make_unique<Ui::PdSetTim>()), order_(new QButtonGroup(this))
+    : ReportScreen(host, u"pdsettim"_qs), ui_(std::make_unique<Ui::PeriodReportScreen>()), order_(new QButtonGroup(this))
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
@@ -100,7 +63,7 @@ void PeriodReportScreen::runbtn(int mode, int first, int last, const QString& ex
         return;
     const db::Result<bool> printed = printPeriod(output().context(), *chosen, {mode, first, last, exportProgram});
     if (!printed)
-        sayError(*this, printed.error());
+        core::msgbox(services().messages, core::MessageKind::Stop, printed.error().message);
     else if (!*printed)
         core::msgbox(services().messages, core::MessageKind::Information, tr("無任何排班資料"));
 }

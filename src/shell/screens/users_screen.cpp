@@ -1,4 +1,4 @@
-#include "shell/screens/usermark_screen.h"
+#include "shell/screens/users_screen.h"
 
 #include "core/messages.h"
 #include "framework/lookup_rules.h"
@@ -10,7 +10,7 @@
 #include "shell/screens/user_print_screen.h"
 #include "shell/user_editor.h"
 
-#include "ui_usermark_screen.h"
+#include "ui_users_screen.h"
 
 #include <QTimer>
 

@@ -11,7 +11,7 @@
 #include "shell/screens/shell_screens.h"
 #include "shell/screens/user_id_dialog.h"
 #include "shell/screens/user_print_screen.h"
-#include "shell/screens/usermark_screen.h"
+#include "shell/screens/users_screen.h"
 #include "shell/users_fixture.h"
 
 #include <QApplication>

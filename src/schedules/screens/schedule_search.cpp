@@ -1,0 +1,116 @@
+#include "schedules/screens/schedule_search.h"
+
+#include "core/messages.h"
+#include "core/temp_names.h"
+#include "framework/screens/icons.h"
+#include "framework/screens/input_gate.h"
+#include "framework/screens/screen_windows.h"
+#include "personnel/employee_name.h"
+#include "platform/text/big5_width.h"
+#include "schedules/schedule_tables.h"
+#include "schedules/screens/schedule_windows.h"
+
+#include "ui_schedule_search.h"
+
+namespace deruriro::schedules {
+
+ScheduleSearch::ScheduleSearch(framework::ScreenHost& host)
+    : StdScreen(host, u"settsfmt"_qs), ui_(std::make_unique<Ui::ScheduleSearch>()), session_(host.services.database)
+{
+    ui_->setupUi(form());
+    pxytype = 5; // centred
+    setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
+    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
+    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
+    ui_->cmdok->setIconSize(QSize(32, 32));
+    ui_->cmdcancel->setIconSize(QSize(32, 32));
+    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
+    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
+    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
+    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(ui_->cmdok, &QToolButton::clicked, this, &ScheduleSearch::ok);
+    connect(ui_->cmdcancel, &QToolButton::clicked, this, &ScheduleSearch::cancel);
+    // A box holding text switches the other off; emptied, both are on again.
+    const auto follow = [](QWidget* other) {
+        return [other](const QString& typed) { other->setEnabled(text::trimBlanks(typed).isEmpty()); };
+    };
+    connect(numberBox(), &QLineEdit::textChanged, this, follow(ui_->fgetkey2));
+    connect(employeeBox(), &QLineEdit::textChanged, this, follow(ui_->fgetkey1));
+    connect(employeeBox(), &QLineEdit::editingFinished, this, &ScheduleSearch::showEmployeeName);
+    connect(employeeBox(), &QLineEdit::textChanged, this, [this](const QString& typed) {
+        if (text::trimBlanks(typed).isEmpty())
+            ui_->salesname->clear();
+    });
+}
+
+ScheduleSearch::~ScheduleSearch()
+{
+    // The box that holds the focus loses it as the widgets go, after the form's description.
+    disconnect(employeeBox(), nullptr, this, nullptr);
+    disconnect(numberBox(), nullptr, this, nullptr);
+}
+
+QLineEdit* ScheduleSearch::numberBox() const { return ui_->fgetkey1->textBox(); }
+QLineEdit* ScheduleSearch::employeeBox() const { return ui_->fgetkey2->textBox(); }
+QString ScheduleSearch::employeeName() const { return ui_->salesname->text(); }
+
+void ScheduleSearch::showEmployeeName()
+{
+    const QString number = text::cutToWidth(employeeBox()->text(), kNumberWidth);
+    if (text::trimBlanks(number).isEmpty())
+        return;
+    const db::Result<std::optional<QString>> name = personnel::employeeName(services().database, number);
+    if (name && *name)
+        ui_->salesname->setText(**name);
+}
+
+void ScheduleSearch::ok()
+{
+    if (!inputGate()->leaveFocusedInput())
+        return;
+    const QString number = text::cutToWidth(numberBox()->text(), kNumberWidth);
+    if (!text::trimBlanks(number).isEmpty()) {
+        result_ = {framework::SearchAnswer::Kind::Number, text::trimRight(number)};
+        release();
+        return;
+    }
+    db::Database& db = services().database;
+    const QString table = core::newTempName();
+    const db::Status searched = searchScheduleRows(db, table, text::cutToWidth(employeeBox()->text(), kNumberWidth));
+    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
+                                             : db::Result<db::RowSet*>(searched.error());
+    if (!found) {
+        core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
+    } else if ((*found)->rowCount() == 0) {
+        result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
+    } else {
+        auto* list = new LookSetTime(host(), **found);
+        std::optional<QString> chosen;
+        connect(list, &StdScreen::released, list, [list, &chosen] { chosen = list->choice(); });
+        framework::execModalScreen(list, this);
+        result_ = chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
+                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
+    }
+    // The row list is closed before the dialog is.
+    session_.close(table);
+    (void)db.dropTable(db.workContainer(), table);
+    if (found)
+        release();
+}
+
+void ScheduleSearch::cancel()
+{
+    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
+    release();
+}
+
+framework::SearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent)
+{
+    auto* search = new ScheduleSearch(host);
+    framework::SearchAnswer answer;
+    QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
+    framework::execModalScreen(search, parent);
+    return answer;
+}
+
+} // namespace deruriro::schedules
