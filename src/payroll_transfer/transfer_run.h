@@ -3,7 +3,8 @@
 // service (settled from the records read once), a total row with a transfer number of its own and
 // additions to his running totals; the period's lines of punching employees are marked so that none
 // is paid twice. Every refusal comes before a number is taken; the save is all or nothing across
-// both containers. The run keeps nothing between runs.
+// both containers. The leave-only transfer plans its rows from the leave lines alone and shares
+// the checks, the numbers and the save. The run keeps nothing between runs.
 #pragma once
 #include "core/messages.h"
 #include "payroll_transfer/payroll_save.h"
