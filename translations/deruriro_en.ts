@@ -3513,6 +3513,33 @@
         </message>
     </context>
     <context>
+        <name>TransferScreen</name>
+        <message>
+            <source>出勤資料結轉人事處理</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤日期 從</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號 從</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結轉日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>僅結轉請假資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消結轉</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>UserIdDialog</name>
         <message>
             <source>使用識別碼</source>
@@ -6054,6 +6081,21 @@
         </message>
     </context>
     <context>
+        <name>deruriro::payroll_transfer::TransferScreen</name>
+        <message>
+            <source>至</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>確定結轉</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結束</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>deruriro::personnel::AttendanceTotalsDialog</name>
         <message>
             <source>歸零</source>
@@ -8066,6 +8108,25 @@
         </message>
     </context>
     <context>
+        <name>payroll_transfer::transfer_cancel</name>
+        <message>
+            <source>期間不可為空白</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消結轉註記,可再次結轉,但需先行刪除薪資之出勤資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>存檔不成功,請重存!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消完成</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>payroll_transfer::transfer_run</name>
         <message>
             <source>期間不可為空白</source>
@@ -8094,6 +8155,14 @@
         <message>
             <source>資料讀取失敗,請確認!!
 %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>所選擇的範圍無請假資料，請確認</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>所選擇範圍請假資料已結轉過，請確認</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -8763,6 +8832,26 @@
         </message>
         <message>
             <source>通訊地址</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>薪資項目查詢視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>項目代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>項  目  名  稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>＋／－</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>預設金額</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -1,7 +1,9 @@
 #include "payroll_transfer/transfer_run.h"
 
 #include "core/messages.h"
+#include "absence/written_arithmetic.h"
 #include "payroll_transfer/day_settlement.h"
+#include "payroll_transfer/leave_kind_map.h"
 #include "payroll_transfer/settlement_store.h"
 #include "platform/db/query.h"
 #include "platform/text/big5_collation.h"
@@ -11,11 +13,13 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 
 namespace deruriro::payroll_transfer {
 namespace {
 
 constexpr int kEmployeeNumberWidth = 10; // SALES.salesno
+constexpr int kShiftCodeWidth = 4;       // WKDITEM.worktype
 
 const char* const kBlankPeriod = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "期間不可為空白");
 const char* const kAlreadyTransferred = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "所選擇的範圍有已轉資料，請確認");
@@ -26,6 +30,8 @@ const char* const kLinkedOnServer =
     QT_TRANSLATE_NOOP("payroll_transfer::transfer_run",
                       "資料存於資料庫伺服器時,無法連結人事薪資資料夾,結轉資料不能寫入人事薪資系統:伺服器的交易不能包含資料夾中的檔案。"
                       "請先取消「連結人事薪資」的設定");
+const char* const kNoLeaveInRange = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "所選擇的範圍無請假資料，請確認");
+const char* const kLeaveTransferred = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "所選擇範圍請假資料已結轉過，請確認");
 const char* const kReadFailed = QT_TRANSLATE_NOOP("payroll_transfer::transfer_run", "資料讀取失敗,請確認!!\n%1");
 
 core::Message said(const char* text)
@@ -137,18 +143,104 @@ std::function<db::Result<bool>(db::Database&)> markedLineTest(const TransferRequ
     };
 }
 
-} // namespace
-
-PlannedTransfer planTransfer(db::Database& db, const TransferRequest& request, const TransferOptions& options)
+// The leave lines of the range and the period that take part: approved ones only with 1:245 '1'.
+std::vector<LeaveLine> takenLeaveLines(punches::PeriodData& period, const TransferRequest& request,
+                                       const EmployeeRange& range, bool approvedOnly)
 {
-    if (!request.from.isValid() || !request.to.isValid())
-        return stop(TransferOutcome::BlankPeriod, said(kBlankPeriod));
-    // No folder joins a server's transaction; writing the program's own personnel data instead
-    // would report a transfer that never reached payroll.
-    if (options.payrollLinked && db.engineKind() != db::EngineKind::Sqlite)
-        return stop(TransferOutcome::LinkedOnServer, said(kLinkedOnServer));
-    if (request.leaveOnly)
-        return stop(TransferOutcome::LeaveOnly, {});
+    std::vector<LeaveLine> taken;
+    for (LeaveLine& line : period.leaveLines({request.from, request.to, std::pair{range.from(), range.to()}}))
+        if (!approvedOnly || line.approved)
+            taken.push_back(std::move(line));
+    return taken;
+}
+
+// Employee, day and leave name (trimmed), in that order; numbers and names in Big5 order.
+struct LeaveSumKey {
+    QString salesno;
+    QDate day;
+    QString srtype;
+    bool operator<(const LeaveSumKey& o) const
+    {
+        if (const int c = text::compareBig5(salesno, o.salesno))
+            return c < 0;
+        if (day != o.day)
+            return day < o.day;
+        return text::compareBig5(srtype, o.srtype) < 0;
+    }
+};
+
+PlannedTransfer planLeaveTransfer(db::Database& db, const TransferRequest& request, const TransferOptions& options)
+{
+    const EmployeeRange range(request.employeeFrom, request.employeeTo);
+    const bool approvedOnly = options.settlement.approvedLeaveOnly;
+    punches::PeriodStore period(db);
+    const std::vector<LeaveLine> lines = takenLeaveLines(period, request, range, approvedOnly);
+    if (!period.readFailure().isEmpty())
+        return stop(TransferOutcome::ReadFailed, readFailed(period.readFailure()), period.readFailure());
+    if (lines.empty())
+        return stop(TransferOutcome::NothingInRange, said(kNoLeaveInRange));
+    if (std::any_of(lines.begin(), lines.end(), [](const LeaveLine& l) { return l.clsmark == 1; }))
+        return stop(TransferOutcome::AlreadyTransferred, said(kLeaveTransferred));
+
+    SettlementStore store(db);
+    const personnel::EmployeeDirectory directory(store.employees());
+    const shifts::ShiftCalendar calendar({}, store.scheduleRows(), {}, options.settlement.schedule);
+    if (!store.readFailure().isEmpty())
+        return stop(TransferOutcome::ReadFailed, readFailed(store.readFailure()), store.readFailure());
+    auto departments = departmentNames(db);
+    if (!departments)
+        return stop(TransferOutcome::ReadFailed, readFailed(detailOf(departments.error())), detailOf(departments.error()));
+
+    TransferPlan plan;
+    plan.leaveOnly = true;
+    plan.marks.table = u"SRITEM"_qs;
+    std::map<LeaveSumKey, double> sums;
+    for (const LeaveLine& line : lines) {
+        plan.marks.rowIds.push_back(line.rowId);
+        double& sum = sums[{text::trimRight(line.salesno), line.tradedate, text::trimBlanks(line.srtype)}];
+        sum = absence::writtenSum(sum, line.srday);
+    }
+    plan.marks.alreadyTransferred = [request, range, approvedOnly](db::Database& db) -> db::Result<bool> {
+        punches::PeriodStore again(db);
+        const std::vector<LeaveLine> now = takenLeaveLines(again, request, range, approvedOnly);
+        if (again.failure())
+            return *again.failure();
+        return std::any_of(now.begin(), now.end(), [](const LeaveLine& l) { return l.clsmark == 1; });
+    };
+
+    const LeaveKindMap kinds(options.settlement.customLeave);
+    for (const auto& [key, sum] : sums) {
+        if (plan.employees.empty() || plan.employees.back().salesno != key.salesno) {
+            EmployeeTransfer transfer;
+            transfer.salesno = key.salesno;
+            if (const personnel::EmployeeRecord* e = directory.find(key.salesno)) {
+                transfer.deptno = e->deptno;
+                const QString dept = text::trimRight(e->deptno);
+                transfer.deptname = dept.isEmpty() ? QString() : departments->value(dept);
+            }
+            transfer.datadate = request.today;
+            plan.employees.push_back(std::move(transfer));
+        }
+        PayrollDay day;
+        day.salesno = key.salesno;
+        day.tradedate = key.day;
+        if (const shifts::ScheduleRow* row = calendar.scheduledRow(key.salesno, key.day))
+            day.worktype = text::trimRight(text::cutToWidth(row->worktype, kShiftCodeWidth));
+        const std::optional<LeaveKind> kind = kinds.kindOf(key.srtype);
+        if (kind) {
+            LeaveDays days;
+            days.add(*kind, sum);
+            days.writeTo(day, options.settlement.compLeaveField);
+        }
+        const double workday = kind ? absence::writtenDifference(1, sum) : 1;
+        day.workday = workday > 0 ? workday : 0;
+        plan.employees.back().addDay(std::move(day));
+    }
+    return {std::move(plan), {}};
+}
+
+PlannedTransfer planPeriodTransfer(db::Database& db, const TransferRequest& request, const TransferOptions& options)
+{
 
     SettlementStore store(db);
     LoadedRecords loaded = loadSettlementRecords(store, request.from, request.to);
@@ -202,13 +294,30 @@ PlannedTransfer planTransfer(db::Database& db, const TransferRequest& request, c
         }
         plan.employees.push_back(std::move(transfer));
     }
+    return {std::move(plan), {}};
+}
 
-    auto stored = readRunningTotals(db, plan.employees, false);
+} // namespace
+
+PlannedTransfer planTransfer(db::Database& db, const TransferRequest& request, const TransferOptions& options)
+{
+    if (!request.from.isValid() || !request.to.isValid())
+        return stop(TransferOutcome::BlankPeriod, said(kBlankPeriod));
+    // No folder joins a server's transaction; writing the program's own personnel data instead
+    // would report a transfer that never reached payroll.
+    if (options.payrollLinked && db.engineKind() != db::EngineKind::Sqlite)
+        return stop(TransferOutcome::LinkedOnServer, said(kLinkedOnServer));
+    PlannedTransfer planned = request.leaveOnly ? planLeaveTransfer(db, request, options)
+                                                : planPeriodTransfer(db, request, options);
+    if (!planned.plan)
+        return planned;
+    const std::vector<EmployeeTransfer>& employees = planned.plan->employees;
+    auto stored = readRunningTotals(db, employees, false);
     if (!stored)
         return stop(TransferOutcome::ReadFailed, readFailed(detailOf(stored.error())), detailOf(stored.error()));
-    if (const std::optional<core::Message> refusal = payrollValueRefusal(db, plan.employees, *stored))
+    if (const std::optional<core::Message> refusal = payrollValueRefusal(db, employees, *stored))
         return stop(TransferOutcome::BadValue, *refusal);
-    return {std::move(plan), {}};
+    return planned;
 }
 
 TransferResult saveTransfer(db::Database& db, core::MessageService& messages, const TransferOptions& options,
@@ -229,7 +338,7 @@ TransferResult saveTransfer(db::Database& db, core::MessageService& messages, co
         break;
     case SaveStatus::AlreadyTransferred:
         result.outcome = TransferOutcome::AlreadyTransferred;
-        result.message = said(kAlreadyTransferred);
+        result.message = said(plan.leaveOnly ? kLeaveTransferred : kAlreadyTransferred);
         break;
     case SaveStatus::Failed:
         result.outcome = TransferOutcome::SaveFailed;

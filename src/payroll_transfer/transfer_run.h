@@ -3,7 +3,8 @@
 // service (settled from the records read once), a total row with a transfer number of its own and
 // additions to his running totals; the period's lines of punching employees are marked so that none
 // is paid twice. Every refusal comes before a number is taken; the save is all or nothing across
-// both containers. The run keeps nothing between runs.
+// both containers. The leave-only transfer plans its rows from the leave lines alone and shares
+// the checks, the numbers and the save. The run keeps nothing between runs.
 #pragma once
 #include "core/messages.h"
 #include "payroll_transfer/payroll_save.h"
@@ -23,6 +24,7 @@ struct TransferRequest {
     QString employeeFrom, employeeTo;
     QDate transferDate; // written on every row of the run
     bool leaveOnly = false; // the leave-only transfer runs instead
+    QDate today;            // the working date: the leave-only transfer's rows carry it, not the transfer date
 };
 
 struct TransferOptions {
@@ -35,10 +37,9 @@ enum class TransferOutcome {
     Saved,
     BlankPeriod,
     LinkedOnServer,     // the payroll link with the data on a database server
-    LeaveOnly,          // handed over to the leave-only transfer: nothing read, nothing shown
     ReadFailed,
     AlreadyTransferred, // a line of the range is marked, when read or again inside the save
-    NothingInRange,
+    NothingInRange,     // no line and no employee; for the leave-only transfer no leave line
     BadValue,           // a day the settlement refuses, or a value a payroll field cannot hold
     NoNumbers,
     SaveFailed,
@@ -46,7 +47,7 @@ enum class TransferOutcome {
 
 struct TransferResult {
     TransferOutcome outcome = TransferOutcome::SaveFailed;
-    core::Message message;       // what the box shows; no text for LeaveOnly
+    core::Message message;       // what the box shows
     QString detail;              // what the database said, for a failed read, take or save
     std::vector<QString> numbers; // taken for the run, used up whatever the save did
 };
@@ -55,6 +56,7 @@ struct TransferResult {
 struct TransferPlan {
     std::vector<EmployeeTransfer> employees; // by employee number
     LineMarks marks;                         // the period's lines of punching employees in the range
+    bool leaveOnly = false;                  // the leave lines are marked, not the attendance lines
 };
 
 struct PlannedTransfer {
@@ -62,7 +64,9 @@ struct PlannedTransfer {
     TransferResult stop; // when there is no plan
 };
 
-// Steps up to the settled rows and their checks; writes nothing.
+// Steps up to the settled rows and their checks; writes nothing. With the box ticked, the leave-only
+// transfer: one day row per employee, day and leave name of the range's leave lines (approved ones
+// only with 1:245 '1'), whatever the employee's flags and dates, dated the working date.
 PlannedTransfer planTransfer(db::Database& db, const TransferRequest& request, const TransferOptions& options);
 // The numbers, then the save.
 TransferResult saveTransfer(db::Database& db, core::MessageService& messages, const TransferOptions& options,

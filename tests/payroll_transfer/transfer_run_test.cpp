@@ -285,13 +285,15 @@ TEST_P(TransferRun, EdgeCasesOfTheRun)
         {"no line and no employee in the range", [](TransferRun&) {},
          [](const TransferRun& t) { return t.request(1, 4, "E50", "E60"); }, O::NothingInRange,
          "所選擇的範圍無資料，請確認", 0, 0, 0},
-        {"the leave-only box hands over without a word", [](TransferRun&) {},
+        {"the leave-only box runs the leave-only transfer instead", [](TransferRun& t) {
+             t.line("D1", 1, "E01", 1, "A", "0800", "1700");
+         },
          [](const TransferRun& t) {
              TransferRequest r = t.request();
              r.leaveOnly = true;
              return r;
          },
-         O::LeaveOnly, "", 0, 0, 0},
+         O::NothingInRange, "所選擇的範圍無請假資料，請確認", 0, 0, 0},
         {"a shift of no hours stops the run before a number is taken",
          [](TransferRun& t) {
              t.shift("Z", "0800", "0800", "", "", 0, 0, "0500", 0);

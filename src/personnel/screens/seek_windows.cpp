@@ -55,6 +55,14 @@ std::vector<SeekWindowConfig> seekWindows()
           {u"edu"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "學    歷"))},
           {u"add2"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "通訊地址"))}},
          false},
+        {u"seeksitem"_qs,
+         translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "薪資項目查詢視窗")),
+         u"SITEM_SV"_qs,
+         {{u"sitemno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "項目代號"))},
+          {u"itemname"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "項  目  名  稱"))},
+          {u"itemtype"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "＋／－"))},
+          {u"payprice"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "預設金額"))}},
+         false},
     };
 }
 

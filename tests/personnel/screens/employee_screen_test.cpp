@@ -19,6 +19,8 @@
 #include "framework/screens/choice_inputs.h"
 #include "personnel/screens/employee_screen.h"
 #include "personnel/screens/screens_fixture.h"
+#include "personnel/screens/seek_windows.h"
+#include "framework/screens/show_grid.h"
 #include "core/messages.h"
 #include "core/settings_value.h"
 #include "platform/db/row_set.h"
@@ -427,6 +429,33 @@ TEST_F(EmployeeScreenTest, TheLineCellsAsTheCursorEntersThem)
     EXPECT_EQ(columnOf(*s->lines().family, "famidno").value(0).trimmed(), "B2");
     // The grid shows the item's sign and name beside its code.
     EXPECT_EQ(g->model()->index(0, 2).data(Qt::DisplayRole).toString().isEmpty(), false);
+}
+
+TEST_F(EmployeeScreenTest, F2InThePayItemCellPicksTheItemCode)
+{
+    EmployeeScreen* s = openScreen();
+    press(s, ToolbarButton::Edit);
+    framework::RowSetGrid* g = s->lineGrid(3)->grid();
+    s->pages()->setCurrentIndex(2);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    g->edit(g->currentIndex());
+    QTest::qWait(20);
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_TRUE(cell);
+    QString caption;
+    QStringList listed;
+    whenShown<SeekWindow>([&](SeekWindow& w) {
+        caption = w.window()->windowTitle();
+        listed = columnOf(*w.list(), "sitemno");
+        w.showGrid()->grid()->setCurrentIndex(w.showGrid()->grid()->model()->index(1, 0));
+        QTest::mouseClick(w.showGrid()->okButton(), Qt::LeftButton);
+    });
+    QTest::keyClick(cell, Qt::Key_F2);
+    EXPECT_EQ(caption, "薪資項目查詢視窗");
+    EXPECT_EQ(listed, (QStringList{"A01", "L01"})); // from the code in the cell
+    ASSERT_TRUE(s->lineGrid(3)->commitEdit());
+    EXPECT_EQ(columnOf(*s->lines().items, "sitemno"), QStringList{"L01"});
 }
 
 TEST_F(EmployeeScreenTest, TheAttachmentWindowWritesOnlyWhileEditing)

@@ -25,6 +25,9 @@ protected:
             {{{"orgno", C("O1")}, {"orgname", C("總公司")}, {"deptleve", N(1)}, {"datadate", D(2024, 1, 2)}}});
         put("JOBGRADE", {{{"jobno", C("J1")}, {"jobgrade", C("專員")}}, {{"jobno", C("J2")}, {"jobgrade", C("經理")}}});
         put("INTVIEW", {{{"tradeno", C("P2")}, {"salesname", C("陳美玲")}}, {{"tradeno", C("P1")}, {"salesname", C("林一")}}});
+        put("SITEM", {{{"sitemno", C("S20")}, {"itemname", C("伙食津貼")}, {"itemtype", C("+")}, {"payprice", N(2400)}},
+                      {{"sitemno", C("S10")}, {"itemname", C("勞保費")}, {"itemtype", C("-")}, {"payprice", N(800)}},
+                      {{"sitemno", C("S30")}, {"itemname", C("全勤獎金")}, {"itemtype", C("+")}}});
     }
 
     // Opens the window by name over the workspace with `value`; `act` runs on it once it shows.
@@ -72,6 +75,9 @@ TEST_F(SeekWindowsTest, CancelAndEscAnswerNothing)
               std::nullopt);
     EXPECT_EQ(pick("seekdept", {}, [](SeekWindow& w) { QTest::keyClick(w.showGrid()->grid(), Qt::Key_Escape); }),
               std::nullopt);
+    EXPECT_EQ(pick("seeksitem", u"S99"_qs,
+                   [](SeekWindow& w) { QTest::mouseClick(w.showGrid()->cancelButton(), Qt::LeftButton); }),
+              std::nullopt);
 }
 
 TEST_F(SeekWindowsTest, EachWindowsCaptionViewHeadersAndPlace)
@@ -115,6 +121,10 @@ TEST_F(SeekWindowsTest, EachWindowsCaptionViewHeadersAndPlace)
          {"人才編號", "建檔日期", "姓    名", "身份證號", "專長1", "學    歷", "通訊地址"},
          {"P1", "P2"},
          false},
+        {"seeksitem", "薪資項目查詢視窗", "SITEM_SV", u"S20"_qs, {"項目代號", "項  目  名  稱", "＋／－", "預設金額"},
+         {"S20", "S30"}, false},
+        {"seeksitem", "薪資項目查詢視窗", "SITEM_SV", u"S99"_qs, {"項目代號", "項  目  名  稱", "＋／－", "預設金額"},
+         {}, false},
     };
     area.move(120, 90);
     area.show();
