@@ -235,7 +235,7 @@ void LeaveSearch::ok()
     db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
                                              : db::Result<db::RowSet*>(searched.error());
     if (!found) {
-        core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
         result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
     } else {

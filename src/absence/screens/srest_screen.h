@@ -98,7 +98,8 @@ private:
     // The leave type picked or typed: the header holds it as a save would store it.
     void typeChanged(const QString& typed);
     void showDepartment(const QString& deptno);
-    void showMessage(const QString& text);
+    void showMessage(const core::Message& message);
+    void showError(const db::Error& error);
     bool editing();
 
     std::unique_ptr<Ui::Srest> ui_;
