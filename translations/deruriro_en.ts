@@ -1229,7 +1229,7 @@
     </message>
 </context>
 <context>
-    <name>Overwork</name>
+    <name>OverworkScreen</name>
     <message>
         <source>加班登錄管理系統</source>
         <translation type="unfinished"></translation>
@@ -1614,7 +1614,7 @@
     </message>
 </context>
 <context>
-    <name>Srest</name>
+    <name>SrestScreen</name>
     <message>
         <source>人員請假登錄管理系統</source>
         <translation type="unfinished"></translation>

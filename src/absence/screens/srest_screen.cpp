@@ -3,6 +3,7 @@
 #include "absence/approval_block_rules.h"
 #include "absence/leave_searches.h"
 #include "absence/screens/approval_block.h"
+#include "absence/screens/leave_search.h"
 #include "absence/screens/leave_windows.h"
 #include "core/document_kinds.h"
 #include "core/field_text.h"
@@ -21,7 +22,7 @@
 #include "punches/attendance_store.h"
 #include "shell/sign_off_route.h"
 
-#include "ui_srest.h"
+#include "ui_srest_screen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ const QString kColumnMask = u"11111101"_qs;
 } // namespace
 
 SrestScreen::SrestScreen(framework::ScreenHost& host, std::optional<LeaveDayOpening> opening, QWidget* parent)
-    : RecordScreen(host, u"srest"_qs, parent), ui_(std::make_unique<Ui::Srest>()),
+    : RecordScreen(host, u"srest"_qs, parent), ui_(std::make_unique<Ui::SrestScreen>()),
       options_(leaveDocumentOptionsFrom(host.services.settings)), opening_(std::move(opening))
 {
     ui_->setupUi(form());

@@ -21,7 +21,7 @@ class QComboBox;
 class QLabel;
 
 namespace Ui {
-class Srest;
+class SrestScreen;
 }
 
 namespace deruriro::personnel {
@@ -102,7 +102,7 @@ private:
     void showError(const db::Error& error);
     bool editing();
 
-    std::unique_ptr<Ui::Srest> ui_;
+    std::unique_ptr<Ui::SrestScreen> ui_;
     LeaveDocumentOptions options_;
     std::optional<LeaveDayOpening> opening_;
     db::RowSet* header_ = nullptr;

@@ -123,12 +123,15 @@ TEST_F(ScreenCatalogueTest, EveryScreenOpensInEnglishModeWithItsEnglishCaption)
     deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts language;
     const QHash<QString, QString> shown = checkAll();
+    bool anyEnglish = false;
     for (auto it = chinese.cbegin(); it != chinese.cend(); ++it) {
         if (!english.contains(it.value()))
             continue; // a caption the file leaves in Chinese
+        anyEnglish = true;
         EXPECT_TRUE(english.values(it.value()).contains(shown.value(it.key())))
             << it.key().toStdString() << ": " << shown.value(it.key()).toStdString();
     }
+    EXPECT_TRUE(anyEnglish) << "no caption of the catalogue has its English in the file";
 }
 
 } // namespace

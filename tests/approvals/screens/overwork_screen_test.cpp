@@ -5,6 +5,7 @@
 #include "overwork_fixture.h"
 
 #include "approvals/overtime_search.h"
+#include "approvals/screens/overtime_search.h"
 #include "approvals/screens/overtime_windows.h"
 #include "core/document_kinds.h"
 #include "daily/screens/day_window.h"
