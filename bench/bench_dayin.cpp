@@ -241,7 +241,7 @@ void screenSave(benchmark::State& state)
     for (auto _ : state) {
         const punches::CellCheck left =
             batch.editor.timeCellLeft(kEditedLine, punches::EditedCell::OutTime, nextOutTime(), true);
-        if (!left.accepted || !left.message.isEmpty())
+        if (!left.accepted || !left.message.text.isEmpty())
             throw std::runtime_error("the out-time cell was refused");
         batch.editor.prepareSave(kBatch);
         state.PauseTiming();

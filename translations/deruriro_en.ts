@@ -274,11 +274,11 @@
         <name>ButtonPager</name>
         <message>
             <source>上頁</source>
-            <translation type="unfinished" />
+            <translation>PgUp</translation>
         </message>
         <message>
             <source>下頁</source>
-            <translation type="unfinished" />
+            <translation>PgDn</translation>
         </message>
     </context>
     <context>
@@ -324,6 +324,10 @@
         <name>ChoiceButtons</name>
         <message>
             <source>S 最多只能選%1項</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>最多只能選%1項</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2572,6 +2576,105 @@
         </message>
     </context>
     <context>
+        <name>OverworkScreen</name>
+        <message>
+            <source>加班登錄管理系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>序        號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>登錄日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>連續加班</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部門代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部門名稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班期間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>啟日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>迄日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>合計</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>小時</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班原因</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>備註說明</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>簽核人員1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>核准日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>簽核人員2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>簽核人員3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>簽核人員4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>簽核人員5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>核准</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>核准人員</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>連續加班結轉</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>PBrcard</name>
         <message>
             <source>刷卡記錄資料列印視窗</source>
@@ -3305,6 +3408,65 @@
         </message>
     </context>
     <context>
+        <name>SrestScreen</name>
+        <message>
+            <source>人員請假登錄管理系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請假單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>登錄日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(非連續假,請分張建立)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部門代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部門名稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請假假別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>總天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>啟始日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>終止日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請假原因</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>註記說明</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>Srestadd</name>
         <message>
             <source>整批假單補單處理系統</source>
@@ -3809,6 +3971,13 @@
         </message>
     </context>
     <context>
+        <name>absence::approval_block_rules</name>
+        <message>
+            <source>無修改已審核單據之權限</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>absence::continuous_leave</name>
         <message>
             <source>啟始日與終止日輸入有誤,請檢查</source>
@@ -3840,6 +4009,20 @@
         <message>
             <source>存檔完成</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>absence::leave_lines</name>
+        <message>
+            <source>假別未輸入請檢查</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>absence::leave_searches</name>
+        <message>
+            <source>找不到資料表(%1)</source>
+            <translation>No table(%1)</translation>
         </message>
     </context>
     <context>
@@ -4099,6 +4282,462 @@
         </message>
     </context>
     <context>
+        <name>admin::parameter_registry</name>
+        <message>
+            <source>位(0..%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>否|是</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>是|否</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>其它1|其它2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>依實際時間| 依班別設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>流水號|自行輸入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[01]日期型態</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>台灣年|月日年|年月日|日月年</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[02]密碼檢查</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不使用|啟動密碼</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[03]背景顏色</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[04]暫存目錄</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[05]數量小數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[06]單價小數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[07]總價小數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[08](天)小數設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[09](小時)小數設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[10] 1天工時基準=</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>小時</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[11] 人事薪資路徑</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[12] 連結人事薪資</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[13]年資換算:  1年＝</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>天</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[14]年資換算:  1月＝</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[15] 班別型態</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>多班別|單一班別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[16] 轉人事薪資 遲到及早退</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>以次數|以分鐘計</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[17]平時第1類加班最高</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[18]平時第2類加班最高</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[19]平時第3類加班最高</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[20] 曠職</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>補休</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[21] 請假是否參考核准</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不參考|參考</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[22] 超過遲到早退上限</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不計遲到早退(用曠職計)|計遲到早退</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[23] 每日到工人員一覽表加上累計出勤天數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[24]出勤類別名稱(其他)1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(僅能輸入3個中文字或6個英文字)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[25] 啟動異動記錄</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[23] 排班表管理一單一日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[25]多班別上下班時間參照</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>班別資料|排班表</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>休假參照</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公休檔|排班表</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[26] 外出單建檔限單一員工</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>單號名稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>功能選擇</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>起始字元</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目前編碼</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[01]排班單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[02]出勤序號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[03]調班單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[04]請假登錄</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[05]人事出勤</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[06]領用單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[07]外出單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[08]記錄單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[09]加班登錄</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>刷卡記錄格式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>單日|自訂</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>起始位置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取幾位數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>卡號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(年只可取兩位或四位數值)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>民國年|西元年</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>月</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>時</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>分</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>固定取二碼</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>卡鐘位置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>卡        號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日        期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上班時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下班時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>*日期需依參數日期格式如 094.01.01</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>是否記錄中午上班時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料匯入方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>檔案|使用卡鐘匯入程式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>卡鐘匯入程式路徑</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(最多25個字)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>卡鐘匯入程式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(最多15個字)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(注意：卡鐘匯入程式安裝路徑不可放置於 \Program Files 資料匣內)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料下載位置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(最多20個字)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料下載所需時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>秒(最多999秒)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料匯入後刪除下載資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>刷卡資料匯入檢查班別上班跨夜設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[1] 當日出勤狀況表是否印出員工興趣嗜好</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[2] 出勤狀況日報表是否加上橫線</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[3] 記錄指定卡鐘進出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[4] 每日處理下之刷卡記錄管理系統中的假日/加班進/加班出/加班時數/遲到/早退欄位
+    是否可自行輸入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[5]彈性工時在人員請假登錄系統計算請假天數時,是否加班別午休時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[6]彈性工時出勤狀況日報表之上下班時間依</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[7]員工外出管理系統計算外出天數時,是否扣除班別午休時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[8]是否將不完整刷卡資料匯入系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>異常刷卡資料下班時間設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(設定時間不可為：2400、0000)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[9]員工外出管理系統計算外出時間時其上下班時間依</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[10]刷卡結轉人事出勤遲到早退計出勤天數扣項</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>僅能輸入3個中文字或 6 個英文字</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[%1]自訂假%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[17]請假單顯示時數一天時數計算基礎</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>否|依參數工時|依班別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[18]出勤狀況日報表請假資料顯示格式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>天|小時</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自訂格式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>單日格式</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>admin::rotating_backup</name>
         <message>
             <source>備份執行中請稍候......</source>
@@ -4195,6 +4834,114 @@
         <message>
             <source>共修覆%1個錯誤,修覆完成</source>
             <translation>Total fiexed%2errors,revised cover is complete</translation>
+        </message>
+    </context>
+    <context>
+        <name>approvals::adjust_windows</name>
+        <message>
+            <source>加班登錄資料管理調整劃面</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>approvals::approval_chain</name>
+        <message>
+            <source>核准人員未輸入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>核准日期未輸入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>無需核準資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>存檔不成功,請重存!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>資料已更新完成</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>approvals::approval_kinds</name>
+        <message>
+            <source>無未核准請假單</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>請假單:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>,煩請簽核人員進行請假簽核處理</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  請假單號:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>外出單:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>,煩請簽核人員進行外出簽核處理</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  外出單號:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>無未核准加班資料</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班管理單:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  加班管理單號:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>approvals::approval_notices</name>
+        <message>
+            <source>簽核內容簡述:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  員工名稱:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未設定郵件伺服器</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>傳送郵件中,共%1筆/目前第%2筆</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下列單據的通知郵件未送出:
+%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>通知郵件傳送完成!%1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>approvals::approval_store</name>
+        <message>
+            <source>找不到資料表(%1)</source>
+            <translation>No table(%1)</translation>
         </message>
     </context>
     <context>
@@ -4824,6 +5571,14 @@
             <source>名稱不正確(%1)</source>
             <translation>Invalid name(%1)</translation>
         </message>
+        <message>
+            <source>伺服器的回覆沒有資料</source>
+            <translation>The server's reply holds no rows</translation>
+        </message>
+        <message>
+            <source>伺服器的回覆沒有欄位(%1)</source>
+            <translation>The server's reply has no field(%1)</translation>
+        </message>
     </context>
     <context>
         <name>core::start_sequence</name>
@@ -4875,6 +5630,188 @@
         </message>
     </context>
     <context>
+        <name>daily::cell_rules</name>
+        <message>
+            <source>項次</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>出勤日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工名稱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>門禁卡號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部  門</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>班 別</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>假  日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上 班</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下 班</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班進</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班時數</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>遲到(分)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>早退(分)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中午進</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>說明</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>註記 %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>註記%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>刷卡狀況</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>daily::line_programs</name>
+        <message>
+            <source>假日扣午</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>將假日加班時數扣除班別午休時間</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>假日扣午程式調整</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>假日扣休調整檔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班取位</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班大於0.5以0.5h計;小於0.5不計</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班取位程式調整</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加班取位位調整檔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算1程式調整</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算1調整檔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算2程式調整</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算2調整檔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算3程式調整</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算3調整檔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算4程式調整</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選購計算4調整檔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>本功能請於新增或修改狀態下方能執行!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1(%2),不存在</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>程式%1編寫錯誤,請修正</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>第 %1 行: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>db::container_copy</name>
         <message>
             <source>無法備份 %1 至 %2</source>
@@ -4883,6 +5820,69 @@
         <message>
             <source>無法建立備份資料夾 %1</source>
             <translation>cannot create the backup folder %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>db::dbase_file</name>
+        <message>
+            <source>資料表 %1 的欄位 %2: %3</source>
+            <translation>table %1, field %2: %3</translation>
+        </message>
+        <message>
+            <source>資料表 %1 第 %2 筆的欄位 %3: %4</source>
+            <translation>table %1, record %2, field %3: %4</translation>
+        </message>
+        <message>
+            <source>文字中含有空字元</source>
+            <translation>a NUL byte inside the text</translation>
+        </message>
+        <message>
+            <source>含有 Big5 無法讀取的位元組</source>
+            <translation>bytes that code page 950 cannot read</translation>
+        </message>
+        <message>
+            <source>備註欄的區塊編號不是數字</source>
+            <translation>the memo's block number is no number</translation>
+        </message>
+        <message>
+            <source>備註檔 %1 不存在</source>
+            <translation>the memo file %1 is missing</translation>
+        </message>
+        <message>
+            <source>備註區塊 %1 超出備註檔</source>
+            <translation>the memo block %1 lies past the end of the memo file</translation>
+        </message>
+        <message>
+            <source>備註區塊 %1 的長度 %2 超出備註檔</source>
+            <translation>the memo block %1 is %2 bytes long, past the end of the memo file</translation>
+        </message>
+        <message>
+            <source>不是數字 (%1)</source>
+            <translation>no number (%1)</translation>
+        </message>
+        <message>
+            <source>不是日期 (%1)</source>
+            <translation>no date (%1)</translation>
+        </message>
+        <message>
+            <source>沒有任何欄位</source>
+            <translation>the table has no fields</translation>
+        </message>
+        <message>
+            <source>欄位名稱空白</source>
+            <translation>the field has no name</translation>
+        </message>
+        <message>
+            <source>欄位名稱重複</source>
+            <translation>the name is given to two fields</translation>
+        </message>
+        <message>
+            <source>不認得的欄位型態 %1</source>
+            <translation>the field type %1 is not known</translation>
+        </message>
+        <message>
+            <source>欄位超出記錄的長度</source>
+            <translation>the field reaches past the record</translation>
         </message>
     </context>
     <context>
@@ -9267,6 +10267,45 @@
         </message>
     </context>
     <context>
+        <name>reports::daily_report</name>
+        <message>
+            <source>%1小時</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1天</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>共%1天 %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>當日缺勤</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上班未刷卡</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下班未刷卡</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上班遲到</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>曠職%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下班早退</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>reports::daily_report_print</name>
         <message>
             <source>下列人員當日所屬任務編組超過18組,備註欄只列前18組,各編組仍照常列印:
@@ -9452,6 +10491,10 @@
         <message>
             <source>命令中斷</source>
             <translation>The command stopped</translation>
+        </message>
+        <message>
+            <source>逐筆條件執行中,不能開啟、關閉、選擇或寫入資料表</source>
+            <translation>A row's condition cannot open, close, select or write a table</translation>
         </message>
     </context>
     <context>
@@ -9655,6 +10698,17 @@
         <message>
             <source>S 讀取重量為0,請重試!</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>touch::table_road</name>
+        <message>
+            <source>沒有定義的資料表或欄位(%1)</source>
+            <translation>No such table or field(%1)</translation>
+        </message>
+        <message>
+            <source>伺服器的回覆無法讀取(%1)</source>
+            <translation>The server's reply cannot be read(%1)</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,8 @@
 #include "core/settings.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::absence {
 
 const ApprovalFields& leaveApprovalFields()
@@ -42,10 +44,11 @@ ApprovalInputs approvalInputs(const ApprovalSwitches& switches)
     return in;
 }
 
-std::optional<QString> approvedEditRefusal(double approved, const ApprovalSwitches& switches)
+std::optional<core::Message> approvedEditRefusal(double approved, const ApprovalSwitches& switches)
 {
     if (approvedStampShown(approved) && !switches.mayEditApprovals)
-        return u"S無修改已審核單據之權限"_qs;
+        return core::Message{core::MessageKind::Information,
+                             QCoreApplication::translate("absence::approval_block_rules", "無修改已審核單據之權限")};
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // approved stamp. The chain that signs the documents (approvals) writes the same fields: an
 // approved document is one whose flag holds 1.
 #pragma once
+#include "core/messages.h"
 #include "platform/db/row_set.h"
 #include "shell/sign_off_route.h"
 
@@ -54,7 +55,7 @@ ApprovalInputs approvalInputs(const ApprovalSwitches& switches);
 
 // The refusal of Edit on a document whose flag is `approved`: "S無修改已審核單據之權限" for an
 // approved document while the user may not edit approvals. Delete is never guarded.
-std::optional<QString> approvedEditRefusal(double approved, const ApprovalSwitches& switches);
+std::optional<core::Message> approvedEditRefusal(double approved, const ApprovalSwitches& switches);
 
 // Whether the approved stamp shows for a document whose flag is `approved`.
 bool approvedStampShown(double approved);

@@ -179,7 +179,7 @@ core::Message LeaveBatchCells::timeLeft(int row, TimeCell cell)
                                                  3, shifts, options_.fraction);
     if (outcome.daysWritten)
         set(row, "srday", db::Value::numeric(line.srday));
-    return outcome.message.isEmpty() ? core::Message{} : core::parseMessage(outcome.message);
+    return outcome.message;
 }
 
 void LeaveBatchCells::daysLeft(int row)

@@ -8,6 +8,8 @@
 #include "punches/attendance_store.h"
 #include "punches/options_from_settings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -24,10 +26,11 @@ LeaveDocumentOptions leaveDocumentOptionsFrom(const core::Settings& settings)
     return o;
 }
 
-std::optional<QString> leaveTypeRefusal(const QString& srtype)
+std::optional<core::Message> leaveTypeRefusal(const QString& srtype)
 {
     if (text::trimBlanks(srtype).isEmpty())
-        return kLeaveTypeMissing;
+        return core::Message{core::MessageKind::Information,
+                             QCoreApplication::translate("absence::leave_lines", "假別未輸入請檢查")};
     return std::nullopt;
 }
 

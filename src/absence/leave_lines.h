@@ -32,10 +32,8 @@ struct LeaveDocumentOptions {
 };
 LeaveDocumentOptions leaveDocumentOptionsFrom(const core::Settings& settings);
 
-inline const QString kLeaveTypeMissing = QStringLiteral("S 假別未輸入請檢查");
-
 // A save's refusal of a document whose leave type (as stored, `storedLeaveType`) is blank.
-std::optional<QString> leaveTypeRefusal(const QString& srtype);
+std::optional<core::Message> leaveTypeRefusal(const QString& srtype);
 
 class LeaveLines {
 public:

@@ -4,6 +4,8 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 #include <QHash>
 
 namespace deruriro::absence {
@@ -14,7 +16,7 @@ const QString kPersonnel = u"RZ"_qs;
 
 db::Error missing(const QString& what)
 {
-    return {db::ErrorKind::Definition, u"找不到資料表(%1)"_qs.arg(what), u"No table(%1)"_qs.arg(what), what};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("absence::leave_searches", "找不到資料表(%1)").arg(what), what};
 }
 
 const db::FieldDef* fieldOf(const db::TableDef& table, QStringView name)

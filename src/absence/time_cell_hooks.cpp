@@ -3,11 +3,10 @@
 #include "absence/written_arithmetic.h"
 #include "core/clock_time.h"
 #include "platform/text/big5_width.h"
+#include "punches/leave_conversion.h"
 
 namespace deruriro::absence {
 namespace {
-
-const QString kBadTime = QStringLiteral("S時間格式不合請確認(2400)");
 
 QString& stored(LeaveLine& line, TimeCell cell)
 {
@@ -31,7 +30,7 @@ TimeCellOutcome timeCellLeft(TimeCellHook hook, std::span<LeaveLine> lines, std:
     if (!document)
         stored(line, cell) = value;
     if (!core::isTimeCellText(value))
-        return {!document, kBadTime, false, std::nullopt};
+        return {!document, punches::badPunchTimeMessage(), false, std::nullopt};
 
     // The document's cell still holds the old value: the typed one stands in for it.
     const QString& start = document && cell == TimeCell::Start ? value : line.sttime;

@@ -5,6 +5,7 @@
 // keeps no total. The fraction itself is the same for both.
 #pragma once
 #include "absence/shift_day_fraction.h"
+#include "core/messages.h"
 
 #include <QString>
 #include <optional>
@@ -30,7 +31,7 @@ enum class TimeCellHook {
 
 struct TimeCellOutcome {
     bool accepted = true;        // false: the cell is not left (the leave document's refusal)
-    QString message;             // shown with msgbox when not empty ("S..." kind and text)
+    core::Message message;       // shown with msgbox when it has a text
     bool daysWritten = false;    // the line's srday holds the new fraction
     std::optional<double> total; // the header's srtday, when the leave document refreshed it
 };

@@ -9,12 +9,11 @@ namespace deruriro::admin {
 
 const std::vector<TitleField>& titleFields()
 {
+    // The boxes' captions are the form's.
     static const std::vector<TitleField> fields{
-        {u"公司名稱"_qs, u"_xtitle"_qs, 60},   {u"公司地址"_qs, u"_xaddress"_qs, 70},
-        {u"英文名稱"_qs, u"_xetitle"_qs, 70},  {u"英文地址"_qs, u"_xeaddress1"_qs, 70},
-        {QString(), u"_xeaddress2"_qs, 70},    {u"公司電話"_qs, u"_xtel"_qs, 30},
-        {u"傳真"_qs, u"_xfax"_qs, 30},         {u"電子信箱"_qs, u"_xmail"_qs, 70},
-        {u"公司網址 "_qs, u"_xip"_qs, 70},
+        {u"_xtitle"_qs, 60},     {u"_xaddress"_qs, 70}, {u"_xetitle"_qs, 70}, {u"_xeaddress1"_qs, 70},
+        {u"_xeaddress2"_qs, 70}, {u"_xtel"_qs, 30},     {u"_xfax"_qs, 30},    {u"_xmail"_qs, 70},
+        {u"_xip"_qs, 70},
     };
     return fields;
 }

@@ -15,7 +15,6 @@
 namespace deruriro::admin {
 
 struct TitleField {
-    QString label;   // empty for the second line of the English address
     QString setting; // `_xtitle` ...
     int width;       // Big5 bytes
 };

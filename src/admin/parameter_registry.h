@@ -70,7 +70,8 @@ struct SectionPlace {
 
 // Every control of the four pages, page by page, each page's rows in order.
 const std::vector<ParamControl>& parameterControls();
-const std::vector<SectionPlace>& sectionPlaces();
+// Both in the language installed now.
+std::vector<SectionPlace> sectionPlaces();
 // The control of that object name; null for none.
 const ParamControl* controlNamed(QStringView name);
 

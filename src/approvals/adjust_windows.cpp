@@ -1,17 +1,18 @@
 #include "approvals/adjust_windows.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::approvals {
 
-const std::vector<framework::AdjustWindowDef>& adjustWindows()
+std::vector<framework::AdjustWindowDef> adjustWindows()
 {
-    static const std::vector<framework::AdjustWindowDef> windows{
+    return {
         {u"scr_overwork"_qs,
          u"overwork"_qs,
-         u"加班登錄資料管理調整劃面"_qs,
+         QCoreApplication::translate("approvals::adjust_windows", "加班登錄資料管理調整劃面"),
          {{framework::AdjustEntry::Screen, framework::kScreenEntryLabel}},
          {}},
     };
-    return windows;
 }
 
 } // namespace deruriro::approvals

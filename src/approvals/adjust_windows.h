@@ -8,6 +8,7 @@
 
 namespace deruriro::approvals {
 
-const std::vector<framework::AdjustWindowDef>& adjustWindows();
+// Made in the language installed now.
+std::vector<framework::AdjustWindowDef> adjustWindows();
 
 } // namespace deruriro::approvals

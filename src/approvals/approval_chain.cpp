@@ -6,6 +6,8 @@
 #include "core/table_access.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::approvals {
 namespace {
 
@@ -60,7 +62,7 @@ db::Result<std::vector<NoticeRow>> saveSignatures(const KindDescriptor& kind, Ch
                                                   const QString& approver, const QDate& date,
                                                   const std::vector<TickedRow>& rows)
 {
-    auto lock = core::takeLock(services.db, services.messages, options.english, core::LockKind::Record);
+    auto lock = core::takeLock(services.db, services.messages, core::LockKind::Record);
     if (!lock)
         return lock.error();
     std::vector<NoticeRow> signedRows;
@@ -95,7 +97,7 @@ LoadOutcome loadWorkList(const KindDescriptor& kind, ChainServices services, con
 {
     const QString a = text::padToWidth(approver, kNumberWidth);
     if (text::trimBlanks(a).isEmpty()) {
-        core::msgbox(services.messages, options.english, u"S 核准人員未輸入"_qs);
+        core::msgbox(services.messages, core::MessageKind::Information, QCoreApplication::translate("approvals::approval_chain", "核准人員未輸入"));
         return LoadOutcome::ApproverMissing;
     }
     if (replaceList && !replaceList())
@@ -103,14 +105,14 @@ LoadOutcome loadWorkList(const KindDescriptor& kind, ChainServices services, con
 
     ApprovalStore store(services.db);
     const auto fail = [&](const db::Error& error) {
-        core::msgbox(services.messages, options.english, u'W' + error.text(options.english));
+        core::msgbox(services.messages, core::MessageKind::Stop, error.message);
         return LoadOutcome::Failed;
     };
     auto found = store.candidates(kind, a);
     if (!found)
         return fail(found.error());
     if (found->empty()) {
-        core::msgbox(services.messages, options.english, kind.nothingWaits);
+        core::msgbox(services.messages, core::MessageKind::Information, kindText(kind.nothingWaits));
         return LoadOutcome::NothingWaits;
     }
 
@@ -147,9 +149,9 @@ SignOffResult signOff(const KindDescriptor& kind, ChainServices services, const 
                       const QString& approver, const QDate& date, db::RowSet& workList)
 {
     SignOffResult result;
-    const auto say = [&](const QString& text) { core::msgbox(services.messages, options.english, text); };
+    const auto say = [&](const QString& text) { core::msgbox(services.messages, core::MessageKind::Information, text); };
     if (!date.isValid()) {
-        say(u"S 核准日期未輸入"_qs);
+        say(QCoreApplication::translate("approvals::approval_chain", "核准日期未輸入"));
         result.outcome = SignOffOutcome::DateMissing;
         return result;
     }
@@ -159,7 +161,7 @@ SignOffResult signOff(const KindDescriptor& kind, ChainServices services, const 
         workList.top();
     };
     if (rows.empty()) {
-        say(u"S無需核準資料"_qs);
+        say(QCoreApplication::translate("approvals::approval_chain", "無需核準資料"));
         emptyList();
         return result;
     }
@@ -168,12 +170,12 @@ SignOffResult signOff(const KindDescriptor& kind, ChainServices services, const 
     auto saved = saveSignatures(kind, services, options, store, approver, date, rows);
     if (!saved) {
         // A notice would ask the next approver for a document that is not yet his.
-        say(u"S存檔不成功,請重存!"_qs);
+        say(QCoreApplication::translate("approvals::approval_chain", "存檔不成功,請重存!"));
         result.outcome = SignOffOutcome::Failed;
         emptyList();
         return result;
     }
-    say(u"S資料已更新完成"_qs);
+    say(QCoreApplication::translate("approvals::approval_chain", "資料已更新完成"));
     result.outcome = SignOffOutcome::Saved;
     for (const NoticeRow& row : *saved)
         result.signedNumbers.push_back(row.number);

@@ -1,5 +1,7 @@
 #include "approvals/approval_kinds.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::approvals {
 
 const KindDescriptor& kindOf(DocumentKind kind)
@@ -12,12 +14,12 @@ const KindDescriptor& kindOf(DocumentKind kind)
                                       u"sender"_qs,
                                       {},
                                       u"SREST_SS"_qs,
-                                      u"S無未核准請假單"_qs,
+                                      QT_TRANSLATE_NOOP("approvals::approval_kinds", "無未核准請假單"),
                                       false,
                                       false,
-                                      u"請假單:"_qs,
-                                      u",煩請簽核人員進行請假簽核處理"_qs,
-                                      u"  請假單號:"_qs};
+                                      QT_TRANSLATE_NOOP("approvals::approval_kinds", "請假單:"),
+                                      QT_TRANSLATE_NOOP("approvals::approval_kinds", ",煩請簽核人員進行請假簽核處理"),
+                                      QT_TRANSLATE_NOOP("approvals::approval_kinds", "  請假單號:")};
     static const KindDescriptor outside{DocumentKind::OutsideWork,
                                         u"OUTSIDE"_qs,
                                         u"outsno"_qs,
@@ -26,12 +28,12 @@ const KindDescriptor& kindOf(DocumentKind kind)
                                         u"sender"_qs,
                                         {},
                                         u"OUTSIDE_CV"_qs,
-                                        u"S無未核准請假單"_qs,
+                                        QT_TRANSLATE_NOOP("approvals::approval_kinds", "無未核准請假單"),
                                         false,
                                         false,
-                                        u"外出單:"_qs,
-                                        u",煩請簽核人員進行外出簽核處理"_qs,
-                                        u"  外出單號:"_qs};
+                                        QT_TRANSLATE_NOOP("approvals::approval_kinds", "外出單:"),
+                                        QT_TRANSLATE_NOOP("approvals::approval_kinds", ",煩請簽核人員進行外出簽核處理"),
+                                        QT_TRANSLATE_NOOP("approvals::approval_kinds", "  外出單號:")};
     // The overtime subject keeps the leave wording (請假簽核) word for word.
     static const KindDescriptor overtime{DocumentKind::Overtime,
                                          u"OVERWORK"_qs,
@@ -41,12 +43,12 @@ const KindDescriptor& kindOf(DocumentKind kind)
                                          u"chksales"_qs,
                                          u"OVERITEM"_qs,
                                          u"OVERWORK_SS"_qs,
-                                         u"S無未核准加班資料"_qs,
+                                         QT_TRANSLATE_NOOP("approvals::approval_kinds", "無未核准加班資料"),
                                          true,
                                          true,
-                                         u"加班管理單:"_qs,
-                                         u",煩請簽核人員進行請假簽核處理"_qs,
-                                         u"  加班管理單號:"_qs};
+                                         QT_TRANSLATE_NOOP("approvals::approval_kinds", "加班管理單:"),
+                                         QT_TRANSLATE_NOOP("approvals::approval_kinds", ",煩請簽核人員進行請假簽核處理"),
+                                         QT_TRANSLATE_NOOP("approvals::approval_kinds", "  加班管理單號:")};
     switch (kind) {
     case DocumentKind::Leave: return leave;
     case DocumentKind::OutsideWork: return outside;
@@ -54,5 +56,7 @@ const KindDescriptor& kindOf(DocumentKind kind)
     }
     return overtime;
 }
+
+QString kindText(const char* text) { return QCoreApplication::translate("approvals::approval_kinds", text); }
 
 } // namespace deruriro::approvals

@@ -21,18 +21,22 @@ struct KindDescriptor {
     QString finalApprover; // written with the signature that ends the route
     QString stampedLines;  // the line table stamped at final approval; empty when none
     QString workList;      // the read-only view the load fills
-    QString nothingWaits;  // the load's message when no document waits for the approver
+    const char* nothingWaits; // the load's message when no document waits for the approver (marked)
     bool skipsApproved;    // the sign-off leaves a header already approved untouched
     bool defaultNeedsLogin; // the approver field's default applies only with 1:40 and 5:2 '1'
     // The notice: subject lead + number + subject tail; the text names the number after numberLabel.
-    QString subjectLead;
-    QString subjectTail;
-    QString numberLabel;
+    // Marked for translation: shown through kindText.
+    const char* subjectLead;
+    const char* subjectTail;
+    const char* numberLabel;
 
     QString slot(int k) const { return slotPrefix + QString::number(k); }
     QString date(int k) const { return datePrefix + QString::number(k); }
 };
 
 const KindDescriptor& kindOf(DocumentKind kind);
+
+// One of a descriptor's texts in the language installed now.
+QString kindText(const char* text);
 
 } // namespace deruriro::approvals

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace deruriro::approvals {
@@ -30,9 +31,11 @@ NoticeText noticeText(const KindDescriptor& kind, const QString& number, const s
 {
     const QString crlf = u"\r\n"_qs;
     NoticeText t;
-    t.subject = kind.subjectLead + text::trimBlanks(number) + kind.subjectTail;
-    t.body = u"簽核內容簡述:"_qs + crlf + kind.numberLabel + text::padToWidth(number, kNumberWidth) + crlf
-             + u"  員工名稱:"_qs + (employeeName ? text::padToWidth(*employeeName, 20) : QString());
+    t.subject = kindText(kind.subjectLead) + text::trimBlanks(number) + kindText(kind.subjectTail);
+    t.body = QCoreApplication::translate("approvals::approval_notices", "簽核內容簡述:") + crlf
+             + kindText(kind.numberLabel) + text::padToWidth(number, kNumberWidth) + crlf
+             + QCoreApplication::translate("approvals::approval_notices", "  員工名稱:")
+             + (employeeName ? text::padToWidth(*employeeName, 20) : QString());
     return t;
 }
 
@@ -62,11 +65,12 @@ NoticeReport sendNotices(const KindDescriptor& kind, const std::vector<NoticeRow
             failures << number + u':' + reason;
         };
         if (noServer) {
-            fail(u"未設定郵件伺服器"_qs);
+            fail(QCoreApplication::translate("approvals::approval_notices", "未設定郵件伺服器"));
             continue;
         }
-        core::msgbox(messages, options.english,
-                     u"C傳送郵件中,共"_qs + rightAligned(report.count) + u"筆/目前第"_qs + rightAligned(n) + u"筆"_qs);
+        core::msgbox(messages, core::MessageKind::Status,
+                     QCoreApplication::translate("approvals::approval_notices", "傳送郵件中,共%1筆/目前第%2筆")
+                         .arg(rightAligned(report.count), rightAligned(n)));
         const auto name = store.employeeName(row->salesno);
         if (!name) {
             fail(name.error().message);
@@ -83,9 +87,12 @@ NoticeReport sendNotices(const KindDescriptor& kind, const std::vector<NoticeRow
     }
     messages.clearStatus();
     if (!failures.isEmpty())
-        core::msgbox(messages, options.english, u"W下列單據的通知郵件未送出:\n"_qs + failures.join(u'\n'));
+        core::msgbox(messages, core::MessageKind::Stop,
+                     QCoreApplication::translate("approvals::approval_notices", "下列單據的通知郵件未送出:\n%1")
+                         .arg(failures.join(u'\n')));
     else
-        core::msgbox(messages, options.english, u"S通知郵件傳送完成!"_qs + folder);
+        core::msgbox(messages, core::MessageKind::Information,
+                     QCoreApplication::translate("approvals::approval_notices", "通知郵件傳送完成!%1").arg(folder));
     return report;
 }
 

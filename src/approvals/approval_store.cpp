@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 namespace deruriro::approvals {
@@ -10,7 +12,7 @@ namespace {
 
 db::Error missing(const QString& what)
 {
-    return {db::ErrorKind::Definition, u"找不到資料表(%1)"_qs.arg(what), u"No table(%1)"_qs.arg(what), what};
+    return {db::ErrorKind::Definition, QCoreApplication::translate("approvals::approval_store", "找不到資料表(%1)").arg(what), what};
 }
 
 const db::FieldDef* findField(const db::TableDef& table, const QString& name)

@@ -15,7 +15,6 @@ ApprovalOptions approvalOptionsFrom(const core::Settings& settings)
     o.passwordControl = settings.isOn(core::Mark::PasswordControl);
     o.approvalModule = settings.isOn(core::Mark::ApprovalModule);
     o.sendsNotices = settings.isOn(core::Mark::ApprovalNoticeMail);
-    o.english = settings.isEnglish();
     o.user = settings.text(u"_xnowuser");
     o.mailServer = core::smtpServerFromSettings(settings);
     return o;

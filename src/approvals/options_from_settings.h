@@ -18,7 +18,6 @@ struct ApprovalOptions {
     bool passwordControl = false; // 1:40 '1'
     bool approvalModule = false;  // 5:2 '1'
     bool sendsNotices = false;    // 5:161 '1'
-    bool english = false;         // 0:97 '!': the boxes' titles (these messages have no English)
     QString user;                 // `_xnowuser`, the logged-in user's id
     mail::SmtpServer mailServer;  // the notices' server, its password sealed
 };

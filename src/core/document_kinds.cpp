@@ -39,7 +39,7 @@ const DocumentKindDef& documentKind(DocumentKind kind) { return kKinds[size_t(ki
 Numbering numberingOf(const Settings& settings, DocumentKind kind)
 {
     const DocumentKindDef& k = documentKind(kind);
-    return {settings.character(k.numbering) == u'0', settings.character(k.prefix), settings.isEnglish()};
+    return {settings.character(k.numbering) == u'0', settings.character(k.prefix)};
 }
 
 CounterRequest counterRequest(DocumentKind kind, QChar prefix, QChar mode)
@@ -64,13 +64,13 @@ CounterRequest counterRequest(DocumentKind kind, QChar prefix, QChar mode)
 db::Result<QString> peekDocumentNumber(db::Database& db, MessageService& messages, const Settings& settings,
                                        DocumentKind kind)
 {
-    return getbotno(db, messages, settings.isEnglish(), counterRequest(kind, numberingOf(settings, kind).prefix, u'0'));
+    return getbotno(db, messages, counterRequest(kind, numberingOf(settings, kind).prefix, u'0'));
 }
 
 db::Result<QString> takeDocumentNumber(db::Database& db, MessageService& messages, const Settings& settings,
                                        DocumentKind kind)
 {
-    return getbotno(db, messages, settings.isEnglish(), counterRequest(kind, numberingOf(settings, kind).prefix, u'1'));
+    return getbotno(db, messages, counterRequest(kind, numberingOf(settings, kind).prefix, u'1'));
 }
 
 db::Result<NumberForSave> numberForSave(db::Database& db, MessageService& messages, DocumentKind kind,
@@ -81,7 +81,7 @@ db::Result<NumberForSave> numberForSave(db::Database& db, MessageService& messag
     QString number = shown;
     if (numbering.serial) {
         db::Result<QString> taken =
-            getbotno(db, messages, numbering.english, counterRequest(kind, numbering.prefix, u'1'));
+            getbotno(db, messages, counterRequest(kind, numbering.prefix, u'1'));
         if (!taken)
             return taken.error();
         number = *taken;

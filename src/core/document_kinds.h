@@ -45,7 +45,6 @@ const DocumentKindDef& documentKind(DocumentKind kind);
 struct Numbering {
     bool serial = false;
     QChar prefix = u' ';
-    bool english = false; // the language of the lock message a take may show
 };
 Numbering numberingOf(const Settings& settings, DocumentKind kind);
 

@@ -54,25 +54,11 @@ QString documentNumber(QChar prefix, int number);
 // a mode other than '0' and '1' is refused with a message in the system's words.
 // `count` must be 1 here (std::logic_error otherwise).
 db::Result<QString> getbotno(db::Database& db, MessageService& messages, const CounterRequest& request);
-// Compatibility, going away: the language is the installed one.
-inline db::Result<QString> getbotno(db::Database& db, MessageService& messages, bool /*english*/,
-                                    const CounterRequest& request)
-{
-    return getbotno(db, messages, request);
-}
-
 // `count` numbers under one counter lock, in one short write transaction (a take), or the numbers a
 // take would give (a peek). When the last of them would pass 99999 the whole block is refused and
 // nothing is written. A count of 0 gives none and touches nothing.
 db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages,
                                                const CounterRequest& request);
-// Compatibility, going away: the language is the installed one.
-inline db::Result<std::vector<QString>> getbotnoBlock(db::Database& db, MessageService& messages, bool /*english*/,
-                                                      const CounterRequest& request)
-{
-    return getbotnoBlock(db, messages, request);
-}
-
 // The save-time check of a new document's number, for every document screen that numbers its
 // documents: a blank number is refused (its lines would be stored under a blank key and shown in
 // every new document), and so is a number that `keyField` of `table` (in `container`) already holds
@@ -83,7 +69,5 @@ db::Result<NewNumberCheck> checkNewDocumentNumber(db::Database& db, const QStrin
 
 // What the screens say of a blank number: the words the schedule screens use.
 Message blankNumberMessage();
-// Compatibility, going away: the message with its kind letter glued on.
-inline const QString kBlankNumberMessage = QStringLiteral("S單號不可空白,請輸入單號");
 
 } // namespace deruriro::core

@@ -306,6 +306,5 @@ Message settingsFileMessage(SettingsFileStatus status)
     return {};
 }
 
-Message settingsFileMessage(SettingsFileStatus status, bool /*english*/) { return settingsFileMessage(status); }
 
 } // namespace deruriro::core

@@ -59,7 +59,5 @@ SettingsWriteResult writeSettingsFile(const QString& path, const Settings& setti
 
 // The message for a failed read or write; none (kind None) for Ok.
 Message settingsFileMessage(SettingsFileStatus status);
-// Compatibility, going away: the language is the installed one.
-Message settingsFileMessage(SettingsFileStatus status, bool english);
 
 } // namespace deruriro::core

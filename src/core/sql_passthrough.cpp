@@ -26,14 +26,14 @@ db::Error noConnection()
 
 db::Error noResultSet()
 {
-    return {db::ErrorKind::Engine, QStringLiteral("伺服器的回覆沒有資料"), QStringLiteral("The server's reply holds no rows"),
+    return {db::ErrorKind::Engine, QCoreApplication::translate("core::sql_passthrough", "伺服器的回覆沒有資料"),
             QStringLiteral("no result set")};
 }
 
 db::Error noResultField(const QString& field)
 {
-    return {db::ErrorKind::Definition, QStringLiteral("伺服器的回覆沒有欄位(%1)").arg(field),
-            QStringLiteral("The server's reply has no field(%1)").arg(field), field};
+    return {db::ErrorKind::Definition,
+            QCoreApplication::translate("core::sql_passthrough", "伺服器的回覆沒有欄位(%1)").arg(field), field};
 }
 
 db::Error badName(const QString& name)

@@ -44,7 +44,6 @@ Message lockMessage(LockKind kind)
             QCoreApplication::translate("core::table_access", "目前記錄被鎖定,請重試")};
 }
 
-QString lockMessage(LockKind kind, bool /*english*/) { return u'S' + lockMessage(kind).text; }
 
 db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, LockKind kind, db::RowSet* rows)
 {

@@ -60,17 +60,8 @@ private:
     db::RowSet* rows_ = nullptr;
 };
 
-// Compatibility, going away: the language is the installed one.
-inline db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, bool /*english*/, LockKind kind,
-                                      db::RowSet* rows = nullptr)
-{
-    return takeLock(db, messages, kind, rows);
-}
-
 // The two lock messages.
 Message lockMessage(LockKind kind);
-// Compatibility, going away: the message with its kind letter glued on.
-QString lockMessage(LockKind kind, bool english);
 
 // One field descriptor of createdbf ("name C(10)", "n N(14,4)", "d D(8)", "x C(40)null", "f L",
 // "m M", "i I"; also T and G). Every field is NOT NULL with its empty value, so a "null" suffix is

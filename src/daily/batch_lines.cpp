@@ -4,6 +4,7 @@
 #include "core/document_lines.h"
 #include "platform/text/big5_width.h"
 #include "punches/attendance_store.h"
+#include "punches/leave_conversion.h"
 
 #include <algorithm>
 #include <numeric>
@@ -31,7 +32,7 @@ db::Value numberFor(const db::RowSet& rows, const char* field, double v)
 
 db::Error readError(const QString& message)
 {
-    return {db::ErrorKind::Engine, message, message, message};
+    return {db::ErrorKind::Engine, message, message};
 }
 
 } // namespace
@@ -129,7 +130,7 @@ void BatchLines::dateEntered(int position, bool editing, const QDate& today)
         (void)lines_.setValue("datadate", db::Value::date(today));
 }
 
-QString BatchLines::employeeLeft(int position, bool editing)
+core::Message BatchLines::employeeLeft(int position, bool editing)
 {
     if (!editing || position < 0 || position >= lines_.rowCount())
         return {};
@@ -138,7 +139,7 @@ QString BatchLines::employeeLeft(int position, bool editing)
         return {};
     const db::Result<Records> found = records(line);
     if (!found)
-        return u"W"_qs + found.error().message;
+        return {core::MessageKind::Stop, found.error().message};
     employeeCellLeft(line, editing, options_.lineEdit, found->calendar, found->employees, options_.restFlagFromCalendar);
     write(position, line);
     return {};
@@ -150,15 +151,15 @@ punches::CellCheck BatchLines::timeCellLeft(int position, punches::EditedCell ce
         return {};
     punches::AttendanceLine line = lineAt(lines_, position);
     if (!core::isTimeCellText(text))
-        return {false, punches::kBadTimeMessage};
+        return {false, punches::badPunchTimeMessage()};
     std::optional<Records> found;
-    QString failure;
+    core::Message failure;
     if (!text::trimBlanks(line.salesno).isEmpty() && line.datadate.isValid()) {
         db::Result<Records> read = records(line);
         if (read)
             found = std::move(read).value();
         else
-            failure = u"W"_qs + read.error().message;
+            failure = {core::MessageKind::Stop, read.error().message};
     }
     const Records none;
     const Records& use = found ? *found : none;

@@ -34,7 +34,7 @@ public:
     // A date cell entered while empty takes the working date.
     void dateEntered(int position, bool editing, const QDate& today);
     // The message of a read that failed (the line is left as it was), blank otherwise.
-    QString employeeLeft(int position, bool editing);
+    core::Message employeeLeft(int position, bool editing);
     // The value the cell holds is checked and, accepted, stored with the line's re-evaluation; a
     // refusal changes nothing. An accepted value may carry the message of a failed read.
     punches::CellCheck timeCellLeft(int position, punches::EditedCell cell, const QString& text, bool editing);

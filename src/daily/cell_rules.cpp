@@ -2,6 +2,9 @@
 
 #include "core/clock_time.h"
 #include "platform/text/big5_width.h"
+#include "punches/leave_conversion.h"
+
+#include <QCoreApplication>
 
 namespace deruriro::daily {
 namespace {
@@ -9,19 +12,29 @@ namespace {
 std::vector<LineColumn> makeColumns()
 {
     std::vector<LineColumn> c = {
-        {u"line_no"_qs, u"項次"_qs, Typing::Always},       {u"datadate"_qs, u"出勤日期"_qs, Typing::Always},
-        {u"salesno"_qs, u"員工代號"_qs, Typing::Always},   {u"salesno"_qs, u"員工名稱"_qs, Typing::Never},
-        {u"incardno"_qs, u"門禁卡號"_qs, Typing::Always},  {u"deptno"_qs, u"部  門"_qs, Typing::Always},
-        {u"worktype"_qs, u"班 別"_qs, Typing::Always},     {u"holdchk"_qs, u"假  日"_qs, Typing::UserComputes},
-        {u"sttime"_qs, u"上 班"_qs, Typing::Always},       {u"endtime"_qs, u"下 班"_qs, Typing::Always},
-        {u"addtime"_qs, u"加班進"_qs, Typing::UserComputes}, {u"outtime"_qs, u"加班出"_qs, Typing::UserComputes},
-        {u"addno"_qs, u"加班時數"_qs, Typing::UserComputes}, {u"lateno"_qs, u"遲到(分)"_qs, Typing::UserComputes},
-        {u"leftno"_qs, u"早退(分)"_qs, Typing::UserComputes}, {u"rintime"_qs, u"中午進"_qs, Typing::Always},
-        {u"rem"_qs, u"說明"_qs, Typing::Always},
+        {u"line_no"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "項次"), Typing::Always},
+        {u"datadate"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "出勤日期"), Typing::Always},
+        {u"salesno"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "員工代號"), Typing::Always},
+        {u"salesno"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "員工名稱"), Typing::Never},
+        {u"incardno"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "門禁卡號"), Typing::Always},
+        {u"deptno"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "部  門"), Typing::Always},
+        {u"worktype"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "班 別"), Typing::Always},
+        {u"holdchk"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "假  日"), Typing::UserComputes},
+        {u"sttime"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "上 班"), Typing::Always},
+        {u"endtime"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "下 班"), Typing::Always},
+        {u"addtime"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "加班進"), Typing::UserComputes},
+        {u"outtime"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "加班出"), Typing::UserComputes},
+        {u"addno"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "加班時數"), Typing::UserComputes},
+        {u"lateno"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "遲到(分)"), Typing::UserComputes},
+        {u"leftno"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "早退(分)"), Typing::UserComputes},
+        {u"rintime"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "中午進"), Typing::Always},
+        {u"rem"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "說明"), Typing::Always},
     };
     for (int i = 1; i <= 15; ++i)
-        c.push_back({u"pnote%1"_qs.arg(i), i <= 10 ? u"註記 %1"_qs.arg(i) : u"註記%1"_qs.arg(i), Typing::Always});
-    c.push_back({u"nochk"_qs, u"刷卡狀況"_qs, Typing::Always});
+        c.push_back({u"pnote%1"_qs.arg(i),
+                     i <= 10 ? QT_TRANSLATE_NOOP("daily::cell_rules", "註記 %1") : QT_TRANSLATE_NOOP("daily::cell_rules", "註記%1"),
+                     Typing::Always, i});
+    c.push_back({u"nochk"_qs, QT_TRANSLATE_NOOP("daily::cell_rules", "刷卡狀況"), Typing::Always});
     return c;
 }
 
@@ -31,6 +44,12 @@ bool isBlank(QStringView t)
 }
 
 } // namespace
+
+QString LineColumn::shownCaption() const
+{
+    const QString shown = QCoreApplication::translate("daily::cell_rules", caption);
+    return number ? shown.arg(number) : shown;
+}
 
 const std::vector<LineColumn>& lineColumns()
 {
@@ -69,7 +88,7 @@ punches::CellCheck timeCellLeft(punches::AttendanceLine& line, punches::EditedCe
                                 const shifts::ShiftCalendar& calendar, const personnel::EmployeeDirectory& employees)
 {
     if (editing && !core::isTimeCellText(text))
-        return {false, punches::kBadTimeMessage};
+        return {false, punches::badPunchTimeMessage()};
     return punches::reevaluateLine(line, cell, text::trimBlanks(text), editing, noAutoCalc, options, calendar,
                                    employees);
 }
@@ -77,7 +96,7 @@ punches::CellCheck timeCellLeft(punches::AttendanceLine& line, punches::EditedCe
 punches::CellCheck noonReturnLeft(const QString& text, bool editing)
 {
     if (editing && !core::isTimeCellText(text))
-        return {false, punches::kBadTimeMessage};
+        return {false, punches::badPunchTimeMessage()};
     return {};
 }
 

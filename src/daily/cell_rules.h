@@ -24,9 +24,13 @@ enum class Typing {
 };
 
 struct LineColumn {
-    QString field;   // the view field it shows; the employee name column shows the name of `salesno`
-    QString caption; // its header
+    QString field;       // the view field it shows; the employee name column shows the name of `salesno`
+    const char* caption; // its header, marked for translation; a "%1" in it is `number`
     Typing typing;
+    int number = 0;
+
+    // The header in the language installed now.
+    QString shownCaption() const;
 };
 
 // The 33 columns of the line grid, in order.

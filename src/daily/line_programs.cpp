@@ -2,6 +2,7 @@
 
 #include "daily/line_view_node.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace deruriro::daily {
@@ -10,14 +11,24 @@ namespace {
 std::array<LineProgram, kLinePrograms> makePrograms()
 {
     std::array<LineProgram, kLinePrograms> p{{
-        {u"udf_dayin_1"_qs, u"假日扣午"_qs, u"將假日加班時數扣除班別午休時間"_qs, u"udfdayin1"_qs, u"調1"_qs,
-         u"假日扣午程式調整"_qs, u"假日扣休調整檔"_qs},
-        {u"udf_dayin_2"_qs, u"加班取位"_qs, u"加班大於0.5以0.5h計;小於0.5不計"_qs, u"udfdayin2"_qs, u"調2"_qs,
-         u"加班取位程式調整"_qs, u"加班取位位調整檔"_qs},
-        {u"udf_dayin_3"_qs, u"選購計算1"_qs, {}, u"udfdayin3"_qs, u"調3"_qs, u"選購計算1程式調整"_qs, u"選購計算1調整檔"_qs},
-        {u"udf_dayin_4"_qs, u"選購計算2"_qs, {}, u"udfdayin4"_qs, u"調4"_qs, u"選購計算2程式調整"_qs, u"選購計算2調整檔"_qs},
-        {u"udf_dayin_5"_qs, u"選購計算3"_qs, {}, u"udfdayin5"_qs, u"調5"_qs, u"選購計算3程式調整"_qs, u"選購計算3調整檔"_qs},
-        {u"udf_dayin_6"_qs, u"選購計算4"_qs, {}, u"udfdayin6"_qs, u"調6"_qs, u"選購計算4程式調整"_qs, u"選購計算4調整檔"_qs},
+        {u"udf_dayin_1"_qs, QT_TRANSLATE_NOOP("daily::line_programs", "假日扣午"),
+         QT_TRANSLATE_NOOP("daily::line_programs", "將假日加班時數扣除班別午休時間"), u"udfdayin1"_qs, u"調1"_qs,
+         QT_TRANSLATE_NOOP("daily::line_programs", "假日扣午程式調整"), QT_TRANSLATE_NOOP("daily::line_programs", "假日扣休調整檔")},
+        {u"udf_dayin_2"_qs, QT_TRANSLATE_NOOP("daily::line_programs", "加班取位"),
+         QT_TRANSLATE_NOOP("daily::line_programs", "加班大於0.5以0.5h計;小於0.5不計"), u"udfdayin2"_qs, u"調2"_qs,
+         QT_TRANSLATE_NOOP("daily::line_programs", "加班取位程式調整"), QT_TRANSLATE_NOOP("daily::line_programs", "加班取位位調整檔")},
+        {u"udf_dayin_3"_qs, QT_TRANSLATE_NOOP("daily::line_programs", "選購計算1"),
+         "", u"udfdayin3"_qs, u"調3"_qs,
+         QT_TRANSLATE_NOOP("daily::line_programs", "選購計算1程式調整"), QT_TRANSLATE_NOOP("daily::line_programs", "選購計算1調整檔")},
+        {u"udf_dayin_4"_qs, QT_TRANSLATE_NOOP("daily::line_programs", "選購計算2"),
+         "", u"udfdayin4"_qs, u"調4"_qs,
+         QT_TRANSLATE_NOOP("daily::line_programs", "選購計算2程式調整"), QT_TRANSLATE_NOOP("daily::line_programs", "選購計算2調整檔")},
+        {u"udf_dayin_5"_qs, QT_TRANSLATE_NOOP("daily::line_programs", "選購計算3"),
+         "", u"udfdayin5"_qs, u"調5"_qs,
+         QT_TRANSLATE_NOOP("daily::line_programs", "選購計算3程式調整"), QT_TRANSLATE_NOOP("daily::line_programs", "選購計算3調整檔")},
+        {u"udf_dayin_6"_qs, QT_TRANSLATE_NOOP("daily::line_programs", "選購計算4"),
+         "", u"udfdayin6"_qs, u"調6"_qs,
+         QT_TRANSLATE_NOOP("daily::line_programs", "選購計算4程式調整"), QT_TRANSLATE_NOOP("daily::line_programs", "選購計算4調整檔")},
     }};
     return p;
 }
@@ -60,6 +71,17 @@ const std::array<LineProgram, kLinePrograms>& linePrograms()
     return programs;
 }
 
+QString lineProgramText(const char* text)
+{
+    return *text ? QCoreApplication::translate("daily::line_programs", text) : QString();
+}
+
+core::Message lineProgramStateMessage()
+{
+    return {core::MessageKind::Stop,
+            QCoreApplication::translate("daily::line_programs", "本功能請於新增或修改狀態下方能執行!")};
+}
+
 QString lineProgramPath(const QString& prgFolder, const LineProgram& program, bool* exists)
 {
     const QString found = script::findScript(prgFolder, program.program);
@@ -68,19 +90,21 @@ QString lineProgramPath(const QString& prgFolder, const LineProgram& program, bo
     return found.isEmpty() ? QDir(prgFolder).filePath(program.program + u".js"_qs) : found;
 }
 
-QString missingProgramMessage(const LineProgram& program, const QString& path)
+core::Message missingProgramMessage(const LineProgram& program, const QString& path)
 {
-    return u"S"_qs + program.missingName + u'(' + QDir::toNativeSeparators(path) + u"),不存在"_qs;
+    return {core::MessageKind::Information, QCoreApplication::translate("daily::line_programs", "%1(%2),不存在")
+                                                .arg(lineProgramText(program.missingName), QDir::toNativeSeparators(path))};
 }
 
-QString failedProgramMessage(const QString& path, const script::ScriptOutcome& outcome)
+core::Message failedProgramMessage(const QString& path, const script::ScriptOutcome& outcome)
 {
-    QString text = u"W程式"_qs + QDir::toNativeSeparators(path) + u"編寫錯誤,請修正"_qs;
+    QString text =
+        QCoreApplication::translate("daily::line_programs", "程式%1編寫錯誤,請修正").arg(QDir::toNativeSeparators(path));
     if (outcome.line > 0)
-        text += u"\n第 %1 行: "_qs.arg(outcome.line) + outcome.message;
+        text += u'\n' + QCoreApplication::translate("daily::line_programs", "第 %1 行: %2").arg(outcome.line).arg(outcome.message);
     else if (!outcome.message.isEmpty())
         text += u'\n' + outcome.message;
-    return text;
+    return {core::MessageKind::Stop, text};
 }
 
 LineProgramRun runLineProgram(script::ScriptHost& host, const QString& prgFolder, const LineProgram& program,

@@ -6,6 +6,7 @@
 // `cDaypic`, `cQtydec`, `cQtypic`, `cPridec`, `cPripic`, `cAmodec`, `cAmopic`) as texts. What it
 // changes stays in the view for the screen's next save; a program that fails is undone whole.
 #pragma once
+#include "core/messages.h"
 #include "daily/editor_options.h"
 #include "platform/db/row_set.h"
 #include "platform/script/script_host.h"
@@ -16,33 +17,36 @@
 
 namespace deruriro::daily {
 
+// The texts a person reads are marked for translation and shown through lineProgramText.
 struct LineProgram {
-    QString button;        // the screen's button, `udf_dayin_1`
-    QString caption;       // its caption
-    QString toolTip;       // blank for none
-    QString program;       // the program's name in the prg folder
-    QString logNote;       // the change-log note of a press
-    QString adjustCaption; // the adjustment window's entry that edits it
-    QString missingName;   // what a message calls the file when it is missing
+    QString button;            // the screen's button, `udf_dayin_1`
+    const char* caption;       // its caption
+    const char* toolTip;       // empty for none
+    QString program;           // the program's name in the prg folder
+    QString logNote;           // the change-log note of a press, stored as it stands
+    const char* adjustCaption; // the adjustment window's entry that edits it
+    const char* missingName;   // what a message calls the file when it is missing
 };
 
 inline constexpr int kLinePrograms = 6;
 const std::array<LineProgram, kLinePrograms>& linePrograms();
+// One of a program's marked texts in the language installed now.
+QString lineProgramText(const char* text);
 
 // A line program button pressed while the screen neither adds nor edits.
-inline const QString kLineProgramStateMessage = QStringLiteral("W本功能請於新增或修改狀態下方能執行!");
+core::Message lineProgramStateMessage();
 
 // The file of the program in the prg folder, found whatever the case of its name; when there is
 // none, the path it would have and `exists` false.
 QString lineProgramPath(const QString& prgFolder, const LineProgram& program, bool* exists = nullptr);
-// "S" + the file's name + "(" + path + "),不存在": the program is not there.
-QString missingProgramMessage(const LineProgram& program, const QString& path);
-// "W程式" + path + "編寫錯誤,請修正", then the line and the engine's words.
-QString failedProgramMessage(const QString& path, const script::ScriptOutcome& outcome);
+// The file's name + "(" + path + "),不存在": the program is not there.
+core::Message missingProgramMessage(const LineProgram& program, const QString& path);
+// "程式" + path + "編寫錯誤,請修正", then the line and the engine's words.
+core::Message failedProgramMessage(const QString& path, const script::ScriptOutcome& outcome);
 
 struct LineProgramRun {
     bool ran = false;
-    QString message; // the msgbox text when it did not run or failed; blank after a clean run
+    core::Message message; // the box when it did not run or failed; no text after a clean run
 };
 
 // Runs the program over `lines`, reached by the program under `alias` (and named in `lcSelect`),

@@ -36,6 +36,5 @@ core::Message checkFailedMessage(const QString& error)
             QCoreApplication::translate("framework::adjust_rules", "程式編譯有誤:\n%1").arg(error)};
 }
 
-QString checkFailedMessage(const QString& error, bool /*english*/) { return u'W' + checkFailedMessage(error).text; }
 
 } // namespace deruriro::framework

@@ -53,8 +53,5 @@ core::Message checkPrompt();
 // The check's error, with its line ("prg/scr_dept.js:3: SyntaxError: …").
 core::Message checkFailedMessage(const QString& error);
 
-// Compatibility, going away: the two messages above with their kind letters glued on.
-inline const QString kCheckPrompt = u"S請按確定鈕開始編譯程式!"_qs;
-QString checkFailedMessage(const QString& error, bool english);
 
 } // namespace deruriro::framework

@@ -55,7 +55,5 @@ CalculatorStart startCalculator(os::Launcher& launcher, core::MessageService& me
 
 // "萬年曆", or "Calendar" in English mode.
 QString calendarTitle();
-// Compatibility, going away: the language is the installed one.
-inline QString calendarTitle(bool /*english*/) { return calendarTitle(); }
 
 } // namespace deruriro::framework

@@ -44,8 +44,6 @@ db::Result<LookupVerdict> validateLookup(QString& pickMark, ScreenState state, c
 
 // The box a refusal shows: the stop icon, one OK button, titled "訊息視窗".
 core::BoxRequest lookupRefusal(LookupVerdict verdict);
-// Compatibility, going away: the language is the installed one.
-inline core::BoxRequest lookupRefusal(LookupVerdict verdict, bool /*english*/) { return lookupRefusal(verdict); }
 
 // `pexitcond`: the screens use only the constant conditions "('.f.')" and "('.T.')"; a constant
 // true (.T., .Y., T, Y, true, in any case, in parentheses and quotes or not) holds, anything else

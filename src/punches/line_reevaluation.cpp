@@ -2,6 +2,7 @@
 
 #include "platform/text/big5_width.h"
 #include "punches/day_evaluation.h"
+#include "punches/leave_conversion.h"
 #include "core/clock_time.h"
 
 namespace deruriro::punches {
@@ -50,7 +51,7 @@ CellCheck reevaluateLine(AttendanceLine& line, EditedCell cell, const QString& r
     if (!editing)
         return {};
     if (!core::chktime(value))
-        return {false, kBadTimeMessage};
+        return {false, badPunchTimeMessage()};
     store(line, cell, value);
     const std::optional<shifts::DayShift> day = fillFromEmployeeAndSchedule(line, options, calendar, employees);
     if (noAutoCalc)

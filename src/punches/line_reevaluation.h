@@ -2,6 +2,7 @@
 // rules applied as a working day, with the editor's own fills and switches. Works on the line value
 // only; the editor's view and its save are the caller's.
 #pragma once
+#include "core/messages.h"
 #include "personnel/employee_record.h"
 #include "punches/punch_records.h"
 #include "shifts/shift_lookup.h"
@@ -16,12 +17,9 @@ struct LineEditOptions {
     bool allowScheduleTimes = true; // false for the quick adjust screen, which ignores 2:42
 };
 
-// What a time cell says of a value that is no clock time.
-inline const QString kBadTimeMessage = QStringLiteral("S時間格式不合請確認(2400)");
-
 struct CellCheck {
     bool accepted = true;
-    QString message; // the msgbox text to show on refusal
+    core::Message message; // the box to show; no text when there is none
 };
 
 // The fills an edited line takes from its employee and the day's schedule: an empty department and

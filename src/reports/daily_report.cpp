@@ -8,6 +8,7 @@
 #include "platform/text/decimal.h"
 #include "punches/attendance_store.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -316,8 +317,8 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
                 firstLeave = line;
             leaveHours += text::roundHalfAway(line->srday * row.worktime, hourDecimals);
             const QString amount = options.leaveInHours
-                                       ? text::formatFixed(line->srday * options.hoursPerDay, hourDecimals) + u"小時"_qs
-                                       : text::formatFixed(line->srday, options.dayDecimals) + u"天"_qs;
+                                       ? QCoreApplication::translate("reports::daily_report", "%1小時").arg(text::formatFixed(line->srday * options.hoursPerDay, hourDecimals))
+                                       : QCoreApplication::translate("reports::daily_report", "%1天").arg(text::formatFixed(line->srday, options.dayDecimals));
             leaveTexts << trimmed(line->srtype) + amount + u'(' + trimmed(line->sttime) + u'-' + trimmed(line->endtime)
                               + u')';
         }
@@ -355,7 +356,8 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
         if (outsideTotal != 0 && row.worktime != 0)
             row.osrday = core::turndout(row.osttime, row.oendtime, core::kUnitHours, hourDecimals, 1);
         if (outsideTotal != 0)
-            row.outde = u"共"_qs + text::formatFixed(outsideTotal, options.dayDecimals) + u"天 "_qs + spans.join(QString());
+            row.outde = QCoreApplication::translate("reports::daily_report", "共%1天 %2")
+                           .arg(text::formatFixed(outsideTotal, options.dayDecimals), spans.join(QString()));
 
         // Outside work against the punches: it may start the day earlier and end it later.
         row.oostime = row.sttime;
@@ -387,11 +389,11 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
         row.tottime = punches::workedHours(shift, times, day, options.hours, hourDecimals);
         if (row.holdchk == 0) {
             if (row.tottime == 0 && row.ssrday == 0)
-                row.cardchk1 = u"當日缺勤"_qs;
+                row.cardchk1 = QCoreApplication::translate("reports::daily_report", "當日缺勤");
             else if (row.dsttime.isEmpty() && !row.dendtime.isEmpty())
-                row.cardchk1 = u"上班未刷卡"_qs;
+                row.cardchk1 = QCoreApplication::translate("reports::daily_report", "上班未刷卡");
             else if (!row.dsttime.isEmpty() && row.dendtime.isEmpty())
-                row.cardchk2 = u"下班未刷卡"_qs;
+                row.cardchk2 = QCoreApplication::translate("reports::daily_report", "下班未刷卡");
         }
         const punches::Shortfall figures = punches::shortfall(shift, times, day, row.tottime, options.shortfall, hourDecimals);
         row.lateno = figures.late;
@@ -414,11 +416,11 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
         }
 
         if (row.cardchk1.isEmpty() && row.lateno > 0 && row.dother <= 0)
-            row.cardchk1 = u"上班遲到"_qs;
+            row.cardchk1 = QCoreApplication::translate("reports::daily_report", "上班遲到");
         if (row.cardchk1.isEmpty() && row.dother > 0)
-            row.cardchk1 = u"曠職"_qs + text::formatFixed(row.dother, hourDecimals);
+            row.cardchk1 = QCoreApplication::translate("reports::daily_report", "曠職%1").arg(text::formatFixed(row.dother, hourDecimals));
         if (row.cardchk2.isEmpty() && row.leftno > 0)
-            row.cardchk2 = u"下班早退"_qs;
+            row.cardchk2 = QCoreApplication::translate("reports::daily_report", "下班早退");
     }
 
     // Only the days of service: from the start date, before the leaving date.

@@ -159,7 +159,6 @@ db::Result<PreparedSave> prepareScheduleSave(db::Database& db, db::RowSet& heade
     if (!check)
         return check.error();
     out.notes = checkMessages(*check, CheckReport::Save, dateFormat);
-    out.messages = withKindLetters(out.notes);
     out.stopsSave = check->stopsSave();
     return out;
 }

@@ -23,7 +23,6 @@ db::Status setRowAt(db::RowSet& lines, int position, const ScheduleRow& row);
 // document without rows.
 struct PreparedSave {
     QList<core::Message> notes; // in the order they are shown
-    QStringList messages;       // compatibility, going away: the notes with their kind letters glued on
     bool stopsSave = false;
 };
 db::Result<PreparedSave> prepareScheduleSave(db::Database& db, db::RowSet& header, db::RowSet& lines,

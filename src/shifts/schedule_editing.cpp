@@ -243,14 +243,6 @@ QList<core::Message> checkMessages(const ScheduleCheck& check, CheckReport repor
     return out;
 }
 
-QStringList withKindLetters(const QList<core::Message>& messages)
-{
-    QStringList out;
-    for (const core::Message& m : messages)
-        out << QString(QChar(m.kind == core::MessageKind::YesNo ? u'Y' : u'S')) + m.text;
-    return out;
-}
-
 core::Message emptyScheduleMessage()
 {
     return {core::MessageKind::Information, QCoreApplication::translate("shifts::schedule_editing", "此排班表無資料")};

@@ -91,8 +91,6 @@ db::Result<ScheduleCheck> checkScheduleRows(db::Database& db, const ScheduleRefe
 enum class CheckReport { Save, DayImport, MonthImport };
 // The messages, in the order the user sees them; the day import names the pairs found elsewhere.
 QList<core::Message> checkMessages(const ScheduleCheck& check, CheckReport report, core::DateFormat dateFormat);
-// Compatibility, going away: the messages with their kind letters glued on.
-QStringList withKindLetters(const QList<core::Message>& messages);
 
 // The save's preparation: rows numbered 0 or without employee dropped, the number written into
 // every row, the document date too when `oneDay`, ids for rows without one, line numbers 1 to n.
@@ -106,8 +104,5 @@ void replaceByCopy(ScheduleDraft& draft, std::vector<ScheduleRow> copied);
 
 core::Message emptyScheduleMessage();
 core::Message replaceRowsQuestion();
-// Compatibility, going away: the two messages above with their kind letters glued on.
-inline const QString kEmptyScheduleMessage = QStringLiteral("S 此排班表無資料");
-inline const QString kReplaceRowsQuestion = QStringLiteral("Y此排班表已有資料,是否刪除重新抓入");
 
 } // namespace deruriro::shifts

@@ -41,13 +41,11 @@ std::optional<text::CsvRecords> readFile(const QString& path, const std::vector<
     QFile file(path);
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         refused.notes << noFileMessage();
-        refused.messages = withKindLetters(refused.notes);
         return std::nullopt;
     }
     text::CsvRecords read = text::readCsvRecords(file.readAll(), widths);
     if (read.badLine) {
         refused.notes << unreadableLineMessage(*read.badLine);
-        refused.messages = withKindLetters(refused.notes);
         return std::nullopt;
     }
     return read;
@@ -64,7 +62,7 @@ db::Result<ImportOutcome> finish(db::Database& db, ScheduleDraft& draft, const Q
     if (!check)
         return check.error();
     const QList<core::Message> notes = checkMessages(*check, report, options.dateFormat);
-    return ImportOutcome{true, notes, withKindLetters(notes)};
+    return ImportOutcome{true, notes};
 }
 
 } // namespace
@@ -152,7 +150,7 @@ db::Result<ImportOutcome> importMonthFile(db::Database& db, ScheduleDraft& draft
 {
     const std::optional<QDate> month = monthOfKey(monthKey, options.taiwanMonthKey);
     if (!month)
-        return ImportOutcome{false, {badMonthMessage()}, withKindLetters({badMonthMessage()})};
+        return ImportOutcome{false, {badMonthMessage()}};
     ImportOutcome refused;
     std::vector<int> widths{10, 60};
     widths.insert(widths.end(), 31, 10);

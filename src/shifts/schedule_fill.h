@@ -30,8 +30,6 @@ struct BulkFillChoice {
 db::Result<std::vector<ScheduleRow>> bulkFillRows(db::Database& db, const BulkFillChoice& choice,
                                                   const QDate& documentDate);
 core::Message nobodyMessage();
-// Compatibility, going away: the message with its kind letter glued on.
-inline const QString kNobodyMessage = QStringLiteral("S 查無資料");
 
 struct ImportOptions {
     core::DateFormat dateFormat = core::DateFormat::TaiwanYear; // 1:31, the day file's dates
@@ -44,7 +42,6 @@ struct ImportOptions {
 struct ImportOutcome {
     bool done = false;
     QList<core::Message> notes;
-    QStringList messages; // compatibility, going away: the notes with their kind letters glued on
 };
 
 // The day file: employee, name, date, shift. `tradeno` is the open document's number (its own
@@ -63,7 +60,5 @@ core::Message noFileMessage();
 core::Message badMonthMessage();
 core::Message hasRowsQuestion();
 core::Message unreadableLineMessage(int line);
-// Compatibility, going away: the question with its kind letter glued on.
-inline const QString kHasRowsQuestion = QStringLiteral("Y 明細中已有資料,是否匯入?");
 
 } // namespace deruriro::shifts

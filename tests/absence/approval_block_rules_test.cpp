@@ -48,10 +48,11 @@ TEST(ApprovalBlock, AnApprovedDocumentIsGuardedAndStampedByItsFlag)
     } cases[] = {{1, false, true, true}, {1, true, false, true}, {0, false, false, false}, {0, true, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "flag " << c.approved << ", may edit " << c.mayEdit);
-        const std::optional<QString> refusal = approvedEditRefusal(c.approved, {true, true, c.mayEdit});
+        const std::optional<core::Message> refusal = approvedEditRefusal(c.approved, {true, true, c.mayEdit});
         EXPECT_EQ(refusal.has_value(), c.refused);
         if (refusal) {
-            EXPECT_EQ(*refusal, "S無修改已審核單據之權限");
+            EXPECT_EQ(refusal->text, "無修改已審核單據之權限");
+            EXPECT_EQ(refusal->kind, core::MessageKind::Information);
         }
         EXPECT_EQ(approvedStampShown(c.approved), c.stamped);
     }

@@ -157,7 +157,7 @@ TEST_F(LeaveLinesTest, CellsFillWhatIsBlankAndTheTimesGiveTheDaysAndTheTotal)
     const TimeCellOutcome unknown = leave->timeLeft(1, TimeCell::Start, 1);
     EXPECT_FALSE(unknown.daysWritten);
     EXPECT_DOUBLE_EQ(number(1, "srday"), 0.3);
-    EXPECT_TRUE(unknown.message.isEmpty());
+    EXPECT_TRUE(unknown.message.text.isEmpty());
 }
 
 TEST_F(LeaveLinesTest, TheOpeningForOneDayTakesTheTimesBySetting)
@@ -186,7 +186,7 @@ TEST_F(LeaveLinesTest, TheOpeningForOneDayTakesTheTimesBySetting)
 
 TEST(LeaveType, ABlankTypeIsRefused)
 {
-    EXPECT_EQ(leaveTypeRefusal(u"   "_qs), kLeaveTypeMissing);
+    EXPECT_EQ(leaveTypeRefusal(u"   "_qs).value_or(core::Message{}).text, "假別未輸入請檢查");
     EXPECT_FALSE(leaveTypeRefusal(u"公假"_qs));
 }
 

@@ -13,7 +13,7 @@ constexpr int kBrowsing = 0;
 constexpr int kAdding = 1;
 constexpr int kEditing = 3;
 
-const QString kBadTime = QStringLiteral("S時間格式不合請確認(2400)");
+const QString kBadTime = QStringLiteral("時間格式不合請確認(2400)");
 
 struct Grid {
     shifts::ShiftCalendar shifts{{testing::sameDayShift()}, {}, {}, {}};
@@ -35,7 +35,7 @@ TEST(LeaveDocumentTimeCell, CountsTheTypedTimeWithTheOtherStoredOneAndRefreshesT
     Grid g;
     TimeCellOutcome o = g.leave(TimeCellHook::LeaveDocument, TimeCell::Start, "1300");
     EXPECT_TRUE(o.accepted);
-    EXPECT_TRUE(o.message.isEmpty());
+    EXPECT_TRUE(o.message.text.isEmpty());
     EXPECT_TRUE(o.daysWritten);
     EXPECT_DOUBLE_EQ(g.lines[0].srday, 0.5); // 13:00 to the stored 17:00
     EXPECT_EQ(g.lines[0].sttime, "0800");   // the cell stores what it accepted
@@ -63,7 +63,7 @@ TEST(LeaveDocumentTimeCell, RefusesAnInvalidTimeAndActsOnlyWhileAddingOrEditing)
     Grid g;
     TimeCellOutcome o = g.leave(TimeCellHook::LeaveDocument, TimeCell::Start, "2500");
     EXPECT_FALSE(o.accepted);
-    EXPECT_EQ(o.message, kBadTime);
+    EXPECT_EQ(o.message.text, kBadTime);
     EXPECT_FALSE(o.total);
     EXPECT_EQ(g.lines[0].sttime, "0800");
     EXPECT_DOUBLE_EQ(g.lines[0].srday, 1);
@@ -71,7 +71,7 @@ TEST(LeaveDocumentTimeCell, RefusesAnInvalidTimeAndActsOnlyWhileAddingOrEditing)
     for (const int state : {kBrowsing, 2, 4}) {
         o = g.leave(TimeCellHook::LeaveDocument, TimeCell::Start, "2500", state);
         EXPECT_TRUE(o.accepted) << state;
-        EXPECT_TRUE(o.message.isEmpty()) << state;
+        EXPECT_TRUE(o.message.text.isEmpty()) << state;
         o = g.leave(TimeCellHook::LeaveDocument, TimeCell::Start, "1300", state);
         EXPECT_FALSE(o.daysWritten) << state;
         EXPECT_DOUBLE_EQ(g.lines[0].srday, 1) << state;
@@ -83,7 +83,7 @@ TEST(BatchEntryTimeCell, WarnsAboutAnInvalidTimeKeepsItAndLeavesTheDays)
     Grid g;
     TimeCellOutcome o = g.leave(TimeCellHook::BatchEntry, TimeCell::End, "2500", kBrowsing);
     EXPECT_TRUE(o.accepted);
-    EXPECT_EQ(o.message, kBadTime);
+    EXPECT_EQ(o.message.text, kBadTime);
     EXPECT_EQ(g.lines[0].endtime, "2500");
     EXPECT_DOUBLE_EQ(g.lines[0].srday, 1);
 
@@ -102,10 +102,10 @@ TEST(TimeCellHooks, ATimeOfFewerThanFourDigitsIsNoTime)
         Grid g;
         TimeCellOutcome o = g.leave(TimeCellHook::LeaveDocument, TimeCell::End, typed);
         EXPECT_FALSE(o.accepted) << typed;
-        EXPECT_EQ(o.message, kBadTime) << typed;
+        EXPECT_EQ(o.message.text, kBadTime) << typed;
         EXPECT_EQ(g.lines[0].endtime, "1700") << typed;
         o = g.leave(TimeCellHook::BatchEntry, TimeCell::End, typed, kBrowsing);
-        EXPECT_EQ(o.message, kBadTime) << typed;
+        EXPECT_EQ(o.message.text, kBadTime) << typed;
         EXPECT_FALSE(o.daysWritten) << typed;
         EXPECT_DOUBLE_EQ(g.lines[0].srday, 1) << typed;
     }
@@ -119,7 +119,7 @@ TEST(TimeCellHooks, NoResultWritesNothingAndSaysNothing)
             g.lines[0].worktype = code;
             const TimeCellOutcome o = g.leave(hook, TimeCell::Start, "1300");
             EXPECT_TRUE(o.accepted);
-            EXPECT_TRUE(o.message.isEmpty());
+            EXPECT_TRUE(o.message.text.isEmpty());
             EXPECT_FALSE(o.daysWritten);
             EXPECT_FALSE(o.total);
             EXPECT_DOUBLE_EQ(g.lines[0].srday, 1);
@@ -127,7 +127,7 @@ TEST(TimeCellHooks, NoResultWritesNothingAndSaysNothing)
         Grid g;
         const TimeCellOutcome o = g.leave(hook, TimeCell::End, "    ");
         EXPECT_TRUE(o.accepted);
-        EXPECT_TRUE(o.message.isEmpty());
+        EXPECT_TRUE(o.message.text.isEmpty());
         EXPECT_FALSE(o.daysWritten);
         EXPECT_DOUBLE_EQ(g.lines[0].srday, 1);
     }

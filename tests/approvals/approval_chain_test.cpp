@@ -127,7 +127,7 @@ TEST_P(ApprovalChainTest, TheLoadOrdersByDateAndNumberAndKeepsTheListWhenNothing
         EXPECT_EQ(loadWorkList(kind, services(), options, u"B"_qs, list, [&] { return asked = true; }),
                   LoadOutcome::NothingWaits);
         EXPECT_TRUE(asked);
-        EXPECT_EQ(messages.boxTexts(), QStringList{kind.nothingWaits.mid(1)});
+        EXPECT_EQ(messages.boxTexts(), QStringList{kindText(kind.nothingWaits)});
         EXPECT_EQ(list.rowCount(), 3);
     }
 }

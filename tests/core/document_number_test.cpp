@@ -90,7 +90,7 @@ protected:
     db::Result<QString> number(const char* field, QChar prefix, QChar mode, const char* docTable = "",
                                const char* docKey = "", const char* table = "seqno1")
     {
-        return getbotno(*db, messages, false, {table, field, prefix, mode, docTable, docKey, "", ""});
+        return getbotno(*db, messages, {table, field, prefix, mode, docTable, docKey, "", ""});
     }
     QString take(const char* field, QChar prefix, const char* docTable = "", const char* docKey = "")
     {
@@ -202,7 +202,7 @@ TEST_P(DocumentNumberTest, TheSaveOfANewDocumentTakesItsKindsNumberAndChecksIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         const QChar prefix = c.kind == DocumentKind::Leave ? u'L' : u'T';
-        const db::Result<NumberForSave> r = numberForSave(*db, messages, c.kind, {c.serial, prefix, false}, c.adding,
+        const db::Result<NumberForSave> r = numberForSave(*db, messages, c.kind, {c.serial, prefix}, c.adding,
                                                           QString::fromLatin1(c.shown));
         ASSERT_TRUE(r.ok()) << r.error().message.toStdString();
         EXPECT_EQ(r->number, c.number);
@@ -288,7 +288,7 @@ TEST_P(DocumentNumberTest, ABlockIsTakenWholeOrRefusedWholeAndPassesOverNumbersI
             exec(*db, QString("INSERT INTO RZ.WKDAY (tradeno) VALUES ('%1')").arg(n));
         CounterRequest request{"seqno", "wkdayseqno", u'P', u'1', "WKDAY", "tradeno", "", ""};
         request.count = c.count;
-        const auto numbers = getbotnoBlock(*db, messages, false, request);
+        const auto numbers = getbotnoBlock(*db, messages, request);
         if (c.expected.isEmpty() && c.count > 0) {
             ASSERT_FALSE(numbers.ok());
             EXPECT_EQ(numbers.error().message, "單據號碼已達99999,無法再取號(wkdayseqno)");
@@ -319,7 +319,7 @@ TEST_P(DocumentNumberTest, StoredNumbersOfTheSerialFormLiftTheCounter)
 {
     const auto lifted = [&](QChar mode) {
         CounterRequest r{"seqno1", "setseqno", u'S', mode, "", "", "SETTIME", "tradeno"};
-        return getbotno(*db, messages, false, r);
+        return getbotno(*db, messages, r);
     };
     setCounter("setseqno", "S00042");
     // Other lengths, another prefix and a non-digit play no part; blanks around a number do not count.
@@ -357,7 +357,7 @@ TEST(DocumentNumberWorker, Takes200Numbers)
     for (int i = 0; i < 200; ++i) {
         const CounterRequest request{"seqno1", lift ? "setseqno" : "dayseqno", u'D', u'1', "", "", lift ? "SETTIME" : "",
                                      lift ? "tradeno" : ""};
-        auto r = getbotno(*db, messages, false, request);
+        auto r = getbotno(*db, messages, request);
         ASSERT_TRUE(r.ok()) << r.error().message.toStdString() << " " << r.error().detail.toStdString();
         numbers << *r;
         if (lift) {

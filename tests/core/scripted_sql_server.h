@@ -47,7 +47,7 @@ public:
         db::Status commit() override { return s_.takeFailure() ? db::Status(down()) : db::Status(); }
 
     private:
-        static db::Error down() { return db::Error{db::ErrorKind::Engine, "x", "x", "server down"}; }
+        static db::Error down() { return db::Error{db::ErrorKind::Engine, "x", "server down"}; }
         ScriptedSqlServer& s_;
     };
 

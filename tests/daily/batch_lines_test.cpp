@@ -65,7 +65,7 @@ TEST_F(BatchLinesTest, ATimeCellReevaluatesItsLineAsTheImportWould)
 
     const punches::CellCheck refused = e.timeCellLeft(0, punches::EditedCell::OutTime, "2500", true);
     EXPECT_FALSE(refused.accepted);
-    EXPECT_EQ(refused.message, "S時間格式不合請確認(2400)");
+    EXPECT_EQ(refused.message.text, "時間格式不合請確認(2400)");
     EXPECT_EQ(field(0, "endtime"), "2300");
     EXPECT_TRUE(e.timeCellLeft(0, punches::EditedCell::OutTime, "2500", false).accepted); // browsing
     EXPECT_EQ(field(0, "endtime"), "2300");
@@ -121,14 +121,14 @@ TEST_F(BatchLinesTest, TheEmployeeCellKeepsTheFillsAndTakesTheNewRestFlag)
     BatchLines& e = open();
     lines->goTo(0);
     ASSERT_TRUE(lines->setValue("salesno", C("E2")));
-    EXPECT_EQ(e.employeeLeft(0, true), "");
+    EXPECT_EQ(e.employeeLeft(0, true).text, "");
     EXPECT_EQ(field(0, "deptno"), "D10");
     EXPECT_EQ(field(0, "incardno"), "C1");
     EXPECT_EQ(field(0, "holdchk"), "1");
 
     ASSERT_TRUE(lines->setValue("salesno", C("E9"))); // no such employee
     ASSERT_TRUE(lines->setValue("deptno", C("")));
-    EXPECT_EQ(e.employeeLeft(0, true), "");
+    EXPECT_EQ(e.employeeLeft(0, true).text, "");
     EXPECT_EQ(field(0, "salesno"), "E9");
     EXPECT_EQ(field(0, "deptno"), "");
 }

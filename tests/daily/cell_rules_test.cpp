@@ -24,8 +24,8 @@ TEST(LineColumns, TheSettingOpensExactlyTheSixComputedColumns)
     EXPECT_EQ(differ, (QList<int>{kRestColumn, kOvertimeInColumn, kOvertimeOutColumn, kOvertimeHoursColumn, 14, 15}));
     EXPECT_EQ(user.count(u'0'), 1); // the employee name, which is computed
     EXPECT_EQ(user[kNameColumn - 1], u'0');
-    EXPECT_EQ(lineColumns()[27].caption, "註記11");
-    EXPECT_EQ(lineColumns()[26].caption, "註記 10");
+    EXPECT_EQ(lineColumns()[27].shownCaption(), "註記11");
+    EXPECT_EQ(lineColumns()[26].shownCaption(), "註記 10");
 }
 
 TEST(TimeCell, RefusesATimeOfFewerThanFourDigits)
@@ -36,7 +36,7 @@ TEST(TimeCell, RefusesATimeOfFewerThanFourDigits)
     line.sttime = "0800";
     const punches::CellCheck partial = timeCellLeft(line, punches::EditedCell::InTime, "8", true, false, {}, {}, {});
     EXPECT_FALSE(partial.accepted);
-    EXPECT_EQ(partial.message, "S時間格式不合請確認(2400)");
+    EXPECT_EQ(partial.message.text, "時間格式不合請確認(2400)");
     EXPECT_EQ(line.sttime, "0800");
     EXPECT_FALSE(noonReturnLeft("930", true).accepted);
     EXPECT_TRUE(noonReturnLeft("930", false).accepted); // outside adding and editing nothing is checked

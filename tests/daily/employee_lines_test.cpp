@@ -160,9 +160,9 @@ TEST_F(EmployeeLinesTest, CellRulesTakeTheShiftsTimesAndTheCalendarsRestFlag)
     // E1's row is no rest day, but the calendar holds 4 March for shift A; E2's row is one, and
     // 2:43 '1' makes the batch editor take the row's flag.
     const auto rest = [this] { return lines->valueAt(0, lines->fieldIndex("holdchk")).toNumber(); };
-    EXPECT_EQ(quick.employeeLeft(0, true), "");
+    EXPECT_EQ(quick.employeeLeft(0, true).text, "");
     EXPECT_EQ(rest(), 1);
-    EXPECT_EQ(batch.employeeLeft(0, true), "");
+    EXPECT_EQ(batch.employeeLeft(0, true).text, "");
     EXPECT_EQ(rest(), 0);
 }
 

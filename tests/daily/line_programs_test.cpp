@@ -74,7 +74,7 @@ TEST_F(LineProgramTest, AProgramChangesTheUnsavedLinesThroughTheViewsAlias)
                           "msgbox('S' + cMindec + ' ' + cMinpic + ' ' + v.reccount + ' ' + dayitem_v.SALESNO);\n");
     const LineProgramRun r = run(1);
     EXPECT_TRUE(r.ran);
-    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.message.text, "");
     EXPECT_EQ(hours(), (QStringList{"2.5", "2.5"}));
     EXPECT_EQ(services.shown, QStringList{"S1 999.9 2 E2"});
     EXPECT_EQ(lines->position(), 0);
@@ -96,7 +96,8 @@ TEST_F(LineProgramTest, AMissingProgramSaysWhichFile)
 {
     const LineProgramRun r = run(0);
     EXPECT_FALSE(r.ran);
-    EXPECT_EQ(r.message, u"S假日扣休調整檔("_qs + QDir::toNativeSeparators(QDir(prg()).filePath("udfdayin1.js")) + u"),不存在"_qs);
+    EXPECT_EQ(r.message.kind, core::MessageKind::Information);
+    EXPECT_EQ(r.message.text, u"假日扣休調整檔("_qs + QDir::toNativeSeparators(QDir(prg()).filePath("udfdayin1.js")) + u"),不存在"_qs);
 }
 
 TEST_F(LineProgramTest, AFailingProgramIsReportedWithItsLineAndUndoneWhole)
@@ -110,7 +111,8 @@ TEST_F(LineProgramTest, AFailingProgramIsReportedWithItsLineAndUndoneWhole)
     const LineProgramRun r = run(2);
     EXPECT_FALSE(r.ran);
     const QString path = QDir::toNativeSeparators(QDir(prg()).filePath("udfdayin3.js"));
-    EXPECT_TRUE(r.message.startsWith(u"W程式"_qs + path + u"編寫錯誤,請修正\n第 3 行: "_qs)) << r.message.toStdString();
+    EXPECT_EQ(r.message.kind, core::MessageKind::Stop);
+    EXPECT_TRUE(r.message.text.startsWith(u"程式"_qs + path + u"編寫錯誤,請修正\n第 3 行: "_qs)) << r.message.text.toStdString();
     EXPECT_EQ(hours(), (QStringList{"2.75", "4"}));
     EXPECT_EQ(lines->stateAt(0), db::RowState::Clean);
     EXPECT_EQ(lines->stateAt(1), db::RowState::Changed);
@@ -118,7 +120,7 @@ TEST_F(LineProgramTest, AFailingProgramIsReportedWithItsLineAndUndoneWhole)
     write("udfdayin4.js", "for (;;) {\n"); // no closing brace
     const LineProgramRun broken = run(3);
     EXPECT_FALSE(broken.ran);
-    EXPECT_TRUE(broken.message.contains(u"編寫錯誤,請修正\n第 "_qs)) << broken.message.toStdString();
+    EXPECT_TRUE(broken.message.text.contains(u"編寫錯誤,請修正\n第 "_qs)) << broken.message.text.toStdString();
 }
 
 } // namespace

@@ -222,17 +222,17 @@ TEST_F(LookupRulesTest, ALookupTableIsATableOfEitherContainerOrAViewOfOneWholeTa
 
 TEST_F(LookupRulesTest, TheRefusalsAreStopBoxesOfTheMessageWindow)
 {
-    const core::BoxRequest exists = lookupRefusal(LookupVerdict::AlreadyInFile, false);
+    const core::BoxRequest exists = lookupRefusal(LookupVerdict::AlreadyInFile);
     EXPECT_EQ(exists.text, "此編號已存在檔內");
     EXPECT_EQ(exists.title, "訊息視窗");
     EXPECT_EQ(exists.kind, core::MessageKind::Stop);
     EXPECT_EQ(exists.icon, core::MessageIcon::Stop);
-    EXPECT_EQ(lookupRefusal(LookupVerdict::NotInFile, false).text, "此資料不在檔內");
+    EXPECT_EQ(lookupRefusal(LookupVerdict::NotInFile).text, "此資料不在檔內");
     const deruriro::testing::EnglishTexts installedEnglish;
-    const core::BoxRequest english = lookupRefusal(LookupVerdict::NotInFile, true);
+    const core::BoxRequest english = lookupRefusal(LookupVerdict::NotInFile);
     EXPECT_EQ(english.text, "Numbers are not file");
     EXPECT_EQ(english.title, "Message window");
-    EXPECT_EQ(lookupRefusal(LookupVerdict::AlreadyInFile, true).text, "This number already exists within the file");
+    EXPECT_EQ(lookupRefusal(LookupVerdict::AlreadyInFile).text, "This number already exists within the file");
 }
 
 TEST_F(LookupRulesTest, OnlyAConstantTrueExitConditionHolds)

@@ -233,7 +233,7 @@ TEST(PunchConversion, TheDocumentsTakeTheRouteOfTheirKindAndARouteNotReadStopsTh
 
     c.taken = 0;
     c.services.routeOf = [](DocumentKind) -> db::Result<ApprovalRoute> {
-        return db::Error{db::ErrorKind::Busy, u"鎖定"_qs, u"locked"_qs, {}};
+        return db::Error{db::ErrorKind::Busy, u"鎖定"_qs};
     };
     const ConversionPlan refused = planConversion({leaveLine("0800", 1)}, c.services);
     EXPECT_TRUE(refused.failure);
@@ -244,7 +244,7 @@ TEST(PunchConversion, ANumberNotTakenStopsThePlan)
 {
     Conversion c;
     c.services.takeNumber = [](DocumentKind) -> db::Result<QString> {
-        return db::Error{db::ErrorKind::Busy, u"鎖定"_qs, u"locked"_qs, {}};
+        return db::Error{db::ErrorKind::Busy, u"鎖定"_qs};
     };
     const ConversionPlan plan = planConversion({leaveLine("0800", 1)}, c.services);
     EXPECT_TRUE(plan.failure);

@@ -177,7 +177,7 @@ TEST(LineReevaluation, RefusesBadTimesAndFillsEmptyFields)
     for (const char* bad : {"2500", "1260"}) {
         const CellCheck check = e.leave(EditedCell::InTime, bad);
         EXPECT_FALSE(check.accepted);
-        EXPECT_EQ(check.message, "S時間格式不合請確認(2400)");
+        EXPECT_EQ(check.message.text, "時間格式不合請確認(2400)");
         EXPECT_EQ(e.line.sttime, "0800"); // the old value stays
     }
     EXPECT_TRUE(e.leave(EditedCell::InTime, "2400").accepted);

@@ -109,7 +109,7 @@ TEST_P(ScheduleSaveTest, AHeaderAloneSavesWithoutChecks)
     require(lines->requery());
     EXPECT_EQ(lines->rowCount(), 0);
     const PreparedSave prepared = prepare({}, true);
-    EXPECT_TRUE(prepared.messages.isEmpty());
+    EXPECT_TRUE(prepared.notes.isEmpty());
     EXPECT_FALSE(prepared.stopsSave);
     ASSERT_TRUE(db::Document::withLines(*header, {lines}).save().committed());
     EXPECT_EQ(count("VK.SETTIME"), 2);

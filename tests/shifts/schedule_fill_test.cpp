@@ -152,7 +152,7 @@ TEST_P(ScheduleFillTest, TheDayImportReadsTheFileIntoRowsWithIdsDepartmentsAndCh
     // A file holding only its header leaves the document without rows.
     options.rowTimes = false;
     done = importDayFile(*db, draft, "S00002", write("header.csv", u"E01,王小明,0113.02.05,A\n"_qs), options);
-    EXPECT_TRUE(done->done && done->messages.isEmpty());
+    EXPECT_TRUE(done->done && done->notes.isEmpty());
     EXPECT_TRUE(draft.rows.empty());
 }
 
@@ -189,7 +189,7 @@ TEST_P(ScheduleFillTest, TheMonthImportMakesARowPerFilledDayOfTheMonth)
     auto done = importMonthFile(*db, draft, "S00002", path, "011302", options); // February 2024
     ASSERT_TRUE(done.ok());
     EXPECT_TRUE(done->done);
-    EXPECT_TRUE(done->messages.isEmpty()); // E04 is stored on the 29th, imported on the 2nd only
+    EXPECT_TRUE(done->notes.isEmpty()); // E04 is stored on the 29th, imported on the 2nd only
     QStringList got;
     for (const ScheduleRow& r : draft.rows)
         got << describe(r);

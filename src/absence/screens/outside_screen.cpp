@@ -217,10 +217,10 @@ void OutsideScreen::editAction()
     if (!lines_ || !machine().allows(framework::RecordEvent::Edit))
         return;
     if (header_->hasCurrentRow()) {
-        const std::optional<QString> refusal = approvedEditRefusal(
+        const std::optional<core::Message> refusal = approvedEditRefusal(
             header_->value(outsideApprovalFields().approved).toNumber(), approvalSwitchesFrom(services().settings));
         if (refusal) {
-            showMessage(core::parseMessage(*refusal));
+            showMessage(refusal);
             return;
         }
     }

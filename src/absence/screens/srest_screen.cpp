@@ -3,6 +3,7 @@
 #include "absence/approval_block_rules.h"
 #include "absence/leave_searches.h"
 #include "absence/screens/approval_block.h"
+#include "absence/screens/leave_search.h"
 #include "absence/screens/leave_windows.h"
 #include "core/document_kinds.h"
 #include "core/field_text.h"
@@ -21,7 +22,7 @@
 #include "punches/attendance_store.h"
 #include "shell/sign_off_route.h"
 
-#include "ui_srest.h"
+#include "ui_srest_screen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ const QString kColumnMask = u"11111101"_qs;
 } // namespace
 
 SrestScreen::SrestScreen(framework::ScreenHost& host, std::optional<LeaveDayOpening> opening, QWidget* parent)
-    : RecordScreen(host, u"srest"_qs, parent), ui_(std::make_unique<Ui::Srest>()),
+    : RecordScreen(host, u"srest"_qs, parent), ui_(std::make_unique<Ui::SrestScreen>()),
       options_(leaveDocumentOptionsFrom(host.services.settings)), opening_(std::move(opening))
 {
     ui_->setupUi(form());
@@ -107,11 +108,13 @@ QLabel* SrestScreen::departmentName() const { return ui_->deptname; }
 
 bool SrestScreen::editing() { return framework::inputsEditable(machine().state()); }
 
-void SrestScreen::showMessage(const QString& text)
+void SrestScreen::showMessage(const core::Message& message)
 {
-    if (!text.isEmpty())
-        core::msgbox(services().messages, english(), text);
+    if (!message.text.isEmpty())
+        core::msgbox(services().messages, message);
 }
+
+void SrestScreen::showError(const db::Error& error) { core::msgbox(services().messages, core::MessageKind::Stop, error.message); }
 
 void SrestScreen::setUpGrid()
 {
@@ -281,7 +284,7 @@ void SrestScreen::newAction()
     const db::Result<shell::SignOffRoute> route =
         shell::newDocumentRoute(services().database, services().settings, shell::RouteKind::Leave);
     if (!route)
-        showMessage(u"W"_qs + route.error().text(english()));
+        showError(route.error());
     else
         (void)copyRoute(*header_, leaveApprovalFields(), *route);
     refresh();
@@ -311,7 +314,7 @@ void SrestScreen::editAction()
     if (!lines_ || !machine().allows(framework::RecordEvent::Edit))
         return;
     if (header_->hasCurrentRow()) {
-        const std::optional<QString> refusal = approvedEditRefusal(
+        const std::optional<core::Message> refusal = approvedEditRefusal(
             header_->value(leaveApprovalFields().approved).toNumber(), approvalSwitchesFrom(services().settings));
         if (refusal) {
             showMessage(*refusal);
@@ -343,7 +346,7 @@ void SrestScreen::browseAction()
     const QString table = core::newTempName();
     const db::Result<db::RowSet*> rows = buildLeaveBrowseList(list, table);
     if (!rows) {
-        showMessage(u"W"_qs + rows.error().text(english()));
+        showError(rows.error());
         return;
     }
     cSrno = QString(kNumberWidth, u' ');
@@ -363,14 +366,14 @@ bool SrestScreen::prepareSave()
     if (!lines_ || !header_->hasCurrentRow())
         return false;
     // The type first, so a document without one takes no number.
-    if (const std::optional<QString> refusal = leaveTypeRefusal(header_->value("srtype").toText())) {
+    if (const std::optional<core::Message> refusal = leaveTypeRefusal(header_->value("srtype").toText())) {
         showMessage(*refusal);
         return false;
     }
     if (!RecordScreen::prepareSave())
         return false;
     if (const db::Status prepared = lines_->prepareSave(documentNumber()); !prepared) {
-        showMessage(u"W"_qs + prepared.error().text(english()));
+        showError(prepared.error());
         return false;
     }
     return true;

@@ -21,7 +21,7 @@ class QComboBox;
 class QLabel;
 
 namespace Ui {
-class Srest;
+class SrestScreen;
 }
 
 namespace deruriro::personnel {
@@ -98,10 +98,11 @@ private:
     // The leave type picked or typed: the header holds it as a save would store it.
     void typeChanged(const QString& typed);
     void showDepartment(const QString& deptno);
-    void showMessage(const QString& text);
+    void showMessage(const core::Message& message);
+    void showError(const db::Error& error);
     bool editing();
 
-    std::unique_ptr<Ui::Srest> ui_;
+    std::unique_ptr<Ui::SrestScreen> ui_;
     LeaveDocumentOptions options_;
     std::optional<LeaveDayOpening> opening_;
     db::RowSet* header_ = nullptr;

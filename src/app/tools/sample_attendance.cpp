@@ -138,7 +138,7 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
     const int days = first.daysInMonth();
     core::ScriptedMessages quiet;
     const auto number = [&](const char* field, core::Mark prefix) -> db::Result<QString> {
-        return core::getbotno(db, quiet, true,
+        return core::getbotno(db, quiet,
                               {u"seqno1"_qs, QString::fromLatin1(field), settings.character(prefix), u'1', {}, {}});
     };
 

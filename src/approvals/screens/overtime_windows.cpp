@@ -18,12 +18,10 @@
 #include "platform/text/decimal.h"
 #include "punches/attendance_store.h"
 
-#include "ui_overfmt.h"
+#include <QCoreApplication>
 
 namespace deruriro::approvals {
 namespace {
-
-constexpr int kNumberWidth = 10; // srno, salesno
 
 // The hours of a list at the hour decimals; every other field as it is shown everywhere.
 void showHours(framework::ShowGrid* grid, const QString& hoursField, int decimals, core::DateFormat format)
@@ -85,133 +83,6 @@ void LookOver::load()
 {
     ChoiceList::load();
     showHours(showGrid(), u"srday"_qs, core::hourDecimals(services().settings), services().environment.dateFormat());
-}
-
-// -- overfmt
-
-OvertimeSearch::OvertimeSearch(framework::ScreenHost& host)
-    : StdScreen(host, u"overfmt"_qs), ui_(std::make_unique<Ui::OvertimeSearch>()), session_(host.services.database)
-{
-    ui_->setupUi(form());
-    pxytype = 5; // centred
-    setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
-    if (db::Result<std::vector<personnel::CodeRow>> rows = personnel::departmentRows(services().database))
-        ui_->combo1->setRows(std::move(*rows));
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    for (QToolButton* b : {ui_->cmdok, ui_->cmdcancel})
-        b->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
-    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(ui_->cmdok, &QToolButton::clicked, this, &OvertimeSearch::ok);
-    connect(ui_->cmdcancel, &QToolButton::clicked, this, &OvertimeSearch::cancel);
-    connect(numberBox(), &QLineEdit::textChanged, this, &OvertimeSearch::followCriteria);
-    connect(employeeBox(), &QLineEdit::textChanged, this, &OvertimeSearch::followCriteria);
-    connect(employeeBox(), &QLineEdit::textChanged, this, [this](const QString& typed) {
-        if (text::trimBlanks(typed).isEmpty())
-            ui_->salesname->clear();
-    });
-    connect(employeeBox(), &QLineEdit::editingFinished, this, &OvertimeSearch::employeeLeft);
-    connect(ui_->combo1, &QComboBox::currentIndexChanged, this, [this] {
-        ui_->deptname->setText(ui_->combo1->nameOf(ui_->combo1->codes().value(ui_->combo1->currentIndex())));
-        followCriteria();
-    });
-}
-
-OvertimeSearch::~OvertimeSearch()
-{
-    // The box that holds the focus loses it as the widgets go, after the form's description.
-    disconnect(employeeBox(), nullptr, this, nullptr);
-    disconnect(numberBox(), nullptr, this, nullptr);
-    disconnect(ui_->combo1, nullptr, this, nullptr);
-}
-
-QLineEdit* OvertimeSearch::numberBox() const { return ui_->fgetkey1->textBox(); }
-QLineEdit* OvertimeSearch::employeeBox() const { return ui_->fgetkey2->textBox(); }
-personnel::CodeListBox* OvertimeSearch::departmentList() const { return ui_->combo1; }
-QLabel* OvertimeSearch::employeeName() const { return ui_->salesname; }
-QLabel* OvertimeSearch::departmentName() const { return ui_->deptname; }
-
-void OvertimeSearch::followCriteria()
-{
-    const CriteriaInputs on = criteriaInputs(
-        {numberBox()->text(), employeeBox()->text(), ui_->combo1->codes().value(ui_->combo1->currentIndex())});
-    ui_->fgetkey1->setEnabled(on.number);
-    ui_->fgetkey2->setEnabled(on.employee);
-    ui_->combo1->setEnabled(on.department);
-}
-
-void OvertimeSearch::employeeLeft()
-{
-    const QString number = text::cutToWidth(employeeBox()->text(), kNumberWidth);
-    if (text::trimBlanks(number).isEmpty())
-        return;
-    punches::AttendanceStore store(services().database);
-    const std::vector<personnel::EmployeeRecord> found = store.employeesNumbered(text::trimRight(number));
-    if (found.empty())
-        return;
-    ui_->salesname->setText(found.front().salesname);
-    // The employee's department, unless one is chosen already.
-    if (ui_->combo1->currentIndex() <= 0) {
-        const int at = int(ui_->combo1->codes().indexOf(text::trimRight(found.front().deptno)));
-        if (at > 0)
-            ui_->combo1->setCurrentIndex(at);
-    }
-}
-
-void OvertimeSearch::ok()
-{
-    if (!inputGate()->leaveFocusedInput())
-        return;
-    const OvertimeCriteria criteria{text::cutToWidth(numberBox()->text(), kNumberWidth),
-                                    text::cutToWidth(employeeBox()->text(), kNumberWidth),
-                                    ui_->combo1->codes().value(ui_->combo1->currentIndex())};
-    switch (searchStep(criteria)) {
-    case SearchStep::AnswerNumber:
-        result_ = {framework::SearchAnswer::Kind::Number, text::trimRight(criteria.number)};
-        release();
-        return;
-    case SearchStep::Cancel:
-        result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-        release();
-        return;
-    case SearchStep::ListLines: break;
-    }
-    db::Database& db = services().database;
-    const QString table = core::newTempName();
-    db::Result<db::RowSet*> found = findOvertimeLines(session_, table, criteria);
-    if (!found) {
-        core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
-        return;
-    }
-    if ((*found)->rowCount() == 0) {
-        result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
-    } else {
-        const std::optional<QString> chosen = personnel::openChoiceList(new LookOver(host(), **found), this);
-        result_ = chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
-                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
-    }
-    // The list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
-    release();
-}
-
-void OvertimeSearch::cancel()
-{
-    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-    release();
-}
-
-framework::SearchAnswer openOvertimeSearch(framework::ScreenHost& host, QWidget* parent)
-{
-    auto* search = new OvertimeSearch(host);
-    framework::SearchAnswer answer;
-    QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
-    framework::execModalScreen(search, parent);
-    return answer;
 }
 
 // -- lookoverbrs

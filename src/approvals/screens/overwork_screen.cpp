@@ -4,6 +4,7 @@
 #include "approvals/overtime_lines.h"
 #include "approvals/overtime_search.h"
 #include "approvals/overtime_transfer.h"
+#include "approvals/screens/overtime_search.h"
 #include "approvals/screens/overtime_windows.h"
 #include "core/document_kinds.h"
 #include "core/field_text.h"
@@ -27,7 +28,7 @@
 #include "punches/batch_numbering.h"
 #include "punches/punch_document.h"
 
-#include "ui_overwork.h"
+#include "ui_overwork_screen.h"
 
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
@@ -54,7 +55,7 @@ bool blank(const QString& s) { return text::trimBlanks(s).isEmpty(); }
 } // namespace
 
 OverworkScreen::OverworkScreen(framework::ScreenHost& host, const QString& number)
-    : RecordScreen(host, u"overwork"_qs), ui_(std::make_unique<Ui::Overwork>()),
+    : RecordScreen(host, u"overwork"_qs), ui_(std::make_unique<Ui::OverworkScreen>()),
       options_(overtimeOptionsFrom(host.services.settings)), openingNumber_(number)
 {
     ui_->setupUi(form());

@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace Ui {
-class Overwork;
+class OverworkScreen;
 }
 
 class QAbstractButton;
@@ -83,7 +83,7 @@ private:
     void say(core::MessageKind kind, const QString& text);
     QString employee() const;
 
-    std::unique_ptr<Ui::Overwork> ui_;
+    std::unique_ptr<Ui::OverworkScreen> ui_;
     OvertimeOptions options_;
     QString openingNumber_;
     db::RowSet* header_ = nullptr;

@@ -70,8 +70,8 @@ DayinScreen::DayinScreen(framework::ScreenHost& host, QWidget* parent)
                                                        ui_->udf_dayin_4, ui_->udf_dayin_5, ui_->udf_dayin_6};
     for (int i = 0; i < kLinePrograms; ++i) {
         const LineProgram& p = linePrograms()[size_t(i)];
-        programButtons[i]->setText(p.caption);
-        programButtons[i]->setToolTip(p.toolTip);
+        programButtons[i]->setText(lineProgramText(p.caption));
+        programButtons[i]->setToolTip(lineProgramText(p.toolTip));
         connect(programButtons[i], &QPushButton::clicked, this, [this, i] { runLineProgram(i); });
     }
     connect(ui_->Scmdbtn7, &QPushButton::clicked, this, &DayinScreen::quickAdjust);
@@ -101,7 +101,7 @@ void DayinScreen::setUpGrid()
     QStringList sources, captions;
     for (const LineColumn& c : lineColumns()) {
         sources << c.field;
-        captions << c.caption;
+        captions << c.shownCaption();
     }
     grid->setColumnSources(sources);
     grid->setCaptions(captions);
@@ -133,10 +133,10 @@ void DayinScreen::log(const QString& button, const QString& word, const QString&
     (void)services().changeLog.insertlog(entry);
 }
 
-void DayinScreen::showMessage(const QString& text)
+void DayinScreen::showMessage(const core::Message& message)
 {
-    if (!text.isEmpty())
-        core::msgbox(services().messages, core::parseMessage(text));
+    if (!message.text.isEmpty())
+        core::msgbox(services().messages, message);
 }
 
 void DayinScreen::say(core::MessageKind kind, const QString& text) { core::msgbox(services().messages, kind, text); }
@@ -289,7 +289,7 @@ void DayinScreen::runLineProgram(int index)
         return;
     const LineProgram& program = linePrograms()[size_t(index)];
     if (!framework::inputsEditable(machine().state())) {
-        showMessage(kLineProgramStateMessage);
+        showMessage(lineProgramStateMessage());
         return;
     }
     log(program.button, {}, program.logNote);

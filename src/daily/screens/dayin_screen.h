@@ -77,7 +77,7 @@ private:
     void leaveCell(const Cell& cell);
     void enterCell(const Cell& cell);
     // A rule's message, its kind letter first; blank shows nothing.
-    void showMessage(const QString& text);
+    void showMessage(const core::Message& message);
     void say(core::MessageKind kind, const QString& text);
     QString numberInBox() const;
 

@@ -102,8 +102,8 @@ DayinsalesScreen::DayinsalesScreen(framework::ScreenHost& host, const QString& t
                                                        ui_->udf_dayin_4, ui_->udf_dayin_5, ui_->udf_dayin_6};
     for (int i = 0; i < kLinePrograms; ++i) {
         const LineProgram& p = linePrograms()[size_t(i)];
-        programButtons[i]->setText(p.caption);
-        programButtons[i]->setToolTip(p.toolTip);
+        programButtons[i]->setText(lineProgramText(p.caption));
+        programButtons[i]->setToolTip(lineProgramText(p.toolTip));
         connect(programButtons[i], &QPushButton::clicked, this, [this, i] { runLineProgram(i); });
     }
     const framework::CharUnits units(form()->font());
@@ -139,7 +139,7 @@ void DayinsalesScreen::setUpGrid()
     QStringList sources, captions;
     for (int i = 0; i < kColumns; ++i) {
         sources << lineColumns()[size_t(i)].field;
-        captions << lineColumns()[size_t(i)].caption;
+        captions << lineColumns()[size_t(i)].shownCaption();
     }
     grid->setColumnSources(sources);
     grid->setCaptions(captions);
@@ -162,10 +162,10 @@ void DayinsalesScreen::setUpGrid()
     lines_->addListener(lineWatch_.get());
 }
 
-void DayinsalesScreen::showMessage(const QString& text)
+void DayinsalesScreen::showMessage(const core::Message& message)
 {
-    if (!text.isEmpty())
-        core::msgbox(services().messages, core::parseMessage(text));
+    if (!message.text.isEmpty())
+        core::msgbox(services().messages, message);
 }
 
 void DayinsalesScreen::say(core::MessageKind kind, const QString& text) { core::msgbox(services().messages, kind, text); }

@@ -72,7 +72,7 @@ private:
     void showState();
     void backToChoosing();
     // A rule's message, its kind letter first; blank shows nothing.
-    void showMessage(const QString& text);
+    void showMessage(const core::Message& message);
     void say(core::MessageKind kind, const QString& text);
     void leaveCell(const Cell& cell);
     void enterCell(const Cell& cell);

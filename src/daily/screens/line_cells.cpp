@@ -14,6 +14,7 @@
 #include "framework/screens/std_screen.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
+#include "punches/leave_conversion.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -46,7 +47,7 @@ std::optional<framework::Refusal> TimeCellEditor::leaveCheck()
     if (!screen_ || core::isTimeCellText(text()))
         return std::nullopt;
     core::Services& services = screen_->services();
-    return framework::Refusal([&services] { core::msgbox(services.messages, core::parseMessage(punches::kBadTimeMessage)); });
+    return framework::Refusal([&services] { core::msgbox(services.messages, punches::badPunchTimeMessage()); });
 }
 
 bool TimeCellEditor::event(QEvent* event)

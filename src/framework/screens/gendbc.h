@@ -26,8 +26,6 @@ public:
 
     // The texts of the language installed now.
     void setTexts();
-    // Compatibility, going away: the language is the installed one.
-    void setTexts(bool /*english*/) { setTexts(); }
 
     // What the panel's own handlers work on and tell their messages through.
     void setTarget(MaintenanceTarget* target, core::MessageService* messages);

@@ -111,7 +111,7 @@ void RecordScreen::showNextNumber()
     const db::Result<QString> next = core::peekDocumentNumber(services().database, services().messages, settings, *numbering_);
     db::RowSet* header = actions_->mainView();
     if (!next)
-        core::msgbox(services().messages, english(), u"W"_qs + next.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, next.error().message);
     else if (header && header->hasCurrentRow())
         (void)header->setValue(actions_->config().pmainfield.trimmed(), db::Value::character(*next));
     // The counter numbers the document: its number is not typed.
@@ -161,7 +161,7 @@ bool RecordScreen::prepareSave()
         core::numberForSave(services().database, services().messages, *numbering_,
                             core::numberingOf(services().settings, *numbering_), adding, shown);
     if (!number) {
-        core::msgbox(services().messages, english(), u"W"_qs + number.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, number.error().message);
         return false;
     }
     if (number->number != shown) {
@@ -172,11 +172,11 @@ bool RecordScreen::prepareSave()
     switch (number->check) {
     case core::NewNumberCheck::Free: break;
     case core::NewNumberCheck::Blank:
-        core::msgbox(services().messages, english(), core::kBlankNumberMessage);
+        core::msgbox(services().messages, core::blankNumberMessage());
         focusKeyInput();
         return false;
     case core::NewNumberCheck::InUse:
-        services().messages.ask(lookupRefusal(LookupVerdict::AlreadyInFile, english()));
+        services().messages.ask(lookupRefusal(LookupVerdict::AlreadyInFile));
         focusKeyInput();
         return false;
     }

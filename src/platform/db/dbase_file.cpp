@@ -5,6 +5,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/code_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,14 +70,15 @@ Error dbfError(const QString& path, const QString& what)
 
 // Damage at a place of the table: the file, the record (from 1, as the file counts them, deleted
 // ones included) and the field.
-Error damaged(const QString& path, int record, const QString& field, const QString& chinese, const QString& english)
+Error damaged(const QString& path, int record, const QString& field, const QString& what)
 {
     const QString name = QDir::toNativeSeparators(path);
     if (record <= 0)
-        return {ErrorKind::BadValue, QStringLiteral("資料表 %1 的欄位 %2: %3").arg(name, field, chinese),
-                QStringLiteral("table %1, field %2: %3").arg(name, field, english), path};
-    return {ErrorKind::BadValue, QStringLiteral("資料表 %1 第 %2 筆的欄位 %3: %4").arg(name).arg(record).arg(field, chinese),
-            QStringLiteral("table %1, record %2, field %3: %4").arg(name).arg(record).arg(field, english), path};
+        return {ErrorKind::BadValue,
+                QCoreApplication::translate("db::dbase_file", "資料表 %1 的欄位 %2: %3").arg(name, field, what), path};
+    return {ErrorKind::BadValue,
+            QCoreApplication::translate("db::dbase_file", "資料表 %1 第 %2 筆的欄位 %3: %4").arg(name).arg(record).arg(field, what),
+            path};
 }
 
 // What a reader of one table needs to name a place and to reach the memos.
@@ -108,11 +110,10 @@ QByteArray trimmedField(const QByteArray& bytes)
 Result<QString> textOf(const QByteArray& bytes, const Reading& r, int record, const QString& field)
 {
     if (bytes.contains('\0'))
-        return damaged(r.path, record, field, QStringLiteral("文字中含有空字元"), QStringLiteral("a NUL byte inside the text"));
+        return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "文字中含有空字元"));
     const text::Decoded d = text::decode(bytes);
     if (d.badOffset)
-        return damaged(r.path, record, field, QStringLiteral("含有 Big5 無法讀取的位元組"),
-                       QStringLiteral("bytes that code page 950 cannot read"));
+        return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "含有 Big5 無法讀取的位元組"));
     return d.text;
 }
 
@@ -160,23 +161,19 @@ Result<Value> readMemo(const QByteArray& raw, const Reading& r, int record, cons
         bool ok = true;
         block = t.isEmpty() ? 0 : t.toUInt(&ok);
         if (!ok)
-            return damaged(r.path, record, field, QStringLiteral("備註欄的區塊編號不是數字"),
-                           QStringLiteral("the memo's block number is no number"));
+            return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "備註欄的區塊編號不是數字"));
     }
     if (block == 0)
         return Value::memo({});
     if (!r.memo)
-        return damaged(r.path, record, field, QStringLiteral("備註檔 %1 不存在").arg(QDir::toNativeSeparators(r.memoPath)),
-                       QStringLiteral("the memo file %1 is missing").arg(QDir::toNativeSeparators(r.memoPath)));
+        return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "備註檔 %1 不存在").arg(QDir::toNativeSeparators(r.memoPath)));
     const QByteArray& memo = *r.memo;
     const qint64 at = qint64(block) * r.blockSize;
     if (at + 8 > memo.size())
-        return damaged(r.path, record, field, QStringLiteral("備註區塊 %1 超出備註檔").arg(block),
-                       QStringLiteral("the memo block %1 lies past the end of the memo file").arg(block));
+        return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "備註區塊 %1 超出備註檔").arg(block));
     const quint32 length = bigEndian(memo, int(at + 4));
     if (at + 8 + qint64(length) > memo.size())
-        return damaged(r.path, record, field, QStringLiteral("備註區塊 %1 的長度 %2 超出備註檔").arg(block).arg(length),
-                       QStringLiteral("the memo block %1 is %2 bytes long, past the end of the memo file").arg(block).arg(length));
+        return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "備註區塊 %1 的長度 %2 超出備註檔").arg(block).arg(length));
     auto text = textOf(withoutPadding(memo.mid(at + 8, qsizetype(length))), r, record, field);
     if (!text)
         return text.error();
@@ -195,8 +192,7 @@ Result<Value> readValue(const DbfField& f, const char* raw, int size, const Read
         bool ok = false;
         const double v = t.toDouble(&ok);
         if (!isWrittenNumber(t) || !ok || !std::isfinite(v))
-            return damaged(r.path, record, f.name, QStringLiteral("不是數字 (%1)").arg(QString::fromLatin1(t)),
-                           QStringLiteral("no number (%1)").arg(QString::fromLatin1(t)));
+            return damaged(r.path, record, f.name, QCoreApplication::translate("db::dbase_file", "不是數字 (%1)").arg(QString::fromLatin1(t)));
         return Value::numeric(v);
     }
     case 'D': {
@@ -205,8 +201,7 @@ Result<Value> readValue(const DbfField& f, const char* raw, int size, const Read
             return Value::date(QDate());
         const QDate d = QDate::fromString(QString::fromLatin1(t), u"yyyyMMdd");
         if (!d.isValid())
-            return damaged(r.path, record, f.name, QStringLiteral("不是日期 (%1)").arg(QString::fromLatin1(t)),
-                           QStringLiteral("no date (%1)").arg(QString::fromLatin1(t)));
+            return damaged(r.path, record, f.name, QCoreApplication::translate("db::dbase_file", "不是日期 (%1)").arg(QString::fromLatin1(t)));
         return Value::date(d);
     }
     case 'L': return Value::logical(QByteArray("TtYy").contains(byteAt(bytes, 0)));
@@ -267,7 +262,7 @@ Result<DbfTable> readDbf(const QString& path)
     Reading reading{path, std::nullopt, memoPathOf(path), 1};
     bool hasMemo = false;
     if (DBFGetFieldCount(h) <= 0)
-        return damaged(path, 0, QStringLiteral("-"), QStringLiteral("沒有任何欄位"), QStringLiteral("the table has no fields"));
+        return damaged(path, 0, QStringLiteral("-"), QCoreApplication::translate("db::dbase_file", "沒有任何欄位"));
     for (int i = 0; i < DBFGetFieldCount(h); ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0;
@@ -279,14 +274,13 @@ Result<DbfTable> readDbf(const QString& path)
             return decodedName.error();
         DbfField f{decodedName->trimmed(), DBFGetNativeFieldType(h, i), width, decimals};
         if (f.name.isEmpty())
-            return damaged(path, 0, number, QStringLiteral("欄位名稱空白"), QStringLiteral("the field has no name"));
+            return damaged(path, 0, number, QCoreApplication::translate("db::dbase_file", "欄位名稱空白"));
         if (table.field(f.name) >= 0)
-            return damaged(path, 0, f.name, QStringLiteral("欄位名稱重複"), QStringLiteral("the name is given to two fields"));
+            return damaged(path, 0, f.name, QCoreApplication::translate("db::dbase_file", "欄位名稱重複"));
         if (!std::strchr(kKnownTypes, f.type) || f.type == '\0')
-            return damaged(path, 0, f.name, QStringLiteral("不認得的欄位型態 %1").arg(QLatin1Char(f.type)),
-                           QStringLiteral("the field type %1 is not known").arg(QLatin1Char(f.type)));
+            return damaged(path, 0, f.name, QCoreApplication::translate("db::dbase_file", "不認得的欄位型態 %1").arg(QLatin1Char(f.type)));
         if (width <= 0 || h->panFieldOffset[i] + width > h->nRecordLength)
-            return damaged(path, 0, f.name, QStringLiteral("欄位超出記錄的長度"), QStringLiteral("the field reaches past the record"));
+            return damaged(path, 0, f.name, QCoreApplication::translate("db::dbase_file", "欄位超出記錄的長度"));
         hasMemo = hasMemo || f.type == 'M';
         table.fields.push_back(f);
     }

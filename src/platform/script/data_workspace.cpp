@@ -79,8 +79,8 @@ bool DataWorkspace::changeFolder(const QString& name)
 
 db::Error DataWorkspace::walkingError()
 {
-    return {db::ErrorKind::Definition, QStringLiteral("逐筆條件執行中,不能開啟、關閉、選擇或寫入資料表"),
-            QStringLiteral("A row's condition cannot open, close, select or write a table"), {}};
+    return {db::ErrorKind::Definition,
+            QCoreApplication::translate("script::data_workspace", "逐筆條件執行中,不能開啟、關閉、選擇或寫入資料表"), {}};
 }
 
 std::optional<bool> DataWorkspace::ask(const RowTest& test, const db::RowSet& rows)

@@ -5,7 +5,7 @@
 #include "output/screens/report_output.h"
 #include "framework/screens/range_choice.h"
 
-#include "ui_pdaywk.h"
+#include "ui_daily_report_screen.h"
 
 #include <algorithm>
 

@@ -89,8 +89,8 @@ void ScheduleImportWindow::runImport()
         core::msgbox(services().messages, core::MessageKind::Stop, outcome.error().message);
         return;
     }
-    for (const QString& message : outcome->messages)
-        core::msgbox(services().messages, core::parseMessage(message));
+    for (const core::Message& message : outcome->notes)
+        core::msgbox(services().messages, message);
     if (!outcome->done)
         return;
     draft_ = std::move(draft);

@@ -197,10 +197,10 @@ void SettimeScreen::forgetLookups()
 
 bool SettimeScreen::editing() { return framework::inputsEditable(machine().state()); }
 
-void SettimeScreen::say(const QString& message)
+void SettimeScreen::say(const core::Message& message)
 {
-    if (!message.isEmpty())
-        core::msgbox(services().messages, core::parseMessage(message));
+    if (!message.text.isEmpty())
+        core::msgbox(services().messages, message);
 }
 
 void SettimeScreen::sayError(const db::Error& error) { core::msgbox(services().messages, core::MessageKind::Stop, error.message); }
@@ -353,13 +353,13 @@ void SettimeScreen::copyDocument()
     const framework::SearchAnswer answer = openScheduleSearch(host(), this);
     if (answer.kind != framework::SearchAnswer::Kind::Number || text::trimBlanks(answer.number).isEmpty())
         return;
-    if (firstRowNamesEmployee() && core::msgbox(services().messages, core::parseMessage(shifts::kReplaceRowsQuestion)) != core::kYes)
+    if (firstRowNamesEmployee() && core::msgbox(services().messages, shifts::replaceRowsQuestion()) != core::kYes)
         return;
     db::Result<std::vector<shifts::ScheduleRow>> copied = shifts::rowsToCopy(services().database, answer.number);
     if (!copied)
         return sayError(copied.error());
     if (copied->empty())
-        return say(shifts::kEmptyScheduleMessage);
+        return say(shifts::emptyScheduleMessage());
     changeRows([&copied](shifts::ScheduleDraft& d) {
         shifts::replaceByCopy(d, std::move(*copied));
         return qsizetype(0);
@@ -374,13 +374,13 @@ void SettimeScreen::bulkFill()
     const std::optional<shifts::BulkFillChoice> choice = openBulkFill(host(), this);
     if (!choice)
         return;
-    if (firstRowNamesEmployee() && core::msgbox(services().messages, core::parseMessage(shifts::kReplaceRowsQuestion)) != core::kYes)
+    if (firstRowNamesEmployee() && core::msgbox(services().messages, shifts::replaceRowsQuestion()) != core::kYes)
         return;
     db::Result<std::vector<shifts::ScheduleRow>> rows = shifts::bulkFillRows(services().database, *choice, documentDate);
     if (!rows)
         return sayError(rows.error());
     if (rows->empty())
-        return say(shifts::kNobodyMessage);
+        return say(shifts::nobodyMessage());
     changeRows([&rows](shifts::ScheduleDraft& d) {
         shifts::replaceByCopy(d, std::move(*rows));
         return qsizetype(0);
@@ -391,7 +391,7 @@ void SettimeScreen::importFile(bool month)
 {
     if (!editing() || !lines_ || !leaveLineGrids() || !binder().commitInputs())
         return;
-    if (lines_->rowCount() > 0 && core::msgbox(services().messages, core::parseMessage(shifts::kHasRowsQuestion)) != core::kYes)
+    if (lines_->rowCount() > 0 && core::msgbox(services().messages, shifts::hasRowsQuestion()) != core::kYes)
         return;
     shifts::ScheduleDraft draft = shifts::readDraft(*header_, *lines_);
     const QString tradeno = header_->value("tradeno").toText();
@@ -448,7 +448,7 @@ bool SettimeScreen::prepareSave()
         sayError(prepared.error());
         return false;
     }
-    for (const QString& message : prepared->messages)
+    for (const core::Message& message : prepared->notes)
         say(message);
     // The boxes show what the save prepared.
     refresh();

@@ -96,7 +96,7 @@ protected:
 
 private:
     bool editing();
-    void say(const QString& message);
+    void say(const core::Message& message);
     void sayError(const db::Error& error);
     void setUpGrid();
     void leaveCell(int row, int column);

@@ -47,8 +47,8 @@ QStringList othersChosen(const ButtonPage<ChoiceButton>& page, const QString& gr
 
 bool limitReached(ChoiceHost& host, int maximum)
 {
-    core::msgbox(host.messages(), host.settings().isEnglish(),
-                 QCoreApplication::translate("ChoiceButtons", "S 最多只能選%1項").arg(maximum));
+    core::msgbox(host.messages(), core::MessageKind::Information,
+                 QCoreApplication::translate("ChoiceButtons", "最多只能選%1項").arg(maximum));
     return false;
 }
 

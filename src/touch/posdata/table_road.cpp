@@ -4,6 +4,7 @@
 #include "platform/text/big5_width.h"
 #include "touch/posdata/pos_schema.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <map>
@@ -22,8 +23,8 @@ const db::FieldDef* fieldOf(const db::TableDef& table, QStringView name)
 
 db::Error undescribed(const QString& what)
 {
-    return {db::ErrorKind::Definition, QStringLiteral("沒有定義的資料表或欄位(%1)").arg(what),
-            QStringLiteral("No such table or field(%1)").arg(what), what};
+    return {db::ErrorKind::Definition,
+            QCoreApplication::translate("touch::table_road", "沒有定義的資料表或欄位(%1)").arg(what), what};
 }
 
 // -- the host's container
@@ -135,8 +136,8 @@ private:
 
 db::Error unreadableAnswer(const QString& what)
 {
-    return {db::ErrorKind::Engine, QStringLiteral("伺服器的回覆無法讀取(%1)").arg(what),
-            QStringLiteral("The server's reply cannot be read(%1)").arg(what), what};
+    return {db::ErrorKind::Engine, QCoreApplication::translate("touch::table_road", "伺服器的回覆無法讀取(%1)").arg(what),
+            what};
 }
 
 // A cell of the server's answer in its field's kind: NULL is the empty value; a date may come as

@@ -1,6 +1,7 @@
 #include "touch/screens/button_pager.h"
 
 #include "framework/screens/icons.h"
+#include "platform/text/language.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -26,18 +27,19 @@ ButtonPager::ButtonPager(PagerClass kind, QWidget* parent)
     layout->addWidget(next_);
     connect(back_, &QPushButton::clicked, this, &ButtonPager::backPressed);
     connect(next_, &QPushButton::clicked, this, &ButtonPager::nextPressed);
-    refresh(false);
+    refresh();
 }
 
-void ButtonPager::refresh(bool english)
+void ButtonPager::refresh()
 {
-    const bool ownEnglish = english && (kind_ == PagerClass::SecondLayout || kind_ == PagerClass::Flavours);
     QFont font = back_->font();
-    if (ownEnglish) {
+    if (kind_ == PagerClass::SecondLayout || kind_ == PagerClass::Flavours) {
         back_->setText(QCoreApplication::translate("ButtonPager", "上頁"));
         next_->setText(QCoreApplication::translate("ButtonPager", "下頁"));
-        font.setBold(true);
-        font.setStyleHint(QFont::SansSerif);
+        // Their English captions are bold.
+        font.setBold(text::englishInstalled());
+        if (text::englishInstalled())
+            font.setStyleHint(QFont::SansSerif);
     } else {
         // These pagers keep their captions in English mode too.
         back_->setText(u"上頁"_qs);

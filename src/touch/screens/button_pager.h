@@ -21,8 +21,8 @@ public:
     PagerClass kind() const { return kind_; }
     framework::SCmdBtn* backbtn() const { return back_; }
     framework::SCmdBtn* nextbtn() const { return next_; }
-    // The captions for the language of the screen.
-    void refresh(bool english);
+    // The captions in the language installed now.
+    void refresh();
 
     int ppmode = 0;
 

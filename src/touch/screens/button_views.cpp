@@ -9,22 +9,22 @@ namespace {
 using framework::colourFromNumber;
 
 template <class Button>
-void showPager(ButtonPanel& panel, const buttons::ButtonPage<Button>& page, bool english)
+void showPager(ButtonPanel& panel, const buttons::ButtonPage<Button>& page)
 {
     ButtonPager* pager = panel.pager();
     pager->ppmode = page.pagerMode;
-    pager->refresh(english);
+    pager->refresh();
     pager->setVisible(page.pagerShown);
     if (page.pagerShown)
         pager->raise();
 }
 
 template <class Button, class Show>
-void showButtons(ButtonPanel& panel, const buttons::ButtonPage<Button>& page, bool english, Show show)
+void showButtons(ButtonPanel& panel, const buttons::ButtonPage<Button>& page, Show show)
 {
     for (int k = 1; k <= panel.size() && k <= page.size(); ++k)
         show(k, page.buttons[size_t(k - 1)]);
-    showPager(panel, page, english);
+    showPager(panel, page);
 }
 
 void showDisabledColour(QWidget* box, qint64 colour)
@@ -60,18 +60,18 @@ void showFace(framework::CaptionTile& tile, const buttons::ButtonFace& face)
     tile.setVisible(face.visible);
 }
 
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::MenuButton>& page, bool english)
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::MenuButton>& page)
 {
-    showButtons(panel, page, english, [&](int k, const buttons::MenuButton& b) {
+    showButtons(panel, page, [&](int k, const buttons::MenuButton& b) {
         auto* tile = panel.tile<MenuButtonTile>(k);
         tile->pvxmenuno = b.pvxmenuno;
         showFace(*tile, b.face);
     });
 }
 
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::KindButton>& page, bool english)
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::KindButton>& page)
 {
-    showButtons(panel, page, english, [&](int k, const buttons::KindButton& b) {
+    showButtons(panel, page, [&](int k, const buttons::KindButton& b) {
         auto* tile = panel.tile<KindButtonTile>(k);
         tile->pvxmenuno = b.pvxmenuno;
         tile->pvxkno = double(b.pvxkno);
@@ -79,9 +79,9 @@ void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::KindButton>
     });
 }
 
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GoodsButton>& page, bool english)
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GoodsButton>& page)
 {
-    showButtons(panel, page, english, [&](int k, const buttons::GoodsButton& b) {
+    showButtons(panel, page, [&](int k, const buttons::GoodsButton& b) {
         auto* tile = panel.tile<GoodsButtonTile>(k);
         tile->pvxmenuno = b.pvxmenuno;
         tile->pvxkno = double(b.pvxkno);
@@ -95,9 +95,9 @@ void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GoodsButton
     });
 }
 
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GroupButton>& page, bool english)
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GroupButton>& page)
 {
-    showButtons(panel, page, english, [&](int k, const buttons::GroupButton& b) {
+    showButtons(panel, page, [&](int k, const buttons::GroupButton& b) {
         if (auto* options = panel.tile<framework::FlavourGroupTile>(k)) {
             options->pvxmenuno = b.pvxmenuno;
             options->pvxkno = QString::number(b.pvxkno);
@@ -111,9 +111,9 @@ void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GroupButton
     });
 }
 
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::ChoiceButton>& page, bool english)
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::ChoiceButton>& page)
 {
-    showButtons(panel, page, english, [&](int k, const buttons::ChoiceButton& b) {
+    showButtons(panel, page, [&](int k, const buttons::ChoiceButton& b) {
         auto* tile = panel.tile<ChoiceButtonTile>(k);
         const framework::ItemButton& item = b.item;
         tile->pgoodno = b.pgoodno;

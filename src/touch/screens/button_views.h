@@ -9,11 +9,11 @@ namespace deruriro::touch::screens {
 
 void showFace(framework::CaptionTile& tile, const buttons::ButtonFace& face);
 
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::MenuButton>& page, bool english);
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::KindButton>& page, bool english);
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GoodsButton>& page, bool english);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::MenuButton>& page);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::KindButton>& page);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GoodsButton>& page);
 // Option groups on framework::FlavourGroupTile, set-meal groups on framework::SetMealGroupTile.
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GroupButton>& page, bool english);
-void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::ChoiceButton>& page, bool english);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GroupButton>& page);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::ChoiceButton>& page);
 
 } // namespace deruriro::touch::screens

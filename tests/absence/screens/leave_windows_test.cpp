@@ -3,6 +3,7 @@
 #include "srest_fixture.h"
 
 #include "absence/leave_searches.h"
+#include "absence/screens/leave_search.h"
 #include "absence/screens/leave_windows.h"
 #include "framework/sorted_browse.h"
 #include "framework/screens/name_column_delegate.h"

@@ -5,6 +5,7 @@
 #include "overwork_fixture.h"
 
 #include "approvals/overtime_search.h"
+#include "approvals/screens/overtime_search.h"
 #include "approvals/screens/overtime_windows.h"
 #include "core/document_kinds.h"
 #include "daily/screens/day_window.h"
@@ -132,7 +133,7 @@ TEST_F(OverworkScreenTest, ASerialNumberTakenElsewhereMeanwhileGivesTheNextAtThe
     for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
         punches::testing::require(other->attach(*def, other->storageLocation(data.folder(), def->name)));
     const db::Result<QString> taken =
-        core::getbotno(*other, messages, false, core::counterRequest(core::DocumentKind::Overtime, u'A', u'1'));
+        core::getbotno(*other, messages, core::counterRequest(core::DocumentKind::Overtime, u'A', u'1'));
     ASSERT_TRUE(taken.ok());
     EXPECT_EQ(*taken, "A00014");
     typeInto(s, "fgetkey2", u"E2"_qs, "getkey1");

@@ -168,7 +168,7 @@ TEST(QtMessageService, ClosingTheBoxAnswersCancelOrTheHarmlessButton)
             if (QWidget* box = QApplication::activeModalWidget())
                 box->close();
         });
-        EXPECT_EQ(service.ask(kindBox(c.kind, false, u"x"_qs)), c.result);
+        EXPECT_EQ(service.ask(kindBox(c.kind, u"x"_qs)), c.result);
     }
 }
 
@@ -252,8 +252,8 @@ TEST(QtMessageService, StatusWindowThatDoesNotWaitGoesOnTheNextKey)
     QWidget owner;
     owner.show();
     QtMessageService service(&owner);
-    EXPECT_EQ(msgbox(service, false, u"C資料整理中>1>>2--3"_qs), 0);
-    EXPECT_EQ(msgbox(service, false, u"C資料整理中>1>>2>>3"_qs), 0);
+    EXPECT_EQ(msgbox(service, parseMessage(u"C資料整理中>1>>2--3"_qs)), 0);
+    EXPECT_EQ(msgbox(service, parseMessage(u"C資料整理中>1>>2>>3"_qs)), 0);
     EXPECT_EQ(statusText(service), u"資料整理中>1>>2>>3"_qs);
     EXPECT_EQ(owner.findChildren<QLabel*>(u"statusText"_qs).size(), 1); // the second replaced the first
     const QFontMetrics metrics(owner.font());
@@ -261,7 +261,7 @@ TEST(QtMessageService, StatusWindowThatDoesNotWaitGoesOnTheNextKey)
               owner.mapToGlobal(QPoint(30 * metrics.averageCharWidth(), 12 * metrics.height()))); // row 12, column 30
     pressKey(owner);
     EXPECT_EQ(service.statusWindow(), nullptr);
-    msgbox(service, false, u"C下一步"_qs);
+    msgbox(service, parseMessage(u"C下一步"_qs));
     click(owner); // a click takes it away as well
     EXPECT_EQ(service.statusWindow(), nullptr);
 }
@@ -272,12 +272,12 @@ TEST(QtMessageService, StatusWindowThatWaitsStaysUntilCleared)
     owner.show();
     QtMessageService service(&owner);
     QTimer::singleShot(0, [&] { pressKey(owner); });
-    EXPECT_EQ(msgbox(service, false, u"D備份完成,請按任意鍵"_qs), 0); // returns once the key came
+    EXPECT_EQ(msgbox(service, parseMessage(u"D備份完成,請按任意鍵"_qs)), 0); // returns once the key came
     EXPECT_EQ(statusText(service), u"備份完成,請按任意鍵"_qs);
     pressKey(owner);
     EXPECT_NE(service.statusWindow(), nullptr);
     QTimer::singleShot(0, [&] { click(owner); });
-    EXPECT_EQ(msgbox(service, false, u"D按一下滑鼠"_qs), 0); // a click ends the wait too
+    EXPECT_EQ(msgbox(service, parseMessage(u"D按一下滑鼠"_qs)), 0); // a click ends the wait too
     EXPECT_NE(service.statusWindow(), nullptr);
     service.clearStatus();
     EXPECT_EQ(service.statusWindow(), nullptr);

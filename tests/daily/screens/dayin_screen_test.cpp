@@ -36,7 +36,7 @@ TEST_F(DayinScreenTest, SerialNumbersTheSavedLinesAndTheirOrderAndTheLogOfSaveAn
     auto other = data.connect(300);
     for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
         punches::testing::require(other->attach(*def, other->storageLocation(data.folder(), def->name)));
-    EXPECT_EQ(core::getbotno(*other, messages, false, {"seqno1", "dayseqno", u'A', u'1', {}, {}}).value(), "A00042");
+    EXPECT_EQ(core::getbotno(*other, messages, {"seqno1", "dayseqno", u'A', u'1', {}, {}}).value(), "A00042");
 
     db::RowSet& lines = s->lineRows();
     const struct {

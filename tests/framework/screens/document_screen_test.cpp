@@ -50,7 +50,7 @@ public:
             request.field = u"setseqno"_qs;
             request.prefix = u'T';
             request.mode = u'1';
-            const db::Result<QString> number = core::getbotno(services().database, services().messages, english(), request);
+            const db::Result<QString> number = core::getbotno(services().database, services().messages, request);
             if (!number)
                 return false;
             db::RowSet& hdr = *session().find(u"HDR_V");

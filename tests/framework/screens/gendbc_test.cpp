@@ -30,7 +30,7 @@ public:
     db::Status reindex(const QString& t) override
     {
         if (t == failOn)
-            return db::Error{db::ErrorKind::Busy, u"鎖定中"_qs, u"locked"_qs, {}};
+            return db::Error{db::ErrorKind::Busy, u"鎖定中"_qs};
         return log(u"reindex "_qs + t);
     }
     std::optional<QString> runCommand(const QString& command, const QString& table) override

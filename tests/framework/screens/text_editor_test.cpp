@@ -82,7 +82,7 @@ TEST_F(TextEditorTest, ARefusedSaveIsToldAndTheTextStays)
     deruriro::testing::setEnglishMark(settings, true);
     const deruriro::testing::EnglishTexts installedEnglish;
     TextFileEdit edit(path, u"rpt/x.json"_qs, [](const QString&) -> std::optional<db::Error> {
-        return db::Error{db::ErrorKind::Definition, u"第 2 行有誤"_qs, u"line 2 is wrong"_qs, {}};
+        return db::Error{db::ErrorKind::Definition, u"line 2 is wrong"_qs};
     });
     messages.script({core::kOk, core::kYes, core::kOk, core::kNo});
     onEditor(edit, [&](TextEditor& editor) {

@@ -100,12 +100,11 @@ screens::ButtonPanel* ChoiceTestHost::panel(const char* name) const
 
 void ChoiceTestHost::refreshButtons()
 {
-    const bool english = kit_.settings.isEnglish();
-    screens::showPage(*ui_->menuctn, sizes_, english);
-    screens::showPage(*ui_->menuctno, optionGroups_, english);
-    screens::showPage(*ui_->menuctnoi, optionItems_, english);
-    screens::showPage(*ui_->menuctnp, setMealGroups_, english);
-    screens::showPage(*ui_->menuctnpi, setMealItems_, english);
+    screens::showPage(*ui_->menuctn, sizes_);
+    screens::showPage(*ui_->menuctno, optionGroups_);
+    screens::showPage(*ui_->menuctnoi, optionItems_);
+    screens::showPage(*ui_->menuctnp, setMealGroups_);
+    screens::showPage(*ui_->menuctnpi, setMealItems_);
 }
 
 void ChoiceTestHost::showChoiceSummary(const QString& text) { ui_->stextbox1->setText(text); }

@@ -76,15 +76,15 @@ public:
             auto check = core::checkNewDocumentNumber(services().database, QString::fromLatin1(posdata::kPosContainer),
                                                       headerTable_, u"tradeno"_qs, number);
             if (!check) {
-                core::msgbox(services().messages, english(), u"W"_qs + check.error().text(english()));
+                core::msgbox(services().messages, core::MessageKind::Stop, check.error().message);
                 return false;
             }
             if (*check == core::NewNumberCheck::Blank) {
-                core::msgbox(services().messages, english(), core::kBlankNumberMessage);
+                core::msgbox(services().messages, core::blankNumberMessage());
                 return false;
             }
             if (*check == core::NewNumberCheck::InUse) {
-                services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile, english()));
+                services().messages.ask(framework::lookupRefusal(framework::LookupVerdict::AlreadyInFile));
                 return false;
             }
         }

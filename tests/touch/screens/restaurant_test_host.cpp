@@ -83,9 +83,9 @@ framework::LineGrid* RestaurantTestHost::lineGrid() const { return ui_->xbrowse1
 
 void RestaurantTestHost::refreshContainers()
 {
-    screens::showPage(*ui_->menuctn, menus_, kit_.settings.isEnglish());
-    screens::showPage(*ui_->kindctn, kinds_, kit_.settings.isEnglish());
-    screens::showPage(*ui_->goodctn, goods_, kit_.settings.isEnglish());
+    screens::showPage(*ui_->menuctn, menus_);
+    screens::showPage(*ui_->kindctn, kinds_);
+    screens::showPage(*ui_->goodctn, goods_);
 }
 
 void RestaurantTestHost::refreshScreen() { refresh(); }

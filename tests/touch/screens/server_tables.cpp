@@ -23,7 +23,7 @@ public:
             throw std::runtime_error(admin.error().detail.toStdString());
         require((*admin)->execute(u"DROP TABLE poshost.%1"_qs.arg(posdata::serverTableName(table)), {}).ok()
                     ? db::Status()
-                    : db::Status(db::Error{db::ErrorKind::Engine, {}, u"drop"_qs, table}));
+                    : db::Status(db::Error{db::ErrorKind::Engine, u"drop"_qs, table}));
     }
 
 private:
