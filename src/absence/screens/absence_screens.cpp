@@ -2,6 +2,8 @@
 
 #include "absence/screens/leave_windows.h"
 #include "absence/screens/srest_screen.h"
+#include "absence/screens/temporary_card_windows.h"
+#include "absence/screens/tpcard_screen.h"
 #include "framework/screens/screen_windows.h"
 
 namespace deruriro::absence {
@@ -9,10 +11,17 @@ namespace deruriro::absence {
 void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
     catalogue.add(u"srest"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestScreen(h); });
+    catalogue.add(u"tpcard"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new TpcardScreen(h); });
     if (host.pickWindows)
         host.pickWindows->add(u"seeksr"_qs, [&host](const framework::PickRequest& request) {
             return framework::openPickWindow(leaveSeekWindow(host), qobject_cast<QWidget*>(request.caller),
                                              request.value, request.row, request.column);
+        });
+    if (host.pickWindows)
+        host.pickWindows->add(u"seektpcard"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(new personnel::SeekWindow(host, seektpcardConfig()),
+                                             qobject_cast<QWidget*>(request.caller), request.value, request.row,
+                                             request.column);
         });
 }
 
