@@ -25,6 +25,7 @@ const QString kLineView = u"TPCITEM_V"_qs;
 constexpr int kBoxWidth = 22;
 constexpr int kNameWidth = 12;
 constexpr int kDateWidth = 12;
+constexpr int kGridMinimumWidth = 150;
 
 // The name column shows the line's employee: it reads the employee number.
 const QStringList& columnFields()
@@ -116,6 +117,10 @@ void TpcardScreen::setUpGrid()
 
     db::Database& db = services().database;
     framework::RowSetGrid* g = grid->grid();
+    // Ten columns with a long note are wider than a small workspace: the grid scrolls, and the
+    // screen takes the width its boxes and buttons need.
+    g->setSizePolicy(QSizePolicy::Ignored, g->sizePolicy().verticalPolicy());
+    g->setMinimumWidth(framework::CharUnits(g->font()).columnsToPixels(kGridMinimumWidth));
     names_ = new framework::NameColumnDelegate(
         [&db](const QString& code) {
             if (text::trimBlanks(code).isEmpty())
