@@ -230,6 +230,38 @@ TEST_F(TpcardScreenTest, ACardLentToAnotherOnTheSameDayRefusesTheSaveAndTheNumbe
     EXPECT_EQ(query(u"SELECT tpcno FROM VK.TPCARD ORDER BY tpcno"_qs), (QStringList{"T00001", "T00003"}));
 }
 
+TEST_F(TpcardScreenTest, TypedNumbersAreProposedWithoutMovingTheCounterAndABlankOneIsRefused)
+{
+    settings.setMark(core::Mark::TempCardNumbering, u"1");
+    TpcardScreen* s = openTpcard();
+    QLineEdit* number = box(s, "Form1.fgetkey1.text1");
+    const auto retype = [number](const QString& text) {
+        number->setFocus();
+        settle();
+        number->selectAll();
+        QTest::keyClick(number, Qt::Key_Delete);
+        type(text);
+        key(Qt::Key_Tab);
+    };
+    press(s, ToolbarButton::New);
+    EXPECT_EQ(number->text(), "T00002");
+    EXPECT_TRUE(s->object(u"Form1.fgetkey1")->property("enabled").toBool());
+    line(s, 1, "E003", "TMP070", received, received, received);
+    retype(QString());
+    press(s, ToolbarButton::Save);
+    EXPECT_TRUE(messages.boxTexts().join(u'|').contains(u"單號不可空白,請輸入單號"_qs)) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(s->condflag(), 1);
+    EXPECT_EQ(query(u"SELECT count(*) FROM VK.TPCARD"_qs), QStringList{"1"});
+
+    retype(u"X1"_qs);
+    press(s, ToolbarButton::Save);
+    ASSERT_EQ(s->condflag(), 2) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(query(u"SELECT tpcno FROM VK.TPCITEM WHERE incardno = 'TMP070'"_qs), QStringList{"X1"});
+    EXPECT_EQ(counter(), "T00001");
+    press(s, ToolbarButton::New);
+    EXPECT_EQ(number->text(), "T00002");
+}
+
 TEST_F(TpcardScreenTest, TheSearchsCancelKeepsTheDocumentAndANumberNotStoredShowsTheFirst)
 {
     {
