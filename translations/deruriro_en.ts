@@ -45,22 +45,6 @@
         <source>人才編號</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>seekint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>INTVIEW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tradeno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>intviewn</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ApprovalBlock</name>
@@ -231,22 +215,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>seekdept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DEPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(空白表示全部)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -256,22 +224,6 @@
     </message>
     <message>
         <source>員工代號 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SALES</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seeksales</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -754,34 +706,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEPT_V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptleve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>charger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wkhrs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>remark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>部門代號</source>
         <translation type="unfinished"></translation>
     </message>
@@ -817,43 +741,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>seekdept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DEPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(空白表示全部)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>職等 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JOBGRADE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jobgdn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jobno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekjobg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -952,59 +844,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SALES</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seeksales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>部門代號 從</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekdept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>職等代號 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JOBGRADE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jobgdn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jobno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekjobg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1091,22 +935,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>seeksales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SALES</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>身份證號</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1136,22 +964,6 @@
     </message>
     <message>
         <source>部門</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekdept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DEPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptn</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1213,18 +1025,6 @@
     <name>JobGradeScreen</name>
     <message>
         <source>職等資料建立</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JOBGRADE_V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jobno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jobgrade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1319,21 +1119,31 @@
     </message>
 </context>
 <context>
+    <name>NodeSearchScreen</name>
+    <message>
+        <source>部門組織結構查詢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組織代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrgChartPrintScreen</name>
+    <message>
+        <source>部門組織結構資料查詢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組織代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrgChartScreen</name>
     <message>
         <source>部門組織結構管理系統</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DEPTORG_V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DORGITEM_V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>orgno</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1341,27 +1151,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEPTORG_V.orgno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekdorg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DEPTORG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptorgn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>組織名稱</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DEPTORG_V.orgname</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1369,35 +1159,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEPTORG_V.datadate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>層級</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DEPTORG_V.deptleve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Form1.xbrowse1.grid1.column1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1101</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>line_no</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>remark</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1877,22 +1639,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SALES</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>salesno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seeksales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>資料型態</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1925,39 +1671,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deptno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekdept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>職等代號 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JOBGRADE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jobgdn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jobno</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seekjobg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4468,6 +4182,31 @@
     </message>
 </context>
 <context>
+    <name>deruriro::personnel::AttendanceTotalsDialog</name>
+    <message>
+        <source>歸零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>累計</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::personnel::EmployeeListScreen</name>
+    <message>
+        <source>年          至</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::personnel::OrgChartScreen</name>
+    <message>
+        <source>無此部門代號，請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::punches::BrcSearch</name>
     <message>
         <source>至</source>
@@ -6314,6 +6053,675 @@
     <message>
         <source>資料讀取失敗,請確認!!
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::applicant_take</name>
+    <message>
+        <source>此員工已有資料,是否抓入新資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::choice_list</name>
+    <message>
+        <source>員工資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到職日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::contact_lists</name>
+    <message>
+        <source>所有部門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::data_sheet</name>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>機車</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>汽車</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>國語</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>台語</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>客語</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日語</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半月薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無限制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轉帳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自領</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AB型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>役畢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未役</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>免役</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>己婚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未婚</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::education_query</name>
+    <message>
+        <source>無此查詢資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::employee_browse_list</name>
+    <message>
+        <source>員工資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到職日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英文姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英文職稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文職稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電話</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>傳真</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>戶籍地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通訊地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轉帳帳號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>銀行代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>銀行名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>職等代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>職等名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到 職 日</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::employee_list_report</name>
+    <message>
+        <source>依部門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依到職日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依通訊地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依年資</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依職等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::employee_rules</name>
+    <message>
+        <source>此身份證號輸入錯誤請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此身份證號與員工[%1]重覆請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遲  到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>早  退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號不可為空白,請重新輸入</source>
+        <translation>Employee number cannot be blank, please re-enter</translation>
+    </message>
+</context>
+<context>
+    <name>personnel::employee_status</name>
+    <message>
+        <source>在職員工</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>離職員工</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部員工</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::employee_windows</name>
+    <message>
+        <source>員工照片放大視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>附件內容瀏灠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所得人證號別輸入說明 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證統一編號輸入說明 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所得人證號別:為一位文數字;所得人即謂員工;說明如下:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1)所得人為事業團體。輸入[1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2)所得人為在國內無地址之外僑(在中華民國境內住滿183天)。輸入[3]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3)所得人為在國內有地址之外僑(在中華民國境內住滿183天)。輸入[4]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4)所得人為大陸地區個人。輸入[5]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5)所得人為大陸地區法人,團體或其他機構。輸入[6]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6)所得人為非居住者(在中華民國境內未住滿183天)。輸入[7]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7)所得人為總機構在中華民國境外且境內有分支機構或代理人者。輸入[8]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8)所得人為總機構在中華民國境外且境內無分支機構或代理人者。輸入[9]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9)所得人為本國個人。輸入[0]或空白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證號:為十位文數字,說明如下:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1)本國個人(證號別空白),其身分證號第一位必為英文字母,第二位必為1或2,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第三位必為0、1、2、3四個數字,第四位至第十位必為數字,以上幾點稱為</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>形式要件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2)事業團體(證號別為1),其統一編號為八位純數字,左靠,最後兩位應留空白。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3)外僑(證號別為3或4),其統一編號前八位採護照之西元出生年、月、日;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>後兩位則採護照內英文姓名第一字之前兩位字母。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4)大陸地區人士、法人、團體或其他機構(證號別為5或6),其統一編號編配方式:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a.有大陸地區之居民身分證者:以其編號之後十位填註之。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b.無大陸地區之居民身分證者:第一為填9,第二位至第七位填西元出生年之後</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>兩位及月、日各兩位;第八位至十位填空白。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例如:1975年6月21日出生者,應填寫為[9750621   ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c.大陸地區法人、團體或其他機構(證號別為6),本欄免輸入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5)非居住者(證號別為7或8),其統一編號編配方式如下:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a.個人(證號別7):其統一編號前八位採護照內之西元出生年、月、日;後兩位則</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>採護照內英文姓名第一個字之前兩位字母。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b.總機構在中華民國境外且境內有分支機構或代理人者(證號別8):其統一編號為</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>八位純數字,左靠,最後兩位應留空白。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c.總機構在中華民境境外且境內無分支機構或代理人者(證號別9):本欄免填報。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>檔案路徑超過%1個字元,無法存入,請將檔案移至較短的路徑後再選:%2</source>
+        <translation>The file path is longer than %1 characters and cannot be stored; move the file to a shorter path and choose it again: %2</translation>
+    </message>
+</context>
+<context>
+    <name>personnel::job_grades</name>
+    <message>
+        <source>職等代號已重複%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::missing_table</name>
+    <message>
+        <source>找不到檔案(%1)</source>
+        <translation>File not found(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>personnel::multi_select_list</name>
+    <message>
+        <source>員工資料選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到職日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出生日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門資料選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::org_chart_windows</name>
+    <message>
+        <source>部門資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部 門 名 稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>層級</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主    管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門組織結構資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組織代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組織名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建檔日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>personnel::seek_windows</name>
+    <message>
+        <source>員工資料選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員  工  名  稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到 職 日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部  門  名  稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>層級</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主    管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門組織選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組織代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組  織  名  稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建檔日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>職等查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>職等代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>職  等  名  稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人才基本資料查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人才編號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓    名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>專長1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>學    歷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通訊地址</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,8 @@
 #include "core/mark_catalogue.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::personnel {
 
 db::Result<EmployeeRows> selectCardList(db::Database& db, const CardListCriteria& c)
@@ -17,7 +19,7 @@ db::Result<EmployeeRows> selectCardList(db::Database& db, const CardListCriteria
 
 db::Result<report::Variables> cardListVariables(db::Database& db, const CardListCriteria& c)
 {
-    QString deptname = u"所有部門"_qs;
+    QString deptname = QCoreApplication::translate("personnel::contact_lists", "所有部門");
     if (!text::trimBlanks(keyBound(c.deptno)).isEmpty()) {
         db::Result<QString> name = departmentName(db, c.deptno);
         if (!name)
@@ -49,7 +51,8 @@ db::Status printCardList(const output::OutputContext& context, const CardListCri
 
 QString phoneListOrderTitle(PhoneListOrder order)
 {
-    return order == PhoneListOrder::Employee ? u"依員工代號"_qs : u"依部門"_qs;
+    return order == PhoneListOrder::Employee ? QCoreApplication::translate("personnel::contact_lists", "依員工代號")
+                                             : QCoreApplication::translate("personnel::contact_lists", "依部門");
 }
 
 db::Result<EmployeeRows> selectPhoneList(db::Database& db, const PhoneListCriteria& c)

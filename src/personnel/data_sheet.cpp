@@ -7,25 +7,33 @@
 #include "personnel/employee_selection.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::personnel {
 namespace {
 
-using Codes = std::initializer_list<const char16_t*>;
+using Codes = std::initializer_list<const char*>;
+
+QString translated(const char* word) { return QCoreApplication::translate("personnel::data_sheet", word); }
 
 // A code spelled out: code n (from 1) is the n-th word; anything else is empty.
 QString spelled(const db::Value& code, Codes words)
 {
     const double n = code.toNumber();
     int i = 1;
-    for (const char16_t* word : words) {
+    for (const char* word : words) {
         if (n == i)
-            return QString::fromUtf16(word);
+            return translated(word);
         ++i;
     }
     return {};
 }
 
-QString yesNo(bool flag) { return flag ? u"是"_qs : u"否"_qs; }
+QString yesNo(bool flag)
+{
+    return flag ? QCoreApplication::translate("personnel::data_sheet", "是")
+                : QCoreApplication::translate("personnel::data_sheet", "否");
+}
 
 struct Named {
     const char16_t* name;
@@ -68,13 +76,17 @@ struct Coded {
 struct Flag {
     const char16_t* name;
     const char* field;
-    const char16_t* word;
+    const char* word;
 };
 
 constexpr Flag kFlagWords[] = {
-    {u"cDrvidb", "drvidbic", u"機車"}, {u"cDrvidc", "drvidcar", u"汽車"}, {u"cLangche", "langche", u"國語"},
-    {u"cLangtai", "langtai", u"台語"}, {u"cLanghawa", "langhawa", u"客語"}, {u"cLangeng", "langeng", u"英語"},
-    {u"cLangjap", "langjap", u"日語"},
+    {u"cDrvidb", "drvidbic", QT_TRANSLATE_NOOP("personnel::data_sheet", "機車")},
+    {u"cDrvidc", "drvidcar", QT_TRANSLATE_NOOP("personnel::data_sheet", "汽車")},
+    {u"cLangche", "langche", QT_TRANSLATE_NOOP("personnel::data_sheet", "國語")},
+    {u"cLangtai", "langtai", QT_TRANSLATE_NOOP("personnel::data_sheet", "台語")},
+    {u"cLanghawa", "langhawa", QT_TRANSLATE_NOOP("personnel::data_sheet", "客語")},
+    {u"cLangeng", "langeng", QT_TRANSLATE_NOOP("personnel::data_sheet", "英語")},
+    {u"cLangjap", "langjap", QT_TRANSLATE_NOOP("personnel::data_sheet", "日語")},
 };
 
 } // namespace
@@ -91,19 +103,42 @@ report::Variables dataSheetVariables(const db::RowSet& employee, const QString& 
         set(n.name, field(n.field));
 
     const Coded coded[] = {
-        {u"cSex", u"nSex", "sex", {u"男", u"女"}},
-        {u"cSalarytype", u"nSalarytype", "salarytype", {u"月薪", u"日薪", u"時薪", u"計件"}},
-        {u"cPaytype", u"nPaytype1", "paytype", {u"月薪", u"半月薪", u"無限制"}},
-        {u"cTrantype", u"nTrantype", "trantype", {u"轉帳", u"自領", u"其他"}},
-        {u"cBlood", u"nBlood", "bloodtype", {u"A型", u"B型", u"O型", u"AB型"}},
-        {u"cAtype", u"nAtype", "atype", {u"役畢", u"未役", u"免役"}},
+        {u"cSex", u"nSex", "sex",
+         {QT_TRANSLATE_NOOP("personnel::data_sheet", "男"),
+          QT_TRANSLATE_NOOP("personnel::data_sheet", "女")}},
+        {u"cSalarytype",
+         u"nSalarytype",
+         "salarytype",
+         {QT_TRANSLATE_NOOP("personnel::data_sheet", "月薪"), QT_TRANSLATE_NOOP("personnel::data_sheet", "日薪"),
+          QT_TRANSLATE_NOOP("personnel::data_sheet", "時薪"), QT_TRANSLATE_NOOP("personnel::data_sheet", "計件")}},
+        {u"cPaytype",
+         u"nPaytype1",
+         "paytype",
+         {QT_TRANSLATE_NOOP("personnel::data_sheet", "月薪"), QT_TRANSLATE_NOOP("personnel::data_sheet", "半月薪"),
+          QT_TRANSLATE_NOOP("personnel::data_sheet", "無限制")}},
+        {u"cTrantype",
+         u"nTrantype",
+         "trantype",
+         {QT_TRANSLATE_NOOP("personnel::data_sheet", "轉帳"), QT_TRANSLATE_NOOP("personnel::data_sheet", "自領"),
+          QT_TRANSLATE_NOOP("personnel::data_sheet", "其他")}},
+        {u"cBlood",
+         u"nBlood",
+         "bloodtype",
+         {QT_TRANSLATE_NOOP("personnel::data_sheet", "A型"), QT_TRANSLATE_NOOP("personnel::data_sheet", "B型"),
+          QT_TRANSLATE_NOOP("personnel::data_sheet", "O型"), QT_TRANSLATE_NOOP("personnel::data_sheet", "AB型")}},
+        {u"cAtype",
+         u"nAtype",
+         "atype",
+         {QT_TRANSLATE_NOOP("personnel::data_sheet", "役畢"), QT_TRANSLATE_NOOP("personnel::data_sheet", "未役"),
+          QT_TRANSLATE_NOOP("personnel::data_sheet", "免役")}},
     };
     for (const Coded& c : coded) {
         set(c.name, db::Value::character(spelled(field(c.field), c.words)));
         set(c.raw, field(c.field));
     }
     const bool married = field("marr").toBool();
-    set(u"cMarried", db::Value::character(married ? u"己婚"_qs : u"未婚"_qs));
+    set(u"cMarried", db::Value::character(married ? QCoreApplication::translate("personnel::data_sheet", "己婚")
+                                                  : QCoreApplication::translate("personnel::data_sheet", "未婚")));
     set(u"lMarried", db::Value::logical(married));
     const std::tuple<const char16_t*, const char16_t*, const char*> flags[] = {
         {u"cPresent", u"lPresent", "allpre"}, {u"cOt", u"lOt", "ot"}, {u"cClock", u"lClock", "kclock"}};
@@ -112,7 +147,7 @@ report::Variables dataSheetVariables(const db::RowSet& employee, const QString& 
         set(raw, db::Value::logical(field(f).toBool()));
     }
     for (const Flag& f : kFlagWords)
-        set(f.name, db::Value::character(field(f.field).toBool() ? QString::fromUtf16(f.word) : QString()));
+        set(f.name, db::Value::character(field(f.field).toBool() ? translated(f.word) : QString()));
 
     set(u"cDeptname", db::Value::character(deptname.isEmpty() ? QString(20, u' ') : deptname));
 

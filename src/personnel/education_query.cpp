@@ -3,6 +3,8 @@
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace deruriro::personnel {
@@ -85,7 +87,8 @@ db::Result<QueryOutcome> printEducationQuery(const output::OutputContext& contex
     if (!rows)
         return rows.error();
     if (rows->rows.empty()) {
-        core::msgbox(context.services.messages, context.english(), u"S無此查詢資料"_qs);
+        core::msgbox(context.services.messages, core::MessageKind::Information,
+                     QCoreApplication::translate("personnel::education_query", "無此查詢資料"));
         return QueryOutcome::NothingFound;
     }
     report::Variables variables = educationQueryVariables(criteria);

@@ -3,6 +3,8 @@
 #include "core/calendar.h"
 #include "core/mark_catalogue.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace deruriro::personnel {
@@ -31,12 +33,12 @@ SeniorityRule seniorityRule(const core::Settings& settings)
 QString employeeListOrderTitle(EmployeeListOrder order)
 {
     switch (order) {
-    case EmployeeListOrder::Department: return u"依部門"_qs;
-    case EmployeeListOrder::Employee: return u"依員工代號"_qs;
-    case EmployeeListOrder::StartDate: return u"依到職日"_qs;
-    case EmployeeListOrder::ContactAddress: return u"依通訊地址"_qs;
-    case EmployeeListOrder::Seniority: return u"依年資"_qs;
-    case EmployeeListOrder::JobGrade: return u"依職等"_qs;
+    case EmployeeListOrder::Department: return QCoreApplication::translate("personnel::employee_list_report", "依部門");
+    case EmployeeListOrder::Employee: return QCoreApplication::translate("personnel::employee_list_report", "依員工代號");
+    case EmployeeListOrder::StartDate: return QCoreApplication::translate("personnel::employee_list_report", "依到職日");
+    case EmployeeListOrder::ContactAddress: return QCoreApplication::translate("personnel::employee_list_report", "依通訊地址");
+    case EmployeeListOrder::Seniority: return QCoreApplication::translate("personnel::employee_list_report", "依年資");
+    case EmployeeListOrder::JobGrade: return QCoreApplication::translate("personnel::employee_list_report", "依職等");
     }
     return {};
 }
@@ -65,9 +67,13 @@ db::Result<EmployeeRows> selectEmployeeList(db::Database& db, const EmployeeList
     const int start = list.field(u"startdate");
     const int yearWord = list.field(u"otherdrvid");
     const int monthWord = list.field(u"langoth");
+    const db::Value yearText =
+        db::Value::character(QCoreApplication::translate("personnel::employee_list_report", "年"));
+    const db::Value monthText =
+        db::Value::character(QCoreApplication::translate("personnel::employee_list_report", "月"));
     for (std::vector<db::Value>& row : list.rows) {
-        row[size_t(yearWord)] = db::Value::character(u"年"_qs);
-        row[size_t(monthWord)] = db::Value::character(u"月"_qs);
+        row[size_t(yearWord)] = yearText;
+        row[size_t(monthWord)] = monthText;
         if (seniority.computed) {
             const QDate from = row[size_t(start)].toDate();
             row[size_t(year)] = db::Value::numeric(core::getcalynew(from, seniority.today, u'1'));

@@ -1,6 +1,7 @@
 #include "personnel/employee_lists.h"
 
 #include "core/field_lookup.h"
+#include "personnel/missing_table.h"
 #include "personnel/work_tables.h"
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
@@ -9,11 +10,6 @@
 
 namespace deruriro::personnel {
 namespace {
-
-db::Error missingTable(const QString& table)
-{
-    return {db::ErrorKind::Definition, u"找不到檔案(%1)"_qs.arg(table), u"File not found(%1)"_qs.arg(table), table};
-}
 
 // The name field of a reference table, for the column beside the employee.
 db::FieldDef nameField(db::Database& db, const QString& table, const QString& field)

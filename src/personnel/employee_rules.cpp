@@ -9,6 +9,8 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::personnel {
 
 db::Result<IdCheck> checkIdNumber(db::Database& db, const QString& idno, const QString& ownSalesno)
@@ -32,14 +34,17 @@ db::Result<IdCheck> checkIdNumber(db::Database& db, const QString& idno, const Q
     return IdCheck{IdCheck::Kind::Duplicate, (**other)[0].toText(), (**other)[1].toText()};
 }
 
-QString idCheckMessage(const IdCheck& check)
+core::Message idCheckMessage(const IdCheck& check)
 {
     switch (check.kind) {
     case IdCheck::Kind::Passed: return {};
-    case IdCheck::Kind::BadForm: return u"w此身份證號輸入錯誤請重新輸入"_qs;
+    case IdCheck::Kind::BadForm:
+        return {core::MessageKind::Stop,
+                QCoreApplication::translate("personnel::employee_rules", "此身份證號輸入錯誤請重新輸入")};
     case IdCheck::Kind::Duplicate:
-        return u"w此身份證號與員工["_qs + text::trimBlanks(check.salesno) + text::trimBlanks(check.salesname)
-               + u"]重覆請重新輸入"_qs;
+        return {core::MessageKind::Stop,
+                QCoreApplication::translate("personnel::employee_rules", "此身份證號與員工[%1]重覆請重新輸入")
+                    .arg(text::trimBlanks(check.salesno) + text::trimBlanks(check.salesname))};
     }
     return {};
 }
@@ -80,10 +85,12 @@ db::Result<LateEarlyCaptions> lateEarlyCaptions(db::Database& db, const core::Se
         const QString shown = text::trimBlanks(text::cutToWidth(name->toText(), 10));
         return shown.isEmpty() ? otherwise : shown;
     };
-    const db::Result<QString> late = caption(core::Mark::LatePayItem, u"遲  到"_qs);
+    const db::Result<QString> late =
+        caption(core::Mark::LatePayItem, QCoreApplication::translate("personnel::employee_rules", "遲  到"));
     if (!late)
         return late.error();
-    const db::Result<QString> early = caption(core::Mark::EarlyPayItem, u"早  退"_qs);
+    const db::Result<QString> early =
+        caption(core::Mark::EarlyPayItem, QCoreApplication::translate("personnel::employee_rules", "早  退"));
     if (!early)
         return early.error();
     return LateEarlyCaptions{*late, *early};
@@ -95,7 +102,8 @@ OtherNames otherNames(const core::Settings& settings)
         const QString n = text::trimBlanks(settings.text(category));
         return n.isEmpty() ? otherwise : n;
     };
-    return {name(core::Mark::OtherCategory1Name, u"其他1"_qs), name(core::Mark::OtherCategory2Name, u"其他2"_qs)};
+    return {name(core::Mark::OtherCategory1Name, QCoreApplication::translate("personnel::employee_rules", "其他1")),
+            name(core::Mark::OtherCategory2Name, QCoreApplication::translate("personnel::employee_rules", "其他2"))};
 }
 
 QString dayCountMask(const core::Settings& settings) { return core::getimk(10, settings.character(core::Mark::DayDecimals)); }
@@ -135,9 +143,10 @@ bool fitsMask(const QString& typed, const QString& mask)
 
 QString defaultShiftOf(const QString& shiftCode) { return text::trimBlanks(shiftCode).left(1); }
 
-QString blankEmployeeNumberMessage(bool english)
+core::Message blankEmployeeNumberMessage()
 {
-    return english ? u"SEmployee number cannot be blank, please re-enter"_qs : u"S員工代號不可為空白,請重新輸入"_qs;
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("personnel::employee_rules", "員工代號不可為空白,請重新輸入")};
 }
 
 } // namespace deruriro::personnel

@@ -4,6 +4,7 @@
 // a blank number. Plain rules over the settings and the data layer, so each is tested without a
 // screen; nothing here writes a row.
 #pragma once
+#include "core/messages.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
 
@@ -30,8 +31,8 @@ struct IdCheck {
 // than `ownSalesno` is the duplicate, so the employee's own stored row is never reported, whichever
 // row comes first. A blank number passes unchecked.
 db::Result<IdCheck> checkIdNumber(db::Database& db, const QString& idno, const QString& ownSalesno);
-// The warning of a finding ("w…", Chinese in both languages), empty for Passed.
-QString idCheckMessage(const IdCheck& check);
+// The warning of a finding (a stop box, Chinese in both languages); kind None for Passed.
+core::Message idCheckMessage(const IdCheck& check);
 
 // Seniority on the pay page, by setting 1:289 (its first digit): '1' the computed years and months
 // only, '0' the typed `tyear` and `tmonth` only, anything else both.
@@ -95,6 +96,6 @@ bool fitsMask(const QString& text, const QString& mask);
 QString defaultShiftOf(const QString& shiftCode);
 
 // The save's refusal of a blank employee number.
-QString blankEmployeeNumberMessage(bool english);
+core::Message blankEmployeeNumberMessage();
 
 } // namespace deruriro::personnel

@@ -2,6 +2,7 @@
 
 #include "core/field_lookup.h"
 #include "output/output_routine.h"
+#include "personnel/missing_table.h"
 #include "platform/db/data_session.h"
 #include "platform/text/big5_width.h"
 
@@ -9,11 +10,6 @@
 
 namespace deruriro::personnel {
 namespace {
-
-db::Error missingTable(const QString& table)
-{
-    return {db::ErrorKind::Definition, u"找不到檔案(%1)"_qs.arg(table), u"File not found(%1)"_qs.arg(table), table};
-}
 
 db::FieldDef deptNameField(db::Database& db)
 {

@@ -1,15 +1,17 @@
 #include "personnel/employee_status.h"
 
+#include <QCoreApplication>
+
 namespace deruriro::personnel {
 
 EmployeeStatusRule employeeStatusRule(EmployeeStatus status)
 {
     switch (status) {
-    case EmployeeStatus::InService: return {u"在職員工"_qs, false};
-    case EmployeeStatus::Left: return {u"離職員工"_qs, true};
+    case EmployeeStatus::InService: return {QCoreApplication::translate("personnel::employee_status", "在職員工"), false};
+    case EmployeeStatus::Left: return {QCoreApplication::translate("personnel::employee_status", "離職員工"), true};
     case EmployeeStatus::All: break;
     }
-    return {u"全部員工"_qs, std::nullopt};
+    return {QCoreApplication::translate("personnel::employee_status", "全部員工"), std::nullopt};
 }
 
 } // namespace deruriro::personnel

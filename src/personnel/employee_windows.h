@@ -11,15 +11,15 @@
 namespace deruriro::personnel {
 
 // Window captions; the two help captions end in a blank, as they always have.
-inline const QString kPhotoWindowCaption = QStringLiteral(u"員工照片放大視窗");
-inline const QString kAttachmentWindowCaption = QStringLiteral(u"附件內容瀏灠");
-inline const QString kIdKindHelpCaption = QStringLiteral(u"所得人證號別輸入說明 ");
-inline const QString kIdNumberHelpCaption = QStringLiteral(u"身份證統一編號輸入說明 ");
+QString photoWindowCaption();
+QString attachmentWindowCaption();
+QString idKindHelpCaption();
+QString idNumberHelpCaption();
 
 // `salidmk`: how the ID kind is filled, line by line.
-const QStringList& idKindHelpLines();
+QStringList idKindHelpLines();
 // `salidno`: how the ID number is formed for each ID kind, line by line.
-const QStringList& idNumberHelpLines();
+QStringList idNumberHelpLines();
 
 // The attachment window `intdocft` answers its kind padded or cut to 20 Big5 bytes followed by its
 // summary padded or cut to 40: always 60 bytes, never a split character.

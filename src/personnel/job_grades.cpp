@@ -4,6 +4,8 @@
 #include "platform/text/big5_collation.h"
 #include "platform/text/big5_width.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -24,7 +26,11 @@ std::optional<QString> repeatedJobCode(const db::RowSet& grades)
     return std::nullopt;
 }
 
-QString repeatedJobCodeMessage(const QString& code) { return u"S 職等代號已重複"_qs + text::padToWidth(code, 10); }
+core::Message repeatedJobCodeMessage(const QString& code)
+{
+    return {core::MessageKind::Information, QCoreApplication::translate("personnel::job_grades", "職等代號已重複%1")
+                                                .arg(text::trimRight(text::padToWidth(code, 10)))};
+}
 
 db::Result<std::optional<QString>> prepareJobGradeSave(db::RowSet& grades)
 {

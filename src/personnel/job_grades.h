@@ -4,6 +4,7 @@
 // with every row left as typed. Otherwise the rows become the view's rows again in their grid
 // order, so that the save stores exactly the grid: each old grade deleted, each row inserted anew.
 #pragma once
+#include "core/messages.h"
 #include "platform/db/row_set.h"
 
 #include <optional>
@@ -14,9 +15,9 @@ namespace deruriro::personnel {
 // every code is its row's own.
 std::optional<QString> repeatedJobCode(const db::RowSet& grades);
 
-// "S 職等代號已重複" and the code padded to 10, the box's kind letter first; the message has no
-// English twin.
-QString repeatedJobCodeMessage(const QString& code);
+// "職等代號已重複" and the code as stored (10 wide, the blanks after it not shown), in an
+// information box; the message has no English twin.
+core::Message repeatedJobCodeMessage(const QString& code);
 
 // The check, then the rows put back in grid order: the repeated code, with nothing changed, or
 // nothing once the rows stand ready for the save; the buffer's refusal as an error.

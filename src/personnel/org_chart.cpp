@@ -1,6 +1,7 @@
 #include "personnel/org_chart.h"
 
 #include "personnel/buffer_rows.h"
+#include "personnel/missing_table.h"
 #include "personnel/work_tables.h"
 #include "platform/db/query.h"
 #include "platform/text/big5_collation.h"
@@ -12,11 +13,6 @@ namespace deruriro::personnel {
 namespace {
 
 constexpr int kCodeWidth = 10; // DEPT.deptno, DEPTORG.orgno
-
-db::Error missingTable(const QString& table)
-{
-    return {db::ErrorKind::Definition, u"找不到檔案(%1)"_qs.arg(table), u"File not found(%1)"_qs.arg(table), table};
-}
 
 QString codeText(const QString& typed) { return text::trimRight(text::cutToWidth(typed, kCodeWidth)); }
 

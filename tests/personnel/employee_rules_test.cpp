@@ -3,8 +3,13 @@
 // day-count mask of setting 1:273 and the one-character default shift.
 #include "core/identity.h"
 #include "personnel/employee_rules.h"
-#include "platform/db/row_set.h"
+#include "personnel/employee_windows.h"
+#include "personnel/missing_table.h"
 #include "personnel/personnel_fixture.h"
+#include "platform/db/row_set.h"
+#include "support/english_texts.h"
+
+#include <functional>
 
 namespace deruriro::personnel::testing {
 namespace {
@@ -44,7 +49,10 @@ TEST_F(EmployeeRulesTest, TheIdNumberCheck)
     for (const Case& c : cases) {
         const db::Result<IdCheck> check = checkIdNumber(*db, QString::fromLatin1(c.idno), QString::fromLatin1(c.own));
         ASSERT_TRUE(check.ok()) << c.idno;
-        EXPECT_EQ(idCheckMessage(*check), QString::fromUtf16(c.message)) << c.idno << " " << c.own;
+        const core::Message said = idCheckMessage(*check);
+        const core::Message expected = core::parseMessage(QString::fromUtf16(c.message));
+        EXPECT_EQ(said.kind, expected.kind) << c.idno << " " << c.own;
+        EXPECT_EQ(said.text, expected.text) << c.idno << " " << c.own;
     }
 }
 
@@ -144,6 +152,38 @@ TEST_F(EmployeeRulesTest, TheDefaultShiftKeepsTheFirstCharacterOfTheCode)
     EXPECT_EQ(defaultShiftOf(u"DAY1"_qs), "D");
     EXPECT_EQ(defaultShiftOf(u"A"_qs), "A");
     EXPECT_EQ(defaultShiftOf(u"    "_qs), "");
+}
+
+// The messages whose English the program has speak the installed language; one given only in
+// Chinese keeps its Chinese in English mode.
+TEST_F(EmployeeRulesTest, TheRulesMessagesAreInTheInstalledLanguage)
+{
+    const auto pathRefusal = [] {
+        const db::Result<QString> refused = pathToStore(u"/far/away/photo.jpg"_qs, u"/program"_qs, 10);
+        return refused ? QString() : refused.error().message;
+    };
+    struct Case {
+        bool english;
+        std::function<QString()> said;
+        const char* expected;
+    } cases[] = {
+        {false, [] { return missingTable(u"SALES"_qs).message; }, "找不到檔案(SALES)"},
+        {true, [] { return missingTable(u"SALES"_qs).message; }, "File not found(SALES)"},
+        {false, [] { return blankEmployeeNumberMessage().text; }, "員工代號不可為空白,請重新輸入"},
+        {true, [] { return blankEmployeeNumberMessage().text; }, "Employee number cannot be blank, please re-enter"},
+        {false, pathRefusal, "檔案路徑超過10個字元,無法存入,請將檔案移至較短的路徑後再選:/far/away/photo.jpg"},
+        {true, pathRefusal,
+         "The file path is longer than 10 characters and cannot be stored; move the file to a shorter path and "
+         "choose it again: /far/away/photo.jpg"},
+        {true, [] { return idCheckMessage({IdCheck::Kind::BadForm, {}, {}}).text; }, "此身份證號輸入錯誤請重新輸入"},
+    };
+    for (const Case& c : cases) {
+        const deruriro::testing::EnglishTexts language(c.english);
+        EXPECT_EQ(c.said(), QString::fromUtf8(c.expected)) << c.expected;
+    }
+    const deruriro::testing::EnglishTexts english;
+    EXPECT_EQ(blankEmployeeNumberMessage().kind, core::MessageKind::Information);
+    EXPECT_EQ(idCheckMessage({IdCheck::Kind::Duplicate, u"B9 "_qs, u"王大同"_qs}).kind, core::MessageKind::Stop);
 }
 
 } // namespace

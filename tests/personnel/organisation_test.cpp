@@ -97,8 +97,9 @@ TEST_F(OrganisationTest, TheFirstRepeatedJobCodeInCodeOrderIsNamed)
         }
         session.close("JOBGRADE_V");
     }
-    EXPECT_EQ(repeatedJobCodeMessage(u"B"_qs), "S 職等代號已重複B         ");
-    EXPECT_EQ(repeatedJobCodeMessage(u""_qs), "S 職等代號已重複          ");
+    EXPECT_EQ(repeatedJobCodeMessage(u"B"_qs).kind, core::MessageKind::Information);
+    EXPECT_EQ(repeatedJobCodeMessage(u" B"_qs).text, "職等代號已重複 B");
+    EXPECT_EQ(repeatedJobCodeMessage(u""_qs).text, "職等代號已重複");
 }
 
 TEST_F(OrganisationTest, AJobGradeSaveStoresTheGridAsTypedOrStopsWithEveryRowKept)

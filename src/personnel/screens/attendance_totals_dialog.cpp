@@ -5,7 +5,7 @@
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 
-#include "ui_getsawk.h"
+#include "ui_attendance_totals_dialog.h"
 
 #include <QLineEdit>
 
@@ -23,8 +23,8 @@ AttendanceTotalsDialog::AttendanceTotalsDialog(framework::ScreenHost& host)
         input->setProperty("pdispkey", u"tradedate"_qs);
         input->setFixedWidth(framework::CharUnits(form()->font()).columnsToPixels(12) + 10);
     }
-    ui_->opkey1->option(1)->setText(u"歸零"_qs);
-    ui_->opkey1->option(2)->setText(u"累計"_qs);
+    ui_->opkey1->option(1)->setText(tr("歸零"));
+    ui_->opkey1->option(2)->setText(tr("累計"));
     ui_->opkey1->setValue(int(TotalsChoice::Reset));
     ui_->choiceLabel->setFixedWidth(ui_->pchoice_x->beginLabel()->sizeHint().width());
 

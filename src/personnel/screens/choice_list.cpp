@@ -4,6 +4,7 @@
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/show_grid.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace deruriro::personnel {
@@ -47,9 +48,13 @@ ChoiceList* employeeHitList(framework::ScreenHost& host, db::RowSet& hits)
 {
     return new ChoiceList(host,
                           {u"looksales"_qs,
-                           u"員工資料瀏覽"_qs,
+                           QCoreApplication::translate("personnel::choice_list", "員工資料瀏覽"),
                            {u"salesno"_qs, u"salesname"_qs, u"startdate"_qs, u"birthdate"_qs, u"idno"_qs},
-                           {u"員工代號"_qs, u"員工名稱"_qs, u"到職日"_qs, u"出生日期"_qs, u"身份證號"_qs}},
+                           {QCoreApplication::translate("personnel::choice_list", "員工代號"),
+                            QCoreApplication::translate("personnel::choice_list", "員工名稱"),
+                            QCoreApplication::translate("personnel::choice_list", "到職日"),
+                            QCoreApplication::translate("personnel::choice_list", "出生日期"),
+                            QCoreApplication::translate("personnel::choice_list", "身份證號")}},
                           hits);
 }
 

@@ -6,7 +6,7 @@
 #include "output/screens/report_output.h"
 #include "personnel/data_sheet.h"
 
-#include "ui_psalfmt.h"
+#include "ui_data_sheet_print_screen.h"
 
 namespace deruriro::personnel {
 namespace {
@@ -36,7 +36,7 @@ void DataSheetPrintScreen::runbtn(int mode, int first, int last, const QString& 
 {
     if (const db::Status s = printDataSheet(output().context(), employee_, employeeRights_, mode, first, last, exportProgram);
         !s)
-        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 void openDataSheetPrint(framework::ScreenHost& host, const db::RowSet& employee, QWidget* parent)

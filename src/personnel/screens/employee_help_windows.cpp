@@ -94,7 +94,7 @@ AttachmentWindow::AttachmentWindow(framework::ScreenHost& host, int state, const
                                    const QString& summary, const QString& pictureFile)
     : StdScreen(host, u"intdocft"_qs)
 {
-    centredWithoutCloseBox(*this, kAttachmentWindowCaption);
+    centredWithoutCloseBox(*this, attachmentWindowCaption());
     auto* layout = new QGridLayout(form());
     kind_ = new QLineEdit(text::trimRight(kind), form());
     summary_ = new QLineEdit(text::trimRight(summary), form());
@@ -129,7 +129,7 @@ PhotoWindow::PhotoWindow(framework::ScreenHost& host, db::RowSet& employee, cons
     : StdScreen(host, u"getphoto"_qs), employee_(employee), programFolder_(programFolder),
       chooseFile_(std::move(chooseFile))
 {
-    centredWithoutCloseBox(*this, kPhotoWindowCaption);
+    centredWithoutCloseBox(*this, photoWindowCaption());
     setCondflag(int(framework::ScreenState::Editing));
     auto* layout = new QGridLayout(form());
     picture_ = new ProportionalPicture(form());

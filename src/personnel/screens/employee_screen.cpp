@@ -1196,7 +1196,7 @@ bool EmployeeScreen::prepareSave()
         return false;
     const QString number = text::trimRight(header_->value("salesno").toText());
     if (text::trimBlanks(number).isEmpty()) {
-        showMessage(blankEmployeeNumberMessage(english()));
+        core::msgbox(services().messages, blankEmployeeNumberMessage());
         focusKeyInput();
         return false;
     }
@@ -1327,7 +1327,7 @@ void EmployeeScreen::checkIdNumber()
         showMessage(u"S"_qs + check.error().text(english()));
         return;
     }
-    showMessage(idCheckMessage(*check));
+    core::msgbox(services().messages, idCheckMessage(*check));
 }
 
 void EmployeeScreen::runAddressInput(int which)
@@ -1428,12 +1428,12 @@ bool EmployeeScreen::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (watched == inputOf(u"idno"_qs)) {
             framework::execModalScreen(
-                new EmployeeHelpWindow(host(), u"salidno"_qs, kIdNumberHelpCaption, idNumberHelpLines()), this);
+                new EmployeeHelpWindow(host(), u"salidno"_qs, idNumberHelpCaption(), idNumberHelpLines()), this);
             return true;
         }
         if (watched == inputOf(u"idmark"_qs)) {
             framework::execModalScreen(
-                new EmployeeHelpWindow(host(), u"salidmk"_qs, kIdKindHelpCaption, idKindHelpLines()), this);
+                new EmployeeHelpWindow(host(), u"salidmk"_qs, idKindHelpCaption(), idKindHelpLines()), this);
             return true;
         }
     }

@@ -9,7 +9,7 @@
 #include "personnel/work_tables.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_salesfmt.h"
+#include "ui_employee_search_screen.h"
 
 #include <QFocusEvent>
 
@@ -104,7 +104,7 @@ void EmployeeSearchScreen::load()
         = makeWorkTable(session_, db::TableDef{boxes_, boxFields(), {}},
                         [](db::RowInserter&, db::Transaction&) { return db::Status(); });
     if (!boxes) {
-        core::msgbox(services().messages, english(), u"W"_qs + boxes.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, boxes.error().message);
         return;
     }
     row_ = *boxes;
@@ -164,7 +164,7 @@ void EmployeeSearchScreen::ok()
         return;
     const db::Result<EmployeeSearchOutcome> found = searchEmployees(services().database, criteria());
     if (!found) {
-        core::msgbox(services().messages, english(), u"W"_qs + found.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
         return;
     }
     if (found->typedNumber) {
@@ -177,7 +177,7 @@ void EmployeeSearchScreen::ok()
         const QString table = services().tempNames.tempfile(u'C');
         const db::Result<db::RowSet*> hits = storeEmployeeHits(session_, table, found->hits);
         if (!hits) {
-            core::msgbox(services().messages, english(), u"W"_qs + hits.error().text(english()));
+            core::msgbox(services().messages, core::MessageKind::Stop, hits.error().message);
             return;
         }
         if (const std::optional<QString> chosen = openChoiceList(employeeHitList(host(), **hits), this))

@@ -3,7 +3,9 @@
 // with its selection inputs and the report button bar, whose run hands the inputs to the list's
 // rules (employee_list_report.h, education_query.h, contact_lists.h). Typed boxes are bound to a
 // one-row work table of the window's own, so each takes no more than its field and a date or number
-// box refuses what is none.
+// box refuses what is none. Here what the four windows share and their registration; each window
+// is its own form and source (employee_list_screen, education_query_screen, card_list_screen,
+// phone_list_screen).
 #pragma once
 #include "framework/screens/choice_group.h"
 #include "framework/screens/lookup_inputs.h"
@@ -15,14 +17,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
-
-namespace Ui {
-class EmployeeListScreen;
-class EducationQueryScreen;
-class CardListScreen;
-class PhoneListScreen;
-} // namespace Ui
 
 namespace deruriro::framework {
 class FieldBinder;
@@ -75,6 +71,10 @@ protected:
     void layRanges(const QList<output::RangeSelector*>& ranges);
     // Once the form is laid out: the report bar wired and the window at its size.
     void finish();
+    // A range end's text as the run reads it; the lookup has checked it on leaving.
+    static QString endText(const output::RangeSelector* range, bool end);
+    // The option chosen of an option group, the first when none is.
+    template <class E> static E chosen(const framework::ChoiceGroup* group) { return E(std::max(1, group->value())); }
 
 private:
     db::DataSession session_;
@@ -83,73 +83,9 @@ private:
     db::RowSet* row_ = nullptr;
 };
 
-// `psales`, "員工基本資料表列印".
-class EmployeeListScreen : public ListReportScreen {
-    Q_OBJECT
-public:
-    explicit EmployeeListScreen(framework::ScreenHost& host);
-    ~EmployeeListScreen() override;
-    void runbtn(int mode, int first, int last, const QString& exportProgram) override;
-    EmployeeListCriteria criteria() const;
 
-protected:
-    void load() override;
 
-private:
-    std::unique_ptr<Ui::EmployeeListScreen> ui_;
-};
 
-// `psalesd`, "員工學歷專長查詢".
-class EducationQueryScreen : public ListReportScreen {
-    Q_OBJECT
-public:
-    explicit EducationQueryScreen(framework::ScreenHost& host);
-    ~EducationQueryScreen() override;
-    void runbtn(int mode, int first, int last, const QString& exportProgram) override;
-    EducationQueryCriteria criteria() const;
-    // The boxes of each group, by CriterionGroup (the speciality's is its text box).
-    QList<QWidget*> groupInputs(CriterionGroup group) const;
-
-protected:
-    void load() override;
-
-private:
-    void changed(CriterionGroup group, bool chosen);
-
-    std::unique_ptr<Ui::EducationQueryScreen> ui_;
-    CriterionEnabling enabling_;
-};
-
-// `psalcard`, "員工門禁卡號查詢".
-class CardListScreen : public ListReportScreen {
-    Q_OBJECT
-public:
-    explicit CardListScreen(framework::ScreenHost& host);
-    ~CardListScreen() override;
-    void runbtn(int mode, int first, int last, const QString& exportProgram) override;
-    CardListCriteria criteria() const;
-
-protected:
-    void load() override;
-
-private:
-    void showDepartmentName();
-
-    std::unique_ptr<Ui::CardListScreen> ui_;
-};
-
-// `psaltel`, "員工聯絡電話表列印".
-class PhoneListScreen : public ListReportScreen {
-    Q_OBJECT
-public:
-    explicit PhoneListScreen(framework::ScreenHost& host);
-    ~PhoneListScreen() override;
-    void runbtn(int mode, int first, int last, const QString& exportProgram) override;
-    PhoneListCriteria criteria() const;
-
-private:
-    std::unique_ptr<Ui::PhoneListScreen> ui_;
-};
 
 // Adds the four windows to the catalogue under their names, opened modally from the menu.
 void registerListReportScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue);

@@ -8,6 +8,7 @@
 #include "personnel/employee_lists.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,27 +75,31 @@ private:
 
 } // namespace
 
-const MultiSelectConfig& employeeMultiSelect()
+MultiSelectConfig employeeMultiSelect()
 {
-    static const MultiSelectConfig c{
-        u"looksales2"_qs,
-        u"員工資料選擇視窗"_qs,
-        u"salesno"_qs,
-        u"selmk"_qs,
-        {u"selmk"_qs, u"salesno"_qs, u"salesname"_qs, u"startdate"_qs, u"birthdate"_qs, u"idno"_qs},
-        {u"選擇"_qs, u"員工代號"_qs, u"員工名稱"_qs, u"到職日"_qs, u"出生日期"_qs, u"身份證號"_qs}};
-    return c;
+    return {u"looksales2"_qs,
+            QCoreApplication::translate("personnel::multi_select_list", "員工資料選擇視窗"),
+            u"salesno"_qs,
+            u"selmk"_qs,
+            {u"selmk"_qs, u"salesno"_qs, u"salesname"_qs, u"startdate"_qs, u"birthdate"_qs, u"idno"_qs},
+            {QCoreApplication::translate("personnel::multi_select_list", "選擇"),
+             QCoreApplication::translate("personnel::multi_select_list", "員工代號"),
+             QCoreApplication::translate("personnel::multi_select_list", "員工名稱"),
+             QCoreApplication::translate("personnel::multi_select_list", "到職日"),
+             QCoreApplication::translate("personnel::multi_select_list", "出生日期"),
+             QCoreApplication::translate("personnel::multi_select_list", "身份證號")}};
 }
 
-const MultiSelectConfig& departmentMultiSelect()
+MultiSelectConfig departmentMultiSelect()
 {
-    static const MultiSelectConfig c{u"lookdept2"_qs,
-                                     u"部門資料選擇視窗"_qs,
-                                     u"deptno"_qs,
-                                     u"selmk"_qs,
-                                     {u"selmk"_qs, u"deptno"_qs, u"deptname"_qs},
-                                     {u"選擇"_qs, u"部門代號"_qs, u"部門名稱"_qs}};
-    return c;
+    return {u"lookdept2"_qs,
+            QCoreApplication::translate("personnel::multi_select_list", "部門資料選擇視窗"),
+            u"deptno"_qs,
+            u"selmk"_qs,
+            {u"selmk"_qs, u"deptno"_qs, u"deptname"_qs},
+            {QCoreApplication::translate("personnel::multi_select_list", "選擇"),
+             QCoreApplication::translate("personnel::multi_select_list", "部門代號"),
+             QCoreApplication::translate("personnel::multi_select_list", "部門名稱")}};
 }
 
 MultiSelectList::MultiSelectList(framework::ScreenHost& host, const MultiSelectConfig& config, db::RowSet& rows)

@@ -26,8 +26,9 @@ struct MultiSelectConfig {
     QStringList headers;
 };
 
-const MultiSelectConfig& employeeMultiSelect(); // looksales2
-const MultiSelectConfig& departmentMultiSelect(); // lookdept2
+// In the language installed when asked for.
+MultiSelectConfig employeeMultiSelect(); // looksales2
+MultiSelectConfig departmentMultiSelect(); // lookdept2
 
 class MultiSelectList : public framework::StdScreen {
     Q_OBJECT

@@ -4,29 +4,22 @@
 #include "output/screens/report_output.h"
 #include "personnel/org_chart_print.h"
 
-#include <QVBoxLayout>
+#include "ui_org_chart_print_screen.h"
 
 namespace deruriro::personnel {
 
 OrgChartPrintScreen::OrgChartPrintScreen(framework::ScreenHost& host, QChar adjustRight)
-    : ReportScreen(host, u"pdeptorg"_qs), range_(new output::RangeSelector(form())), adjustRight_(adjustRight)
+    : ReportScreen(host, u"pdeptorg"_qs), ui_(std::make_unique<Ui::OrgChartPrintScreen>()), adjustRight_(adjustRight)
 {
-    form()->setWindowTitle(u"部門組織結構資料查詢"_qs);
+    ui_->setupUi(form());
     pxytype = 5; // centred
-    range_->setObjectName(u"pchoice_w1"_qs);
-    range_->setCaption(u"組織代號 從"_qs);
-    range_->setPshowselect(u"DEPTORG"_qs);
-    range_->setPshoworder(u"deptorgn"_qs);
-    range_->setPshowkey(u"orgno"_qs);
-    range_->setPshowform(u"seekdorg"_qs);
-    auto* bar = new output::ReportButtonBar(form());
-    bar->setObjectName(u"prtseter1"_qs);
-    auto* layout = new QVBoxLayout(form());
-    layout->addWidget(range_);
-    layout->addWidget(bar);
     setCondflag(int(framework::ScreenState::Editing)); // the range takes typing at once
     attachReportBar();
 }
+
+OrgChartPrintScreen::~OrgChartPrintScreen() = default;
+
+output::RangeSelector* OrgChartPrintScreen::range() const { return ui_->pchoice_w1; }
 
 void OrgChartPrintScreen::init(std::optional<framework::MenuPosition> position)
 {
@@ -39,10 +32,10 @@ void OrgChartPrintScreen::init(std::optional<framework::MenuPosition> position)
 
 void OrgChartPrintScreen::runbtn(int mode, int first, int last, const QString& exportProgram)
 {
-    const db::Status s = printChart(output().context(), range_->beginInput()->text(), range_->endInput()->text(), mode,
+    const db::Status s = printChart(output().context(), range()->beginInput()->text(), range()->endInput()->text(), mode,
                                     first, last, exportProgram);
     if (!s)
-        core::msgbox(services().messages, english(), u"W"_qs + s.error().text(english()));
+        core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
 }
 
 } // namespace deruriro::personnel

@@ -6,6 +6,12 @@
 #include "output/screens/range_selector.h"
 #include "output/screens/report_screen.h"
 
+#include <memory>
+
+namespace Ui {
+class OrgChartPrintScreen;
+}
+
 namespace deruriro::personnel {
 
 class OrgChartPrintScreen : public output::ReportScreen {
@@ -13,15 +19,16 @@ class OrgChartPrintScreen : public output::ReportScreen {
 public:
     // `adjustRight`: the chart screen's right at position 7.
     OrgChartPrintScreen(framework::ScreenHost& host, QChar adjustRight);
+    ~OrgChartPrintScreen() override;
 
-    output::RangeSelector* range() const { return range_; }
+    output::RangeSelector* range() const;
     void runbtn(int mode, int first, int last, const QString& exportProgram) override;
 
 protected:
     void init(std::optional<framework::MenuPosition> position) override;
 
 private:
-    output::RangeSelector* range_;
+    std::unique_ptr<Ui::OrgChartPrintScreen> ui_;
     QChar adjustRight_;
 };
 

@@ -6,12 +6,13 @@
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 #include "personnel/org_chart.h"
+#include "personnel/screens/node_search_screen.h"
 #include "personnel/screens/org_chart_print_screen.h"
 #include "personnel/screens/org_chart_windows.h"
 #include "personnel/screens/org_inputs.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_deptorg.h"
+#include "ui_org_chart_screen.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -27,7 +28,6 @@ constexpr int kNumberColumn = 0;
 constexpr int kDeptColumn = 1;
 constexpr int kNameColumn = 2;
 constexpr int kNameWidth = 20;
-const QString kNoSuchDepartment = u"S無此部門代號，請重新輸入"_qs;
 
 } // namespace
 
@@ -96,25 +96,21 @@ void OrgChartScreen::setUpGrid()
         auto* box = new DepartmentCellBox(
             parent, [this](const QString& typed) { return refusalOf(typed); },
             [this](DepartmentCellBox* b) { pickDepartment(b); });
-        box->setToolTip(english() ? u"Browsable data under the mouse two"_qs : u"按滑鼠二下可瀏覽資料"_qs);
+        box->setToolTip(framework::LookupProtocol::tr("按滑鼠二下可瀏覽資料"));
         return box;
     });
     followCells(grid, {}, [this](const framework::GridCell& c) {
         if (c.column - 1 != kNumberColumn || !lineRows_)
             return;
         if (const db::Result<bool> took = enterLineCell(*lineRows_, c.row, c.column - 1, machine().state()); !took)
-            showMessage(u"W"_qs + took.error().text(english()));
+            showMessage({core::MessageKind::Stop, took.error().message});
     });
     // The lines read again (another node, a save, an undo) may name other departments.
     lineWatch_ = std::make_unique<db::ResetWatch>([this] { names_->forget(); });
     lineRows_->addListener(lineWatch_.get());
 }
 
-void OrgChartScreen::showMessage(const QString& text)
-{
-    if (!text.isEmpty())
-        core::msgbox(services().messages, english(), text);
-}
+void OrgChartScreen::showMessage(const core::Message& message) { core::msgbox(services().messages, message); }
 
 bool OrgChartScreen::editing() const { return framework::inputsEditable(const_cast<OrgChartScreen*>(this)->machine().state()); }
 
@@ -132,14 +128,14 @@ void OrgChartScreen::takeDepartment(const QString& code)
         return;
     const db::Result<NodeDepartment> dept = nodeDepartment(services().database, code);
     if (!dept) {
-        showMessage(u"W"_qs + dept.error().text(english()));
+        showMessage({core::MessageKind::Stop, dept.error().message});
         return;
     }
     for (const auto& [field, value] :
          {std::pair{"orgno", db::Value::character(text::trimRight(text::cutToWidth(code, kCodeWidth)))},
           std::pair{"orgname", db::Value::character(dept->name)}, std::pair{"deptleve", db::Value::numeric(dept->level)}})
         if (const db::Status s = header_->setValue(QLatin1StringView(field), value); !s) {
-            showMessage(u"W"_qs + s.error().text(english()));
+            showMessage({core::MessageKind::Stop, s.error().message});
             return;
         }
     binder().refresh();
@@ -153,16 +149,16 @@ void OrgChartScreen::chooseDate()
 
 // -- the lines' departments
 
-std::optional<QString> OrgChartScreen::refusalOf(const QString& typed) const
+std::optional<core::Message> OrgChartScreen::refusalOf(const QString& typed) const
 {
     if (!header_ || text::trimBlanks(typed).isEmpty())
         return std::nullopt;
     const double level = header_->hasCurrentRow() ? header_->value("deptleve").toNumber() : 0;
     const db::Result<std::optional<Department>> child = childDepartment(services().database, level, typed);
     if (!child)
-        return u"W"_qs + child.error().text(english());
+        return core::Message{core::MessageKind::Stop, child.error().message};
     if (!*child)
-        return kNoSuchDepartment;
+        return core::Message{core::MessageKind::Information, tr("無此部門代號，請重新輸入")};
     return std::nullopt;
 }
 
@@ -178,7 +174,7 @@ void OrgChartScreen::pickDepartment(DepartmentCellBox* box)
         db::DataSession lists(services().database);
         const db::Result<db::RowSet*> rows = buildDepartmentList(lists, table, level, box->text());
         if (!rows) {
-            showMessage(u"W"_qs + rows.error().text(english()));
+            showMessage({core::MessageKind::Stop, rows.error().message});
             return;
         }
         const std::optional<QString> chosen = openChoiceList(departmentList(host(), **rows), this);
@@ -221,7 +217,7 @@ void OrgChartScreen::browseAction()
         db::DataSession lists(services().database);
         const db::Result<db::RowSet*> rows = buildNodeList(lists, table);
         if (!rows) {
-            showMessage(u"W"_qs + rows.error().text(english()));
+            showMessage({core::MessageKind::Stop, rows.error().message});
         } else {
             if (const std::optional<QString> chosen = framework::openSortedBrowseList(nodeBrowseList(host(), **rows), this))
                 cOrgno = text::padToWidth(text::cutToWidth(*chosen, kCodeWidth), kCodeWidth);
@@ -248,7 +244,7 @@ bool OrgChartScreen::prepareSave()
     const db::Status prepared
         = prepareChartLines(*lineRows_, header_->value("orgno").toText(), header_->value("datadate").toDate());
     if (!prepared) {
-        showMessage(u"W"_qs + prepared.error().text(english()));
+        showMessage({core::MessageKind::Stop, prepared.error().message});
         return false;
     }
     return true;

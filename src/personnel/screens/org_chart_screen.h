@@ -6,6 +6,7 @@
 // renumbers the lines first (personnel/org_chart.h). Query, browse and print open the search
 // dialog, the node browse list and the chart's print.
 #pragma once
+#include "core/messages.h"
 #include "framework/screens/line_grid.h"
 #include "framework/screens/record_screen.h"
 
@@ -42,7 +43,7 @@ public:
     // The node's code passed its check: it takes its department's name and level.
     void takeDepartment(const QString& code);
     // Why a typed line department is refused; nothing when it is taken (or blank).
-    std::optional<QString> refusalOf(const QString& typed) const;
+    std::optional<core::Message> refusalOf(const QString& typed) const;
     // The department list for the cell being typed in.
     void pickDepartment(DepartmentCellBox* box);
 
@@ -58,7 +59,7 @@ protected:
 
 private:
     void setUpGrid();
-    void showMessage(const QString& text);
+    void showMessage(const core::Message& message);
     bool editing() const;
 
     std::unique_ptr<Ui::OrgChartScreen> ui_;

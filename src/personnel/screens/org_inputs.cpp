@@ -65,12 +65,11 @@ std::optional<framework::Refusal> DepartmentCellBox::leaveCheck()
 {
     if (picking_ || !screen_ || !check_ || !framework::inputsEditable(framework::ScreenState(screen_->condflag())))
         return std::nullopt;
-    std::optional<QString> refused = check_(text());
+    std::optional<core::Message> refused = check_(text());
     if (!refused)
         return std::nullopt;
     core::Services& services = screen_->services();
-    const bool english = screen_->english();
-    return framework::Refusal([&services, english, text = *refused] { core::msgbox(services.messages, english, text); });
+    return framework::Refusal([&services, message = *refused] { core::msgbox(services.messages, message); });
 }
 
 bool DepartmentCellBox::doubleClicked()

@@ -8,6 +8,7 @@
 // open and is said), and hands the grid only a code the check takes: left any other way (another
 // cell clicked), a refused code never reaches the line.
 #pragma once
+#include "core/messages.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/lookup_inputs.h"
 #include "framework/screens/name_column_delegate.h"
@@ -53,7 +54,7 @@ class DepartmentCellBox : public QLineEdit, public framework::FrameworkInput {
     Q_OBJECT
     Q_PROPERTY(QString cellValue READ cellValue WRITE setCellValue USER true)
 public:
-    using Check = std::function<std::optional<QString>(const QString& typed)>;
+    using Check = std::function<std::optional<core::Message>(const QString& typed)>;
     using Pick = std::function<void(DepartmentCellBox* box)>;
 
     DepartmentCellBox(QWidget* parent, Check check, Pick pick);

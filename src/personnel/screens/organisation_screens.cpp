@@ -1,7 +1,8 @@
 #include "personnel/screens/organisation_screens.h"
 
+#include "personnel/screens/department_screen.h"
+#include "personnel/screens/job_grade_screen.h"
 #include "personnel/screens/org_chart_screen.h"
-#include "personnel/screens/reference_grids.h"
 
 namespace deruriro::personnel {
 

@@ -3,53 +3,59 @@
 #include "framework/screens/name_column_delegate.h"
 #include "personnel/employee_name.h"
 
-namespace deruriro::personnel {
+#include <QCoreApplication>
 
-const std::vector<SeekWindowConfig>& seekWindows()
+namespace deruriro::personnel {
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("personnel::seek_windows", text); }
+
+} // namespace
+
+std::vector<SeekWindowConfig> seekWindows()
 {
-    static const std::vector<SeekWindowConfig> windows = {
+    return {
         {u"seeksales"_qs,
-         u"員工資料選擇視窗"_qs,
+         translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "員工資料選擇視窗")),
          u"SALES_SV"_qs,
-         {{u"salesno"_qs, u"員工代號"_qs},
-          {u"salesname"_qs, u"員  工  名  稱"_qs},
-          {u"startdate"_qs, u"到 職 日"_qs},
-          {u"idno"_qs, u"身份證號"_qs}},
+         {{u"salesno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "員工代號"))},
+          {u"salesname"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "員  工  名  稱"))},
+          {u"startdate"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "到 職 日"))},
+          {u"idno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "身份證號"))}},
          false},
         {u"seekdept"_qs,
-         u"部門選擇視窗"_qs,
+         translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "部門選擇視窗")),
          u"DEPT_SV"_qs,
-         {{u"deptno"_qs, u"部門代號"_qs},
-          {u"deptname"_qs, u"部  門  名  稱"_qs},
-          {u"deptleve"_qs, u"層級"_qs},
-          {u"charger"_qs, u"主    管"_qs}},
+         {{u"deptno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "部門代號"))},
+          {u"deptname"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "部  門  名  稱"))},
+          {u"deptleve"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "層級"))},
+          {u"charger"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "主    管"))}},
          true},
         {u"seekdorg"_qs,
-         u"部門組織選擇視窗"_qs,
+         translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "部門組織選擇視窗")),
          u"DEPTORG_SV"_qs,
-         {{u"orgno"_qs, u"組織代號"_qs},
-          {u"orgname"_qs, u"組  織  名  稱"_qs},
-          {u"deptleve"_qs, u"層級"_qs},
-          {u"datadate"_qs, u"建檔日期"_qs}},
+         {{u"orgno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "組織代號"))},
+          {u"orgname"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "組  織  名  稱"))},
+          {u"deptleve"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "層級"))},
+          {u"datadate"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "建檔日期"))}},
          false},
         {u"seekjobg"_qs,
-         u"職等查詢視窗"_qs,
+         translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "職等查詢視窗")),
          u"JOBGRADE_SV"_qs,
-         {{u"jobno"_qs, u"職等代號"_qs}, {u"jobgrade"_qs, u"職  等  名  稱"_qs}},
+         {{u"jobno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "職等代號"))}, {u"jobgrade"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "職  等  名  稱"))}},
          false},
         {u"seekint"_qs,
-         u"人才基本資料查詢視窗"_qs,
+         translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "人才基本資料查詢視窗")),
          u"INTVIEW_SV"_qs,
-         {{u"tradeno"_qs, u"人才編號"_qs},
-          {u"datadate"_qs, u"建檔日期"_qs},
-          {u"salesname"_qs, u"姓    名"_qs},
-          {u"idno"_qs, u"身份證號"_qs},
-          {u"spec1"_qs, u"專長1"_qs},
-          {u"edu"_qs, u"學    歷"_qs},
-          {u"add2"_qs, u"通訊地址"_qs}},
+         {{u"tradeno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "人才編號"))},
+          {u"datadate"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "建檔日期"))},
+          {u"salesname"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "姓    名"))},
+          {u"idno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "身份證號"))},
+          {u"spec1"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "專長1"))},
+          {u"edu"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "學    歷"))},
+          {u"add2"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "通訊地址"))}},
          false},
     };
-    return windows;
 }
 
 SeekWindow::SeekWindow(framework::ScreenHost& host, const SeekWindowConfig& config)
@@ -97,10 +103,13 @@ void SeekWindow::place()
 
 void registerSeekWindows(framework::ScreenHost& host, framework::PickWindows& windows)
 {
-    for (const SeekWindowConfig& config : seekWindows())
-        windows.add(config.name, [&host, config](const framework::PickRequest& request) {
-            return framework::openPickWindow(new SeekWindow(host, config), qobject_cast<QWidget*>(request.caller),
-                                             request.value, request.row, request.column);
+    const std::vector<SeekWindowConfig> configs = seekWindows();
+    for (size_t i = 0; i < configs.size(); ++i)
+        windows.add(configs[i].name, [&host, i](const framework::PickRequest& request) {
+            // Its texts in the language installed as it opens.
+            return framework::openPickWindow(new SeekWindow(host, seekWindows()[i]),
+                                             qobject_cast<QWidget*>(request.caller), request.value, request.row,
+                                             request.column);
         });
 }
 

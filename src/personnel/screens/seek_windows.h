@@ -26,8 +26,8 @@ struct SeekWindowConfig {
     int employeeNameColumn = -1;
 };
 
-// The five windows, in the order above.
-const std::vector<SeekWindowConfig>& seekWindows();
+// The five windows, in the order above, in the language installed when asked for.
+std::vector<SeekWindowConfig> seekWindows();
 
 class SeekWindow : public framework::PickWindow {
     Q_OBJECT

@@ -9,7 +9,10 @@
 #include "output/screens/range_selector.h"
 #include "output/screens/report_output.h"
 #include "personnel/list_reports_fixture.h"
-#include "personnel/screens/list_report_screens.h"
+#include "personnel/screens/card_list_screen.h"
+#include "personnel/screens/education_query_screen.h"
+#include "personnel/screens/employee_list_screen.h"
+#include "personnel/screens/phone_list_screen.h"
 #include "personnel/screens/screens_fixture.h"
 
 #include <optional>

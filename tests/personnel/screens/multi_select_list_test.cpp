@@ -143,10 +143,10 @@ TEST_F(MultiSelectListTest, Screenshots)
         setEnglish(english);
         const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
         for (auto [config, rows] :
-             {std::pair{&employeeMultiSelect(), &people}, std::pair{&departmentMultiSelect(), &depts}})
-            select(*config, *rows, [&, config](MultiSelectList& l) {
+             {std::pair{employeeMultiSelect(), &people}, std::pair{departmentMultiSelect(), &depts}})
+            select(config, *rows, [&, name = config.name](MultiSelectList& l) {
                 tick(l, 1);
-                shoot(&l, config->name + suffix);
+                shoot(&l, name + suffix);
                 l.cancel();
             });
     }

@@ -3,6 +3,7 @@
 // the level rule of a typed line department with the focus kept; the department list of a
 // double-click; the save's renumbering; the search dialog, the node browse list and the print
 // screen; and, with DERURIRO_SCREENSHOTS, the screen and its windows drawn in both languages.
+#include "personnel/screens/node_search_screen.h"
 #include "personnel/screens/org_chart_print_screen.h"
 #include "personnel/screens/org_chart_screen.h"
 #include "personnel/screens/org_chart_windows.h"

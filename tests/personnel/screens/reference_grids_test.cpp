@@ -1,7 +1,8 @@
 // The department and job-grade screens as a clerk uses them from the menu: the day hours a new
 // department takes, what the save drops and keeps, the repeated job-grade code that stops the save,
 // and, with DERURIRO_SCREENSHOTS, both screens drawn in both languages.
-#include "personnel/screens/reference_grids.h"
+#include "personnel/screens/department_screen.h"
+#include "personnel/screens/job_grade_screen.h"
 #include "personnel/screens/screens_fixture.h"
 
 #include "framework/screens/grid_toolbar.h"
