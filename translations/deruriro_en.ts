@@ -1862,6 +1862,96 @@
     </message>
 </context>
 <context>
+    <name>Srestadd</name>
+    <message>
+        <source>整批假單補單處理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假單批號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連續假</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束(&amp;Q)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Srestadds</name>
+    <message>
+        <source>連續假資料建立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>啟始日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班&#x3000;&#x3000;別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說&#x3000;&#x3000;明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TitleScreen</name>
     <message>
         <source>公司抬頭設定</source>
@@ -2072,6 +2162,40 @@
     </message>
     <message>
         <source>USERMARK_V.smmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>absence::continuous_leave</name>
+    <message>
+        <source>啟始日與終止日輸入有誤,請檢查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別未輸入,請檢查</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>absence::leave_batch</name>
+    <message>
+        <source>無請假資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請先將請假單號改為流水號，否則無法整批產生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假別未輸入請檢查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功!請重存!(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔完成</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3263,6 +3387,61 @@
     </message>
     <message>
         <source>說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::absence::SrestaddScreen</name>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>換算時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "absence/screens/leave_windows.h"
 #include "absence/screens/srest_screen.h"
+#include "absence/screens/srestadd_screen.h"
 #include "absence/screens/temporary_card_windows.h"
 #include "absence/screens/tpcard_screen.h"
 #include "framework/screens/screen_windows.h"
@@ -12,6 +13,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
 {
     catalogue.add(u"srest"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestScreen(h); });
     catalogue.add(u"tpcard"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new TpcardScreen(h); });
+    catalogue.add(u"srestadd"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestaddScreen(h); });
     if (host.pickWindows)
         host.pickWindows->add(u"seeksr"_qs, [&host](const framework::PickRequest& request) {
             return framework::openPickWindow(leaveSeekWindow(host), qobject_cast<QWidget*>(request.caller),

@@ -4,16 +4,17 @@
 
 namespace deruriro::db {
 
-Result<RowSet*> DataSession::open(const QString& viewName, Buffering buffering)
+Result<RowSet*> DataSession::open(const QString& viewName, Buffering buffering, RowsAsked asked)
 {
     QString container;
     const ViewDef* view = db_.view(viewName, &container);
     if (!view)
         return errors::definition(QStringLiteral("no view %1").arg(viewName));
-    return add(container, *view, buffering);
+    return add(container, *view, buffering, std::move(asked));
 }
 
-Result<RowSet*> DataSession::openTable(const QString& container, const QString& table, Buffering buffering)
+Result<RowSet*> DataSession::openTable(const QString& container, const QString& table, Buffering buffering,
+                                       RowsAsked asked)
 {
     const TableDef* def = db_.table(container, table);
     if (!def)
@@ -24,16 +25,20 @@ Result<RowSet*> DataSession::openTable(const QString& container, const QString& 
     view.sendsChanges = true;
     for (const FieldDef& f : def->fields)
         view.columns.push_back({f.name, f.name, false, true, std::nullopt});
-    return add(container, view, buffering);
+    return add(container, view, buffering, std::move(asked));
 }
 
-Result<RowSet*> DataSession::add(const QString& container, const ViewDef& view, Buffering buffering)
+Result<RowSet*> DataSession::add(const QString& container, const ViewDef& view, Buffering buffering, RowsAsked asked)
 {
     if (find(view.name))
         return errors::definition(QStringLiteral("%1 is already open").arg(view.name));
     auto rowSet = RowSet::open(db_, *this, container, view, buffering);
     if (!rowSet)
         return rowSet.error();
+    // A joined view carries no row id to choose its rows by.
+    if (asked.kind() == RowsAsked::Kind::Chosen && (*rowSet)->joined_)
+        return errors::definition(QStringLiteral("view %1 joins tables: its rows cannot be chosen by id").arg(view.name));
+    (*rowSet)->asked_ = std::move(asked);
     rowSets_.push_back(std::move(rowSet).value());
     RowSet* r = rowSets_.back().get();
     if (Status s = r->requery(); !s) {

@@ -20,16 +20,18 @@ public:
 
     // Opens the named view of any attached container and queries it. A view whose filter reads
     // another view (?<VIEW>.<field>) needs that view open first.
-    Result<RowSet*> open(const QString& viewName, Buffering buffering);
+    // `asked` says which of the stored rows it reads, at this query and every later one.
+    Result<RowSet*> open(const QString& viewName, Buffering buffering, RowsAsked asked = RowsAsked::all());
     // Opens a table itself: every field, entry order, changes sent back.
-    Result<RowSet*> openTable(const QString& container, const QString& table, Buffering buffering);
+    Result<RowSet*> openTable(const QString& container, const QString& table, Buffering buffering,
+                              RowsAsked asked = RowsAsked::all());
     RowSet* find(QAnyStringView name) const;
     void close(QAnyStringView name);
 
     Database& database() { return db_; }
 
 private:
-    Result<RowSet*> add(const QString& container, const ViewDef& view, Buffering buffering);
+    Result<RowSet*> add(const QString& container, const ViewDef& view, Buffering buffering, RowsAsked asked);
 
     Database& db_;
     std::vector<std::unique_ptr<RowSet>> rowSets_;

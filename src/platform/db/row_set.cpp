@@ -152,13 +152,16 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
     if (view.sendsChanges && !anyUpdatable)
         return errors::definition(QStringLiteral("view %1 sends changes but has no updatable column").arg(view.name));
 
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(select.join(u','), joined ? view.from : rs->table_);
+    rs->joined_ = joined;
+    rs->selectHead_ = QStringLiteral("SELECT %1 FROM %2").arg(select.join(u','), joined ? view.from : rs->table_);
+    QString sql = rs->selectHead_;
     if (!view.filter.trimmed().isEmpty()) {
         std::vector<std::pair<QString, QString>> names;
         auto filter = parseFilter(view.filter, names);
         if (!filter)
             return filter.error();
-        sql += QStringLiteral(" WHERE (%1)").arg(*filter);
+        rs->filterSql_ = QStringLiteral("(%1)").arg(*filter);
+        sql += QStringLiteral(" WHERE ") + rs->filterSql_;
         for (auto& [first, second] : names) {
             Param p;
             if (!second.isEmpty()) {
@@ -195,8 +198,8 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
     if (!joined)
         order << engine.quoteName(QLatin1String(kRowIdColumn)); // entry order among equal keys
     if (!order.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + order.join(u',');
-    rs->selectSql_ = sql;
+        rs->orderSql_ = QStringLiteral(" ORDER BY ") + order.join(u',');
+    rs->selectSql_ = sql + rs->orderSql_;
 
     for (const ViewField& f : rs->fields_)
         rs->converts_.push_back(f.field.type != f.base.type || f.field.width != f.base.width
@@ -310,10 +313,14 @@ Status RowSet::requery()
     if (sendsChanges_ && hasChanges())
         return errors::definition(QStringLiteral("%1 holds unsaved changes").arg(name_));
 
-    auto stmt = statement(selectSql_);
+    const std::vector<qint64>& chosen = asked_.rowIds();
+    if (asked_.kind() == RowsAsked::Kind::Chosen && chosen.size() > RowsAsked::kMostChosen)
+        return errors::definition(QStringLiteral("%1: more than %2 chosen rows").arg(name_).arg(RowsAsked::kMostChosen));
+    auto stmt = statement(asked_.kind() == RowsAsked::Kind::Chosen ? chosenSql(chosen.size()) : selectSql_);
     if (!stmt)
         return stmt.error();
     StatementImpl& q = **stmt;
+    const bool readsNothing = asked_.kind() == RowsAsked::Kind::None;
     int index = 1;
     bool unstoredHeader = false;
     for (const Param& p : params_) {
@@ -336,6 +343,9 @@ Status RowSet::requery()
         unstoredHeader = unstoredHeader || !stored;
         bindValue(q, index++, stored ? row->values[size_t(field)] : other->blank_[size_t(field)]);
     }
+    if (asked_.kind() == RowsAsked::Kind::Chosen)
+        for (qint64 id : chosen)
+            q.bindInteger(index++, id);
 
     // The rows of the last query are filled again in place: a view queried again after every move
     // of its header keeps its allocations. A failed query leaves the view empty, never half old.
@@ -344,7 +354,7 @@ Status RowSet::requery()
     size_t filled = 0;
     rowsChanged();
     for (;;) {
-        Result<bool> more = unstoredHeader ? Result<bool>(false) : q.step();
+        Result<bool> more = unstoredHeader || readsNothing ? Result<bool>(false) : q.step();
         if (!more) {
             rows_.clear();
             pos_ = firstShown();
@@ -375,6 +385,15 @@ Status RowSet::requery()
     pos_ = firstShown();
     notify([this](RowSetListener& l) { l.reset(*this); });
     return {};
+}
+
+QString RowSet::chosenSql(size_t count) const
+{
+    QStringList marks(qsizetype(count), QStringLiteral("?"));
+    const QString ids = db_.engine().quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" IN (")
+                        + marks.join(u',') + u')';
+    return selectHead_ + QStringLiteral(" WHERE ") + (filterSql_.isEmpty() ? QString() : filterSql_ + QStringLiteral(" AND "))
+           + ids + orderSql_;
 }
 
 // -- navigation

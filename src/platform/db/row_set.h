@@ -6,6 +6,7 @@
 // row is announced to the row set's listeners, whoever makes it.
 #pragma once
 #include "platform/db/database.h"
+#include "platform/db/rows_asked.h"
 #include "platform/db/value.h"
 
 #include <QAnyStringView>
@@ -110,6 +111,7 @@ public:
     Buffering buffering() const { return buffering_; }
     void setBuffering(Buffering b) { buffering_ = b; }
     const std::vector<ViewField>& fields() const { return fields_; }
+    const RowsAsked& rowsAsked() const { return asked_; }
     int fieldIndex(QAnyStringView name) const; // -1 when the view has no such column
 
     // Reads the rows again with the parameters as they stand now and goes to the first row.
@@ -235,6 +237,7 @@ private:
     Status writeRow(Row& row, WriteMode mode);
     Status checkStored(const Row& row, const std::vector<int>& compared);
     Result<StatementImpl*> statement(const QString& sql);
+    QString chosenSql(size_t count) const;
     // The value as the base field stores it (the view may hold another type of the same kind).
     Value baseValue(int field, const Value& v) const;
 
@@ -248,6 +251,11 @@ private:
     std::vector<Value> blank_;
     std::vector<std::pair<int, bool>> orderFields_; // column, descending; -1 when not a column
     QString selectSql_;
+    QString selectHead_; // SELECT … FROM …
+    QString filterSql_;  // the view's filter, bracketed; empty without one
+    QString orderSql_;   // " ORDER BY …", or empty
+    bool joined_ = false;
+    RowsAsked asked_ = RowsAsked::all();
     QString insertSql_;
     QString deleteSql_;
     std::vector<int> keyFields_;

@@ -395,13 +395,14 @@ std::optional<db::SaveOutcome> BrcardScreen::saveWithConversion()
     };
     const ConversionPlan plan = planConversion(lines, conversion);
 
-    // The four document tables are buffered for this save only.
+    // The four document tables are buffered for this save only, holding just the rows it adds.
     const QStringList tables{u"SREST"_qs, u"SRITEM"_qs, u"OUTSIDE"_qs, u"OUTSITEM"_qs};
     std::vector<db::RowSet*> views{lineRows_};
     std::optional<db::Error> failure = plan.failure;
     if (!failure && (!plan.leave.empty() || !plan.outside.empty())) {
         for (const QString& table : tables) {
-            db::Result<db::RowSet*> opened = session().openTable(kAttendanceContainer, table, db::Buffering::Table);
+            db::Result<db::RowSet*> opened = session().openTable(kAttendanceContainer, table, db::Buffering::Table,
+                                                                    db::RowsAsked::none());
             if (!opened) {
                 failure = opened.error();
                 break;

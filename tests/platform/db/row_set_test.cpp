@@ -276,6 +276,39 @@ TEST_P(RowSetTest, AViewThatSendsNothingKeepsItsEditsAsLocalWork)
     EXPECT_EQ(column("VK.HDR", "note").first(), "one");
 }
 
+TEST_P(RowSetTest, AViewAskedForNoRowsReadsNoneAtAnyQueryYetWritesWhatIsAppended)
+{
+    auto opened = session.open("HDR_V", Buffering::Table, RowsAsked::none());
+    ASSERT_TRUE(opened.ok());
+    RowSet& hdr = **opened;
+    EXPECT_EQ(hdr.rowCount(), 0);
+    hdr.appendRow();
+    ASSERT_TRUE(hdr.setValue("tradeno", C("C00001")).ok());
+    ASSERT_TRUE(save(hdr, WriteMode::Forced).ok());
+    EXPECT_EQ(column("VK.HDR", "tradeno"), (QStringList{"A00001", "A00002", "B00001", "C00001"}));
+    ASSERT_TRUE(hdr.requery().ok());
+    EXPECT_EQ(hdr.rowCount(), 0);
+}
+
+TEST_P(RowSetTest, AViewAskedForChosenRowsReadsOnlyThoseItsFilterSelectsInItsOrder)
+{
+    const QStringList ids = column("VK.HDR", "_rid"); // A00001, A00002, B00001
+    const auto id = [&](int i) { return ids.at(i).toLongLong(); };
+    session.pKeyvalue = "A00002";
+    auto opened = session.open("HDR_SV", Buffering::Row, RowsAsked::chosen({id(2), id(0), id(1), 999999}));
+    ASSERT_TRUE(opened.ok());
+    RowSet& pick = **opened;
+    EXPECT_EQ(shown(pick, "tradeno"), (QStringList{"A00002", "B00001"})); // A00001 is below the filter's key
+
+    exec("DELETE FROM VK.HDR WHERE tradeno = 'B00001'");
+    ASSERT_TRUE(pick.requery().ok());
+    EXPECT_EQ(shown(pick, "tradeno"), QStringList{"A00002"});
+
+    auto lines = session.open("HDR_V", Buffering::Table, RowsAsked::chosen({})); // an empty choice reads none
+    ASSERT_TRUE(lines.ok());
+    EXPECT_EQ((*lines)->rowCount(), 0);
+}
+
 DERURIRO_ON_EVERY_ENGINE(RowSetTest);
 
 } // namespace
