@@ -1180,6 +1180,60 @@
     </message>
 </context>
 <context>
+    <name>Outside</name>
+    <message>
+        <source>員工外出資料管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>處理日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>備註</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutsideSearch</name>
+    <message>
+        <source>員工外出單查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出日期查詢範圍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>從:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvertimeSearch</name>
     <message>
         <source>加班登錄資料查詢處理</source>
@@ -1473,6 +1527,17 @@
     </message>
     <message>
         <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>POutside</name>
+    <message>
+        <source>外出資料列印視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出單號</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2251,6 +2316,66 @@
     </message>
     <message>
         <source>終止日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>absence::outside_documents</name>
+    <message>
+        <source>時間格式不合請確認(2400)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號不可為空白,請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>absence::outside_print</name>
+    <message>
+        <source>找不到資料表(%1)</source>
+        <translation>No table(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>absence::outside_searches</name>
+    <message>
+        <source>找不到資料表(%1)</source>
+        <translation>No table(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>absence::outside_windows</name>
+    <message>
+        <source>員工外出資料選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>處理日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工外出資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出說明</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3352,6 +3477,56 @@
     <name>deruriro::absence::CardReportScreen</name>
     <message>
         <source>無此期間資料!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::absence::OutsideScreen</name>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天 數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::absence::OutsideSearch</name>
+    <message>
+        <source>至:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

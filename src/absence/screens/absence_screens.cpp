@@ -1,6 +1,8 @@
 #include "absence/screens/absence_screens.h"
 
 #include "absence/screens/leave_windows.h"
+#include "absence/screens/outside_screen.h"
+#include "absence/screens/outside_windows.h"
 #include "absence/screens/srest_screen.h"
 #include "absence/screens/srestadd_screen.h"
 #include "absence/screens/temporary_card_windows.h"
@@ -14,6 +16,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     catalogue.add(u"srest"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestScreen(h); });
     catalogue.add(u"tpcard"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new TpcardScreen(h); });
     catalogue.add(u"srestadd"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestaddScreen(h); });
+    catalogue.add(u"outside"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new OutsideScreen(h); });
     if (host.pickWindows)
         host.pickWindows->add(u"seeksr"_qs, [&host](const framework::PickRequest& request) {
             return framework::openPickWindow(leaveSeekWindow(host), qobject_cast<QWidget*>(request.caller),
@@ -24,6 +27,11 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
             return framework::openPickWindow(new personnel::SeekWindow(host, seektpcardConfig()),
                                              qobject_cast<QWidget*>(request.caller), request.value, request.row,
                                              request.column);
+        });
+    if (host.pickWindows)
+        host.pickWindows->add(u"seekouts"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(outsideSeekWindow(host), qobject_cast<QWidget*>(request.caller),
+                                             request.value, request.row, request.column);
         });
 }
 
