@@ -731,6 +731,33 @@
     </message>
 </context>
 <context>
+    <name>Ditran</name>
+    <message>
+        <source>人員調班異動管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日        期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EducationQueryScreen</name>
     <message>
         <source>員工學歷專長查詢</source>
@@ -2380,6 +2407,25 @@
     </message>
 </context>
 <context>
+    <name>absence::shift_change_windows</name>
+    <message>
+        <source>人員調班異動資料選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>absence::temporary_card_lists</name>
     <message>
         <source>找不到資料表(%1)</source>
@@ -3477,6 +3523,61 @@
     <name>deruriro::absence::CardReportScreen</name>
     <message>
         <source>無此期間資料!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::absence::DitranScreen</name>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上班日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上班時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下班時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班進</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔完成,是否繼續</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確定刪除本筆資料</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5341,6 +5442,14 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>人員調班異動查詢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動單號</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

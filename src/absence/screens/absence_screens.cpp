@@ -1,8 +1,10 @@
 #include "absence/screens/absence_screens.h"
 
+#include "absence/screens/ditran_screen.h"
 #include "absence/screens/leave_windows.h"
 #include "absence/screens/outside_screen.h"
 #include "absence/screens/outside_windows.h"
+#include "absence/screens/shift_change_windows.h"
 #include "absence/screens/srest_screen.h"
 #include "absence/screens/srestadd_screen.h"
 #include "absence/screens/temporary_card_windows.h"
@@ -15,6 +17,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
 {
     catalogue.add(u"srest"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestScreen(h); });
     catalogue.add(u"tpcard"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new TpcardScreen(h); });
+    catalogue.add(u"ditran"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new DitranScreen(h); });
     catalogue.add(u"srestadd"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestaddScreen(h); });
     catalogue.add(u"outside"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new OutsideScreen(h); });
     if (host.pickWindows)
@@ -31,6 +34,8 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     if (host.pickWindows)
         host.pickWindows->add(u"seekouts"_qs, [&host](const framework::PickRequest& request) {
             return framework::openPickWindow(outsideSeekWindow(host), qobject_cast<QWidget*>(request.caller),
+        host.pickWindows->add(u"seekdi"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(shiftChangeSeekWindow(host), qobject_cast<QWidget*>(request.caller),
                                              request.value, request.row, request.column);
         });
 }
