@@ -2899,6 +2899,29 @@
         </message>
     </context>
     <context>
+        <name>Pdtpcard</name>
+        <message>
+            <source>臨時卡領用明細表列印</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用單號 從</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號 從</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用日期 從</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>依領用單號分別列印</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>PeriodReportScreen</name>
         <message>
             <source>期間人員排班明細列印</source>
@@ -3675,6 +3698,60 @@
         </message>
     </context>
     <context>
+        <name>Tpcard</name>
+        <message>
+            <source>臨時卡領用管理系統</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>申請日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用說明</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>備        註</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(注意!!同一張臨時卡在一天之內不能給兩人以上使用)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tpcfmt</name>
+        <message>
+            <source>臨時卡領用資料查詢視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>臨時卡號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用日期查詢範圍 從:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TransferScreen</name>
         <message>
             <source>出勤資料結轉人事處理</source>
@@ -4156,6 +4233,63 @@
         </message>
         <message>
             <source>核准人員</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>absence::temporary_card_lists</name>
+        <message>
+            <source>找不到資料表(%1)</source>
+            <translation>No table(%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>absence::temporary_card_windows</name>
+        <message>
+            <source>臨時卡領用單號選擇視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用單號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>申請日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用說明</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領取日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>說明</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>臨時卡資料瀏覽視窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>至:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>absence::temporary_cards</name>
+        <message>
+            <source>項次[%1]之臨時卡號已被使用[領用單號:%2  員工代號:%3],請重新輸入!!</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -6014,6 +6148,13 @@
         </message>
     </context>
     <context>
+        <name>deruriro::absence::CardReportScreen</name>
+        <message>
+            <source>無此期間資料!!</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>deruriro::absence::DitranScreen</name>
         <message>
             <source>項次</source>
@@ -6205,6 +6346,49 @@
         </message>
         <message>
             <source>核准人員</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>deruriro::absence::TpcardScreen</name>
+        <message>
+            <source>項次</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工代號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>員工姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>所屬部門</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>門禁卡號</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領取人員</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>領用日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>使用起日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>使用止日</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>說明</source>
             <translation type="unfinished" />
         </message>
     </context>
