@@ -10,6 +10,13 @@ const std::vector<framework::AdjustWindowDef>& adjustWindows()
          u"加班登錄資料管理調整劃面"_qs,
          {{framework::AdjustEntry::Screen, framework::kScreenEntryLabel}},
          {}},
+        {u"scr_pdnckrest"_qs,
+         u"pdnckrest"_qs,
+         u"調整處理視窗"_qs,
+         {{framework::AdjustEntry::Report, framework::kReportEntryLabel},
+          {framework::AdjustEntry::Screen, framework::kScreenEntryLabel},
+          {framework::AdjustEntry::Export, framework::kExportEntryLabel}},
+         u"rpdnckrest"_qs},
     };
     return windows;
 }
