@@ -1511,6 +1511,17 @@
     </message>
 </context>
 <context>
+    <name>PdNckRest</name>
+    <message>
+        <source>期間請假未核明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查詢期間 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PdSetTim</name>
     <message>
         <source>期間人員排班明細列印</source>
@@ -2438,6 +2449,25 @@
     </message>
 </context>
 <context>
+    <name>approvals::outside_line_approval</name>
+    <message>
+        <source>無未核准請假單</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無需核準資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料已更新完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>approvals::overtime_search</name>
     <message>
         <source>找不到檔案(%1)</source>
@@ -2468,6 +2498,13 @@
     </message>
     <message>
         <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>approvals::unapproved_leave</name>
+    <message>
+        <source>無未核準請假單</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
