@@ -24,7 +24,7 @@ const QString kWorkList = u"OUTSITEM_SS"_qs;
 // Only the tick is typed.
 const QString kColumnMask = u"0000000001"_qs;
 constexpr int kNameColumn = 4;
-constexpr int kTickColumn = 10;
+constexpr int kNoteColumn = 9;
 
 } // namespace
 
@@ -93,6 +93,11 @@ void OutsideLineScreen::setUpGrid()
     grid->grid()->setItemDelegateForColumn(kNameColumn - 1, names_);
     rowsWatch_ = std::make_unique<db::ResetWatch>([this] { names_->forget(); });
     rows_->addListener(rowsWatch_.get());
+
+    // The note's sixty characters would push the window past the desktop.
+    const int c = grid->grid()->fontMetrics().averageCharWidth();
+    grid->grid()->setColumnWidth(kNameColumn - 1, c * 12);
+    grid->grid()->setColumnWidth(kNoteColumn - 1, c * 30);
 }
 
 void OutsideLineScreen::loadList()
