@@ -228,6 +228,33 @@
     </message>
 </context>
 <context>
+    <name>ChkOut</name>
+    <message>
+        <source>員工外出核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料代入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChoiceButtons</name>
     <message>
         <source>S 最多只能選%1項</source>
@@ -3571,6 +3598,53 @@
     </message>
 </context>
 <context>
+    <name>deruriro::approvals::OutsideLineScreen</name>
+    <message>
+        <source>外出單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天 數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此核准單已有資料,是否刪除重新抓入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::approvals::OverworkScreen</name>
     <message>
         <source>項次</source>
@@ -4228,6 +4302,13 @@
     <name>deruriro::personnel::EmployeeListScreen</name>
     <message>
         <source>年          至</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::personnel::EmployeeScreen</name>
+    <message>
+        <source>瀏灠</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
