@@ -25,4 +25,13 @@ LeaveHoursOptions leaveHoursOptionsFrom(const core::Settings& settings)
     return o;
 }
 
+OutsideFractionOptions outsideFractionOptionsFrom(const core::Settings& settings)
+{
+    OutsideFractionOptions o;
+    o.dayDecimals = core::dayDecimals(settings);
+    o.clampToShift = settings.character(core::Mark::OutsideTimesByShift) == u'1';
+    o.dayWithRest = settings.character(core::Mark::OutsideDayNoonRest) != u'0';
+    return o;
+}
+
 } // namespace deruriro::absence

@@ -1,6 +1,7 @@
 #include "daily/batch_lines.h"
 
 #include "core/clock_time.h"
+#include "core/document_lines.h"
 #include "platform/text/big5_width.h"
 #include "punches/attendance_store.h"
 
@@ -185,37 +186,7 @@ void BatchLines::overtimeHoursEntered(int position, bool editing)
 
 void BatchLines::prepareSave(const QString& number)
 {
-    const int lineField = lines_.fieldIndex("line_no");
-    const int salesField = lines_.fieldIndex("salesno");
-    const int numberField = lines_.fieldIndex("tradeno");
-    for (int p = lines_.rowCount() - 1; p >= 0; --p) {
-        if (lines_.valueAt(p, lineField).toNumber() != 0
-            && !text::trimBlanks(lines_.valueAt(p, salesField).toText()).isEmpty())
-            continue;
-        lines_.goTo(p);
-        (void)lines_.deleteRow();
-    }
-    // A batch of a month holds tens of thousands of lines, nearly all numbered already: only the
-    // lines whose number or batch changes are touched.
-    const int count = lines_.rowCount();
-    std::vector<double> present(static_cast<size_t>(count));
-    for (int p = 0; p < count; ++p)
-        present[size_t(p)] = lines_.valueAt(p, lineField).toNumber();
-    std::vector<int> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return present[size_t(a)] < present[size_t(b)]; });
-    std::vector<double> renumbered(order.size());
-    for (size_t rank = 0; rank < order.size(); ++rank)
-        renumbered[size_t(order[rank])] = double(rank + 1);
-    const QString stored = text::trimRight(number);
-    for (int p = 0; p < count; ++p) {
-        if (lines_.valueAt(p, numberField).toText() == stored && present[size_t(p)] == renumbered[size_t(p)])
-            continue;
-        lines_.goTo(p);
-        (void)lines_.setValue(numberField, db::Value::character(number));
-        (void)lines_.setValue(lineField, numberFor(lines_, "line_no", renumbered[size_t(p)]));
-    }
-    lines_.top();
+    core::dropAndNumberLines(lines_, "tradeno", number);
 }
 
 } // namespace deruriro::daily

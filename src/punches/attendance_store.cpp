@@ -102,6 +102,13 @@ shifts::ScheduleRow scheduleRow(const db::Row& r)
     return s;
 }
 
+shifts::ScheduleRow scheduleRowWithId(const db::Row& r)
+{
+    shifts::ScheduleRow s = scheduleRow(r);
+    s.rowId = r.rowId();
+    return s;
+}
+
 const QStringList kRestDateFields{"rstno", "line_no", "holdate", "holdnote", "worktype"};
 
 shifts::RestDate restDateRow(const db::Row& r)
@@ -175,8 +182,17 @@ std::vector<personnel::EmployeeRecord> AttendanceStore::employeesNumbered(const 
 std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsOf(const QString& salesno)
 {
     return read<shifts::ScheduleRow>(
-        select(attendance_, "STITEM", kScheduleFields).equals(u"salesno"_qs, db::Value::character(salesno)),
-        scheduleRow);
+        select(attendance_, "STITEM", kScheduleFields).withRowId().equals(u"salesno"_qs, db::Value::character(salesno)),
+        scheduleRowWithId);
+}
+
+std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsOf(const QString& salesno, const QDate& day)
+{
+    return read<shifts::ScheduleRow>(select(attendance_, "STITEM", kScheduleFields)
+                                         .withRowId()
+                                         .equals(u"salesno"_qs, db::Value::character(salesno))
+                                         .equals(u"datadate"_qs, db::Value::date(day)),
+                                     scheduleRowWithId);
 }
 
 std::vector<shifts::RestDate> AttendanceStore::restDatesOn(const QDate& day)

@@ -35,8 +35,11 @@ public:
     // The reads of one edited line, each one query of the few rows it needs, in entry order: the
     // employees stored under a number, that employee's schedule rows (of every document and date)
     // and the rest dates of one day. Read afresh for each line, so a schedule saved meanwhile counts.
+    // The schedule rows carry their row ids, so a change of one goes by its id.
     std::vector<personnel::EmployeeRecord> employeesNumbered(const QString& salesno);
     std::vector<shifts::ScheduleRow> scheduleRowsOf(const QString& salesno);
+    // That employee's rows of one day only (a valid date), for a change of a few days' rows.
+    std::vector<shifts::ScheduleRow> scheduleRowsOf(const QString& salesno, const QDate& day);
     std::vector<shifts::RestDate> restDatesOn(const QDate& day);
 
     // The schedule rows of the employees numbered from `first` to `last` (Big5 order, both included,

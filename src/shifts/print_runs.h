@@ -8,12 +8,12 @@
 namespace deruriro::shifts {
 
 // `columns` names the work table's fields (its name is not used); `links` the tables linked to its
-// rows. An error only when the table cannot be made or filled; the output road says its own
-// failures.
+// rows; `wholePageRows` above 0 appends blank rows up to whole pages of that many. An error only
+// when the table cannot be made or filled; the output road says its own failures.
 db::Status runPrint(const output::OutputContext& context, const std::vector<db::FieldDef>& columns,
                     const personnel::WorkTableFill& fill, report::Variables variables, const QString& layout,
                     int mode, int first, int last, const QString& exportProgram,
-                    const std::vector<report::TableLink>& links = {});
+                    const std::vector<report::TableLink>& links = {}, int wholePageRows = 0);
 
 // The fields of a described table, in table order; empty when it is not described.
 std::vector<db::FieldDef> tableFields(db::Database& db, const QString& container, const QString& table);

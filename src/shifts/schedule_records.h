@@ -16,6 +16,7 @@ struct ScheduleRow {
     int pkno = 0;
     QString sttime2, endtime2, addtime2, outtime2;
     int restmark = 0; // non-zero = rest day
+    qint64 rowId = 0; // the stored row, where the read asked for it (0 otherwise)
 };
 
 // One rest date of a rest-day calendar.

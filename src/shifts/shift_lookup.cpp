@@ -47,7 +47,8 @@ ShiftCalendar::ShiftCalendar(std::vector<ShiftRecord> shifts, std::vector<Schedu
     }
 
     QHash<qint64, QString> dateTexts; // a schedule covers few distinct dates
-    const auto dateText = [&](const QDate& date) -> const QString& {
+    // By value: a reference into the hash would dangle once a later insert grows it.
+    const auto dateText = [&](const QDate& date) -> QString {
         const qint64 n = date.isValid() ? date.toJulianDay() : 0;
         auto shown = dateTexts.constFind(n);
         if (shown == dateTexts.constEnd())

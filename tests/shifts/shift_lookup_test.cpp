@@ -78,6 +78,18 @@ TEST(ScheduleLookup, SingleShiftTakesTheFirstRowOfTheEmployeeDateIndexForEveryDa
     EXPECT_FALSE(calendar.dayShift(u"E2", d(2024, 1, 5)));
 }
 
+TEST(ScheduleLookup, AYearOfOneEmployeesRowsFindsTheFirstByTheIndex)
+{
+    // Many distinct dates: the date texts the index compares are kept while more are added (this
+    // crashed once the texts' table grew under a reference to one of them).
+    std::vector<ScheduleRow> rows;
+    for (int day = 400; day >= 1; --day)
+        rows.push_back(row("S1", day, "E1", d(2024, 1, 1).addDays(day), day == 1 ? "B" : "A"));
+    const ShiftCalendar calendar(kShifts, rows, {}, single());
+    EXPECT_EQ(calendar.dayShift(u"E1", d(2030, 7, 7))->shift->worktype, "B");
+    EXPECT_EQ(calendar.firstRowOfDay(u"E1", d(2024, 1, 3))->line_no, 2);
+}
+
 TEST(ScheduleLookup, TimesComeFromTheRowOnlyInMultiShiftModeWithTheRowSetting)
 {
     ScheduleRow own = row("S1", 1, "E1", d(2024, 3, 4), "A");

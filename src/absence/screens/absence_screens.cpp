@@ -1,6 +1,10 @@
 #include "absence/screens/absence_screens.h"
 
+#include "absence/screens/ditran_screen.h"
 #include "absence/screens/leave_windows.h"
+#include "absence/screens/outside_screen.h"
+#include "absence/screens/outside_windows.h"
+#include "absence/screens/shift_change_windows.h"
 #include "absence/screens/srest_screen.h"
 #include "absence/screens/srestadd_screen.h"
 #include "framework/screens/screen_windows.h"
@@ -10,10 +14,19 @@ namespace deruriro::absence {
 void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
     catalogue.add(u"srest"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestScreen(h); });
+    catalogue.add(u"ditran"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new DitranScreen(h); });
     catalogue.add(u"srestadd"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new SrestaddScreen(h); });
+    catalogue.add(u"outside"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new OutsideScreen(h); });
     if (host.pickWindows)
         host.pickWindows->add(u"seeksr"_qs, [&host](const framework::PickRequest& request) {
             return framework::openPickWindow(leaveSeekWindow(host), qobject_cast<QWidget*>(request.caller),
+                                             request.value, request.row, request.column);
+        });
+    if (host.pickWindows)
+        host.pickWindows->add(u"seekouts"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(outsideSeekWindow(host), qobject_cast<QWidget*>(request.caller),
+        host.pickWindows->add(u"seekdi"_qs, [&host](const framework::PickRequest& request) {
+            return framework::openPickWindow(shiftChangeSeekWindow(host), qobject_cast<QWidget*>(request.caller),
                                              request.value, request.row, request.column);
         });
 }

@@ -40,6 +40,20 @@ Document Document::wholeView(RowSet& view)
     return Document(view, {}, Kind::WholeView);
 }
 
+Document& Document::alsoWriting(std::vector<RowSet*> rowSets)
+{
+    if (!document_)
+        throw std::invalid_argument("Document: only a document with lines writes row sets beside it");
+    if (int(lines_.size() + beside_.size() + rowSets.size()) > kMaxLineViews)
+        throw std::invalid_argument("Document: more views than the failure code holds");
+    for (RowSet* rows : rowSets) {
+        if (!rows || rows == main_ || std::find(lines_.begin(), lines_.end(), rows) != lines_.end())
+            throw std::invalid_argument("Document: a row set beside is missing or one of the document's own");
+        beside_.push_back(rows);
+    }
+    return *this;
+}
+
 void Document::markFailed(SaveOutcome& out, int position, const Error& error) const
 {
     out.failureCode[position] = u'0';
@@ -49,7 +63,7 @@ void Document::markFailed(SaveOutcome& out, int position, const Error& error) co
 // Nothing could be written at all (no transaction, or the commit failed): every view concerned fails.
 void Document::markAllFailed(SaveOutcome& out, const Error& error) const
 {
-    for (int i = 0; i <= int(lines_.size()); ++i)
+    for (int i = 0; i <= int(lines_.size() + beside_.size()); ++i)
         out.failureCode[i] = u'0';
     out.errors.push_back(error);
 }
@@ -85,6 +99,8 @@ void Document::afterFailure(SaveOutcome& out, bool currentRowOnly)
     if (document_)
         for (RowSet* line : lines_)
             line->revertAll();
+    for (RowSet* rows : beside_)
+        rows->revertAll();
     main_->bottom();
     requeryLines(out.errors);
 }
@@ -118,6 +134,8 @@ bool Document::writeAllInOneTransaction(SaveOutcome& out, bool deleting)
     });
     for (size_t i = 0; document_ && i < lines_.size(); ++i)
         attempt(int(i) + 1, [&] { return lines_[i]->write(*tx, WriteMode::Forced); });
+    for (size_t i = 0; i < beside_.size(); ++i)
+        attempt(int(lines_.size() + i) + 1, [&] { return beside_[i]->write(*tx, WriteMode::Forced); });
     if (!ok) {
         tx->rollback();
         afterFailure(out, deleting);
@@ -145,9 +163,10 @@ SaveOutcome Document::save()
     SaveOutcome out;
     // A save with nothing changed commits nothing and succeeds: it must not wait for, or fail on,
     // a write lock another workstation holds.
+    const auto changes = [](const RowSet* rows) { return rows->hasChanges(); };
     const bool changed = main_->hasChanges()
-                         || (document_ && std::any_of(lines_.begin(), lines_.end(),
-                                                      [](const RowSet* line) { return line->hasChanges(); }));
+                         || (document_ && std::any_of(lines_.begin(), lines_.end(), changes))
+                         || std::any_of(beside_.begin(), beside_.end(), changes);
     if (!changed) {
         out.word = SaveWord::Commit;
         requeryLines(out.errors);

@@ -17,8 +17,8 @@ QString toText(SaveWord word); // "COMMIT", "REVERT", "ABORT", "UNKNOWN"
 
 struct SaveOutcome {
     SaveWord word = SaveWord::Abort;
-    // One character per write, in the order main view, line view 1 .. 10: '0' failed, '1' succeeded
-    // or not needed.
+    // One character per write, in the order main view, line view 1 .. 10 (then the row sets written
+    // beside them): '0' failed, '1' succeeded or not needed.
     QString failureCode = QStringLiteral("11111111111");
     // Why: each failed write in order, then whatever failed after the outcome (a re-query).
     std::vector<Error> errors;
@@ -46,6 +46,13 @@ public:
     // of its own (remove() is a programming error): the grid deletes rows in the buffer. Throws
     // std::invalid_argument for a view under row buffering.
     static Document wholeView(RowSet& view);
+
+    // Row sets of other tables that a document's save and delete write beside it, forced, in the
+    // same transaction, and revert with it on failure; a delete never deletes their rows (the
+    // schedule rows a shift change rewrites). Their writes take the failure code's positions after
+    // the line views. Throws std::invalid_argument on a screen without lines, for more views than
+    // the code holds, or for one of the document's own views.
+    Document& alsoWriting(std::vector<RowSet*> rowSets);
 
     // Writes the main view (its current row under row buffering, all changed rows under table
     // buffering) and every changed row of each line view. Commit: the line views are queried again.
@@ -76,6 +83,7 @@ private:
 
     RowSet* main_;
     std::vector<RowSet*> lines_;
+    std::vector<RowSet*> beside_;
     Kind kind_;
     bool document_; // a header with line views
 };
