@@ -25,6 +25,9 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     if (host.pickWindows)
         host.pickWindows->add(u"seekouts"_qs, [&host](const framework::PickRequest& request) {
             return framework::openPickWindow(outsideSeekWindow(host), qobject_cast<QWidget*>(request.caller),
+                                             request.value, request.row, request.column);
+        });
+    if (host.pickWindows)
         host.pickWindows->add(u"seekdi"_qs, [&host](const framework::PickRequest& request) {
             return framework::openPickWindow(shiftChangeSeekWindow(host), qobject_cast<QWidget*>(request.caller),
                                              request.value, request.row, request.column);
