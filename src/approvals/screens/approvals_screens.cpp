@@ -2,7 +2,9 @@
 
 #include "approvals/adjust_windows.h"
 #include "approvals/screens/overtime_windows.h"
+#include "approvals/screens/outside_line_screen.h"
 #include "approvals/screens/overwork_screen.h"
+#include "approvals/screens/unapproved_leave_screen.h"
 #include "personnel/screens/adjust_screens.h"
 
 namespace deruriro::approvals {
@@ -15,6 +17,9 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
                                              request.row, request.column);
         });
     catalogue.add(u"overwork"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new OverworkScreen(h); });
+    catalogue.add(u"chkout"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new OutsideLineScreen(h); });
+    catalogue.addModal(u"pdnckrest"_qs,
+                       [](framework::ScreenHost& h, const std::vector<int>&) { return new UnapprovedLeaveScreen(h); });
     personnel::registerAdjustScreens(host, catalogue, adjustWindows());
 }
 

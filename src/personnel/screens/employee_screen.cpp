@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "framework/help_rules.h"
 #include "framework/lookup_rules.h"
+#include "framework/screens/button_cell_delegate.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/get_key.h"
@@ -93,22 +94,6 @@ protected:
 private:
     db::RowSet*& sitem_;
     QString shown_;
-};
-
-// The attachment line's "瀏灠": a button drawn in every line.
-class BrowseButtonDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const override
-    {
-        QStyleOptionButton button;
-        button.rect = option.rect.adjusted(1, 1, -1, -1);
-        button.text = EmployeeScreen::tr("瀏灠");
-        button.state = QStyle::State_Enabled | QStyle::State_Raised;
-        const QWidget* view = option.widget;
-        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &button, painter, view);
-    }
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
 };
 
 constexpr int kFamilyLivingColumn = 3;
@@ -453,7 +438,7 @@ void EmployeeScreen::setUpGrids()
         framework::LineGrid* grid = ui_->xbrowse_sadoc_v;
         setUpGrid(grid, columns.first, columns.second, u"11110"_qs);
         framework::RowSetGrid* g = grid->grid();
-        g->setItemDelegateForColumn(kDocumentButtonColumn, new BrowseButtonDelegate(grid));
+        g->setItemDelegateForColumn(kDocumentButtonColumn, new framework::ButtonCellDelegate(tr("瀏灠"), grid));
         // The file name gives way so the line's button stays in sight.
         const auto narrow = [g] {
             const framework::CharUnits units(g->font());
