@@ -118,13 +118,13 @@ struct Company {
         auto sales = take(db->prepareInsert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno", "kclock"}));
         for (int e = 1; e <= kEmployees; ++e)
             take(sales.insert(tx, std::vector<Value>{Value::character(employeeNumber(e)),
-                                                     Value::character(QStringLiteral("員工%1").arg(e)),
+                                                     Value::character(u"員工%1"_qs.arg(e)),
                                                      Value::character(QString::asprintf("%06d", e)),
                                                      Value::character(department(e)), Value::logical(true)}));
         auto dept = take(db->prepareInsert("RZ", "DEPT", {"deptno", "deptname"}));
         for (int d = 0; d < 20; ++d)
             take(dept.insert(tx, std::vector<Value>{Value::character(QString::asprintf("D%02d", d)),
-                                                    Value::character(QStringLiteral("部門%1").arg(d))}));
+                                                    Value::character(u"部門%1"_qs.arg(d))}));
         auto shift = take(db->prepareInsert("RZ", "WITEM",
                                             {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime",
                                              "lasttime", "chklate", "chkpre", "lateno", "ablate", "about"}));

@@ -57,8 +57,8 @@ const std::vector<Line>& lines()
         out.reserve(kRows);
         for (int i = 0; i < kRows; ++i)
             out.push_back({QString::asprintf("A%05d", i / 200), double(i % 200 + 1), QString::asprintf("S%04d", i % 500),
-                           QString::fromUtf8("員工%1").arg(i % 500), QDate(2024, 1, 1).addDays(i % 365),
-                           QStringLiteral("D1"), QStringLiteral("08:00"), QStringLiteral("17:30"), 8.5 + (i % 4) * 0.25,
+                           u"員工%1"_qs.arg(i % 500), QDate(2024, 1, 1).addDays(i % 365),
+                           u"D1"_qs, u"08:00"_qs, u"17:30"_qs, 8.5 + (i % 4) * 0.25,
                            i % 7, i % 2 == 0});
         return out;
     }();

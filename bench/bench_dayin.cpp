@@ -38,7 +38,7 @@ constexpr int kEmployees = 2000;
 constexpr int kDays = 31;
 constexpr int kEditedLine = kEmployees * kDays / 2;
 const QDate kFirstDay(2024, 3, 1);
-const QString kBatch = QStringLiteral("D00001");
+const QString kBatch = u"D00001"_qs;
 
 using deruriro::bench::check;
 using deruriro::bench::take;
@@ -72,7 +72,7 @@ struct Company {
         auto sales = take(db->prepareInsert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno"}));
         for (int e = 1; e <= kEmployees; ++e)
             take(sales.insert(tx, std::vector<Value>{Value::character(employeeNumber(e)),
-                                                     Value::character(QStringLiteral("員工%1").arg(e)),
+                                                     Value::character(u"員工%1"_qs.arg(e)),
                                                      Value::character(QString::asprintf("%06d", e)),
                                                      Value::character(QString::asprintf("D%02d", e % 20))}));
         auto shift = take(db->prepareInsert("RZ", "WITEM",

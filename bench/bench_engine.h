@@ -54,7 +54,7 @@ public:
     ~Server()
     {
         if (!state_.isEmpty())
-            QProcess::execute(QStringLiteral("/bin/bash"), {script(), QStringLiteral("stop"), state_});
+            QProcess::execute(u"/bin/bash"_qs, {script(), u"stop"_qs, state_});
     }
     const db::ServerSetting& setting() const { return setting_; }
 
@@ -86,8 +86,8 @@ private:
             return; // everything else from libpq's environment
         }
         folder_ = std::make_unique<QTemporaryDir>();
-        state_ = folder_->filePath(QStringLiteral("server.state"));
-        if (QProcess::execute(QStringLiteral("/bin/bash"), {script(), QStringLiteral("start"), state_}) != 0)
+        state_ = folder_->filePath(u"server.state"_qs);
+        if (QProcess::execute(u"/bin/bash"_qs, {script(), u"start"_qs, state_}) != 0)
             throw std::runtime_error("the benchmark's PostgreSQL server did not start");
         QFile file(state_);
         if (!file.open(QIODevice::ReadOnly))
@@ -103,16 +103,16 @@ private:
             if (l.startsWith(u"user="))
                 setting_.user = l.mid(5);
         }
-        setting_.database = QStringLiteral("postgres");
+        setting_.database = u"postgres"_qs;
         PGconn* admin = connect();
         PQclear(PQexec(admin, "CREATE DATABASE bench"));
         PQfinish(admin);
-        setting_.database = QStringLiteral("bench");
+        setting_.database = u"bench"_qs;
     }
 
     static QString script()
     {
-        return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/support/pg_test_server.sh"));
+        return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../tests/support/pg_test_server.sh"_qs);
     }
 
     db::ServerSetting setting_;

@@ -90,7 +90,7 @@ struct Company {
         };
         for (int e = 1; e <= kEmployees; ++e)
             insert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno", "kclock"},
-                   {Value::character(employeeNumber(e)), Value::character(QStringLiteral("員工%1").arg(e)),
+                   {Value::character(employeeNumber(e)), Value::character(u"員工%1"_qs.arg(e)),
                     Value::character(QString::asprintf("%06d", e)), Value::character(QString::asprintf("D%02d", e % 20)),
                     Value::logical(true)});
         const QStringList shiftFields{"worktype", "sttime", "endtime", "addtime", "outtime", "lasttime", "lbtime",
@@ -248,12 +248,12 @@ void baseline(benchmark::State& state)
         const QByteArray bytes = file.readAll();
 
         raw.exec("BEGIN IMMEDIATE");
-        QString sql = QStringLiteral("INSERT INTO DAYITEM (tradeno, datadate, salesno, incardno, line_no, deptno, "
+        QString sql = u"INSERT INTO DAYITEM (tradeno, datadate, salesno, incardno, line_no, deptno, "
                                      "worktype, holdchk, sttime, endtime, addtime, outtime, addno, lateno, leftno, rem, "
-                                     "clsmark, rintime, nochk");
+                                     "clsmark, rintime, nochk"_qs;
         for (int i = 1; i <= 20; ++i)
-            sql += QStringLiteral(", pnote%1").arg(i);
-        sql += QStringLiteral(") VALUES (?") + QStringLiteral(",?").repeated(38) + u')';
+            sql += u", pnote%1"_qs.arg(i);
+        sql += u") VALUES (?"_qs + u",?"_qs.repeated(38) + u')';
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(raw.db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(raw.db));
@@ -323,14 +323,14 @@ void baselinePg(benchmark::State& state)
         const QByteArray bytes = file.readAll();
 
         bench::exec(raw, "BEGIN");
-        QString sql = QStringLiteral("INSERT INTO vk.dayitem (tradeno, datadate, salesno, incardno, line_no, deptno, "
+        QString sql = u"INSERT INTO vk.dayitem (tradeno, datadate, salesno, incardno, line_no, deptno, "
                                      "worktype, holdchk, sttime, endtime, addtime, outtime, addno, lateno, leftno, rem, "
-                                     "clsmark, rintime, nochk");
+                                     "clsmark, rintime, nochk"_qs;
         for (int i = 1; i <= 20; ++i)
-            sql += QStringLiteral(", pnote%1").arg(i);
-        sql += QStringLiteral(") VALUES ($1");
+            sql += u", pnote%1"_qs.arg(i);
+        sql += u") VALUES ($1"_qs;
         for (int i = 2; i <= 39; ++i)
-            sql += QStringLiteral(",$%1").arg(i);
+            sql += u",$%1"_qs.arg(i);
         sql += u')';
         PGresult* prepared = PQprepare(raw, "ins", sql.toUtf8().constData(), 39, nullptr);
         if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
@@ -404,7 +404,7 @@ void fullImport(benchmark::State& state)
                                          sink,
                                          [&](QChar prefix) {
                                              return std::optional<QString>(
-                                                 QString(prefix) + QStringLiteral("%1").arg(++lastNumber, 5, 10, QLatin1Char('0')));
+                                                 QString(prefix) + u"%1"_qs.arg(++lastNumber, 5, 10, QLatin1Char('0')));
                                          },
                                          messages,
                                          launcher,

@@ -41,7 +41,7 @@ constexpr int kEmployees = 50000;
 using deruriro::bench::check;
 
 QString employeeNumber(int i) { return QString::asprintf("E%06d", i); }
-QString employeeName(int i) { return QString::fromUtf8("員工%1").arg(i, 5, 10, QLatin1Char('0')); }
+QString employeeName(int i) { return u"員工%1"_qs.arg(i, 5, 10, QLatin1Char('0')); }
 
 // The name the quick find types: one near the end of the list.
 const QString& soughtName()
@@ -120,10 +120,10 @@ Company& company()
 
 class SeekSales : public framework::PickWindow {
 public:
-    explicit SeekSales(framework::ScreenHost& host) : PickWindow(host, QStringLiteral("seeksales"), QStringLiteral("SALES_SV"))
+    explicit SeekSales(framework::ScreenHost& host) : PickWindow(host, u"seeksales"_qs, u"SALES_SV"_qs)
     {
         framework::ShowGrid* grid = placeShowGrid();
-        grid->setCaptions({QStringLiteral("員工編號"), QStringLiteral("姓名"), QStringLiteral("部門"), QStringLiteral("到職日")});
+        grid->setCaptions({u"員工編號"_qs, u"姓名"_qs, u"部門"_qs, u"到職日"_qs});
     }
 };
 

@@ -61,7 +61,7 @@ struct Company {
         auto sales = take(db->prepareInsert("RZ", "SALES", {"salesno", "salesname", "incardno"}));
         for (int e = 1; e <= kEmployees; ++e)
             take(sales.insert(tx, std::vector<db::Value>{db::Value::character(QString::asprintf("E%04d", e)),
-                                                         db::Value::character(QStringLiteral("員工%1").arg(e)),
+                                                         db::Value::character(u"員工%1"_qs.arg(e)),
                                                          db::Value::character(card(e))}));
         check(tx.commit());
 
@@ -91,9 +91,9 @@ struct Company {
 
     void emptyLines() const
     {
-        auto stmt = take(db->prepare(QStringLiteral("DELETE FROM VK.BRCITEM")));
+        auto stmt = take(db->prepare(u"DELETE FROM VK.BRCITEM"_qs));
         check(stmt.run());
-        auto headers = take(db->prepare(QStringLiteral("DELETE FROM VK.BRCARD")));
+        auto headers = take(db->prepare(u"DELETE FROM VK.BRCARD"_qs));
         check(headers.run());
     }
 };
@@ -175,7 +175,7 @@ void documentImport(benchmark::State& state)
         if (imported.lines.size() != size_t(kLines))
             throw std::runtime_error("the import kept the wrong lines");
         punches::replacePunchLines(*lines, imported.lines);
-        punches::preparePunchLines(*lines, QStringLiteral("B00001"));
+        punches::preparePunchLines(*lines, u"B00001"_qs);
         const db::SaveOutcome saved = db::Document::withLines(*header, {lines}).save();
         if (!saved.committed())
             throw std::runtime_error("the document was not saved");

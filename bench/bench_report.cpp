@@ -97,7 +97,7 @@ struct Fixture {
             const db::Value row[] = {db::Value::character(QString::asprintf("E%05d", i % 3000)),
                                      db::Value::character(QString::fromUtf8(names[i % 7])),
                                      db::Value::character(QString::asprintf("D%03d", dept)),
-                                     db::Value::character(QString::fromUtf8("第%1部門").arg(dept)),
+                                     db::Value::character(u"第%1部門"_qs.arg(dept)),
                                      db::Value::date(QDate(2024, 1, 1).addDays(i % 366)),
                                      db::Value::character(QString::asprintf("%02d%02d", 7 + i % 3, i % 60)),
                                      db::Value::numeric(8 + (i % 8) * 0.25)};

@@ -56,7 +56,7 @@ struct Company {
         auto sales = take(db->prepareInsert("RZ", "SALES", {"salesno", "salesname", "deptno"}));
         for (int e = 1; e <= kEmployees; ++e)
             take(sales.insert(tx, std::vector<Value>{Value::character(employeeNumber(e)),
-                                                     Value::character(QStringLiteral("員工%1").arg(e)),
+                                                     Value::character(u"員工%1"_qs.arg(e)),
                                                      Value::character(QString::asprintf("D%02d", e % 20))}));
         auto shifts = take(db->prepareInsert("RZ", "WITEM", {"worktype", "sttime", "endtime"}));
         for (const char* code : {"A", "B"})
@@ -64,14 +64,14 @@ struct Company {
                                                       Value::character("1700")}));
         check(tx.commit());
 
-        QString text = QStringLiteral("員工編號,員工姓名");
+        QString text = u"員工編號,員工姓名"_qs;
         for (int d = 1; d <= kDays; ++d)
             text += u',' + QString::number(d);
         text += u'\n';
         for (int e = 1; e <= kEmployees; ++e) {
-            text += employeeNumber(e) + QStringLiteral(",員工%1").arg(e);
+            text += employeeNumber(e) + u",員工%1"_qs.arg(e);
             for (int d = 1; d <= kDays; ++d)
-                text += (d + e) % 7 ? QStringLiteral(",A") : QStringLiteral(",B");
+                text += (d + e) % 7 ? u",A"_qs : u",B"_qs;
             text += u'\n';
         }
         csv = dir.filePath("month.csv");
@@ -125,7 +125,7 @@ void baselineImport(benchmark::State& state)
             const QByteArray salesno = fields[0].toUtf8();
             for (int d = 1; d <= kDays; ++d) {
                 const QByteArray code = fields[1 + d].toUtf8();
-                const QByteArray date = QStringLiteral("202403%1").arg(d, 2, 10, QLatin1Char('0')).toUtf8();
+                const QByteArray date = u"202403%1"_qs.arg(d, 2, 10, QLatin1Char('0')).toUtf8();
                 ++n;
                 sqlite3_bind_double(ins, 1, n);
                 sqlite3_bind_text(ins, 2, salesno.constData(), int(salesno.size()), SQLITE_TRANSIENT);

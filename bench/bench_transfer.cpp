@@ -96,10 +96,10 @@ struct Company {
         };
         for (int d = 0; d < 20; ++d)
             insert("RZ", "DEPT", {"deptno", "deptname"},
-                   {Value::character(QString::asprintf("D%02d", d)), Value::character(QStringLiteral("部門%1").arg(d))});
+                   {Value::character(QString::asprintf("D%02d", d)), Value::character(u"部門%1"_qs.arg(d))});
         for (int e = 1; e <= kEmployees; ++e)
             insert("RZ", "SALES", {"salesno", "salesname", "deptno", "kclock", "workday"},
-                   {Value::character(employeeNumber(e)), Value::character(QStringLiteral("員工%1").arg(e)),
+                   {Value::character(employeeNumber(e)), Value::character(u"員工%1"_qs.arg(e)),
                     Value::character(QString::asprintf("D%02d", e % 20)), Value::logical(true), Value::numeric(e % 7)});
         const QStringList shiftFields{"worktype", "sttime", "endtime", "lasttime", "lbtime", "letime", "eattime",
                                       "worktime", "lateno", "preoutno", "ablate", "about", "chklate", "chkpre", "dayout"};
@@ -136,9 +136,9 @@ struct Company {
                 const int v = (e * 7 + d * 3) % 20;
                 const bool away = (e + d) % 20 == 0; // leave or outside work on about one day in twenty
                 const bool late = v == 3;
-                const QString in = worksNights(e) ? QStringLiteral("2200") : late ? QStringLiteral("0815") : QStringLiteral("0800");
-                const QString out = away ? (worksNights(e) ? QStringLiteral("0200") : QStringLiteral("1200"))
-                                         : (worksNights(e) ? QStringLiteral("0600") : QStringLiteral("1700"));
+                const QString in = worksNights(e) ? u"2200"_qs : late ? u"0815"_qs : u"0800"_qs;
+                const QString out = away ? (worksNights(e) ? u"0200"_qs : u"1200"_qs)
+                                         : (worksNights(e) ? u"0600"_qs : u"1700"_qs);
                 insert("VK", "DAYITEM",
                        {"tradeno", "line_no", "salesno", "datadate", "worktype", "sttime", "endtime", "addno",
                         "lateno", "pnote1"},
@@ -178,11 +178,11 @@ struct Company {
     {
         QStringList zero;
         for (const QString& f : runningFields())
-            zero << f + QStringLiteral(" = 0");
+            zero << f + u" = 0"_qs;
         db::Transaction tx = take(db->begin());
-        for (const QString& sql : {QStringLiteral("DELETE FROM rz.wkday"), QStringLiteral("DELETE FROM rz.wkditem"),
-                                   QStringLiteral("DELETE FROM rz.seqno"), QStringLiteral("UPDATE vk.dayitem SET clsmark = 0"),
-                                   QStringLiteral("UPDATE rz.sales SET ") + zero.join(u", ")})
+        for (const QString& sql : {u"DELETE FROM rz.wkday"_qs, u"DELETE FROM rz.wkditem"_qs,
+                                   u"DELETE FROM rz.seqno"_qs, u"UPDATE vk.dayitem SET clsmark = 0"_qs,
+                                   u"UPDATE rz.sales SET "_qs + zero.join(u", ")})
             check(take(db->prepare(sql)).run());
         check(tx.commit());
     }
@@ -241,13 +241,13 @@ void baseline(benchmark::State& state)
 
         const QStringList dayFields = tableFields("WKDITEM");
         const QStringList totalFields = tableFields("WKDAY");
-        sqlite3_stmt* day = prepare(QStringLiteral("INSERT INTO RZ.WKDITEM (%1) VALUES (?%2)")
-                                        .arg(dayFields.join(u", "), QStringLiteral(",?").repeated(dayFields.size() - 1)));
-        sqlite3_stmt* total = prepare(QStringLiteral("INSERT INTO RZ.WKDAY (%1) VALUES (?%2)")
-                                          .arg(totalFields.join(u", "), QStringLiteral(",?").repeated(totalFields.size() - 1)));
+        sqlite3_stmt* day = prepare(u"INSERT INTO RZ.WKDITEM (%1) VALUES (?%2)"_qs
+                                        .arg(dayFields.join(u", "), u",?"_qs.repeated(dayFields.size() - 1)));
+        sqlite3_stmt* total = prepare(u"INSERT INTO RZ.WKDAY (%1) VALUES (?%2)"_qs
+                                          .arg(totalFields.join(u", "), u",?"_qs.repeated(totalFields.size() - 1)));
         QStringList sets;
         for (const QString& f : runningFields())
-            sets << f + QStringLiteral(" = ?");
+            sets << f + u" = ?"_qs;
         sqlite3_stmt* sales = prepare(u"UPDATE RZ.SALES SET "_qs + sets.join(u", ") + u" WHERE _rid = ?"_qs);
         for (int e = 1; e <= kEmployees; ++e) {
             const QByteArray number = numberOf(e);
@@ -331,18 +331,18 @@ void baselinePg(benchmark::State& state)
         const auto placeholders = [](qsizetype n) {
             QStringList p;
             for (qsizetype i = 1; i <= n; ++i)
-                p << QStringLiteral("$%1").arg(i);
+                p << u"$%1"_qs.arg(i);
             return p.join(u", ");
         };
-        prepare("day", QStringLiteral("INSERT INTO rz.wkditem (%1) VALUES (%2)").arg(dayFields.join(u", "), placeholders(dayFields.size())),
+        prepare("day", u"INSERT INTO rz.wkditem (%1) VALUES (%2)"_qs.arg(dayFields.join(u", "), placeholders(dayFields.size())),
                 int(dayFields.size()));
-        prepare("total", QStringLiteral("INSERT INTO rz.wkday (%1) VALUES (%2)").arg(totalFields.join(u", "), placeholders(totalFields.size())),
+        prepare("total", u"INSERT INTO rz.wkday (%1) VALUES (%2)"_qs.arg(totalFields.join(u", "), placeholders(totalFields.size())),
                 int(totalFields.size()));
         QStringList sets;
         const QStringList running = runningFields();
         for (int i = 0; i < running.size(); ++i)
-            sets << QStringLiteral("%1 = $%2").arg(running[i]).arg(i + 1);
-        prepare("sales", QStringLiteral("UPDATE rz.sales SET %1 WHERE _rid = $%2").arg(sets.join(u", ")).arg(running.size() + 1),
+            sets << u"%1 = $%2"_qs.arg(running[i]).arg(i + 1);
+        prepare("sales", u"UPDATE rz.sales SET %1 WHERE _rid = $%2"_qs.arg(sets.join(u", ")).arg(running.size() + 1),
                 int(running.size()) + 1);
         for (int e = 1; e <= kEmployees; ++e) {
             const QByteArray number = numberOf(e);
@@ -417,13 +417,13 @@ void wholeRun(benchmark::State& state)
         state.ResumeTiming();
 
         const payroll_transfer::TransferResult result = payroll_transfer::runTransfer(
-            *db, messages, {kFirstDay, kLastDay, QStringLiteral("E0001"), QStringLiteral("E9999"), QDate(2024, 4, 5), false},
+            *db, messages, {kFirstDay, kLastDay, u"E0001"_qs, u"E9999"_qs, QDate(2024, 4, 5), false, {}},
             runOptions());
         if (result.outcome != payroll_transfer::TransferOutcome::Saved)
             throw std::runtime_error("the run did not save: " + (result.message.text + u' ' + result.detail).toStdString());
 
         state.PauseTiming();
-        db::Statement rows = take(db->prepare(QStringLiteral("SELECT count(*) FROM ") + db->qualifiedTable("RZ", "WKDITEM")));
+        db::Statement rows = take(db->prepare(u"SELECT count(*) FROM "_qs + db->qualifiedTable("RZ", "WKDITEM")));
         take(rows.next());
         written = rows.integer(0) + qint64(result.numbers.size());
         fresh.reset();

@@ -1,6 +1,7 @@
 # Run by the layer_check target: every #include "folder/..." of a source folder names a folder that
 # comes before it in FOLDERS (or itself), a rule folder never includes from a screens/ folder, and no
-# string literal of a screens/ folder holds SQL (screens read and write through the rules).
+# string literal of a screens/ folder holds SQL (screens read and write through the rules), and a
+# text literal is written the one way, u"..."_qs, not wrapped in a QString-making call.
 # Usage: cmake -DSOURCE_DIR=<src> -DFOLDERS=<list> -P check_layers.cmake
 
 # The rank of a path under src/: the index of its folder in FOLDERS (the longest that matches), and
@@ -64,6 +65,11 @@ foreach(source IN LISTS sources)
       endforeach()
     endforeach()
   endif()
+  file(STRINGS "${SOURCE_DIR}/${source}" wrapped REGEX "(QStringLiteral|QString::fromUtf8|(^|[^A-Za-z0-9_:])QString)\\([ \t]*u?R?\"")
+  foreach(line IN LISTS wrapped)
+    string(STRIP "${line}" shown)
+    string(APPEND faults "  ${source}: a text literal is written u\"...\"_qs: ${shown}\n")
+  endforeach()
   file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
@@ -79,5 +85,5 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "Against the layers (includes in the folder order, no SQL in screens):\n${faults}")
+  message(FATAL_ERROR "Against the layers (includes in the folder order, no SQL in screens, one literal style):\n${faults}")
 endif()

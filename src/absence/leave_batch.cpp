@@ -18,7 +18,7 @@ namespace {
 
 QString translated(const char* source) { return QCoreApplication::translate("absence::leave_batch", source); }
 
-const QString kAttendance = QStringLiteral("VK");
+const QString kAttendance = u"VK"_qs;
 
 const char* const kNoRows = QT_TRANSLATE_NOOP("absence::leave_batch", "無請假資料");
 const char* const kTypedNumbering = QT_TRANSLATE_NOOP("absence::leave_batch", "請先將請假單號改為流水號，否則無法整批產生");

@@ -56,8 +56,8 @@ QString hoursMask(int hourDecimals)
 QString daysPattern(int dayDecimals)
 {
     if (dayDecimals <= 0)
-        return QStringLiteral("[0-9]{0,%1}").arg(kDaysMaskWidth);
-    return QStringLiteral("[0-9]{0,%1}(\\.[0-9]{0,%2})?").arg(kDaysMaskWidth - dayDecimals - 1).arg(dayDecimals);
+        return u"[0-9]{0,%1}"_qs.arg(kDaysMaskWidth);
+    return u"[0-9]{0,%1}(\\.[0-9]{0,%2})?"_qs.arg(kDaysMaskWidth - dayDecimals - 1).arg(dayDecimals);
 }
 
 QString daysText(double days, int dayDecimals)

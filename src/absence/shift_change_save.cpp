@@ -14,7 +14,7 @@
 namespace deruriro::absence {
 namespace {
 
-const QString kScheduleView = QStringLiteral("STITEM"); // as the session opens the table
+const QString kScheduleView = u"STITEM"_qs; // as the session opens the table
 
 // One change a line asks of its day's schedule row, in the order they are applied.
 struct ScheduleChange {

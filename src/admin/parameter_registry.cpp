@@ -299,7 +299,7 @@ QString ParamControl::name() const
     case ControlKind::Check:
     case ControlKind::Text: break;
     }
-    return QStringLiteral("m%1_%2").arg(set).arg(position);
+    return u"m%1_%2"_qs.arg(set).arg(position);
 }
 
 bool ParamControl::isPosition() const

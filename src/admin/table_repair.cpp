@@ -210,8 +210,8 @@ void errHandler(core::MessageService& messages, const QString& number, const QSt
                 const QString& lineText, const QString& program, const QString& lineNumber)
 {
     messages.clearStatus();
-    messages.showStatus(QStringLiteral("Error number: %1\nError message: %2\nLine of code with error: %3\n"
-                                       "Line number of error: %4\nProgram with error: %5")
+    messages.showStatus(u"Error number: %1\nError message: %2\nLine of code with error: %3\n"
+                                       "Line number of error: %4\nProgram with error: %5"_qs
                             .arg(number, message, lineText, lineNumber, program),
                         true);
 }

@@ -14,8 +14,8 @@
 
 namespace deruriro::approvals {
 
-inline const QString kAttendanceContainer = QStringLiteral("VK");
-inline const QString kPersonnelContainer = QStringLiteral("RZ");
+inline const QString kAttendanceContainer = u"VK"_qs;
+inline const QString kPersonnelContainer = u"RZ"_qs;
 
 // A header waiting for an approver, as read for the load.
 struct Candidate {

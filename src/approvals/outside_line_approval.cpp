@@ -20,9 +20,9 @@ const char* const kNothingTicked = QT_TRANSLATE_NOOP("approvals::outside_line_ap
 const char* const kNotSaved = QT_TRANSLATE_NOOP("approvals::outside_line_approval", "存檔不成功,請重存!");
 const char* const kSaved = QT_TRANSLATE_NOOP("approvals::outside_line_approval", "資料已更新完成");
 
-const QString kContainer = QStringLiteral("VK");
-const QString kLines = QStringLiteral("OUTSITEM");
-const QString kTick = QStringLiteral("oshour");
+const QString kContainer = u"VK"_qs;
+const QString kLines = u"OUTSITEM"_qs;
+const QString kTick = u"oshour"_qs;
 
 bool blank(const db::Value& v) { return text::trimBlanks(v.toText()).isEmpty(); }
 

@@ -10,8 +10,8 @@
 namespace deruriro::approvals {
 namespace {
 
-const QString kAttendance = QStringLiteral("VK");
-const QString kPersonnel = QStringLiteral("RZ");
+const QString kAttendance = u"VK"_qs;
+const QString kPersonnel = u"RZ"_qs;
 
 bool blank(const QString& s) { return text::trimBlanks(s).isEmpty(); }
 

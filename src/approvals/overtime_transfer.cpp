@@ -16,8 +16,8 @@
 namespace deruriro::approvals {
 namespace {
 
-const QString kAttendance = QStringLiteral("VK");
-const QString kPersonnel = QStringLiteral("RZ");
+const QString kAttendance = u"VK"_qs;
+const QString kPersonnel = u"RZ"_qs;
 
 struct Reads {
     std::vector<StoredOvertimeLine> lines;

@@ -13,8 +13,8 @@ namespace {
 
 const char* const kNothingListed = QT_TRANSLATE_NOOP("approvals::unapproved_leave", "無未核準請假單");
 
-const QString kAttendance = QStringLiteral("VK");
-const QString kLeave = QStringLiteral("SREST");
+const QString kAttendance = u"VK"_qs;
+const QString kLeave = u"SREST"_qs;
 
 } // namespace
 

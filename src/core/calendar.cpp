@@ -61,7 +61,7 @@ QString capdate(const QDate& date)
         return u"    ,    "_qs;
     static const char* const kMonths[] = {"JAN.", "FEB.", "MAR.", "APR.", "MAY",  "JUN.",
                                           "JUL.", "AUG.", "SEP.", "OCT.", "NOV.", "DEC."};
-    return QString(u"%1 %2 ,%3"_qs)
+    return u"%1 %2 ,%3"_qs
         .arg(QLatin1String(kMonths[date.month() - 1]))
         .arg(date.day())
         .arg(date.year(), 4, 10, QChar(u' '));

@@ -39,7 +39,7 @@ db::TableDef changeLogTableDef()
 {
     db::TableDef t;
     t.name = QString::fromLatin1(kChangeLogTable);
-    t.fields = {{QStringLiteral("datadate"), db::FieldType::Date, 0, 0},
+    t.fields = {{u"datadate"_qs, db::FieldType::Date, 0, 0},
                 chr("sysname", 20),
                 chr("tradeno", 20),
                 chr("starttime", 15),
@@ -48,7 +48,7 @@ db::TableDef changeLogTableDef()
                 chr("osuser", 20),
                 chr("dbuser", 20),
                 chr("okmark", 15),
-                {QStringLiteral("rem"), db::FieldType::Memo, 0, 0},
+                {u"rem"_qs, db::FieldType::Memo, 0, 0},
                 chr("transnote", 20)};
     return t;
 }
@@ -89,7 +89,7 @@ ChangeLog::ChangeLog(QString programFolder, const Settings& settings, const Cloc
       busyTimeoutMs_(busyTimeoutMs)
 {
     if (!server_) {
-        auto installation = db::readServerSetting(QDir(programFolder).filePath(QStringLiteral("data")));
+        auto installation = db::readServerSetting(QDir(programFolder).filePath(u"data"_qs));
         if (installation && *installation)
             ownDriver_ = libpqDriver(*installation);
         ownServer_ = std::make_unique<SqlPassThrough>(settings_, messages_, ownDriver_.get());
@@ -106,7 +106,7 @@ QString ChangeLog::qualifiedTable(const db::Database& db)
 
 db::Result<std::unique_ptr<db::Database>> ChangeLog::open(const QString& programFolder, int busyTimeoutMs)
 {
-    auto server = db::readServerSetting(QDir(programFolder).filePath(QStringLiteral("data")));
+    auto server = db::readServerSetting(QDir(programFolder).filePath(u"data"_qs));
     if (!server)
         return server.error();
     auto db = *server ? db::Database::openPostgres({**server, busyTimeoutMs})
@@ -137,7 +137,7 @@ db::Result<db::Database*> ChangeLog::connection()
 db::Result<bool> ChangeLog::exists()
 {
     // On files, the log is there only with its file: looking never makes one.
-    auto server = db::readServerSetting(QDir(programFolder_).filePath(QStringLiteral("data")));
+    auto server = db::readServerSetting(QDir(programFolder_).filePath(u"data"_qs));
     if (!server)
         return server.error();
     if (!*server && !QFile::exists(filePath_))
@@ -192,7 +192,7 @@ db::Status ChangeLog::check()
         for (const db::FieldDef& f : shared)
             names << db.quoteName(f.name);
         const bool hasRowId = stored.contains(QString::fromLatin1(db::kRowIdColumn));
-        auto read = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+        auto read = db.prepare(u"SELECT %1 FROM %2 ORDER BY %3"_qs
                                    .arg(names.join(u','), qualifiedTable(db), db.dialect().entryOrderSql(hasRowId)));
         if (!read)
             return read.error();
@@ -289,8 +289,8 @@ LogResult ChangeLog::insertOnServer(const LogEntry& entry, const QDate& date, co
             db::Value::character(date.toString(u"yyyyMMdd")), cut(entry.sysname, 20), cut(entry.tradeno, 20),
             cut(time, 15), cut(cmdname, 15), cut(workstation_.computer, 20), cut(workstation_.user, 20),
             cut(settings_.text(u"_xnowuser"), 20), cut(entry.okmark, 15), cut(note, 20)};
-        const QString sql = QStringLiteral("INSERT INTO %1 (datadate, sysname, tradeno, starttime, cmdname, hostid, "
-                                           "osuser, dbuser, okmark, transnote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        const QString sql = u"INSERT INTO %1 (datadate, sysname, tradeno, starttime, cmdname, hostid, "
+                                           "osuser, dbuser, okmark, transnote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs
                                 .arg(table);
         written = server_->sqlrun(sql, {}, values);
         if (!written)

@@ -52,7 +52,7 @@ struct LogEntry {
     QString okmark;      // '', "START", "COMMIT", "REVERT", "ABORT", "END"
     QString transnote;   // the caller's note
     QString table;       // suffix of the server table; '' from every caller
-    QString dbver = QStringLiteral("DBF"); // or "SQL"
+    QString dbver = u"DBF"_qs; // or "SQL"
     QString rem;
 };
 

@@ -20,7 +20,7 @@ db::Result<qint64> rowCount(db::Database& db)
 QString csvText(const QString& s)
 {
     QString q = s;
-    q.replace(u'"', QStringLiteral("\"\""));
+    q.replace(u'"', u"\"\""_qs);
     return u'"' + q + u'"';
 }
 
@@ -41,7 +41,7 @@ db::Status writeVerified(const QString& path, const QByteArray& bytes)
     if (in.readAll() != bytes) {
         in.close();
         QFile::remove(path);
-        return fileError(path, QStringLiteral("the file read back differs from what was written"));
+        return fileError(path, u"the file read back differs from what was written"_qs);
     }
     return {};
 }
@@ -51,11 +51,11 @@ db::Status writeVerified(const QString& path, const QByteArray& bytes)
 QString archivePath(const QString& updFolder, const QDate& workingDate, const QTime& now)
 {
     const QDir dir(updFolder);
-    const QString stem = QStringLiteral("zvlog") + workingDate.toString(u"yyyyMMdd") + u'_'
+    const QString stem = u"zvlog"_qs + workingDate.toString(u"yyyyMMdd") + u'_'
                          + now.toString(u"HH");
-    QString path = dir.filePath(stem + QStringLiteral(".csv"));
+    QString path = dir.filePath(stem + u".csv"_qs);
     for (int n = 2; QFile::exists(path); ++n)
-        path = dir.filePath(stem + u'_' + QString::number(n) + QStringLiteral(".csv"));
+        path = dir.filePath(stem + u'_' + QString::number(n) + u".csv"_qs);
     return path;
 }
 
@@ -65,14 +65,14 @@ db::Result<ArchiveRows> changeLogCsv(db::Database& db)
     QStringList names;
     for (const db::FieldDef& f : def.fields)
         names << f.name;
-    QString out = names.join(u',') + QStringLiteral("\r\n");
+    QString out = names.join(u',') + u"\r\n"_qs;
     qint64 rows = 0;
     db::Rows stored = db::Select(db, QString::fromLatin1(kChangeLogContainer), def.name).rows();
     for (const db::Row& row : stored) {
         QStringList cells;
         for (const db::Value& v : row.values())
             cells << (v.type() == db::FieldType::Date ? v.toDate().toString(u"yyyyMMdd") : csvText(v.toText()));
-        out += cells.join(u',') + QStringLiteral("\r\n");
+        out += cells.join(u',') + u"\r\n"_qs;
         ++rows;
     }
     if (!stored.ok())
@@ -129,7 +129,7 @@ db::Result<ArchiveResult> archiveChangeLog(ChangeLog& log, MessageService& messa
     if (!csv)
         return csv.error();
     if (!QDir().mkpath(updFolder))
-        return fileError(updFolder, QStringLiteral("the folder cannot be made"));
+        return fileError(updFolder, u"the folder cannot be made"_qs);
     const QDateTime now = clock.now();
     const QString path = archivePath(updFolder, settings.date(u"_xtoday"), now.time());
     if (db::Status s = writeVerified(path, csv->bytes); !s)

@@ -194,7 +194,7 @@ QString chgadtime(const QString& time, double hours)
     if (seconds < 0)
         seconds += 86400.0;
     const int minutes = static_cast<int>(std::floor(seconds / 60.0));
-    return QString(u"%1%2"_qs).arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+    return u"%1%2"_qs.arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
 } // namespace deruriro::core

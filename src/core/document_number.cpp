@@ -50,7 +50,7 @@ struct Counter {
 bool findDocumentField(db::Database& db, const QString& counterContainer, const QString& table, const QString& field,
                        DocumentField& found)
 {
-    const QString other = counterContainer == u"VK" ? QStringLiteral("RZ") : QStringLiteral("VK");
+    const QString other = counterContainer == u"VK" ? u"RZ"_qs : u"VK"_qs;
     for (const QString& container : {counterContainer, other}) {
         if (const db::TableDef* doc = db.table(container, table.trimmed())) {
             const db::FieldDef* f = fieldOf(*doc, field);
@@ -68,9 +68,9 @@ db::Result<Counter> resolve(db::Database& db, const CounterRequest& r)
     Counter c;
     const QString table = r.table.trimmed();
     if (table.compare(u"seqno1", Qt::CaseInsensitive) == 0)
-        c.container = QStringLiteral("VK");
+        c.container = u"VK"_qs;
     else if (table.compare(u"seqno", Qt::CaseInsensitive) == 0)
-        c.container = QStringLiteral("RZ");
+        c.container = u"RZ"_qs;
     else
         return refusal(QCoreApplication::translate("core::document_number", "找不到序號檔(%1)").arg(table),
                        table);
@@ -225,7 +225,7 @@ db::Result<std::vector<QString>> take(db::Database& db, MessageService& messages
 {
     if (db.inTransaction())
         return refusal(QCoreApplication::translate("core::document_number", "存檔交易進行中,不能取單據號碼"),
-                       QStringLiteral("getbotno inside an open transaction"), db::ErrorKind::Engine);
+                       u"getbotno inside an open transaction"_qs, db::ErrorKind::Engine);
     for (;;) {
         auto lock = takeLock(db, messages, LockKind::Table);
         if (!lock)

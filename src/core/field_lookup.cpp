@@ -192,7 +192,7 @@ db::Result<db::Value> getbfldname(const db::Value& key, db::RowSet& rows, QStrin
             case db::FieldType::Date: cell += formatDate(v.toDate(), format); break;
             case db::FieldType::Numeric:
             case db::FieldType::Integer: cell += QString::number(v.toNumber(), 'g', 15); break;
-            case db::FieldType::Logical: cell += v.toBool() ? QStringLiteral(".T.") : QStringLiteral(".F."); break;
+            case db::FieldType::Logical: cell += v.toBool() ? u".T."_qs : u".F."_qs; break;
             case db::FieldType::DateTime: cell += v.toDateTime().toString(u"yyyyMMddhhmmss"); break;
             case db::FieldType::General: break;
             }

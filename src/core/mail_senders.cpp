@@ -67,7 +67,7 @@ QStringList mailAttachments(const QString& attachments)
         return files;
     if (!attachments.contains(u';'))
         return QFileInfo(attachments.trimmed()).isFile() ? QStringList{attachments.trimmed()} : files;
-    for (const QString& part : M_Carray(attachments, QStringLiteral(";"), 99)) {
+    for (const QString& part : M_Carray(attachments, u";"_qs, 99)) {
         const QString name = part.trimmed();
         if (name.isEmpty())
             break;

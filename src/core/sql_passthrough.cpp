@@ -21,13 +21,13 @@ constexpr int kUnattendedAttempts = 20;
 db::Error noConnection()
 {
     return {db::ErrorKind::Engine, QCoreApplication::translate("core::sql_passthrough", "沒有可用的通道"),
-            QStringLiteral("no connection")};
+            u"no connection"_qs};
 }
 
 db::Error noResultSet()
 {
     return {db::ErrorKind::Engine, QCoreApplication::translate("core::sql_passthrough", "伺服器的回覆沒有資料"),
-            QStringLiteral("no result set")};
+            u"no result set"_qs};
 }
 
 db::Error noResultField(const QString& field)
@@ -80,7 +80,7 @@ public:
             s.database = database.trimmed();
         if (!user.trimmed().isEmpty())
             s.user = user.trimmed();
-        auto c = db::ServerConnection::open(s, password, QStringLiteral("deruriro"));
+        auto c = db::ServerConnection::open(s, password, u"deruriro"_qs);
         if (!c)
             return c.error();
         return std::unique_ptr<SqlConnection>(std::make_unique<LibpqConnection>(std::move(c).value()));
@@ -92,7 +92,7 @@ public:
             return {};
         const QString host = installation_->host;
         // A socket folder or no host at all is this computer.
-        return {host.isEmpty() || host.startsWith(u'/') ? QStringLiteral("(local)") : host};
+        return {host.isEmpty() || host.startsWith(u'/') ? u"(local)"_qs : host};
     }
 
 private:
@@ -116,7 +116,7 @@ int SqlAnswer::columnIndex(const QString& name) const
 
 bool isPlainSqlName(const QString& name)
 {
-    static const QRegularExpression plain(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?$)"));
+    static const QRegularExpression plain(uR"(^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?$)"_qs);
     return plain.match(name).hasMatch();
 }
 
@@ -131,7 +131,7 @@ db::Value sqlEmpty(std::optional<db::FieldType> type)
         default: break;
         }
     }
-    return db::Value::character(QStringLiteral(" "));
+    return db::Value::character(u" "_qs);
 }
 
 QString computerName()
@@ -191,7 +191,7 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
     lastError_.reset();
     QStringList selected;
     if (selectedFields.trimmed() == u"*") {
-        selected << QStringLiteral("*");
+        selected << u"*"_qs;
     } else {
         for (const QString& f : selectedFields.split(u',')) {
             if (!isPlainSqlName(f.trimmed())) {
@@ -208,16 +208,16 @@ db::Value SqlPassThrough::lookup(const std::vector<KeyTerm>& keys, const QString
             lastError_ = badName(k.field);
             return sqlEmpty(std::nullopt);
         }
-        conditions << k.field.trimmed() + QStringLiteral(" = ?");
+        conditions << k.field.trimmed() + u" = ?"_qs;
         parameters.push_back(k.value);
     }
     if (!isPlainSqlName(table.trimmed())) {
         lastError_ = badName(table);
         return sqlEmpty(std::nullopt);
     }
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                            .arg(selected.join(QStringLiteral(", ")), table.trimmed(),
-                                 conditions.join(QStringLiteral(" AND ")));
+    const QString sql = u"SELECT %1 FROM %2 WHERE %3"_qs
+                            .arg(selected.join(u", "_qs), table.trimmed(),
+                                 conditions.join(u" AND "_qs));
 
     int limit = int(settings_.number(Mark::ServerLookupRetries));
     // Without a Tab check nobody could ever end an unlimited retry.

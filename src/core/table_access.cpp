@@ -49,7 +49,7 @@ db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, LockK
 {
     if (db.inTransaction())
         return db::Error{db::ErrorKind::Engine, QCoreApplication::translate("core::table_access", "交易進行中,無法另行鎖定檔案"),
-                         QStringLiteral("lock inside an open transaction")};
+                         u"lock inside an open transaction"_qs};
     for (;;) {
         auto tx = db.begin();
         if (tx)
@@ -63,7 +63,7 @@ db::Result<TableLock> takeLock(db::Database& db, MessageService& messages, LockK
 db::Result<db::FieldDef> parseFieldDescriptor(const QString& descriptor)
 {
     static const QRegularExpression form(
-        QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+([A-Za-z])\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*(null)?\s*$)"),
+        uR"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+([A-Za-z])\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*(null)?\s*$)"_qs,
         QRegularExpression::CaseInsensitiveOption);
     const auto bad = [&] {
         return accessError(QCoreApplication::translate("core::table_access", "欄位定義錯誤(%1)").arg(descriptor.trimmed()), descriptor);
@@ -122,7 +122,7 @@ std::optional<QString> TableAccess::findContainer(const QString& table, const QS
     db::Database& db = session_.database();
     if (!container.isEmpty())
         return db.table(container, table) ? std::optional(container) : std::nullopt;
-    for (const QString& c : {db.workContainer(), QStringLiteral("VK"), QStringLiteral("RZ")})
+    for (const QString& c : {db.workContainer(), u"VK"_qs, u"RZ"_qs})
         if (db.table(c, table))
             return c;
     return std::nullopt;

@@ -80,7 +80,7 @@ bool WorkstationRegistry::update(const std::function<void(QList<RunEntry>&)>& ch
     lock.setStaleLockTime(10000);
     if (!lock.tryLock(5000)) {
         if (failure)
-            *failure = QStringLiteral("%1 is locked").arg(filePath());
+            *failure = u"%1 is locked"_qs.arg(filePath());
         return false;
     }
     QList<RunEntry> entries = readEntries(filePath());
@@ -143,7 +143,7 @@ QString describeRuns(const QList<RunEntry>& runs)
 {
     QStringList lines;
     for (const RunEntry& e : runs)
-        lines << QStringLiteral("%1 (%2 %3) %4")
+        lines << u"%1 (%2 %3) %4"_qs
                      .arg(e.workstation, e.systemUser, e.loginUser, e.started.toString(u"yyyy/MM/dd HH:mm"));
     return lines.join(u'\n');
 }

@@ -41,7 +41,7 @@ LineTotals lineTotals(const db::RowSet& lines)
     const int leftno = lines.fieldIndex("leftno");
     std::array<int, 6> notes{};
     for (size_t i = 0; i < notes.size(); ++i)
-        notes[i] = lines.fieldIndex(QStringLiteral("pnote%1").arg(i + 1));
+        notes[i] = lines.fieldIndex(u"pnote%1"_qs.arg(i + 1));
     for (int p = 0; p < lines.rowCount(); ++p) {
         t.overtimeHours += lines.valueAt(p, addno).toNumber();
         t.lateMinutes += lines.valueAt(p, lateno).toNumber();
@@ -56,7 +56,7 @@ LineTotals lineTotals(const db::RowSet& lines)
 static db::Result<double> firstNumber(db::Select select, const QString& tradeno)
 {
     const db::Result<std::optional<std::vector<db::Value>>> row =
-        select.equals(QStringLiteral("tradeno"), db::Value::character(tradeno)).first();
+        select.equals(u"tradeno"_qs, db::Value::character(tradeno)).first();
     if (!row)
         return row.error();
     return *row ? (**row)[0].toNumber() : 0;
@@ -64,8 +64,8 @@ static db::Result<double> firstNumber(db::Select select, const QString& tradeno)
 
 db::Result<bool> batchNoAutoCalc(db::Database& db, const QString& tradeno)
 {
-    db::Select batch(db, punches::kAttendanceContainer, QStringLiteral("DAYIN"));
-    const db::Result<double> nosum = firstNumber(batch.fields({QStringLiteral("nosum")}), tradeno);
+    db::Select batch(db, punches::kAttendanceContainer, u"DAYIN"_qs);
+    const db::Result<double> nosum = firstNumber(batch.fields({u"nosum"_qs}), tradeno);
     if (!nosum)
         return nosum.error();
     return *nosum == 1;
@@ -73,8 +73,8 @@ db::Result<bool> batchNoAutoCalc(db::Database& db, const QString& tradeno)
 
 db::Result<double> highestLineNumber(db::Database& db, const QString& tradeno)
 {
-    const QString lineNo = QStringLiteral("line_no");
-    db::Select lines(db, punches::kAttendanceContainer, QStringLiteral("DAYITEM"));
+    const QString lineNo = u"line_no"_qs;
+    db::Select lines(db, punches::kAttendanceContainer, u"DAYITEM"_qs);
     return firstNumber(lines.fields({lineNo}).orderBy(lineNo, true), tradeno);
 }
 

@@ -5,10 +5,10 @@
 namespace deruriro::daily {
 namespace {
 
-const QString kRecCount = QStringLiteral("reccount");
-const QString kRecNo = QStringLiteral("recno");
-const QString kEof = QStringLiteral("eof");
-const QString kBof = QStringLiteral("bof");
+const QString kRecCount = u"reccount"_qs;
+const QString kRecNo = u"recno"_qs;
+const QString kEof = u"eof"_qs;
+const QString kBof = u"bof"_qs;
 
 bool named(const QString& name, const QString& wanted)
 {

@@ -165,7 +165,7 @@ void GridToolbarActions::close()
     core::LogEntry entry;
     entry.sysname = view_.caption();
     entry.tradeno = tr("離開處理");
-    entry.cmdname = QStringLiteral("closebtn");
+    entry.cmdname = u"closebtn"_qs;
     (void)services_.changeLog.insertlog(entry);
     view_.release();
 }

@@ -69,10 +69,10 @@ private:
 // The toolbar's data properties, with their class defaults.
 struct GridToolbarConfig {
     // The buffered view (table buffering) the toolbar saves and reverts.
-    QString ptablename = QStringLiteral("sales_v");
+    QString ptablename = u"sales_v"_qs;
     // The field whose blank (empty) value marks a row to drop before each save: the rows whose key
     // the user left blank never reach the table.
-    QString pdelkey = QStringLiteral("salesno");
+    QString pdelkey = u"salesno"_qs;
 };
 
 // What the actions ask of the screen.

@@ -27,7 +27,7 @@ MaintenanceKey maintenanceKey(const QString& boxValue)
 QString progressText(int done, int total)
 {
     const int percent = total > 0 ? int(qint64(done) * 100 / total) : 0;
-    return QStringLiteral("%1%").arg(percent, 4);
+    return u"%1%"_qs.arg(percent, 4);
 }
 
 int progressWidth(int fullWidth, int done, int total)

@@ -31,7 +31,7 @@ struct MaintenanceKey {
 MaintenanceKey maintenanceKey(const QString& boxValue);
 
 // The help table, which "ZAP" never empties.
-inline const QString kHelpTable = QStringLiteral("HELPZV");
+inline const QString kHelpTable = u"HELPZV"_qs;
 
 // The percentage box after `done` of `total`: the whole percent right-aligned in four, then "%".
 QString progressText(int done, int total);

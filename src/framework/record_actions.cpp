@@ -8,7 +8,7 @@ namespace deruriro::framework {
 
 bool tableHasRows(db::Database& db, const QString& table)
 {
-    for (const QString& container : {QStringLiteral("VK"), QStringLiteral("RZ")}) {
+    for (const QString& container : {u"VK"_qs, u"RZ"_qs}) {
         if (!db.table(container, table))
             continue;
         const db::Result<std::optional<std::vector<db::Value>>> row = db::Select(db, container, table).first();
@@ -183,7 +183,7 @@ void RecordActions::undo()
     // views follow it.
     (void)document().undo();
     machine_.apply(RecordEvent::UndoEnded);
-    log(QStringLiteral("abortbtn"));
+    log(u"abortbtn"_qs);
     view_.refresh();
     view_.showButtons(machine_.toolbar(), machine_.navigator());
     view_.focusKeyInput();
@@ -228,7 +228,7 @@ void RecordActions::close()
 {
     if (!machine_.allows(RecordEvent::Close))
         return;
-    log(QStringLiteral("closebtn"));
+    log(u"closebtn"_qs);
     view_.release();
 }
 

@@ -18,15 +18,15 @@ namespace deruriro::framework {
 
 // The toolbar's properties that name the screen's data, with their class defaults.
 struct RecordToolbarConfig {
-    QString ptablename = QStringLiteral("outp_v");
+    QString ptablename = u"outp_v"_qs;
     // pitemtable, pitemtable2 .. pitemtable9, pitemtablea; a blank one names no view.
-    QStringList pitemtables = {QStringLiteral("opitem_v")};
-    QString pmainfield = QStringLiteral("tradeno");
+    QStringList pitemtables = {u"opitem_v"_qs};
+    QString pmainfield = u"tradeno"_qs;
     bool pdelask = true;
     bool potom = false;   // the screen has line views
     bool pviewdbf = false; // its sources are views that are re-queried to follow the header
     // A table that must hold a row before editing; "@" is no test.
-    QString peoffile = QStringLiteral("@");
+    QString peoffile = u"@"_qs;
 };
 
 // Whether the table a `peoffile` names, looked for in the VK container and then in RZ, holds a row;

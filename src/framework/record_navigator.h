@@ -16,11 +16,11 @@ namespace deruriro::framework {
 
 // The navigator's properties, with their class defaults.
 struct NavigatorConfig {
-    QString ptablename = QStringLiteral("outp_v");
-    QString pmainkey = QStringLiteral("ctmno");
+    QString ptablename = u"outp_v"_qs;
+    QString pmainkey = u"ctmno"_qs;
     bool pviewdbf = false;
     bool potom = false;
-    QStringList pitemtables = {QStringLiteral("opitem_v")};
+    QStringList pitemtables = {u"opitem_v"_qs};
 };
 
 class NavigatorView {

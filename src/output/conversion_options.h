@@ -20,7 +20,7 @@ struct ConversionOptions {
 };
 
 // The kind of the portable report file (report::saveReportFile, binary form).
-inline const QString kReportFileKind = QStringLiteral("DRP");
+inline const QString kReportFileKind = u"DRP"_qs;
 
 // The dialog's format list, items 1 to 9 as it shows them.
 const QStringList& formatItems();

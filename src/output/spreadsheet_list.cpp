@@ -11,14 +11,14 @@ namespace deruriro::output {
 
 namespace {
 
-const QString kKaiti = QStringLiteral("標楷體");
+const QString kKaiti = u"標楷體"_qs;
 
 QString fontName(QChar digit)
 {
     switch (digit.unicode()) {
     case u'1': return kKaiti;
-    case u'2': return QStringLiteral("新細明體");
-    case u'3': return QStringLiteral("GRAMAN");
+    case u'2': return u"新細明體"_qs;
+    case u'3': return u"GRAMAN"_qs;
     default: return {};
     }
 }
@@ -52,12 +52,12 @@ double leadingNumber(const QString& text)
 QString datePicture(core::DateFormat format)
 {
     switch (format) {
-    case core::DateFormat::MonthDayYear: return QStringLiteral("mm/dd/yyyy");
-    case core::DateFormat::DayMonthYear: return QStringLiteral("dd/mm/yyyy");
+    case core::DateFormat::MonthDayYear: return u"mm/dd/yyyy"_qs;
+    case core::DateFormat::DayMonthYear: return u"dd/mm/yyyy"_qs;
     case core::DateFormat::YearMonthDay:
-    case core::DateFormat::TaiwanYear: return QStringLiteral("yyyy/mm/dd");
+    case core::DateFormat::TaiwanYear: return u"yyyy/mm/dd"_qs;
     }
-    return QStringLiteral("yyyy/mm/dd");
+    return u"yyyy/mm/dd"_qs;
 }
 
 sheet::CellValue cellValue(const db::Value& v)
@@ -134,7 +134,7 @@ std::optional<ListColumn> parseColumnDescriptor(const QString& descriptor, int c
     c.afcap = seventh > 18 ? descriptor.mid(18, seventh - 18) : QString();
     c.afname = descriptor.mid(seventh + 1);
     const QString width = descriptor.mid(4, 4).trimmed();
-    c.afcolwidth = c.hidden() ? QStringLiteral("0.01") : leadingNumber(width) == 0 ? QStringLiteral("8.38") : width;
+    c.afcolwidth = c.hidden() ? u"0.01"_qs : leadingNumber(width) == 0 ? u"8.38"_qs : width;
     c.afcol = c.hidden() ? 0 : column;
     return c;
 }
@@ -217,11 +217,11 @@ ListOutcome SpreadsheetList::eprint()
         ++state.ncounter;
         ++state.nsubcounter;
 
-        QString row = QStringLiteral("#");
+        QString row = u"#"_qs;
         for (int c = 1; c <= n; ++c) {
             const ListColumn& column = columns[size_t(c - 1)];
             const bool blank = grouping && !state.csubprint && c <= k;
-            row += column.afstyle + u',' + column.afsize + u',' + (blank ? QStringLiteral("NULL") : column.afname) + u'#';
+            row += column.afstyle + u',' + column.afsize + u',' + (blank ? u"NULL"_qs : column.afname) + u'#';
         }
         if (!params.cPlistprg.isEmpty()) {
             state.csavedata = row;
@@ -321,8 +321,8 @@ bool SpreadsheetList::listtitle()
         if (!s.text(u"_xaddress").trimmed().isEmpty()) {
             const QString blanks(5, u' ');
             writeTitleCell(params.nmidcol,
-                           s.text(u"_xaddress").trimmed() + blanks + QStringLiteral("TEL:") + s.text(u"_xtel").trimmed() + blanks
-                               + QStringLiteral("FAX:") + s.text(u"_xfax").trimmed(),
+                           s.text(u"_xaddress").trimmed() + blanks + u"TEL:"_qs + s.text(u"_xtel").trimmed() + blanks
+                               + u"FAX:"_qs + s.text(u"_xfax").trimmed(),
                            kKaiti, false, 9, true);
         }
         writeTitleCell(1,
@@ -342,7 +342,7 @@ bool SpreadsheetList::listtitle()
         for (const QString& line : params.cHead) {
             const bool wrapped = line.startsWith(u'!');
             sheet::Cell& cell = book_->cell(state.nrow, 1);
-            cell.format.numberFormat = QStringLiteral("@");
+            cell.format.numberFormat = u"@"_qs;
             cell.format.wrap = wrapped;
             writeTitleCell(1, wrapped ? line.mid(1) : line, kKaiti, false, 11, false);
         }
@@ -419,7 +419,7 @@ db::Status SpreadsheetList::listdata(int columnCount, const QString& row, int li
                     v = cellValue(*e);
                 }
                 if (std::holds_alternative<QString>(v))
-                    cell.format.numberFormat = QStringLiteral("@"); // digits keep their leading zeros
+                    cell.format.numberFormat = u"@"_qs; // digits keep their leading zeros
                 else if (std::holds_alternative<QDate>(v))
                     cell.format.numberFormat = datePicture(context_.dateFormat);
                 cell.value = std::move(v);
@@ -448,7 +448,7 @@ db::Status SpreadsheetList::listdata(int columnCount, const QString& row, int li
             if (e.bottom)
                 cell.format.bottom = sheet::Border::Thin;
             if (c == columnCount)
-                book_->cell(r, c + 1).value = QStringLiteral(" ");
+                book_->cell(r, c + 1).value = u" "_qs;
         }
     }
     ++state.nrow;
@@ -464,7 +464,7 @@ QString SpreadsheetList::builtInSegment(const ListColumn& column, const QString&
 db::Status SpreadsheetList::eprint_s()
 {
     const QString caption = tr("小計:共%1 筆").arg(countText(state.nsubcounter));
-    QString row = QStringLiteral("#");
+    QString row = u"#"_qs;
     for (size_t c = 1; c <= columns.size(); ++c) {
         const ListColumn& column = columns[c - 1];
         if (c == 1)
@@ -474,7 +474,7 @@ db::Status SpreadsheetList::eprint_s()
         else if (column.summed())
             row += builtInSegment(column, u'$' + text::formatFixed(column.asubsum, column.afdec).rightJustified(14));
         else
-            row += builtInSegment(column, QStringLiteral("NULL"));
+            row += builtInSegment(column, u"NULL"_qs);
         row += u'#';
     }
     return listdata(int(columns.size()), row, params.nlinetype == 0 ? 0 : 2);
@@ -483,7 +483,7 @@ db::Status SpreadsheetList::eprint_s()
 db::Status SpreadsheetList::eprint_e()
 {
     const QString caption = tr("總計:共%1 筆").arg(countText(state.ncounter));
-    QString row = QStringLiteral("#");
+    QString row = u"#"_qs;
     for (size_t c = 1; c <= columns.size(); ++c) {
         const ListColumn& column = columns[c - 1];
         if (c == 1)
@@ -491,7 +491,7 @@ db::Status SpreadsheetList::eprint_e()
         else if (column.summed())
             row += builtInSegment(column, u'$' + text::formatFixed(column.atotsum, column.afdec).rightJustified(14));
         else
-            row += builtInSegment(column, QStringLiteral("NULL"));
+            row += builtInSegment(column, u"NULL"_qs);
         row += u'#';
     }
     return listdata(int(columns.size()), row, 2);
@@ -499,7 +499,7 @@ db::Status SpreadsheetList::eprint_e()
 
 db::Status SpreadsheetList::eprint_l()
 {
-    return listdata(int(columns.size()), QStringLiteral("#@#10,11,ctmname#@#@#@#@#@#"), 2);
+    return listdata(int(columns.size()), u"#@#10,11,ctmname#@#@#@#@#@#"_qs, 2);
 }
 
 db::Status SpreadsheetList::runHook(const QString& name)
@@ -532,7 +532,7 @@ db::Status SpreadsheetList::exceloff(ListOutcome& outcome)
     if (!total)
         return total;
 
-    const QString file = context_.tempNames.tempfile(u'F') + QStringLiteral(".xlsx");
+    const QString file = context_.tempNames.tempfile(u'F') + u".xlsx"_qs;
     const sheet::SaveResult saved = book_->save(file);
     book_.reset();
     columns.clear();

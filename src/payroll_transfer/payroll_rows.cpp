@@ -23,9 +23,9 @@ QString totalFieldOf(const char* dayField)
 {
     const QString field = QLatin1String(dayField);
     if (field == u"workday")
-        return QStringLiteral("twkday");
+        return u"twkday"_qs;
     if (field == u"dayoff")
-        return QStringLiteral("tdyoff");
+        return u"tdyoff"_qs;
     return u't' + field;
 }
 

@@ -170,7 +170,7 @@ db::Status markLines(db::Database& db, const LineMarks& marks)
         return transferred.error();
     const auto statementFor = [&](size_t ids) {
         QStringList marksList(qsizetype(ids), u"?"_qs);
-        return db.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 IN (%4)")
+        return db.prepare(u"UPDATE %1 SET %2 = ? WHERE %3 IN (%4)"_qs
                               .arg(qualified(db, kLinesContainer, (*table)->name), db.quoteName((*field)->name),
                                    db.quoteName(QLatin1String(db::kRowIdColumn)), marksList.join(u',')));
     };
@@ -215,7 +215,7 @@ db::Status addRunningTotals(db::Database& db, const std::vector<EmployeeTransfer
     QStringList sets;
     for (const db::FieldDef* f : *fields)
         sets << db.quoteName(f->name) + u" = ?"_qs;
-    auto update = db.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+    auto update = db.prepare(u"UPDATE %1 SET %2 WHERE %3 = ?"_qs
                                  .arg(qualified(db, kPayrollContainer, (*sales)->name), sets.join(u", "),
                                       db.quoteName(QLatin1String(db::kRowIdColumn))));
     if (!update)

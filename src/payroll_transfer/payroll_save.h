@@ -19,8 +19,8 @@
 namespace deruriro::payroll_transfer {
 
 // The payroll container and the attendance container, as the databases are attached.
-inline const QString kPayrollContainer = QStringLiteral("RZ");
-inline const QString kLinesContainer = QStringLiteral("VK");
+inline const QString kPayrollContainer = u"RZ"_qs;
+inline const QString kLinesContainer = u"VK"_qs;
 
 // `count` transfer numbers from the payroll counter, under its one lock: the prefix and five digits,
 // passing over the numbers the total rows already bear. A block past 99999 is refused whole.

@@ -64,7 +64,7 @@ QString detailOf(const db::Error& e)
 {
     if (e.detail.isEmpty() || e.message.contains(e.detail))
         return e.message;
-    return e.message + QStringLiteral(" (") + e.detail + u')';
+    return e.message + u" ("_qs + e.detail + u')';
 }
 
 // A range end as the employee number field would hold it.

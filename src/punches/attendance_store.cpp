@@ -138,7 +138,7 @@ QString AttendanceStore::readFailure() const
     const db::Error& e = *failure_;
     if (e.detail.isEmpty() || e.message.contains(e.detail))
         return e.message;
-    return e.message + QStringLiteral(" (") + e.detail + u')';
+    return e.message + u" ("_qs + e.detail + u')';
 }
 
 template <typename Record, typename ReadRow>

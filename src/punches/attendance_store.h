@@ -14,7 +14,7 @@
 namespace deruriro::punches {
 
 // The container that holds the personnel tables, as the databases are attached.
-inline const QString kPersonnelContainer = QStringLiteral("RZ");
+inline const QString kPersonnelContainer = u"RZ"_qs;
 
 class AttendanceStore final : public AttendanceData {
 public:

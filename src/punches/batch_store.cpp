@@ -8,8 +8,8 @@
 namespace deruriro::punches {
 namespace {
 
-const QString kHeaderTable = QStringLiteral("DAYIN");
-const QString kLineTable = QStringLiteral("DAYITEM");
+const QString kHeaderTable = u"DAYIN"_qs;
+const QString kLineTable = u"DAYITEM"_qs;
 
 const QStringList kHeaderFields{"tradeno", "tradedate", "nosum", "importfile"};
 
@@ -20,7 +20,7 @@ QStringList lineFields(bool withNotes)
                        "leftno",  "rem",      "clsmark", "rintime",  "nochk"};
     if (withNotes)
         for (int i = 1; i <= 20; ++i)
-            fields << QStringLiteral("pnote%1").arg(i);
+            fields << u"pnote%1"_qs.arg(i);
     return fields;
 }
 
@@ -76,7 +76,7 @@ SaveResult BatchStore::save(const BatchHeader& header, const std::vector<Attenda
         return {true, {}};
     const db::Error& e = written.error();
     return {false, e.detail.isEmpty() || e.message.contains(e.detail) ? e.message
-                                                                       : e.message + QStringLiteral(" (") + e.detail + u')'};
+                                                                       : e.message + u" ("_qs + e.detail + u')'};
 }
 
 db::Status BatchStore::write(db::Transaction& tx, const BatchHeader& header, const std::vector<AttendanceLine>& lines)

@@ -10,7 +10,7 @@
 namespace deruriro::punches {
 
 // The container that holds the attendance tables, as the databases are attached.
-inline const QString kAttendanceContainer = QStringLiteral("VK");
+inline const QString kAttendanceContainer = u"VK"_qs;
 
 class BatchStore final : public BatchSink {
 public:

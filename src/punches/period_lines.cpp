@@ -28,7 +28,7 @@ QStringList dayLineFields()
                        u"worktype"_qs, u"holdchk"_qs, u"sttime"_qs, u"endtime"_qs, u"addtime"_qs, u"outtime"_qs,
                        u"addno"_qs, u"lateno"_qs, u"leftno"_qs, u"rem"_qs, u"clsmark"_qs, u"rintime"_qs};
     for (int n = 1; n <= kNoteCount; ++n)
-        fields << QStringLiteral("pnote%1").arg(n);
+        fields << u"pnote%1"_qs.arg(n);
     fields << u"nochk"_qs;
     return fields;
 }
@@ -68,7 +68,7 @@ QString readFailureText(const db::Error& e)
 {
     if (e.detail.isEmpty() || e.message.contains(e.detail))
         return e.message;
-    return e.message + QStringLiteral(" (") + e.detail + u')';
+    return e.message + u" ("_qs + e.detail + u')';
 }
 
 void PeriodStore::fail(const db::Error& e)

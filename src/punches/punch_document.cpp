@@ -40,13 +40,13 @@ PunchDocumentOptions punchDocumentOptionsFrom(const core::Settings& settings)
 QString hoursPattern(int decimals)
 {
     if (decimals <= 0)
-        return QStringLiteral("[0-9]{0,5}");
-    return QStringLiteral("[0-9]{0,%1}(\\.[0-9]{0,%2})?").arg(4 - decimals).arg(decimals);
+        return u"[0-9]{0,5}"_qs;
+    return u"[0-9]{0,%1}(\\.[0-9]{0,%2})?"_qs.arg(4 - decimals).arg(decimals);
 }
 
 const QStringList& punchLeaveNames()
 {
-    static const QStringList names = QStringLiteral("病假,事假,特休,補休,喪假,公傷假,公假,婚假,產假").split(u',');
+    static const QStringList names = u"病假,事假,特休,補休,喪假,公傷假,公假,婚假,產假"_qs.split(u',');
     return names;
 }
 

@@ -13,7 +13,7 @@ namespace deruriro::punches {
 inline constexpr auto kPunchPrintLayout = "rpbrcard";
 inline constexpr int kPunchPrintPageLines = 35;
 // The first line after the document's own: it fills the ten bytes of the card field.
-inline const QString kPunchPrintFiller = QStringLiteral("*以下空白*");
+inline const QString kPunchPrintFiller = u"*以下空白*"_qs;
 
 // The lines of `brcno` (none without its header), then, unless they fill whole pages, the marker
 // line and empty lines up to a multiple of 35; into the new work table `table`.

@@ -91,7 +91,7 @@ std::vector<DailyReportColumn> makeColumns()
         number("dother", 8, 2, &R::dother),
     };
     for (int n = 0; n < kReportNoteCount; ++n)
-        c.push_back({{QStringLiteral("pnote%1").arg(n + 1), FieldType::Numeric, 14, 4}, n});
+        c.push_back({{u"pnote%1"_qs.arg(n + 1), FieldType::Numeric, 14, 4}, n});
     const std::vector<DailyReportColumn> rest = {
         text("oostime", 8, &R::oostime),
         date("startdate", &R::startdate),

@@ -17,8 +17,8 @@ class Settings;
 
 namespace deruriro::schedules {
 
-inline const QString kScheduleContainer = QStringLiteral("VK");
-inline const QString kPersonnelContainer = QStringLiteral("RZ");
+inline const QString kScheduleContainer = u"VK"_qs;
+inline const QString kPersonnelContainer = u"RZ"_qs;
 inline constexpr int kNumberWidth = 10; // tradeno, salesno, deptno
 inline constexpr int kPrintPageRows = 30;
 

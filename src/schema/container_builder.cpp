@@ -21,15 +21,15 @@ db::Error failure(const QString& message, const QString& detail = {})
 QString typeText(const db::FieldDef& f)
 {
     switch (f.type) {
-    case db::FieldType::Character: return QStringLiteral("C(%1)").arg(f.width);
+    case db::FieldType::Character: return u"C(%1)"_qs.arg(f.width);
     case db::FieldType::Numeric:
-        return f.decimals ? QStringLiteral("N(%1,%2)").arg(f.width).arg(f.decimals) : QStringLiteral("N(%1)").arg(f.width);
-    case db::FieldType::Integer: return QStringLiteral("I");
-    case db::FieldType::Logical: return QStringLiteral("L");
-    case db::FieldType::Date: return QStringLiteral("D");
-    case db::FieldType::DateTime: return QStringLiteral("T");
-    case db::FieldType::Memo: return QStringLiteral("M");
-    case db::FieldType::General: return QStringLiteral("G");
+        return f.decimals ? u"N(%1,%2)"_qs.arg(f.width).arg(f.decimals) : u"N(%1)"_qs.arg(f.width);
+    case db::FieldType::Integer: return u"I"_qs;
+    case db::FieldType::Logical: return u"L"_qs;
+    case db::FieldType::Date: return u"D"_qs;
+    case db::FieldType::DateTime: return u"T"_qs;
+    case db::FieldType::Memo: return u"M"_qs;
+    case db::FieldType::General: return u"G"_qs;
     }
     return {};
 }
@@ -63,7 +63,7 @@ struct FilterParameter {
 std::vector<FilterParameter> filterParameters(const QString& filter)
 {
     static const QRegularExpression parameter(
-        QStringLiteral("\\?([A-Za-z_][A-Za-z0-9_]*)(?:\\.([A-Za-z_][A-Za-z0-9_]*))?"));
+        u"\\?([A-Za-z_][A-Za-z0-9_]*)(?:\\.([A-Za-z_][A-Za-z0-9_]*))?"_qs);
     std::vector<FilterParameter> out;
     for (auto it = parameter.globalMatch(filter); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -178,10 +178,10 @@ db::DateDisplay displayOf(core::DateFormat format)
 db::TableDef catalogueDef()
 {
     return {QString::fromLatin1(kViewCatalogue),
-            {{QStringLiteral("position"), db::FieldType::Integer, 0, 0},
-             {QStringLiteral("name"), db::FieldType::Memo, 0, 0},
-             {QStringLiteral("base"), db::FieldType::Memo, 0, 0},
-             {QStringLiteral("definition"), db::FieldType::Memo, 0, 0}},
+            {{u"position"_qs, db::FieldType::Integer, 0, 0},
+             {u"name"_qs, db::FieldType::Memo, 0, 0},
+             {u"base"_qs, db::FieldType::Memo, 0, 0},
+             {u"definition"_qs, db::FieldType::Memo, 0, 0}},
             {}};
 }
 
@@ -189,10 +189,10 @@ db::TableDef catalogueDef()
 db::TableDef fieldCatalogueDef()
 {
     return {QString::fromLatin1(kFieldCatalogue),
-            {{QStringLiteral("tablename"), db::FieldType::Memo, 0, 0},
-             {QStringLiteral("position"), db::FieldType::Integer, 0, 0},
-             {QStringLiteral("name"), db::FieldType::Memo, 0, 0},
-             {QStringLiteral("definition"), db::FieldType::Memo, 0, 0}},
+            {{u"tablename"_qs, db::FieldType::Memo, 0, 0},
+             {u"position"_qs, db::FieldType::Integer, 0, 0},
+             {u"name"_qs, db::FieldType::Memo, 0, 0},
+             {u"definition"_qs, db::FieldType::Memo, 0, 0}},
             {}};
 }
 
@@ -277,17 +277,17 @@ db::Status buildInto(db::Database& db, const db::ContainerDef& def, StatusSink& 
 
 } // namespace
 
-QString containerFileName(const QString& container) { return container + QStringLiteral(".db"); }
+QString containerFileName(const QString& container) { return container + u".db"_qs; }
 
 QString containerPath(const QString& folder, const QString& container)
 {
     return db::sqliteContainerFile(folder, container);
 }
 
-QString creatingDatabaseText() { return QStringLiteral("Creating database..."); }
-QString creatingTableText(const QString& table) { return QStringLiteral("Creating table %1...").arg(table); }
-QString creatingViewText(const QString& view) { return QStringLiteral("Creating view %1...").arg(view); }
-QString finishedText() { return QStringLiteral("Finished."); }
+QString creatingDatabaseText() { return u"Creating database..."_qs; }
+QString creatingTableText(const QString& table) { return u"Creating table %1..."_qs.arg(table); }
+QString creatingViewText(const QString& view) { return u"Creating view %1..."_qs.arg(view); }
+QString finishedText() { return u"Finished."_qs; }
 
 QString fieldDefinitionText(const db::FieldDef& field) { return typeText(field); }
 
@@ -301,7 +301,7 @@ db::Result<QHash<QString, QString>> recordedFieldDefinitions(db::Database& db, c
     if (!*catalogued)
         return definitions;
     // The catalogue of a container built earlier, which the description attached with it may not hold.
-    auto read = db.prepare(QStringLiteral("SELECT name, definition FROM %1 WHERE upper(tablename) = upper(?)")
+    auto read = db.prepare(u"SELECT name, definition FROM %1 WHERE upper(tablename) = upper(?)"_qs
                                .arg(db.qualifiedTable(container, QString::fromLatin1(kFieldCatalogue))));
     if (!read)
         return read.error();
@@ -325,29 +325,29 @@ QString viewDefinitionText(const db::ViewDef& view)
     for (const db::ViewColumn& c : view.columns) {
         QString item = c.name;
         if (!c.baseField.isEmpty() && c.baseField.compare(c.name, Qt::CaseInsensitive) != 0)
-            item += QStringLiteral(" <- ") + c.baseField;
+            item += u" <- "_qs + c.baseField;
         if (c.declaredType)
-            item += QStringLiteral(" as ") + typeText(*c.declaredType);
+            item += u" as "_qs + typeText(*c.declaredType);
         if (c.key)
-            item += QStringLiteral(" key");
+            item += u" key"_qs;
         if (c.updatable)
-            item += QStringLiteral(" updatable");
+            item += u" updatable"_qs;
         columns << item;
     }
     QStringList order;
     for (const db::OrderTerm& t : view.order)
-        order << (t.descending ? t.field + QStringLiteral(" desc") : t.field);
+        order << (t.descending ? t.field + u" desc"_qs : t.field);
     QStringList lines;
-    lines << QStringLiteral("on ") + view.baseTable;
+    lines << u"on "_qs + view.baseTable;
     if (!view.from.isEmpty())
-        lines << QStringLiteral("from ") + view.from;
-    lines << QStringLiteral("columns ") + columns.join(QStringLiteral(", "));
+        lines << u"from "_qs + view.from;
+    lines << u"columns "_qs + columns.join(u", "_qs);
     if (!view.filter.isEmpty())
-        lines << QStringLiteral("where ") + view.filter;
+        lines << u"where "_qs + view.filter;
     if (!order.isEmpty())
-        lines << QStringLiteral("order ") + order.join(QStringLiteral(", "));
+        lines << u"order "_qs + order.join(u", "_qs);
     if (view.sendsChanges)
-        lines << QStringLiteral("sends");
+        lines << u"sends"_qs;
     return lines.join(u'\n');
 }
 
@@ -439,7 +439,7 @@ db::Status StagedContainer::place()
 {
     if (!db_)
         throw std::logic_error("StagedContainer::place: nothing to place");
-    const QString step = QStringLiteral("%1 -> %2").arg(shortName(staging_), shortName(target_));
+    const QString step = u"%1 -> %2"_qs.arg(shortName(staging_), shortName(target_));
     if (db::Status s = db_->detach(container_.name); !s)
         return stepFailure(container_.name, step, s.error());
     if (db::Status s = db_->replaceStorage(staging_, target_); !s) {

@@ -78,7 +78,7 @@ db::Status moveContainer(db::Database& from, db::Database& to, const db::Contain
     if (!differences)
         return differences.error();
     if (!differences->isEmpty())
-        return moveFailure(QCoreApplication::translate("schema::data_move", "資料庫 %1 複製後與原資料不符:%2").arg(def.name, differences->join(QStringLiteral("; "))));
+        return moveFailure(QCoreApplication::translate("schema::data_move", "資料庫 %1 複製後與原資料不符:%2").arg(def.name, differences->join(u"; "_qs)));
     if (db::Status s = staged->place(); !s)
         return s;
     status.show(finishedText());
@@ -91,11 +91,11 @@ db::Status moveContainer(db::Database& from, db::Database& to, const db::Contain
 // sets a path of its own; a role's own setting still overrides this one.
 db::Status setSearchPath(const db::ServerSetting& server)
 {
-    auto connection = db::ServerConnection::open(server, {}, QStringLiteral("move_data"));
+    auto connection = db::ServerConnection::open(server, {}, u"move_data"_qs);
     if (!connection)
         return connection.error();
-    auto set = (*connection)->execute(QStringLiteral("DO $$BEGIN EXECUTE format('ALTER DATABASE %I SET search_path = "
-                                                     "\"$user\", public, deruriro', current_database()); END$$"),
+    auto set = (*connection)->execute(u"DO $$BEGIN EXECUTE format('ALTER DATABASE %I SET search_path = "
+                                                     "\"$user\", public, deruriro', current_database()); END$$"_qs,
                                       {});
     if (!set)
         return moveFailure(QCoreApplication::translate("schema::data_move", "無法設定資料庫的搜尋路徑 (需資料庫擁有者):%1")

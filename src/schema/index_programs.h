@@ -10,8 +10,8 @@
 
 namespace deruriro::schema {
 
-inline const QString kAttendanceDatabase = QStringLiteral("VK");
-inline const QString kPersonnelDatabase = QStringLiteral("RZ");
+inline const QString kAttendanceDatabase = u"VK"_qs;
+inline const QString kPersonnelDatabase = u"RZ"_qs;
 
 // Builds VK in `dataFolder`: 21 tables, their tags and 37 views, 60 status texts.
 db::Status _indexvk(db::Database& db, const QString& dataFolder, StatusSink& status, core::DateFormat dateFormat);

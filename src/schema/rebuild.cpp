@@ -16,7 +16,7 @@ namespace deruriro::schema {
 namespace {
 
 // The name under which the source is attached while its rows are read.
-const QString kSourceName = QStringLiteral("_SOURCE");
+const QString kSourceName = u"_SOURCE"_qs;
 
 db::Error failure(db::ErrorKind kind, const QString& message, const QString& detail = {})
 {
@@ -94,14 +94,14 @@ db::Status reloadTable(db::Database& db, db::Transaction& tx, db::Database& sour
     }
     // A source that shares no field with the table still gives its rows, blank.
     if (select.isEmpty())
-        select << QStringLiteral("0");
+        select << u"0"_qs;
 
     auto inserter = db.prepareInsert(container, table.name, fieldNames.isEmpty() ? QStringList{} : fieldNames);
     if (!inserter)
         return inserter.error();
     const std::vector<db::FieldDef>& targets = inserter->fields();
     // The source's columns as it stores them, which its description need not match.
-    auto read = source.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+    auto read = source.prepare(u"SELECT %1 FROM %2 ORDER BY %3"_qs
                                    .arg(select.join(u','), source.qualifiedTable(sourceName, table.name),
                                         source.dialect().entryOrderSql(hasRowId)));
     if (!read)

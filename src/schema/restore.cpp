@@ -12,7 +12,7 @@
 namespace deruriro::schema {
 namespace {
 
-QString sourceName(const db::ContainerDef& def) { return QStringLiteral("_RESTORE_") + def.name; }
+QString sourceName(const db::ContainerDef& def) { return u"_RESTORE_"_qs + def.name; }
 
 db::Error restoreFailure(const QString& container, const db::Error& cause)
 {

@@ -26,7 +26,7 @@ using db::ViewDef;
 
 QString SchemaError::text() const
 {
-    return QStringLiteral("line %1: %2").arg(line).arg(message);
+    return u"line %1: %2"_qs.arg(line).arg(message);
 }
 
 QString ParseResult::errorText() const
@@ -44,7 +44,7 @@ constexpr int kMaxNumericWidth = 20;
 
 bool isIdentifier(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression re(u"^[A-Za-z_][A-Za-z0-9_]*$"_qs);
     return re.match(s).hasMatch();
 }
 
@@ -83,11 +83,11 @@ QString stripComment(const QString& line)
 std::optional<FieldDef> parseType(const QString& raw, QString* why)
 {
     QString s = raw;
-    s.remove(QRegularExpression(QStringLiteral("\\s")));
-    static const QRegularExpression re(QStringLiteral("^([A-Z])(?:\\((\\d{1,3})(?:,(\\d{1,2}))?\\))?$"));
+    s.remove(QRegularExpression(u"\\s"_qs));
+    static const QRegularExpression re(u"^([A-Z])(?:\\((\\d{1,3})(?:,(\\d{1,2}))?\\))?$"_qs);
     const QRegularExpressionMatch m = re.match(s);
     if (!m.hasMatch()) {
-        *why = QStringLiteral("cannot read the type '%1'").arg(raw.trimmed());
+        *why = u"cannot read the type '%1'"_qs.arg(raw.trimmed());
         return std::nullopt;
     }
     const QChar letter = m.captured(1).at(0);
@@ -97,26 +97,26 @@ std::optional<FieldDef> parseType(const QString& raw, QString* why)
     switch (letter.unicode()) {
     case 'C':
         if (!hasWidth || hasDecimals) {
-            *why = QStringLiteral("type C needs one width, as in C(10)");
+            *why = u"type C needs one width, as in C(10)"_qs;
             return std::nullopt;
         }
         f.type = FieldType::Character;
         f.width = m.captured(2).toInt();
         if (f.width < 1 || f.width > kMaxCharWidth) {
-            *why = QStringLiteral("width of C must be 1 to %1").arg(kMaxCharWidth);
+            *why = u"width of C must be 1 to %1"_qs.arg(kMaxCharWidth);
             return std::nullopt;
         }
         return f;
     case 'N':
         if (!hasWidth) {
-            *why = QStringLiteral("type N needs a width, as in N(5) or N(5,1)");
+            *why = u"type N needs a width, as in N(5) or N(5,1)"_qs;
             return std::nullopt;
         }
         f.type = FieldType::Numeric;
         f.width = m.captured(2).toInt();
         f.decimals = hasDecimals ? m.captured(3).toInt() : 0;
         if (f.width < 1 || f.width > kMaxNumericWidth || f.decimals >= f.width) {
-            *why = QStringLiteral("N(%1,%2) is not a width 1 to %3 with fewer decimals than width")
+            *why = u"N(%1,%2) is not a width 1 to %3 with fewer decimals than width"_qs
                        .arg(f.width).arg(f.decimals).arg(kMaxNumericWidth);
             return std::nullopt;
         }
@@ -130,11 +130,11 @@ std::optional<FieldDef> parseType(const QString& raw, QString* why)
     };
     const auto it = plain.find(letter);
     if (it == plain.end()) {
-        *why = QStringLiteral("cannot read the type '%1'").arg(raw.trimmed());
+        *why = u"cannot read the type '%1'"_qs.arg(raw.trimmed());
         return std::nullopt;
     }
     if (hasWidth) {
-        *why = QStringLiteral("type %1 takes no width").arg(letter);
+        *why = u"type %1 takes no width"_qs.arg(letter);
         return std::nullopt;
     }
     f.type = *it;
@@ -151,8 +151,8 @@ bool isDate(FieldType t) { return t == FieldType::Date || t == FieldType::DateTi
 bool isSqlWord(const QString& word)
 {
     static const QSet<QString> words = {
-        QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("not"), QStringLiteral("is"),
-        QStringLiteral("null"), QStringLiteral("like"), QStringLiteral("between"), QStringLiteral("in"),
+        u"and"_qs, u"or"_qs, u"not"_qs, u"is"_qs,
+        u"null"_qs, u"like"_qs, u"between"_qs, u"in"_qs,
     };
     return words.contains(word.toLower());
 }
@@ -220,7 +220,7 @@ ParseResult Parser::run(const QString& text)
         const QString line = stripComment(lines[i]).trimmed();
         if (line.isEmpty())
             continue;
-        static const QRegularExpression blank(QStringLiteral("\\s"));
+        static const QRegularExpression blank(u"\\s"_qs);
         const qsizetype space = line.indexOf(blank);
         const QString keyword = space < 0 ? line : line.left(space);
         const QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
@@ -228,14 +228,14 @@ ParseResult Parser::run(const QString& text)
     }
     finishBlock();
     if (!haveContainer_)
-        error(1, QStringLiteral("the file does not begin with 'container <NAME>'"));
+        error(1, u"the file does not begin with 'container <NAME>'"_qs);
 
     for (const ViewRef& ref : viewRefs_) {
         const ViewDef* v = result_.container.view(ref.view);
         if (!v)
-            error(ref.line, QStringLiteral("filter names the view '%1', which is not defined").arg(ref.view));
+            error(ref.line, u"filter names the view '%1', which is not defined"_qs.arg(ref.view));
         else if (!findColumn(*v, ref.field))
-            error(ref.line, QStringLiteral("filter names '%1.%2', a column the view lacks").arg(ref.view, ref.field));
+            error(ref.line, u"filter names '%1.%2', a column the view lacks"_qs.arg(ref.view, ref.field));
     }
     std::stable_sort(result_.errors.begin(), result_.errors.end(),
                      [](const SchemaError& a, const SchemaError& b) { return a.line < b.line; });
@@ -248,11 +248,11 @@ void Parser::statement(int line, const QString& keyword, const QString& rest)
         finishBlock();
         block_ = Block::None;
         if (haveContainer_) {
-            error(line, QStringLiteral("a second 'container' line"));
+            error(line, u"a second 'container' line"_qs);
         } else if (!result_.container.tables.empty()) {
-            error(line, QStringLiteral("'container' must come before every table"));
+            error(line, u"'container' must come before every table"_qs);
         } else if (!isIdentifier(rest)) {
-            error(line, QStringLiteral("'container' needs one name"));
+            error(line, u"'container' needs one name"_qs);
         } else {
             result_.container.name = rest;
             haveContainer_ = true;
@@ -260,7 +260,7 @@ void Parser::statement(int line, const QString& keyword, const QString& rest)
         return;
     }
     if (!haveContainer_ && (keyword == u"table" || keyword == u"view")) {
-        error(line, QStringLiteral("the file does not begin with 'container <NAME>'"));
+        error(line, u"the file does not begin with 'container <NAME>'"_qs);
         haveContainer_ = true; // said once
     }
     if (keyword == u"table") {
@@ -285,19 +285,19 @@ void Parser::statement(int line, const QString& keyword, const QString& rest)
     case Block::None:
         break;
     }
-    error(line, QStringLiteral("unknown keyword '%1'").arg(keyword));
+    error(line, u"unknown keyword '%1'"_qs.arg(keyword));
 }
 
 void Parser::startTable(int line, const QString& rest)
 {
     table_ = TableDef{};
     if (!isIdentifier(rest)) {
-        error(line, QStringLiteral("'table' needs one name"));
+        error(line, u"'table' needs one name"_qs);
         block_ = Block::Skip;
         return;
     }
     if (tableNamed(rest)) {
-        error(line, QStringLiteral("duplicate table '%1'").arg(rest));
+        error(line, u"duplicate table '%1'"_qs.arg(rest));
         block_ = Block::Skip;
         return;
     }
@@ -313,15 +313,15 @@ void Parser::tableLine(int line, const QString& keyword, const QString& rest)
         return;
     }
     if (rest.isEmpty()) {
-        error(line, QStringLiteral("unknown keyword '%1'").arg(keyword));
+        error(line, u"unknown keyword '%1'"_qs.arg(keyword));
         return;
     }
     if (!isIdentifier(keyword)) {
-        error(line, QStringLiteral("'%1' is not a field name").arg(keyword));
+        error(line, u"'%1' is not a field name"_qs.arg(keyword));
         return;
     }
     if (sameName(keyword, rowIdName())) {
-        error(line, QStringLiteral("'%1' is the hidden row id and cannot be a field").arg(keyword));
+        error(line, u"'%1' is the hidden row id and cannot be a field"_qs.arg(keyword));
         return;
     }
     QString why;
@@ -331,11 +331,11 @@ void Parser::tableLine(int line, const QString& keyword, const QString& rest)
         return;
     }
     if (findField(table_, keyword)) {
-        error(line, QStringLiteral("duplicate field '%1' in table %2").arg(keyword, table_.name));
+        error(line, u"duplicate field '%1' in table %2"_qs.arg(keyword, table_.name));
         return;
     }
     if (!table_.tags.empty()) {
-        error(line, QStringLiteral("field '%1' follows a tag; fields come first").arg(keyword));
+        error(line, u"field '%1' follows a tag; fields come first"_qs.arg(keyword));
         return;
     }
     f->name = keyword;
@@ -347,17 +347,17 @@ void Parser::parseTag(int line, const QString& rest)
     const qsizetype colon = rest.indexOf(u':');
     const QString name = colon < 0 ? rest : rest.left(colon).trimmed();
     if (colon < 0 || !isIdentifier(name)) {
-        error(line, QStringLiteral("a tag is written 'tag <name>: <field>, ...'"));
+        error(line, u"a tag is written 'tag <name>: <field>, ...'"_qs);
         return;
     }
     for (const TagDef& t : table_.tags)
         if (sameName(t.name, name)) {
-            error(line, QStringLiteral("duplicate tag '%1' in table %2").arg(name, table_.name));
+            error(line, u"duplicate tag '%1' in table %2"_qs.arg(name, table_.name));
             return;
         }
     TagDef tag;
     tag.name = name;
-    static const QRegularExpression partRe(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\s+as\\s+(.+))?$"));
+    static const QRegularExpression partRe(u"^([A-Za-z_][A-Za-z0-9_]*)(?:\\s+as\\s+(.+))?$"_qs);
     // Split on commas outside parentheses: N(w,d) holds one of its own.
     QStringList parts;
     {
@@ -380,19 +380,19 @@ void Parser::parseTag(int line, const QString& rest)
     for (const QString& part : parts) {
         const QRegularExpressionMatch m = partRe.match(part);
         if (!m.hasMatch()) {
-            error(line, QStringLiteral("cannot read the tag part '%1'").arg(part));
+            error(line, u"cannot read the tag part '%1'"_qs.arg(part));
             return;
         }
         const FieldDef* field = findField(table_, m.captured(1));
         if (!field) {
-            error(line, QStringLiteral("tag '%1' names '%2', a field table %3 lacks")
+            error(line, u"tag '%1' names '%2', a field table %3 lacks"_qs
                             .arg(name, m.captured(1), table_.name));
             return;
         }
         TagPart p;
         p.field = field->name;
         QString conversion = m.captured(2);
-        conversion.remove(QRegularExpression(QStringLiteral("\\s")));
+        conversion.remove(QRegularExpression(u"\\s"_qs));
         if (conversion.isEmpty()) {
             if (field->type == FieldType::Character) {
                 p.conversion = KeyConversion::Trimmed;
@@ -401,12 +401,12 @@ void Parser::parseTag(int line, const QString& rest)
             } else if (isDate(field->type)) {
                 p.conversion = KeyConversion::DateYmd;    // calendar order, as a date key sorts
             } else {
-                error(line, QStringLiteral("tag '%1' cannot hold the field '%2' of that type").arg(name, field->name));
+                error(line, u"tag '%1' cannot hold the field '%2' of that type"_qs.arg(name, field->name));
                 return;
             }
         } else if (conversion == u"DTOS" || conversion == u"DTOC") {
             if (!isDate(field->type)) {
-                error(line, QStringLiteral("tag '%1': %2 needs a date field, '%3' is not one")
+                error(line, u"tag '%1': %2 needs a date field, '%3' is not one"_qs
                                 .arg(name, conversion, field->name));
                 return;
             }
@@ -416,11 +416,11 @@ void Parser::parseTag(int line, const QString& rest)
             const std::optional<FieldDef> as = conversion.startsWith(u'N') ? parseType(conversion, &why)
                                                                              : std::nullopt;
             if (!as) {
-                error(line, QStringLiteral("tag '%1': unknown key conversion '%2'").arg(name, m.captured(2).trimmed()));
+                error(line, u"tag '%1': unknown key conversion '%2'"_qs.arg(name, m.captured(2).trimmed()));
                 return;
             }
             if (!isNumeric(field->type)) {
-                error(line, QStringLiteral("tag '%1': %2 needs a numeric field, '%3' is not one")
+                error(line, u"tag '%1': %2 needs a numeric field, '%3' is not one"_qs
                                 .arg(name, conversion, field->name));
                 return;
             }
@@ -437,14 +437,14 @@ void Parser::startView(int line, const QString& rest)
 {
     view_ = PendingView{};
     view_.line = line;
-    const QStringList words = rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words = rest.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts);
     if (words.size() != 3 || words[1] != u"on" || !isIdentifier(words[0]) || !isIdentifier(words[2])) {
-        error(line, QStringLiteral("a view is written 'view <NAME> on <TABLE>'"));
+        error(line, u"a view is written 'view <NAME> on <TABLE>'"_qs);
         block_ = Block::Skip;
         return;
     }
     if (result_.container.view(words[0])) {
-        error(line, QStringLiteral("duplicate view '%1'").arg(words[0]));
+        error(line, u"duplicate view '%1'"_qs.arg(words[0]));
         block_ = Block::Skip;
         return;
     }
@@ -453,7 +453,7 @@ void Parser::startView(int line, const QString& rest)
         if (sameName(tables[i].name, words[2]))
             view_.baseIndex = i;
     if (view_.baseIndex < 0) {
-        error(line, QStringLiteral("view '%1' is over '%2', a table not defined before it").arg(words[0], words[2]));
+        error(line, u"view '%1' is over '%2', a table not defined before it"_qs.arg(words[0], words[2]));
         block_ = Block::Skip;
         return;
     }
@@ -466,11 +466,11 @@ void Parser::viewLine(int line, const QString& keyword, const QString& rest)
 {
     auto once = [&](ListLine& slot) {
         if (slot.line != 0) {
-            error(line, QStringLiteral("a second '%1' line in view %2").arg(keyword, view_.def.name));
+            error(line, u"a second '%1' line in view %2"_qs.arg(keyword, view_.def.name));
             return;
         }
         if (rest.isEmpty()) {
-            error(line, QStringLiteral("'%1' needs a value").arg(keyword));
+            error(line, u"'%1' needs a value"_qs.arg(keyword));
             return;
         }
         slot = {line, rest};
@@ -487,15 +487,15 @@ void Parser::viewLine(int line, const QString& keyword, const QString& rest)
         once(view_.key);
     } else if (keyword == u"sends") {
         if (!rest.isEmpty())
-            error(line, QStringLiteral("'sends' takes no value"));
+            error(line, u"'sends' takes no value"_qs);
         else if (view_.sends)
-            error(line, QStringLiteral("a second 'sends' line in view %1").arg(view_.def.name));
+            error(line, u"a second 'sends' line in view %1"_qs.arg(view_.def.name));
         view_.sends = true;
     } else if (keyword == u"column") {
-        static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\s+as\\s+(.+)$"));
+        static const QRegularExpression re(u"^([A-Za-z_][A-Za-z0-9_]*)\\s+as\\s+(.+)$"_qs);
         const QRegularExpressionMatch m = re.match(rest);
         if (!m.hasMatch()) {
-            error(line, QStringLiteral("a declared type is written 'column <name> as <type>'"));
+            error(line, u"a declared type is written 'column <name> as <type>'"_qs);
             return;
         }
         QString why;
@@ -507,7 +507,7 @@ void Parser::viewLine(int line, const QString& keyword, const QString& rest)
         type->name = m.captured(1);
         view_.overrides.push_back({line, m.captured(1), *type});
     } else {
-        error(line, QStringLiteral("unknown keyword '%1'").arg(keyword));
+        error(line, u"unknown keyword '%1'"_qs.arg(keyword));
     }
 }
 
@@ -521,17 +521,17 @@ std::optional<QString> Parser::resolveField(const PendingView& pv, const QString
         table = tableNamed(ref.left(dot));
         name = ref.mid(dot + 1);
         if (!table) {
-            error(line, QStringLiteral("'%1' names a table that is not defined").arg(ref));
+            error(line, u"'%1' names a table that is not defined"_qs.arg(ref));
             return std::nullopt;
         }
         if (table != &base && pv.from.line == 0) {
-            error(line, QStringLiteral("'%1' names another table, but view %2 has no 'from'").arg(ref, pv.def.name));
+            error(line, u"'%1' names another table, but view %2 has no 'from'"_qs.arg(ref, pv.def.name));
             return std::nullopt;
         }
     }
     const FieldDef* f = findField(*table, name);
     if (!f) {
-        error(line, QStringLiteral("'%1' is not a field of table %2").arg(name, table->name));
+        error(line, u"'%1' is not a field of table %2"_qs.arg(name, table->name));
         return std::nullopt;
     }
     return table == &base ? f->name : table->name + u'.' + f->name;
@@ -555,7 +555,7 @@ void Parser::checkFilter(const PendingView& pv)
             qsizetype j = i + 1;
             for (;; ++j) {
                 if (j >= s.size()) {
-                    error(line, QStringLiteral("filter has an unclosed quote"));
+                    error(line, u"filter has an unclosed quote"_qs);
                     return;
                 }
                 if (s[j] == u'\'') {
@@ -574,7 +574,7 @@ void Parser::checkFilter(const PendingView& pv)
                 const qsizetype k = identAt(j + 1);
                 const QString second = s.mid(j + 1, k - j - 1);
                 if (!isIdentifier(first) || !isIdentifier(second)) {
-                    error(line, QStringLiteral("cannot read the parameter '%1'").arg(s.mid(i, k - i)));
+                    error(line, u"cannot read the parameter '%1'"_qs.arg(s.mid(i, k - i)));
                     return;
                 }
                 viewRefs_.push_back({line, first, second});
@@ -582,7 +582,7 @@ void Parser::checkFilter(const PendingView& pv)
             } else if (sameName(first, u"pKeyvalue"_qs) || sameName(first, u"pkeyvalue2"_qs)) {
                 i = j;
             } else {
-                error(line, QStringLiteral("unknown parameter '?%1'").arg(first));
+                error(line, u"unknown parameter '?%1'"_qs.arg(first));
                 return;
             }
         } else if (c.isLetter() || c == u'_') {
@@ -603,7 +603,7 @@ void Parser::checkFilter(const PendingView& pv)
         } else if (QStringView(u"=<>!()+-*/%|,").contains(c)) {
             ++i;
         } else {
-            error(line, QStringLiteral("filter holds '%1', which a condition never needs").arg(c));
+            error(line, u"filter holds '%1', which a condition never needs"_qs.arg(c));
             return;
         }
     }
@@ -618,25 +618,25 @@ void Parser::finishView(PendingView& pv)
         v.from = pv.from.text;
         // The source names its tables after FROM-less start and after each JOIN; each must exist.
         static const QRegularExpression tableRe(
-            QStringLiteral("(?:^|\\bjoin\\s+)([A-Za-z_][A-Za-z0-9_]*)"), QRegularExpression::CaseInsensitiveOption);
+            u"(?:^|\\bjoin\\s+)([A-Za-z_][A-Za-z0-9_]*)"_qs, QRegularExpression::CaseInsensitiveOption);
         auto it = tableRe.globalMatch(pv.from.text);
         bool first = true;
         while (it.hasNext()) {
             const QString name = it.next().captured(1);
             if (first && !sameName(name, base.name))
-                error(pv.from.line, QStringLiteral("'from' must begin with the view's table %1").arg(base.name));
+                error(pv.from.line, u"'from' must begin with the view's table %1"_qs.arg(base.name));
             else if (!tableNamed(name))
-                error(pv.from.line, QStringLiteral("'from' names '%1', a table not defined before it").arg(name));
+                error(pv.from.line, u"'from' names '%1', a table not defined before it"_qs.arg(name));
             first = false;
         }
         if (pv.sends)
-            error(pv.from.line, QStringLiteral("a view that joins tables cannot send changes"));
+            error(pv.from.line, u"a view that joins tables cannot send changes"_qs);
     }
 
     // Columns: every field of the table unless listed.
     auto addColumn = [&](const QString& name, const QString& baseField, int line) {
         if (findColumn(v, name)) {
-            error(line, QStringLiteral("view %1 has the column '%2' twice").arg(v.name, name));
+            error(line, u"view %1 has the column '%2' twice"_qs.arg(v.name, name));
             return;
         }
         ViewColumn c;
@@ -658,9 +658,9 @@ void Parser::finishView(PendingView& pv)
             } else if (item.endsWith(u".*")) {
                 const TableDef* t = tableNamed(item.chopped(2));
                 if (!t)
-                    error(pv.columns.line, QStringLiteral("'%1' names a table that is not defined").arg(item));
+                    error(pv.columns.line, u"'%1' names a table that is not defined"_qs.arg(item));
                 else if (t != &base && pv.from.line == 0)
-                    error(pv.columns.line, QStringLiteral("'%1' names another table, but view %2 has no 'from'")
+                    error(pv.columns.line, u"'%1' names another table, but view %2 has no 'from'"_qs
                                                .arg(item, v.name));
                 else
                     addAllOf(*t, pv.columns.line);
@@ -675,9 +675,9 @@ void Parser::finishView(PendingView& pv)
         auto it = std::find_if(v.columns.begin(), v.columns.end(),
                                [&](const ViewColumn& c) { return sameName(c.name, o.column); });
         if (it == v.columns.end())
-            error(o.line, QStringLiteral("view %1 has no column '%2' to declare").arg(v.name, o.column));
+            error(o.line, u"view %1 has no column '%2' to declare"_qs.arg(v.name, o.column));
         else if (it->declaredType)
-            error(o.line, QStringLiteral("column '%1' is declared twice").arg(o.column));
+            error(o.line, u"column '%1' is declared twice"_qs.arg(o.column));
         else {
             it->declaredType = o.type;
             it->declaredType->name = it->name;
@@ -691,11 +691,11 @@ void Parser::finishView(PendingView& pv)
 
     if (pv.order.line != 0) {
         static const QRegularExpression termRe(
-            QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)(?:\\s+(asc|desc))?$"));
+            u"^([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)(?:\\s+(asc|desc))?$"_qs);
         for (const QString& raw : pv.order.text.split(u',')) {
             const QRegularExpressionMatch m = termRe.match(raw.trimmed());
             if (!m.hasMatch()) {
-                error(pv.order.line, QStringLiteral("cannot read the order term '%1'").arg(raw.trimmed()));
+                error(pv.order.line, u"cannot read the order term '%1'"_qs.arg(raw.trimmed()));
                 continue;
             }
             if (const std::optional<QString> ref = resolveField(pv, m.captured(1), pv.order.line))
@@ -709,9 +709,9 @@ void Parser::finishView(PendingView& pv)
             auto it = std::find_if(v.columns.begin(), v.columns.end(),
                                    [&](const ViewColumn& c) { return sameName(c.name, name); });
             if (!findField(base, name))
-                error(pv.key.line, QStringLiteral("key '%1' is not a field of table %2").arg(name, base.name));
+                error(pv.key.line, u"key '%1' is not a field of table %2"_qs.arg(name, base.name));
             else if (it == v.columns.end())
-                error(pv.key.line, QStringLiteral("key '%1' is not a column of view %2").arg(name, v.name));
+                error(pv.key.line, u"key '%1' is not a column of view %2"_qs.arg(name, v.name));
             else
                 it->key = true;
         }
@@ -720,7 +720,7 @@ void Parser::finishView(PendingView& pv)
     if (pv.sends) {
         // Without a key no stored row can be found again to update or delete.
         if (pv.key.line == 0)
-            error(pv.line, QStringLiteral("view %1 sends changes but names no key").arg(v.name));
+            error(pv.line, u"view %1 sends changes but names no key"_qs.arg(v.name));
         v.sendsChanges = true;
         for (ViewColumn& c : v.columns)
             c.updatable = true;
@@ -732,7 +732,7 @@ void Parser::finishBlock()
 {
     if (block_ == Block::Table) {
         if (table_.fields.empty())
-            error(tableLine_, QStringLiteral("table %1 has no fields").arg(table_.name));
+            error(tableLine_, u"table %1 has no fields"_qs.arg(table_.name));
         result_.container.tables.push_back(std::move(table_));
         table_ = TableDef{};
     } else if (block_ == Block::View) {
@@ -762,13 +762,13 @@ ParseResult parseSchema(const QString& text)
 
 const ContainerDef& vkSchema()
 {
-    static const ContainerDef def = loadCompiledIn(QStringLiteral(":/schema/definitions/vk.schema"));
+    static const ContainerDef def = loadCompiledIn(u":/schema/definitions/vk.schema"_qs);
     return def;
 }
 
 const ContainerDef& rzSchema()
 {
-    static const ContainerDef def = loadCompiledIn(QStringLiteral(":/schema/definitions/rz.schema"));
+    static const ContainerDef def = loadCompiledIn(u":/schema/definitions/rz.schema"_qs);
     return def;
 }
 

@@ -234,7 +234,7 @@ QList<core::Message> checkMessages(const ScheduleCheck& check, CheckReport repor
         if (report == CheckReport::DayImport) {
             QString pairs;
             for (const auto& [employee, date] : check.elsewhere)
-                pairs += u'(' + text::trimBlanks(employee) + u',' + core::formatDate(date, dateFormat) + QStringLiteral("),");
+                pairs += u'(' + text::trimBlanks(employee) + u',' + core::formatDate(date, dateFormat) + u"),"_qs;
             out << said(QCoreApplication::translate("shifts::schedule_editing", "已重覆排班%1請檢查").arg(pairs));
         } else {
             out << said(QCoreApplication::translate("shifts::schedule_editing", "當月份已匯入過，請確認"));

@@ -93,22 +93,22 @@ std::optional<BulkFillChoice> BulkFillChoice::fromText(const QString& text)
 db::Result<std::vector<ScheduleRow>> bulkFillRows(db::Database& db, const BulkFillChoice& choice,
                                                   const QDate& documentDate)
 {
-    db::Select select(db, QStringLiteral("RZ"), QStringLiteral("SALES"));
-    select.fields({QStringLiteral("salesno"), QStringLiteral("deptno"), QStringLiteral("worktype")})
-        .between(QStringLiteral("salesno"), db::Value::character(choice.firstEmployee),
+    db::Select select(db, u"RZ"_qs, u"SALES"_qs);
+    select.fields({u"salesno"_qs, u"deptno"_qs, u"worktype"_qs})
+        .between(u"salesno"_qs, db::Value::character(choice.firstEmployee),
                  db::Value::character(choice.lastEmployee))
-        .between(QStringLiteral("jobno"), db::Value::character(choice.firstGrade),
+        .between(u"jobno"_qs, db::Value::character(choice.firstGrade),
                  db::Value::character(choice.lastGrade))
-        .orderBy(QStringLiteral("salesno"));
+        .orderBy(u"salesno"_qs);
     if (documentDate.isValid())
-        select.whereAny({{QStringLiteral("leftdate"), db::Compare::Equal, db::Value::date(QDate())},
-                         {QStringLiteral("leftdate"), db::Compare::Greater, db::Value::date(documentDate)}});
+        select.whereAny({{u"leftdate"_qs, db::Compare::Equal, db::Value::date(QDate())},
+                         {u"leftdate"_qs, db::Compare::Greater, db::Value::date(documentDate)}});
     if (!text::trimRight(choice.deptno).isEmpty())
-        select.equals(QStringLiteral("deptno"), db::Value::character(choice.deptno));
+        select.equals(u"deptno"_qs, db::Value::character(choice.deptno));
     if (choice.payType >= u'1' && choice.payType <= u'4')
-        select.equals(QStringLiteral("salarytype"), db::Value::numeric(choice.payType.unicode() - u'0'));
+        select.equals(u"salarytype"_qs, db::Value::numeric(choice.payType.unicode() - u'0'));
     if (choice.punchingOnly)
-        select.equals(QStringLiteral("kclock"), db::Value::logical(true));
+        select.equals(u"kclock"_qs, db::Value::logical(true));
     std::vector<ScheduleRow> rows;
     db::Rows employees = select.rows();
     for (const db::Row& employee : employees) {

@@ -27,7 +27,7 @@ std::set<QString> check(const std::vector<Case>& cases)
 {
     std::set<QString> reached;
     for (const Case& c : cases) {
-        SCOPED_TRACE(QString("%1 %2-%3").arg(c.shift.worktype, c.start, c.end).toStdString());
+        SCOPED_TRACE(u"%1 %2-%3"_qs.arg(c.shift.worktype, c.start, c.end).toStdString());
         const auto f = ShiftDayFraction::leave().compute(c.start, c.end, &c.shift, c.options);
         EXPECT_TRUE(f.has_value());
         if (!f)
@@ -305,7 +305,7 @@ TEST(ShiftDayFraction, AVariantRunsTheSameTablesWithItsDifferences)
         {"0800", "1700", dayShift(), kTwoAndTwo, 1, "A3a"},            // every other row as it was
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QString("%1-%2").arg(c.start, c.end).toStdString());
+        SCOPED_TRACE(u"%1-%2"_qs.arg(c.start, c.end).toStdString());
         const auto f = rule.compute(c.start, c.end, &c.shift, c.options);
         ASSERT_TRUE(f);
         EXPECT_DOUBLE_EQ(f->days, c.days);

@@ -13,7 +13,7 @@ constexpr int kBrowsing = 0;
 constexpr int kAdding = 1;
 constexpr int kEditing = 3;
 
-const QString kBadTime = QStringLiteral("時間格式不合請確認(2400)");
+const QString kBadTime = u"時間格式不合請確認(2400)"_qs;
 
 struct Grid {
     shifts::ShiftCalendar shifts{{testing::sameDayShift()}, {}, {}, {}};

@@ -97,19 +97,19 @@ struct Installation {
             const db::ContainerDef def = containerDef(name);
             ASSERT_TRUE(files->attach(def, files->storageLocation(data, name)).ok());
             ASSERT_TRUE(files->createTable(name, def.tables[0]).ok());
-            ASSERT_TRUE(files->prepare(QString("INSERT INTO %1.ITEMS (code) VALUES ('STALE')").arg(name))->run().ok());
+            ASSERT_TRUE(files->prepare(u"INSERT INTO %1.ITEMS (code) VALUES ('STALE')"_qs.arg(name))->run().ok());
         }
     }
 
     void insert(const QString& container, const QString& code)
     {
-        auto stmt = db->prepare(QString("INSERT INTO %1.ITEMS (code) VALUES ('%2')").arg(container, code));
+        auto stmt = db->prepare(u"INSERT INTO %1.ITEMS (code) VALUES ('%2')"_qs.arg(container, code));
         ASSERT_TRUE(stmt.ok());
         ASSERT_TRUE(stmt->run().ok());
     }
     QStringList codes(const QString& container)
     {
-        auto stmt = db->prepare(QString("SELECT code FROM %1.ITEMS ORDER BY _rid").arg(container));
+        auto stmt = db->prepare(u"SELECT code FROM %1.ITEMS ORDER BY _rid"_qs.arg(container));
         QStringList out;
         while (stmt->next().value())
             out << stmt->text(0);
@@ -175,7 +175,7 @@ TEST_P(FolderBackup, ARestoreOfABackupOfFilesKeepsTheServerSetting)
             const db::ContainerDef def = containerDef(name);
             ASSERT_TRUE(files->attach(def, files->storageLocation(old.path(), name)).ok());
             ASSERT_TRUE(files->createTable(name, def.tables[0]).ok());
-            ASSERT_TRUE(files->prepare(QString("INSERT INTO %1.ITEMS (code) VALUES ('F%1')").arg(name))->run().ok());
+            ASSERT_TRUE(files->prepare(u"INSERT INTO %1.ITEMS (code) VALUES ('F%1')"_qs.arg(name))->run().ok());
         }
     }
     old.write(u"notes.txt"_qs, "notes of the files");

@@ -24,7 +24,7 @@ protected:
     }
     QStringList rows(const char* field)
     {
-        return db::testing::texts(*db, QStringLiteral("SELECT %1 FROM VK.SEQNO1").arg(QLatin1String(field)));
+        return db::testing::texts(*db, u"SELECT %1 FROM VK.SEQNO1"_qs.arg(QLatin1String(field)));
     }
 
     deruriro::testing::TempFolder folder;

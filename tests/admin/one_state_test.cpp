@@ -119,10 +119,10 @@ void saveDocument(db::Database& db, int doc, const QString& version)
 // The documents whose lines are not all there at the header's version, and lines without a header.
 QStringList tornDocuments(db::Database& db, const QString& vk, const QString& rz)
 {
-    return rows(db, QStringLiteral("SELECT h.docno FROM %1.HDR h WHERE "
+    return rows(db, u"SELECT h.docno FROM %1.HDR h WHERE "
                                    "(SELECT count(*) FROM %2.LINES l WHERE l.docno = h.docno AND l.version = h.version) <> %3 "
                                    "OR (SELECT count(*) FROM %2.LINES l WHERE l.docno = h.docno) <> %3 "
-                                   "UNION ALL SELECT docno FROM %2.LINES WHERE docno NOT IN (SELECT docno FROM %1.HDR)")
+                                   "UNION ALL SELECT docno FROM %2.LINES WHERE docno NOT IN (SELECT docno FROM %1.HDR)"_qs
                         .arg(vk, rz)
                         .arg(kLines));
 }

@@ -42,8 +42,8 @@ protected:
         settings.bringMarksToForm();
         setLogging(true);
         settings.set(u"_xtoday", QDate(2024, 1, 5));
-        settings.set(u"_xsysrunid", QStringLiteral("_RUNID0001"));
-        settings.set(u"_xnowuser", QStringLiteral("ADMIN"));
+        settings.set(u"_xsysrunid", u"_RUNID0001"_qs);
+        settings.set(u"_xnowuser", u"ADMIN"_qs);
     }
 
     void setLogging(bool on) { settings.setMark(u"1", 104, 1, on ? u"1" : u"0"); }
@@ -57,9 +57,9 @@ protected:
     db::Database& logDb() { return *log.connection().value(); }
     QStringList logRows(const char* fields)
     {
-        return rows(logDb(), QString("SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid").arg(fields));
+        return rows(logDb(), u"SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid"_qs.arg(fields));
     }
-    QStringList logCount() { return rows(logDb(), QString("SELECT count(*) FROM ZVLOG.syszvlog")); }
+    QStringList logCount() { return rows(logDb(), u"SELECT count(*) FROM ZVLOG.syszvlog"_qs); }
     // Bulk rows straight into the log, as many workstations would have written them.
     void fill(int count)
     {
@@ -69,7 +69,7 @@ protected:
         for (int i = 0; i < count; ++i)
             ASSERT_TRUE(insert
                             ->insert(*tx, std::vector{db::Value::date(QDate(2024, 1, 4)),
-                                                      db::Value::character(QString("員工資料%1").arg(i)),
+                                                      db::Value::character(u"員工資料%1"_qs.arg(i)),
                                                       db::Value::character("A\"1"), db::Value::memo("a,b\nc")})
                             .ok());
         ASSERT_TRUE(tx->commit().ok());
@@ -190,7 +190,7 @@ TEST_P(ChangeLogTest, TheServerEditionBindsItsValuesAndSaysSoWhenItCannotWrite)
     ScriptedSqlServer driver;
     SqlPassThrough server(settings, messages, &driver);
     settings.set(u"_xconnectionid", server.getcnt("srv", "kavro"));
-    settings.set(u"_xlog_head", QStringLiteral("HQ"));
+    settings.set(u"_xlog_head", u"HQ"_qs);
     ChangeLog remote(program, settings, clock, messages, Workstation{"PC01", "mary"}, &server, 50);
     ASSERT_EQ(remote.insertlog({"x'; drop table y;--", "", "newbtn", "", "", "", "SQL", ""}).outcome, LogOutcome::Written);
     ASSERT_EQ(driver.statements.size(), 1u);

@@ -101,9 +101,9 @@ protected:
     void setCounter(const char* field, const char* value)
     {
         take(field, u'A'); // makes the row
-        exec(*db, QString("UPDATE VK.SEQNO1 SET %1 = '%2'").arg(field, value));
+        exec(*db, u"UPDATE VK.SEQNO1 SET %1 = '%2'"_qs.arg(field, value));
     }
-    QStringList counter(const char* field) { return column(*db, QString("SELECT %1 FROM VK.SEQNO1").arg(field)); }
+    QStringList counter(const char* field) { return column(*db, u"SELECT %1 FROM VK.SEQNO1"_qs.arg(field)); }
     // Two processes take 200 numbers each (with the lift also saving each as a document).
     void twoProcessesNeverShareANumber(bool lift);
 };
@@ -283,9 +283,9 @@ TEST_P(DocumentNumberTest, ABlockIsTakenWholeOrRefusedWholeAndPassesOverNumbersI
         exec(*db, "DELETE FROM RZ.SEQNO");
         exec(*db, "DELETE FROM RZ.WKDAY");
         if (c.counter)
-            exec(*db, QString("INSERT INTO RZ.SEQNO (wkdayseqno) VALUES ('%1')").arg(c.counter));
+            exec(*db, u"INSERT INTO RZ.SEQNO (wkdayseqno) VALUES ('%1')"_qs.arg(c.counter));
         for (const QString& n : QString(c.borne).split(' ', Qt::SkipEmptyParts))
-            exec(*db, QString("INSERT INTO RZ.WKDAY (tradeno) VALUES ('%1')").arg(n));
+            exec(*db, u"INSERT INTO RZ.WKDAY (tradeno) VALUES ('%1')"_qs.arg(n));
         CounterRequest request{"seqno", "wkdayseqno", u'P', u'1', "WKDAY", "tradeno", "", ""};
         request.count = c.count;
         const auto numbers = getbotnoBlock(*db, messages, request);
@@ -324,7 +324,7 @@ TEST_P(DocumentNumberTest, StoredNumbersOfTheSerialFormLiftTheCounter)
     setCounter("setseqno", "S00042");
     // Other lengths, another prefix and a non-digit play no part; blanks around a number do not count.
     for (const char* n : {"S0012", "S001200", "T00500", "S00A99", "S 0300", "s00400", " S00120 "})
-        exec(*db, QString("INSERT INTO VK.SETTIME (tradeno) VALUES ('%1')").arg(n));
+        exec(*db, u"INSERT INTO VK.SETTIME (tradeno) VALUES ('%1')"_qs.arg(n));
     EXPECT_EQ(*lifted(u'0'), "S00121");
     EXPECT_EQ(counter("setseqno"), QStringList{"S00042"}); // a peek stores nothing
     EXPECT_EQ(*lifted(u'1'), "S00121");
@@ -363,7 +363,7 @@ TEST(DocumentNumberWorker, Takes200Numbers)
         if (lift) {
             auto tx = db->begin();
             ASSERT_TRUE(tx.ok());
-            exec(*db, QString("INSERT INTO VK.SETTIME (tradeno) VALUES ('%1')").arg(*r));
+            exec(*db, u"INSERT INTO VK.SETTIME (tradeno) VALUES ('%1')"_qs.arg(*r));
             ASSERT_TRUE(tx->commit().ok());
         }
     }
@@ -376,7 +376,7 @@ void DocumentNumberTest::twoProcessesNeverShareANumber(bool lift)
 {
     const char* field = lift ? "setseqno" : "dayseqno";
     take(field, u'D');
-    exec(*db, QString("UPDATE VK.SEQNO1 SET %1 = ''").arg(field));
+    exec(*db, u"UPDATE VK.SEQNO1 SET %1 = ''"_qs.arg(field));
     if (lift) // a number typed by hand above the counter
         exec(*db, "INSERT INTO VK.SETTIME (tradeno) VALUES ('D00100')");
     db.reset();
@@ -386,7 +386,7 @@ void DocumentNumberTest::twoProcessesNeverShareANumber(bool lift)
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DERURIRO_COUNTER_FOLDER", data.folder());
-        env.insert("DERURIRO_COUNTER_OUT", folder.file(QString("numbers%1.txt").arg(i)));
+        env.insert("DERURIRO_COUNTER_OUT", folder.file(u"numbers%1.txt"_qs.arg(i)));
         if (lift)
             env.insert("DERURIRO_COUNTER_LIFT", "1");
         p->setProcessEnvironment(env);
@@ -399,7 +399,7 @@ void DocumentNumberTest::twoProcessesNeverShareANumber(bool lift)
         QProcess& p = *workers[size_t(i)];
         ASSERT_TRUE(p.waitForFinished(120000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-        QFile file(folder.file(QString("numbers%1.txt").arg(i)));
+        QFile file(folder.file(u"numbers%1.txt"_qs.arg(i)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QStringList numbers = QString::fromUtf8(file.readAll()).split('\n');
         EXPECT_EQ(numbers.size(), 200);

@@ -201,8 +201,8 @@ protected:
     SqlPassThroughTest()
     {
         settings.bringMarksToForm();
-        settings.set(u"_xnowuser", QStringLiteral("ADMIN"));
-        settings.set(u"_xnowpwd", QStringLiteral("s3cret"));
+        settings.set(u"_xnowuser", u"ADMIN"_qs);
+        settings.set(u"_xnowpwd", u"s3cret"_qs);
     }
     int connect()
     {

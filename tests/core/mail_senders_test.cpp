@@ -40,11 +40,11 @@ TEST(MailSenders, TheServerComesFromTheSettings)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Settings settings;
-        settings.set(kSmtpServerSetting, SettingValue(QStringLiteral(" smtp.example.com ")));
+        settings.set(kSmtpServerSetting, SettingValue(u" smtp.example.com "_qs));
         settings.set(kSmtpTlsSetting, SettingValue(c.tls));
         settings.set(kSmtpPortSetting, SettingValue(c.port));
-        settings.set(kSmtpAccountSetting, SettingValue(QStringLiteral("office")));
-        settings.set(kSmtpPasswordSetting, SettingValue(QStringLiteral("sealed:1:abc")));
+        settings.set(kSmtpAccountSetting, SettingValue(u"office"_qs));
+        settings.set(kSmtpPasswordSetting, SettingValue(u"sealed:1:abc"_qs));
         const mail::SmtpServer s = smtpServerFromSettings(settings);
         EXPECT_EQ(s.host, "smtp.example.com");
         EXPECT_EQ(s.tls, c.expectedTls);
@@ -58,8 +58,8 @@ TEST(MailSenders, TheServerComesFromTheSettings)
 TEST(MailSenders, SendMailByGmailUsesTheDefaultAccountUnlessTheCallGivesOne)
 {
     Settings settings;
-    settings.set(kSmtpAccountSetting, SettingValue(QStringLiteral("office")));
-    settings.set(kSmtpPasswordSetting, SettingValue(QStringLiteral("sealed:1:abc")));
+    settings.set(kSmtpAccountSetting, SettingValue(u"office"_qs));
+    settings.set(kSmtpPasswordSetting, SettingValue(u"sealed:1:abc"_qs));
     ScriptedMessages messages;
     RecordingTransport transport;
     EXPECT_TRUE(SendMailByGmail(settings, messages, transport, "a@example.com", "b@example.com", "s", "t", ""));
@@ -122,7 +122,7 @@ TEST(MailSenders, TheBoxesSayHowTheSendWent)
     ScriptedMessages messages;
     RecordingTransport transport;
     EXPECT_TRUE(SendMailByGmail({}, messages, transport, "a@x.com", " b@x.com ", "s", "t", ""));
-    transport.answer = mail::SendFailure{67, QStringLiteral("send"), QStringLiteral("Login denied")};
+    transport.answer = mail::SendFailure{67, u"send"_qs, u"Login denied"_qs};
     EXPECT_TRUE(SendMailByGmail({}, messages, transport, "a@x.com", "b@x.com", "s", "t", ""));
     ASSERT_EQ(messages.boxes().size(), 2);
     const auto& sent = messages.boxes()[0];

@@ -15,7 +15,7 @@ TEST(MarkCatalogue, EveryEntryIsAPlaceOfItsSetAndNamedOnce)
 {
     std::set<std::tuple<char16_t, int, int>> places;
     for (const MarkEntry& e : markCatalogue()) {
-        SCOPED_TRACE(QStringLiteral("%1:%2(%3)").arg(QChar(e.set)).arg(e.position).arg(e.width).toStdString());
+        SCOPED_TRACE(u"%1:%2(%3)"_qs.arg(QChar(e.set)).arg(e.position).arg(e.width).toStdString());
         EXPECT_FALSE(Settings::markName(e.setName()).isEmpty());
         EXPECT_GE(e.position, 1);
         EXPECT_GE(e.width, 1);

@@ -22,12 +22,12 @@ Value C(const QString& s) { return Value::character(s); }
 QString shown(const std::optional<Value>& v)
 {
     if (!v)
-        return QStringLiteral("NULL");
+        return u"NULL"_qs;
     switch (v->type()) {
     case db::FieldType::Numeric:
     case db::FieldType::Integer: return QString::number(v->toNumber());
     case db::FieldType::Date: return v->toDate().toString(Qt::ISODate);
-    case db::FieldType::Logical: return v->toBool() ? QStringLiteral("t") : QStringLiteral("f");
+    case db::FieldType::Logical: return v->toBool() ? u"t"_qs : u"f"_qs;
     default: return v->toText();
     }
 }
@@ -35,7 +35,7 @@ QString shown(const std::optional<Value>& v)
 // What a workstation can do against that database behind the program's back.
 class Admin {
 public:
-    explicit Admin(const db::ServerSetting& s) : c_(db::ServerConnection::open(s, {}, QStringLiteral("admin")).value()) {}
+    explicit Admin(const db::ServerSetting& s) : c_(db::ServerConnection::open(s, {}, u"admin"_qs).value()) {}
     void run(const QString& sql, const std::vector<Value>& parameters = {})
     {
         auto r = c_->execute(sql, parameters);

@@ -137,7 +137,7 @@ struct ProgramRun {
         auto insert = db.prepareInsert("ZVLOG", "syszvlog", {"datadate", "sysname"});
         for (int i = 0; i < count; ++i)
             ASSERT_TRUE(insert->insert(*tx, std::vector{db::Value::date(QDate(2024, 1, 4)),
-                                                        db::Value::character(QString("員工資料%1").arg(i))})
+                                                        db::Value::character(u"員工資料%1"_qs.arg(i))})
                             .ok());
         ASSERT_TRUE(tx->commit().ok());
     }

@@ -107,7 +107,7 @@ struct BatchFixture {
     {
         QStringList out;
         db::Database* log = changeLog.connection().value();
-        auto stmt = log->prepare(QString("SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid").arg(fields));
+        auto stmt = log->prepare(u"SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid"_qs.arg(fields));
         punches::testing::require(stmt ? db::Status() : db::Status(stmt.error()));
         for (;;) {
             auto more = stmt->next();

@@ -58,17 +58,17 @@ struct GridFixture : ServicesFixture {
     void storeSales(std::initializer_list<std::pair<const char*, const char*>> employees)
     {
         for (const auto& [no, name] : employees)
-            exec(QString("INSERT INTO GR.SALES (salesno, salesname, deptno) VALUES ('%1', '%2', 'D1')")
+            exec(u"INSERT INTO GR.SALES (salesno, salesname, deptno) VALUES ('%1', '%2', 'D1')"_qs
                      .arg(QString::fromUtf8(no), QString::fromUtf8(name)));
     }
     // A stored document with its LN7 lines, one per employee number, numbered from 1.
     void storeLines(const char* tradeno, std::initializer_list<const char*> salesnos)
     {
-        exec(QString("INSERT INTO VK.HDR (tradeno) VALUES ('%1')").arg(tradeno));
+        exec(u"INSERT INTO VK.HDR (tradeno) VALUES ('%1')"_qs.arg(tradeno));
         int line = 0;
         for (const char* s : salesnos)
-            exec(QString("INSERT INTO GR.LN7 (tradeno, line_no, salesno, name, hours, okmk, rem) "
-                         "VALUES ('%1', %2, '%3', 'n%2', %2, 1, 'memo %2')")
+            exec(u"INSERT INTO GR.LN7 (tradeno, line_no, salesno, name, hours, okmk, rem) "
+                         "VALUES ('%1', %2, '%3', 'n%2', %2, 1, 'memo %2')"_qs
                      .arg(tradeno)
                      .arg(++line)
                      .arg(s));
@@ -76,7 +76,7 @@ struct GridFixture : ServicesFixture {
     void storeDepts(std::initializer_list<const char*> deptnos)
     {
         for (const char* d : deptnos)
-            exec(QString("INSERT INTO GR.DEPT (deptno, deptname) VALUES ('%1', 'dept %1')").arg(d));
+            exec(u"INSERT INTO GR.DEPT (deptno, deptname) VALUES ('%1', 'dept %1')"_qs.arg(d));
     }
 };
 

@@ -97,7 +97,7 @@ protected:
 
     void showButtons(const GridButtons& b) override { shown = letters(b); }
     void refresh() override { ++refreshes; }
-    QString caption() const override { return QStringLiteral("部門資料建立"); }
+    QString caption() const override { return u"部門資料建立"_qs; }
     void release() override { released = true; }
 
     db::DataSession session{*db};

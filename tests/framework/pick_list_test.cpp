@@ -164,7 +164,7 @@ class RangeStartTest : public ::testing::Test, public GridFixture {};
 TEST_F(RangeStartTest, TheSmallestAndLargestValueOfAField)
 {
     for (const char* d : {"20240515", "20240303", "20240628", "20240401"})
-        exec(QString("INSERT INTO VK.HDR (tradeno, datadate, note) VALUES ('T%1', '%1', '%2')")
+        exec(u"INSERT INTO VK.HDR (tradeno, datadate, note) VALUES ('T%1', '%1', '%2')"_qs
                  .arg(d, QString::fromUtf8(d[5] == '3' ? "丁" : "乙")));
     const auto text = [&](const char* table, const char* field, RangeStart start) {
         const db::Result<QString> t = rangeStartText(*db, table, field, start, core::DateFormat::YearMonthDay);

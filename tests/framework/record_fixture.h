@@ -46,9 +46,9 @@ struct ServicesFixture {
     void store(std::initializer_list<const char*> tradenos, int lines = 2)
     {
         for (const char* t : tradenos) {
-            exec(QString("INSERT INTO VK.HDR (tradeno, note) VALUES ('%1', 'stored %1')").arg(t));
+            exec(u"INSERT INTO VK.HDR (tradeno, note) VALUES ('%1', 'stored %1')"_qs.arg(t));
             for (int i = 1; i <= lines; ++i)
-                exec(QString("INSERT INTO VK.LN1 (tradeno, line_no, salesno) VALUES ('%1', %2, '%1-%2')").arg(t).arg(i));
+                exec(u"INSERT INTO VK.LN1 (tradeno, line_no, salesno) VALUES ('%1', %2, '%1-%2')"_qs.arg(t).arg(i));
         }
     }
     void exec(const QString& sql)
@@ -68,7 +68,7 @@ struct ServicesFixture {
     QStringList logRows(const char* fields)
     {
         return db::testing::texts(*changeLog.connection().value(),
-                                  QString("SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid").arg(fields));
+                                  u"SELECT %1 FROM ZVLOG.syszvlog ORDER BY _rid"_qs.arg(fields));
     }
 };
 
@@ -108,7 +108,7 @@ protected:
     void refresh() override { ++refreshes; }
     void focusKeyInput() override { ++keyFocuses; }
     QString keyInputValue() const override { return hdr ? hdr->value("tradeno").toText() : QString(); }
-    QString caption() const override { return QStringLiteral("測試單據"); }
+    QString caption() const override { return u"測試單據"_qs; }
     void runNewAction() override
     {
         ++newActions;

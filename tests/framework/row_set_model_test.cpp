@@ -59,7 +59,7 @@ TEST_F(RowSetModelTest, FollowsEveryChangeOfTheRowSetUnderTheModelTester)
         {"re-query for the next header", [&] { hdr.skip(); ASSERT_TRUE(lines.requery().ok()); }, 0, 0, 1, 0},
         {"append", [&] { lines.appendRow(); }, 1, 0, 0, 0},
         {"insert at the top", [&] { lines.insertRow(0); }, 1, 0, 0, 0},
-        {"a cell typed in", [&] { EXPECT_TRUE(model.setData(model.index(2, salesno), QString("S5"))); }, 0, 0, 0, 1},
+        {"a cell typed in", [&] { EXPECT_TRUE(model.setData(model.index(2, salesno), u"S5"_qs)); }, 0, 0, 0, 1},
         {"delete", [&] { lines.goTo(0); ASSERT_TRUE(lines.deleteRow().ok()); }, 0, 1, 0, 0},
         {"revert a deleted appended row: hidden already, it goes", [&] { lines.revertCurrentRow(); }, 0, 0, 0, 0},
         {"revert the appended row", [&] { lines.bottom(); lines.revertCurrentRow(); }, 0, 1, 0, 0},
@@ -137,7 +137,7 @@ TEST_F(RowSetModelTest, CellsReadAndWriteThroughTheRowSet)
         QVariant value;
     } const refused[] = {
         {"a number for a text", salesno, 5},
-        {"a text for a number", hours, QString("5")},
+        {"a text for a number", hours, u"5"_qs},
         {"a number past the field's width", hours, 123456.0},
     };
     for (const Refused& r : refused) {
@@ -146,7 +146,7 @@ TEST_F(RowSetModelTest, CellsReadAndWriteThroughTheRowSet)
     }
     EXPECT_EQ(lines.value(hours), N(7.3));
     EXPECT_EQ(lines.value(salesno), C("S3"));
-    EXPECT_FALSE(model.setData(model.index(3, salesno), QString("S9"))); // no such row
+    EXPECT_FALSE(model.setData(model.index(3, salesno), u"S9"_qs)); // no such row
 
     // A screen's display text replaces the plain one for every cell.
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);

@@ -71,7 +71,7 @@ public:
     std::optional<QString> memberName(const QString& ctmno) override
     {
         calls << "ctm " + ctmno;
-        return connected ? std::optional(QString("王小明")) : std::nullopt;
+        return connected ? std::optional(u"王小明"_qs) : std::nullopt;
     }
     void refreshScreen() override { calls << "refresh"; }
 
@@ -210,14 +210,14 @@ public:
     QString orderLineText() override { return orderLine; }
     std::optional<int> countRows(GroupKind kind, const QString& document) override
     {
-        asked << QString("count %1 %2").arg(int(kind)).arg(document.trimmed());
+        asked << u"count %1 %2"_qs.arg(int(kind)).arg(document.trimmed());
         if (!connected)
             return std::nullopt;
         return int(rows.size());
     }
     std::optional<std::vector<GroupItemRow>> firstRows(GroupKind, const QString&, int count) override
     {
-        asked << QString("rows %1").arg(count);
+        asked << u"rows %1"_qs.arg(count);
         return std::vector<GroupItemRow>(rows.begin(), rows.begin() + std::min<size_t>(size_t(count), rows.size()));
     }
     void showPage(const ItemPage& p) override { page = p; }
@@ -236,7 +236,7 @@ std::vector<GroupItemRow> itemRows(int count)
 {
     std::vector<GroupItemRow> rows;
     for (int i = 1; i <= count; ++i)
-        rows.push_back({100 + i, QString("口味%1").arg(i), i * 5.0, 0, {}, 0});
+        rows.push_back({100 + i, u"口味%1"_qs.arg(i), i * 5.0, 0, {}, 0});
     return rows;
 }
 
@@ -246,7 +246,7 @@ TEST(GroupTile, FillsTheFirstPageAndShowsThePageButtonOnlyWhenThereIsMore)
     FakeGroupHost host;
     host.rows = itemRows(30);
     ASSERT_TRUE(fillItemPage(GroupKind::Flavours, "F01", host, false, messages));
-    EXPECT_EQ(host.current, QString("F01").leftJustified(20));
+    EXPECT_EQ(host.current, u"F01"_qs.leftJustified(20));
     EXPECT_EQ(host.asked, (QStringList{"count 0 F01", "rows 9"}));
     EXPECT_EQ(host.firstKey, 101);
     ASSERT_EQ(host.page.buttons.size(), 10u);
@@ -254,7 +254,7 @@ TEST(GroupTile, FillsTheFirstPageAndShowsThePageButtonOnlyWhenThereIsMore)
         const ItemButton& b = host.page.buttons[size_t(i)];
         EXPECT_TRUE(b.visible);
         EXPECT_EQ(b.key, 101 + i);
-        EXPECT_EQ(b.caption, QString("口味%1").arg(i + 1));
+        EXPECT_EQ(b.caption, u"口味%1"_qs.arg(i + 1));
         EXPECT_EQ(b.price, (i + 1) * 5.0);
         EXPECT_EQ(b.mode, 1);
         EXPECT_EQ(b.fontName, "標楷體");
@@ -288,7 +288,7 @@ TEST(GroupTile, ChosenItemsAndTheirQuantitiesComeFromTheOrderLine)
     const QString doc = "S01";
     // Entries of 35 characters: document (20), row key right-aligned (10), quantity (5).
     host.orderLine = chosenEntry(doc, 102) + "    2" + chosenEntry("S99", 103) + "    7";
-    EXPECT_EQ(chosenEntry(doc, 102), QString("S01").leftJustified(20) + QString("102").rightJustified(10));
+    EXPECT_EQ(chosenEntry(doc, 102), u"S01"_qs.leftJustified(20) + u"102"_qs.rightJustified(10));
 
     ASSERT_TRUE(fillItemPage(GroupKind::SetMeals, doc, host, false, messages));
     EXPECT_EQ(host.asked.first(), "count 1 S01");

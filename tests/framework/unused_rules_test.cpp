@@ -127,7 +127,7 @@ TEST_F(UdfButton, AMissingOrFailingProgramIsSaidAndNothingElseHappens)
     for (const char* name : {"Button1", "Broken", "Plain"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(runUdfProgram(launcher, messages, prg(), folder.path(), name));
-        EXPECT_EQ(messages.boxTexts().last(), QString("程式檔%1_click未建立,請先建立!").arg(name));
+        EXPECT_EQ(messages.boxTexts().last(), u"程式檔%1_click未建立,請先建立!"_qs.arg(name));
         EXPECT_EQ(messages.boxes().last().icon, core::MessageIcon::Stop);
     }
     const deruriro::testing::EnglishTexts english; // the text has no English: it stays Chinese

@@ -16,7 +16,7 @@ protected:
     void storeEmployees(std::initializer_list<const char*> numbers)
     {
         for (const char* no : numbers) {
-            auto stmt = db->prepare(QString("INSERT INTO RZ.PERS (salesno, salesname) VALUES ('%1', 'n')").arg(no));
+            auto stmt = db->prepare(u"INSERT INTO RZ.PERS (salesno, salesname) VALUES ('%1', 'n')"_qs.arg(no));
             ASSERT_TRUE(stmt.ok());
             ASSERT_TRUE(stmt->run().ok());
         }

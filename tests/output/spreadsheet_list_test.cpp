@@ -62,10 +62,10 @@ class ListTest : public ::testing::Test {
 protected:
     ListTest()
     {
-        settings.set(u"_xtitle", core::SettingValue(QStringLiteral("  德如股份有限公司 ")));
-        settings.set(u"_xaddress", core::SettingValue(QStringLiteral("台北市中山路1號 ")));
-        settings.set(u"_xtel", core::SettingValue(QStringLiteral("02-1234")));
-        settings.set(u"_xfax", core::SettingValue(QStringLiteral("02-5678")));
+        settings.set(u"_xtitle", core::SettingValue(u"  德如股份有限公司 "_qs));
+        settings.set(u"_xaddress", core::SettingValue(u"台北市中山路1號 "_qs));
+        settings.set(u"_xtel", core::SettingValue(u"02-1234"_qs));
+        settings.set(u"_xfax", core::SettingValue(u"02-5678"_qs));
         settings.set(u"_xtoday", core::SettingValue(QDate(2024, 1, 5)));
         settings.set(u"_xsysmark", core::SettingValue(QString(500, u' ')));
     }
@@ -449,7 +449,7 @@ TEST_F(ListTest, GroupsBlankTheirLeadingColumnsAndSumEveryRoundedRecord)
     QStringList keysAtSubtotal;
     hooks.hooks["sub"] = [&](SpreadsheetList& l) {
         // The pointer already stands on the next group's first record (or past the last).
-        keysAtSubtotal << (records.atEnd() ? QString("end") : records.evaluate("g")->toText());
+        keysAtSubtotal << (records.atEnd() ? u"end"_qs : records.evaluate("g")->toText());
         return l.eprint_s();
     };
     hooks.hooks["mark"] = [&](SpreadsheetList& l) {

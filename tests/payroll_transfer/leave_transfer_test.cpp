@@ -48,13 +48,13 @@ public:
         QStringList marked;
         for (const StoredRow& r : stored("VK", "SRITEM", {"srno", "line_no"}))
             if (r.at("clsmark").toNumber() == 1)
-                marked << QStringLiteral("%1/%2").arg(r.at("srno").toText()).arg(r.at("line_no").toNumber());
+                marked << u"%1/%2"_qs.arg(r.at("srno").toText()).arg(r.at("line_no").toNumber());
         return marked;
     }
     std::vector<QStringList> everything()
     {
         std::vector<QStringList> all = everythingButTheCounter();
-        const auto r = rows(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+        const auto r = rows(u"SELECT * FROM %1 ORDER BY %2"_qs
                                 .arg(db->qualifiedTable("VK", "SRITEM"), QLatin1String(db::kRowIdColumn)));
         all.insert(all.end(), r.begin(), r.end());
         return all;
@@ -247,7 +247,7 @@ public:
         QStringList marked;
         for (const StoredRow& r : stored("VK", "DAYITEM", {"tradeno", "line_no"}))
             if (r.at("clsmark").toNumber() == 1)
-                marked << QStringLiteral("%1/%2").arg(r.at("tradeno").toText()).arg(r.at("line_no").toNumber());
+                marked << u"%1/%2"_qs.arg(r.at("tradeno").toText()).arg(r.at("line_no").toNumber());
         return marked;
     }
     TransferRequest cancelRequest(bool leaveOnly)

@@ -18,7 +18,7 @@ protected:
 
     qint64 rowIdOf(const char* table, const char* where)
     {
-        return rows(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+        return rows(u"SELECT %1 FROM %2 WHERE %3"_qs
                         .arg(QLatin1String(db::kRowIdColumn), db->qualifiedTable("VK", table), QLatin1String(where)))
             .at(0)
             .at(0)
@@ -31,7 +31,7 @@ TEST_P(SettlementStoreTest, TheAttendanceLinesOfThePeriodInEntryOrder)
     QStringList fields{"tradeno", "line_no", "salesno", "datadate", "worktype", "holdchk", "sttime", "endtime",
                        "addno",   "lateno",  "leftno",  "clsmark",  "deptno"};
     for (int n = 1; n <= 20; ++n)
-        fields << QStringLiteral("pnote%1").arg(n);
+        fields << u"pnote%1"_qs.arg(n);
     std::vector<std::vector<db::Value>> lines;
     for (const auto& [number, date] : {std::pair{"D00002", day(31)}, {"D00001", day(1)}, {"D00003", day(29, 2)},
                                        {"D00004", day(1, 4)}}) {

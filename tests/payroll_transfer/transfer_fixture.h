@@ -93,7 +93,7 @@ public:
     // every day (single-shift mode).
     void employee(const char* salesno, const char* shift, const Fields& more = {})
     {
-        Fields f{{"salesno", C(salesno)}, {"salesname", C(QStringLiteral("員工%1").arg(salesno))}, {"kclock", L(true)}};
+        Fields f{{"salesno", C(salesno)}, {"salesname", C(u"員工%1"_qs.arg(salesno))}, {"kclock", L(true)}};
         for (const auto& [name, value] : more) {
             const auto same = std::find_if(f.begin(), f.end(), [&](const auto& g) { return g.first == name; });
             if (same != f.end())
@@ -117,7 +117,7 @@ public:
 
     TransferRequest request(int from = 1, int to = 4, const char* first = "E01", const char* last = "E99") const
     {
-        return {march(from), march(to), first, last, kTransferDate, false};
+        return {march(from), march(to), first, last, kTransferDate, false, {}};
     }
 
     TransferResult transfer(const TransferRequest& r)
@@ -156,9 +156,9 @@ public:
         std::vector<QStringList> all;
         for (const auto& [container, table] : {std::pair{"VK", "DAYITEM"}, {"RZ", "WKDAY"}, {"RZ", "WKDITEM"},
                                                {"RZ", "SALES"}}) {
-            const auto r = rows(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+            const auto r = rows(u"SELECT * FROM %1 ORDER BY %2"_qs
                                     .arg(db->qualifiedTable(container, table), QLatin1String(db::kRowIdColumn)));
-            all.push_back({QStringLiteral("%1.%2: %3 rows").arg(container, table).arg(r.size())});
+            all.push_back({u"%1.%2: %3 rows"_qs.arg(container, table).arg(r.size())});
             all.insert(all.end(), r.begin(), r.end());
         }
         return all;

@@ -106,7 +106,7 @@ public:
         QStringList marked;
         for (const StoredRow& r : stored("VK", "DAYITEM", {"tradeno", "line_no"}))
             if (r.at("clsmark").toNumber() == 1)
-                marked << QStringLiteral("%1/%2").arg(r.at("tradeno").toText()).arg(r.at("line_no").toNumber());
+                marked << u"%1/%2"_qs.arg(r.at("tradeno").toText()).arg(r.at("line_no").toNumber());
         return marked;
     }
 };
@@ -336,7 +336,7 @@ TEST_P(TransferRun, EdgeCasesOfTheRun)
         EXPECT_EQ(rows("SELECT count(*) FROM " + db->qualifiedTable("VK", "DAYITEM") + " WHERE clsmark = 1").at(0).at(0),
                   QString::number(c.markedLines));
         // No number is taken before a run is sure to save.
-        EXPECT_EQ(counter(), c.totalRows ? QStringLiteral("W%1").arg(c.totalRows, 5, 10, QChar(u'0')) : QString());
+        EXPECT_EQ(counter(), c.totalRows ? u"W%1"_qs.arg(c.totalRows, 5, 10, QChar(u'0')) : QString());
         if (c.check)
             c.check(*this);
     }
@@ -385,7 +385,7 @@ TEST_P(TransferRun, AFailureAtAnyWriteLeavesBothDatabasesAsTheyWereButForTheNumb
         EXPECT_EQ(messages.boxTexts(), QStringList{"存檔不成功,請重存!"});
         EXPECT_EQ(everythingButTheCounter(), before);
         taken += 4; // used up
-        EXPECT_EQ(counter(), QStringLiteral("W%1").arg(taken, 5, 10, QChar(u'0')));
+        EXPECT_EQ(counter(), u"W%1"_qs.arg(taken, 5, 10, QChar(u'0')));
         w.update ? allowUpdates(w.table) : allowInserts(w.table);
     }
     EXPECT_EQ(transfer(companyRequest()).outcome, TransferOutcome::Saved);

@@ -151,7 +151,7 @@ struct Counter {
     std::optional<QString> operator()(QChar prefix)
     {
         ++taken;
-        return QString(prefix) + QStringLiteral("%1").arg(++last, 5, 10, QLatin1Char('0'));
+        return QString(prefix) + u"%1"_qs.arg(++last, 5, 10, QLatin1Char('0'));
     }
 };
 

@@ -183,8 +183,8 @@ TEST(ImportRun, NightsWithTheirRestAfterMidnight)
     QByteArray file;
     for (int night = 0; night < 5; ++night) {
         c.data.schedule.push_back(scheduled("E02", day(4 + night), "R"));
-        file += clockLine("1002", QString("202403%1%2").arg(4 + night, 2, 10, QChar('0')).arg(arrivals[night]).toLatin1());
-        file += clockLine("1002", QString("202403%10600").arg(5 + night, 2, 10, QChar('0')).toLatin1());
+        file += clockLine("1002", u"202403%1%2"_qs.arg(4 + night, 2, 10, QChar('0')).arg(arrivals[night]).toLatin1());
+        file += clockLine("1002", u"202403%10600"_qs.arg(5 + night, 2, 10, QChar('0')).toLatin1());
     }
     c.request.fileBox = c.writeFile("nights.txt", file);
     ASSERT_EQ(c.run().outcome, ImportOutcome::Saved);

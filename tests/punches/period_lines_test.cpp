@@ -20,7 +20,7 @@ QDate day(int d, int m = 3) { return QDate(2024, m, d); }
 class PeriodLinesTest : public testing::StoreTest {
 protected:
     PeriodStore store{*db};
-    const PeriodScope march{day(1), day(31), std::pair{QString(u"E02"_qs), QString(u"E10"_qs)}};
+    const PeriodScope march{day(1), day(31), std::pair{u"E02"_qs, u"E10"_qs}};
 };
 
 TEST_P(PeriodLinesTest, TheLinesOfThePeriodAndEmployeeRangeWithEveryField)
@@ -29,7 +29,7 @@ TEST_P(PeriodLinesTest, TheLinesOfThePeriodAndEmployeeRangeWithEveryField)
                        "sttime",  "endtime",  "addtime", "outtime",  "addno",   "lateno", "leftno",   "rem",
                        "clsmark", "rintime"};
     for (int n = 1; n <= 20; ++n)
-        fields << QStringLiteral("pnote%1").arg(n);
+        fields << u"pnote%1"_qs.arg(n);
     fields << "nochk";
     std::vector<std::vector<db::Value>> lines;
     // E01 and E11 lie outside E02..E10 in Big5 order (E1 inside it), April outside the period.

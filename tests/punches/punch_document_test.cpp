@@ -150,7 +150,7 @@ TEST(PunchDocumentImport, StopsWithItsMessageAndNoLines)
         {"byte Big5 cannot read", [](Document& d) { d.chooseFile(clockLine("1001", "202403040758") + "\xff bad\r\n"); },
          PunchImportOutcome::UnreadableFile, "刷卡資料第2行含有無法辨識的字元,請確認!!"},
         {"prompt cancelled", [](Document& d) { d.chosen = std::nullopt; }, PunchImportOutcome::Declined, ""},
-        {"prompt blank", [](Document& d) { d.chosen = QString("  "); }, PunchImportOutcome::Declined, ""},
+        {"prompt blank", [](Document& d) { d.chosen = u"  "_qs; }, PunchImportOutcome::Declined, ""},
         {"file gone", [](Document& d) { d.chosen = d.folder.path() + "/gone.txt"; }, PunchImportOutcome::PathMissing,
          "匯入路徑錯誤!!!請確認!!"},
     };

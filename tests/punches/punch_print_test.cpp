@@ -19,7 +19,7 @@ protected:
         std::vector<std::vector<db::Value>> rows;
         // Stored from the last line number down: the print keeps the order they were stored in.
         for (int i = lines; i >= 1; --i)
-            rows.push_back({C(brcno), N(i), C(QStringLiteral("C%1").arg(i)), C("E001")});
+            rows.push_back({C(brcno), N(i), C(u"C%1"_qs.arg(i)), C("E001")});
         if (!rows.empty())
             put("VK", "BRCITEM", {"brcno", "line_no", "incardno", "salesno"}, rows);
     }
@@ -45,7 +45,7 @@ TEST_P(PunchPrintTest, FillsPagesOfThirtyFiveLinesAfterTheMarker)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.brcno);
-        const QString table = QStringLiteral("w%1").arg(++n);
+        const QString table = u"w%1"_qs.arg(++n);
         testing::require(buildPunchPrint(*db, table, QString::fromLatin1(c.brcno) + u"    "_qs));
         const QStringList found = cards(table);
         ASSERT_EQ(found.size(), c.rows);

@@ -161,7 +161,7 @@ TEST_P(AttendanceStoreTest, StoredPunchesOfADateRangeBothEndsIncluded)
     std::vector<std::vector<db::Value>> lines;
     for (int d : {4, 1, 2, 5, 3, 2})
         lines.push_back({C("B00001"), N(double(lines.size() + 1)), C("1001"), C("E01"), C("王小明"), D(day(d)),
-                         C(QStringLiteral("08%1").arg(d, 2, 10, QLatin1Char('0'))), C("01")});
+                         C(u"08%1"_qs.arg(d, 2, 10, QLatin1Char('0'))), C("01")});
     lines.push_back({C("B00001"), N(7), C("1001"), C("E01"), C(""), D({}), C("0900"), C("")}); // no date
     put("VK", "BRCITEM", fields, lines);
 

@@ -96,7 +96,7 @@ protected:
 
     qint64 count(const char* qualifiedTable)
     {
-        return rows(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(qualifiedTable))).at(0).at(0).toLongLong();
+        return rows(u"SELECT count(*) FROM %1"_qs.arg(QLatin1String(qualifiedTable))).at(0).at(0).toLongLong();
     }
 
 private:
@@ -110,15 +110,15 @@ private:
         const QString name = table.section(u'.', 1);
         const QString trigger = triggerName(name, event);
         if (!data.postgres()) {
-            exec(QStringLiteral("CREATE TRIGGER %1.%2 BEFORE %3 ON %4 WHEN %5 "
-                                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            exec(u"CREATE TRIGGER %1.%2 BEFORE %3 ON %4 WHEN %5 "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs
                      .arg(container, trigger, QLatin1String(event), name, when));
             return;
         }
-        exec(QStringLiteral("CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql AS "
-                            "$$BEGIN IF %3 THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END$$")
+        exec(u"CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN IF %3 THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END$$"_qs
                  .arg(container, trigger, when));
-        exec(QStringLiteral("CREATE TRIGGER %2 BEFORE %3 ON %1.%4 FOR EACH ROW EXECUTE FUNCTION %1.%2()")
+        exec(u"CREATE TRIGGER %2 BEFORE %3 ON %1.%4 FOR EACH ROW EXECUTE FUNCTION %1.%2()"_qs
                  .arg(container, trigger, QLatin1String(event), name));
     }
     void allowWrites(const QString& table, const char* event)
@@ -127,11 +127,11 @@ private:
         const QString name = table.section(u'.', 1);
         const QString trigger = triggerName(name, event);
         if (!data.postgres()) {
-            exec(QStringLiteral("DROP TRIGGER %1.%2").arg(container, trigger));
+            exec(u"DROP TRIGGER %1.%2"_qs.arg(container, trigger));
             return;
         }
-        exec(QStringLiteral("DROP TRIGGER %2 ON %1.%3").arg(container, trigger, name));
-        exec(QStringLiteral("DROP FUNCTION %1.%2()").arg(container, trigger));
+        exec(u"DROP TRIGGER %2 ON %1.%3"_qs.arg(container, trigger, name));
+        exec(u"DROP FUNCTION %1.%2()"_qs.arg(container, trigger));
     }
 };
 

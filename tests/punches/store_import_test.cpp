@@ -101,7 +101,7 @@ protected:
         if (!takeNumber)
             takeNumber = [this](QChar prefix) {
                 ++numbersTaken;
-                return std::optional<QString>(QString(prefix) + QStringLiteral("%1").arg(++lastNumber, 5, 10, QLatin1Char('0')));
+                return std::optional<QString>(QString(prefix) + u"%1"_qs.arg(++lastNumber, 5, 10, QLatin1Char('0')));
             };
         ImportServices services{data,
                                 sink,
@@ -118,7 +118,7 @@ protected:
     {
         QString pnotes;
         for (int i = 1; i <= 20; ++i)
-            pnotes += QStringLiteral(", pnote%1").arg(i);
+            pnotes += u", pnote%1"_qs.arg(i);
         std::vector<AttendanceLine> out;
         for (const QStringList& r :
              rows("SELECT tradeno, datadate, salesno, incardno, line_no, deptno, worktype, holdchk, sttime, endtime, "

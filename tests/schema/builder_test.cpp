@@ -89,11 +89,11 @@ QStringList storedTables(Database& db, const QString& c)
 QStringList storedTags(Database& db, const QString& c)
 {
     QStringList tags = onServer(db)
-                           ? column(db, QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = '%1' AND "
-                                                       "indexname NOT LIKE '%!_pkey' ESCAPE '!'")
+                           ? column(db, u"SELECT indexname FROM pg_indexes WHERE schemaname = '%1' AND "
+                                                       "indexname NOT LIKE '%!_pkey' ESCAPE '!'"_qs
                                             .arg(db.location(c)))
-                           : column(db, QStringLiteral("SELECT name FROM \"%1\".sqlite_schema WHERE type = 'index' AND "
-                                                       "sql IS NOT NULL")
+                           : column(db, u"SELECT name FROM \"%1\".sqlite_schema WHERE type = 'index' AND "
+                                                       "sql IS NOT NULL"_qs
                                             .arg(c));
     for (QString& t : tags)
         t = t.toUpper();
@@ -105,15 +105,15 @@ QStringList storedTags(Database& db, const QString& c)
 QStringList structure(Database& db, const QString& c)
 {
     if (!onServer(db))
-        return column(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM \"%1\".sqlite_schema ORDER BY rowid").arg(c), -1);
+        return column(db, u"SELECT type, name, tbl_name, sql FROM \"%1\".sqlite_schema ORDER BY rowid"_qs.arg(c), -1);
     const QString schema = db.location(c);
-    return column(db, QStringLiteral("SELECT c.relkind, c.relname, coalesce(pg_get_indexdef(c.oid), '') FROM pg_class c "
-                                     "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = '%1' ORDER BY c.relname")
+    return column(db, u"SELECT c.relkind, c.relname, coalesce(pg_get_indexdef(c.oid), '') FROM pg_class c "
+                                     "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = '%1' ORDER BY c.relname"_qs
                           .arg(schema),
                   -1)
-           + column(db, QStringLiteral("SELECT table_name, column_name, data_type, coalesce(column_default, ''), "
+           + column(db, u"SELECT table_name, column_name, data_type, coalesce(column_default, ''), "
                                        "is_nullable FROM information_schema.columns WHERE table_schema = '%1' "
-                                       "ORDER BY table_name, ordinal_position")
+                                       "ORDER BY table_name, ordinal_position"_qs
                             .arg(schema),
                     -1);
 }
@@ -151,7 +151,7 @@ void expectBuiltAsDefined(Database& db, const db::ContainerDef& def, int tables,
                 stored << sc.name.toLower() + u' ' + QString::number(int(sc.type));
         EXPECT_EQ(stored, expected) << t.name.toStdString();
         fieldCount += int(stored.size());
-        EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM %1").arg(db.qualifiedTable(c, t.name))), 0)
+        EXPECT_EQ(count(db, u"SELECT count(*) FROM %1"_qs.arg(db.qualifiedTable(c, t.name))), 0)
             << t.name.toStdString();
     }
     EXPECT_EQ(fieldCount, fields);
@@ -167,7 +167,7 @@ void expectBuiltAsDefined(Database& db, const db::ContainerDef& def, int tables,
     QStringList viewNames;
     for (const db::ViewDef& v : def.views)
         viewNames << v.name;
-    EXPECT_EQ(column(db, QStringLiteral("SELECT name FROM %1 ORDER BY position")
+    EXPECT_EQ(column(db, u"SELECT name FROM %1 ORDER BY position"_qs
                              .arg(db.qualifiedTable(c, QLatin1String(kViewCatalogue)))),
               viewNames);
     EXPECT_EQ(viewNames.size(), views);
@@ -206,18 +206,18 @@ TEST_P(BuildProgram, CreatesEveryTableTagAndViewInOrderWithItsStatusTexts)
     ASSERT_TRUE(p.program(*db, folder, status, core::DateFormat::TaiwanYear).ok());
 
     const db::ContainerDef& def = p.definition();
-    QStringList expected{QStringLiteral("Creating database...")};
+    QStringList expected{u"Creating database..."_qs};
     for (const db::TableDef& t : def.tables)
-        expected << QStringLiteral("Creating table %1...").arg(t.name);
+        expected << u"Creating table %1..."_qs.arg(t.name);
     for (const db::ViewDef& v : def.views)
-        expected << QStringLiteral("Creating view %1...").arg(v.name);
-    expected << QStringLiteral("Finished.");
+        expected << u"Creating view %1..."_qs.arg(v.name);
+    expected << u"Finished."_qs;
     EXPECT_EQ(status.texts, expected);
     EXPECT_EQ(status.texts.size(), p.texts);
-    EXPECT_EQ(status.texts[1], QStringLiteral("Creating table %1...").arg(QLatin1String(p.firstTable)));
-    EXPECT_EQ(status.texts[p.tables], QStringLiteral("Creating table %1...").arg(QLatin1String(p.lastTable)));
-    EXPECT_EQ(status.texts[p.tables + 1], QStringLiteral("Creating view %1...").arg(QLatin1String(p.firstView)));
-    EXPECT_EQ(status.texts[p.texts - 2], QStringLiteral("Creating view %1...").arg(QLatin1String(p.lastView)));
+    EXPECT_EQ(status.texts[1], u"Creating table %1..."_qs.arg(QLatin1String(p.firstTable)));
+    EXPECT_EQ(status.texts[p.tables], u"Creating table %1..."_qs.arg(QLatin1String(p.lastTable)));
+    EXPECT_EQ(status.texts[p.tables + 1], u"Creating view %1..."_qs.arg(QLatin1String(p.firstView)));
+    EXPECT_EQ(status.texts[p.texts - 2], u"Creating view %1..."_qs.arg(QLatin1String(p.lastView)));
 
     expectBuiltAsDefined(*db, def, p.tables, p.fields, p.tags, p.views);
     // Left attached with its description, and nothing built aside left.
@@ -237,14 +237,14 @@ TEST_P(BuildProgram, SecondRunReplacesTheContainerWithAnIdenticalOne)
     RecordingStatus status;
     ASSERT_TRUE(p.program(*db, folder, status, core::DateFormat::TaiwanYear).ok());
     const QString c = QLatin1String(p.container);
-    const QString views = QStringLiteral("SELECT * FROM %1 ORDER BY position").arg(db->qualifiedTable(c, u"_VIEWS"_qs));
+    const QString views = u"SELECT * FROM %1 ORDER BY position"_qs.arg(db->qualifiedTable(c, u"_VIEWS"_qs));
     const QStringList firstSchema = structure(*db, c);
     const QStringList firstViews = column(*db, views, -1);
 
-    const QString counter = c == u"VK" ? QStringLiteral("SEQNO1") : QStringLiteral("SEQNO");
+    const QString counter = c == u"VK" ? u"SEQNO1"_qs : u"SEQNO"_qs;
     const QString table = p.definition().tables.front().name;
     for (const QString& t : {counter, table})
-        ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db->qualifiedTable(c, t)))->run().ok());
+        ASSERT_TRUE(db->prepare(u"INSERT INTO %1 DEFAULT VALUES"_qs.arg(db->qualifiedTable(c, t)))->run().ok());
 
     status.texts.clear();
     ASSERT_TRUE(p.program(*db, folder, status, core::DateFormat::TaiwanYear).ok());
@@ -252,7 +252,7 @@ TEST_P(BuildProgram, SecondRunReplacesTheContainerWithAnIdenticalOne)
     EXPECT_EQ(structure(*db, c), firstSchema);
     EXPECT_EQ(column(*db, views, -1), firstViews);
     for (const QString& t : {counter, table})
-        EXPECT_EQ(count(*db, QStringLiteral("SELECT count(*) FROM %1").arg(db->qualifiedTable(c, t))), 0) << t.toStdString();
+        EXPECT_EQ(count(*db, u"SELECT count(*) FROM %1"_qs.arg(db->qualifiedTable(c, t))), 0) << t.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, BuildProgram,
@@ -275,11 +275,11 @@ TEST_P(OnEngine, TheIndexProgramBuildsBothDatabasesAttendanceFirst)
     RecordingStatus status;
     ASSERT_TRUE(_index(*db, folder, status, core::DateFormat::TaiwanYear).ok());
     ASSERT_EQ(status.texts.size(), 60 + 184);
-    EXPECT_EQ(status.texts[59], QStringLiteral("Finished."));
-    EXPECT_EQ(status.texts[60], QStringLiteral("Creating database..."));
-    EXPECT_EQ(status.texts[61], QStringLiteral("Creating table SALES..."));
-    EXPECT_NE(db->container(QStringLiteral("VK")), nullptr);
-    EXPECT_NE(db->container(QStringLiteral("RZ")), nullptr);
+    EXPECT_EQ(status.texts[59], u"Finished."_qs);
+    EXPECT_EQ(status.texts[60], u"Creating database..."_qs);
+    EXPECT_EQ(status.texts[61], u"Creating table SALES..."_qs);
+    EXPECT_NE(db->container(u"VK"_qs), nullptr);
+    EXPECT_NE(db->container(u"RZ"_qs), nullptr);
 }
 
 // ---- date-display tags
@@ -290,10 +290,10 @@ TEST_P(OnEngine, TheDateDisplaySqlShowsEveryDateAsTheDateFormatDoes)
                            QDate(1, 1, 1),    QDate(9999, 12, 31), QDate()};
     for (core::DateFormat format : {core::DateFormat::TaiwanYear, core::DateFormat::MonthDayYear,
                                     core::DateFormat::YearMonthDay, core::DateFormat::DayMonthYear}) {
-        auto stmt = db->prepare(QStringLiteral("SELECT %1").arg(dateDisplaySql(*db, QStringLiteral("CAST(?1 AS TEXT)"), format)));
+        auto stmt = db->prepare(u"SELECT %1"_qs.arg(dateDisplaySql(*db, u"CAST(?1 AS TEXT)"_qs, format)));
         ASSERT_TRUE(stmt.ok());
         for (const QDate& d : dates) {
-            stmt->bindText(1, d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).rightJustified(8, u'0') : QString());
+            stmt->bindText(1, d.isValid() ? d.toString(u"yyyyMMdd"_qs).rightJustified(8, u'0') : QString());
             ASSERT_TRUE(*stmt->next());
             EXPECT_EQ(stmt->text(0), core::formatDate(d, format)) << d.toString(Qt::ISODate).toStdString();
             stmt->reset();
@@ -305,11 +305,11 @@ TEST_P(OnEngine, TheDateDisplaySqlShowsEveryDateAsTheDateFormatDoes)
 bool servedByTheDisplayTag(Database& db, const QString& sql)
 {
     if (!onServer(db))
-        return column(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, 3).join(u' ').contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)");
+        return column(db, u"EXPLAIN QUERY PLAN "_qs + sql, 3).join(u' ').contains(u"STITEM_stitemsd (salesno=? AND <expr>=?)");
     // A few rows: without this the server reads the table rather than the index.
-    column(db, QStringLiteral("SELECT set_config('enable_seqscan', 'off', false)"));
-    const QStringList plan = column(db, QStringLiteral("EXPLAIN ") + sql);
-    column(db, QStringLiteral("SELECT set_config('enable_seqscan', 'on', false)"));
+    column(db, u"SELECT set_config('enable_seqscan', 'off', false)"_qs);
+    const QStringList plan = column(db, u"EXPLAIN "_qs + sql);
+    column(db, u"SELECT set_config('enable_seqscan', 'on', false)"_qs);
     return plan.join(u' ').contains(u"stitem_stitemsd")
            && std::any_of(plan.begin(), plan.end(),
                           [](const QString& line) { return line.contains(u"Index Cond") && line.contains(u"CASE"); });
@@ -321,37 +321,37 @@ TEST_P(OnEngine, ADateDisplayTagFollowsTheDateFormatOfTheLastTagBuild)
 {
     RecordingStatus status;
     ASSERT_TRUE(_indexvk(*db, folder, status, core::DateFormat::YearMonthDay).ok());
-    auto insert = db->prepareInsert(QStringLiteral("VK"), QStringLiteral("STITEM"),
-                                    {QStringLiteral("salesno"), QStringLiteral("datadate")});
+    auto insert = db->prepareInsert(u"VK"_qs, u"STITEM"_qs,
+                                    {u"salesno"_qs, u"datadate"_qs});
     ASSERT_TRUE(insert.ok());
     {
         auto tx = db->begin();
         for (const QDate& d : {QDate(2024, 1, 5), QDate(2024, 1, 6), QDate(2024, 1, 5)}) {
-            const db::Value values[] = {db::Value::character(QStringLiteral("E1")), db::Value::date(d)};
+            const db::Value values[] = {db::Value::character(u"E1"_qs), db::Value::date(d)};
             ASSERT_TRUE(insert->insert(*tx, values).ok());
         }
         ASSERT_TRUE(tx->commit().ok());
     }
     auto search = [&](core::DateFormat f) {
-        return QStringLiteral("SELECT count(*) FROM VK.STITEM WHERE \"salesno\" = 'E1' AND %1 = '%2'")
-            .arg(dateDisplaySql(*db, QStringLiteral("\"datadate\""), f), core::formatDate(QDate(2024, 1, 5), f));
+        return u"SELECT count(*) FROM VK.STITEM WHERE \"salesno\" = 'E1' AND %1 = '%2'"_qs
+            .arg(dateDisplaySql(*db, u"\"datadate\""_qs, f), core::formatDate(QDate(2024, 1, 5), f));
     };
     EXPECT_EQ(count(*db, search(core::DateFormat::YearMonthDay)), 2);
     EXPECT_EQ(count(*db, search(core::DateFormat::TaiwanYear)), 2);
     EXPECT_TRUE(servedByTheDisplayTag(*db, search(core::DateFormat::YearMonthDay)));
 
-    ASSERT_TRUE(rebuildTags(*db, QStringLiteral("VK"), core::DateFormat::TaiwanYear).ok());
+    ASSERT_TRUE(rebuildTags(*db, u"VK"_qs, core::DateFormat::TaiwanYear).ok());
     EXPECT_TRUE(servedByTheDisplayTag(*db, search(core::DateFormat::TaiwanYear)));
     EXPECT_FALSE(servedByTheDisplayTag(*db, search(core::DateFormat::YearMonthDay)));
     EXPECT_EQ(count(*db, search(core::DateFormat::YearMonthDay)), 2);
     EXPECT_EQ(count(*db, search(core::DateFormat::TaiwanYear)), 2);
-    EXPECT_EQ(storedTags(*db, QStringLiteral("VK")).size(), 22);
+    EXPECT_EQ(storedTags(*db, u"VK"_qs).size(), 22);
 
     // The re-index screen's form, one table (named in any case) at a time.
-    ASSERT_TRUE(rebuildTableTags(*db, QStringLiteral("VK"), QStringLiteral("stitem"), core::DateFormat::YearMonthDay).ok());
+    ASSERT_TRUE(rebuildTableTags(*db, u"VK"_qs, u"stitem"_qs, core::DateFormat::YearMonthDay).ok());
     EXPECT_TRUE(servedByTheDisplayTag(*db, search(core::DateFormat::YearMonthDay)));
-    EXPECT_FALSE(rebuildTableTags(*db, QStringLiteral("VK"), QStringLiteral("NOSUCH"), core::DateFormat::YearMonthDay).ok());
-    EXPECT_EQ(storedTags(*db, QStringLiteral("VK")).size(), 22);
+    EXPECT_FALSE(rebuildTableTags(*db, u"VK"_qs, u"NOSUCH"_qs, core::DateFormat::YearMonthDay).ok());
+    EXPECT_EQ(storedTags(*db, u"VK"_qs).size(), 22);
 }
 
 // ---- failures
@@ -367,9 +367,9 @@ struct BrokenCase {
 const BrokenCase kBroken[] = {
     {"table", [](db::ContainerDef& c) { c.tables[1].fields.push_back(c.tables[1].fields.front()); }, nullptr,
      "Creating table STITEM...", {"STITEM.tradeno"}},
-    {"view", [](db::ContainerDef& c) { c.views[2].order.push_back({QStringLiteral("nosuchfield"), false}); }, nullptr,
+    {"view", [](db::ContainerDef& c) { c.views[2].order.push_back({u"nosuchfield"_qs, false}); }, nullptr,
      "Creating view RSTITEM_V...", {"nosuchfield"}},
-    {"parameter", [](db::ContainerDef& c) { c.views[6].filter = QStringLiteral("dayno = ?NOSUCH_V.tradeno"); }, nullptr,
+    {"parameter", [](db::ContainerDef& c) { c.views[6].filter = u"dayno = ?NOSUCH_V.tradeno"_qs; }, nullptr,
      "Creating view DAYITEM_V...", {"NOSUCH_V"}},
     // What the parser takes but no screen could open, and names the file would hold twice.
     {"filter_not_sql", nullptr, "view BAD_V on STITEM\n  where tradeno = = 1\n", "Creating view BAD_V...",
@@ -404,7 +404,7 @@ db::ContainerDef brokenDefinition(const BrokenCase& c)
         c.breakIt(def);
         return def;
     }
-    QFile file(QStringLiteral(":/schema/definitions/vk.schema"));
+    QFile file(u":/schema/definitions/vk.schema"_qs);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("no attendance definition");
     const ParseResult parsed = parseSchema(QString::fromUtf8(file.readAll()) + QLatin1String(c.appended));
@@ -419,7 +419,7 @@ TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
 {
     RecordingStatus status;
     ASSERT_TRUE(_indexvk(*db, folder, status, core::DateFormat::TaiwanYear).ok());
-    ASSERT_TRUE(db->prepare(QStringLiteral("INSERT INTO VK.SETTIME (\"tradeno\") VALUES ('S00001')"))->run().ok());
+    ASSERT_TRUE(db->prepare(u"INSERT INTO VK.SETTIME (\"tradeno\") VALUES ('S00001')"_qs)->run().ok());
 
     const db::ContainerDef definition = brokenDefinition(broken());
     status.texts.clear();
@@ -438,11 +438,11 @@ TEST_P(BrokenBuild, StopsAtTheStepAndKeepsTheOldContainer)
                 << said << " in " << again.error().message.toStdString();
     }
     EXPECT_EQ(status.texts.back(), step);
-    EXPECT_FALSE(status.texts.contains(QStringLiteral("Finished.")));
+    EXPECT_FALSE(status.texts.contains(u"Finished."_qs));
 
-    ASSERT_NE(db->container(QStringLiteral("VK")), nullptr);
-    EXPECT_EQ(db->container(QStringLiteral("VK"))->views.size(), vkSchema().views.size());
-    EXPECT_EQ(column(*db, QStringLiteral("SELECT tradeno FROM VK.SETTIME")), QStringList{u"S00001"_qs});
+    ASSERT_NE(db->container(u"VK"_qs), nullptr);
+    EXPECT_EQ(db->container(u"VK"_qs)->views.size(), vkSchema().views.size());
+    EXPECT_EQ(column(*db, u"SELECT tradeno FROM VK.SETTIME"_qs), QStringList{u"S00001"_qs});
     EXPECT_FALSE(leftAside(*db, folder, u"VK"_qs));
     if (!data.postgres()) {
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"VK.db"_qs});
@@ -461,16 +461,16 @@ TEST_P(OnEngine, TheBuilderRefusesAViewNamedAsOneOfAnotherAttachedDatabase)
 {
     const testing::EnglishTexts english;
     db::ContainerDef other;
-    other.name = QStringLiteral("AA");
+    other.name = u"AA"_qs;
     other.views.push_back(vkSchema().views[3]);
-    ASSERT_TRUE(db->attach(other, db->storageLocation(folder, QStringLiteral("AA"))).ok());
+    ASSERT_TRUE(db->attach(other, db->storageLocation(folder, u"AA"_qs)).ok());
     RecordingStatus status;
     const db::Status s = _indexvk(*db, folder, status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
     const QString name = vkSchema().views[3].name;
-    EXPECT_TRUE(s.error().message.contains(QStringLiteral("\"Creating view %1...\": view %1: the database AA").arg(name)))
+    EXPECT_TRUE(s.error().message.contains(u"\"Creating view %1...\": view %1: the database AA"_qs.arg(name)))
         << s.error().message.toStdString();
-    EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
+    EXPECT_EQ(db->container(u"VK"_qs), nullptr);
     EXPECT_FALSE(stored(*db, folder, u"VK"_qs));
 }
 
@@ -478,23 +478,23 @@ TEST_P(OnEngine, TheBuilderRefusesAFolderThatIsNotThere)
 {
     const testing::EnglishTexts english;
     RecordingStatus status;
-    const db::Status s = _indexvk(*db, folder + QStringLiteral("/nowhere"), status, core::DateFormat::TaiwanYear);
+    const db::Status s = _indexvk(*db, folder + u"/nowhere"_qs, status, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(s.ok());
     EXPECT_TRUE(s.error().message.contains(u"Creating database..."));
     EXPECT_EQ(status.texts, QStringList{u"Creating database..."_qs});
-    EXPECT_EQ(db->container(QStringLiteral("VK")), nullptr);
+    EXPECT_EQ(db->container(u"VK"_qs), nullptr);
 }
 
 DERURIRO_ON_EVERY_ENGINE(OnEngine);
 
 // ---- the program folders written by the build
 
-QString buildFolder() { return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath(); }
+QString buildFolder() { return QDir(QCoreApplication::applicationDirPath() + u"/../.."_qs).absolutePath(); }
 
 TEST(ProgramFolders, TheTemplatesDataHoldsBothDatabasesAsDefinedAndEmpty)
 {
-    const QString data = buildFolder() + QStringLiteral("/template/data");
-    ASSERT_TRUE(QFileInfo::exists(data + QStringLiteral("/VK.db"))) << "the program_folders target writes " << data.toStdString();
+    const QString data = buildFolder() + u"/template/data"_qs;
+    ASSERT_TRUE(QFileInfo::exists(data + u"/VK.db"_qs)) << "the program_folders target writes " << data.toStdString();
     auto db = openDatabase(data);
     for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
         ASSERT_TRUE(db->attach(*def, containerPath(data, def->name)).ok());
@@ -505,7 +505,7 @@ TEST(ProgramFolders, TheTemplatesDataHoldsBothDatabasesAsDefinedAndEmpty)
 
 TEST(ProgramFolders, TheSampleCompanyShipsItsAdministratorWithEveryRight)
 {
-    const QString data = buildFolder() + QStringLiteral("/SMP/data");
+    const QString data = buildFolder() + u"/SMP/data"_qs;
     auto db = openDatabase(data);
     ASSERT_TRUE(db->attach(vkSchema(), containerPath(data, u"VK"_qs)).ok());
     EXPECT_EQ(column(*db, u"SELECT logno FROM VK.USERMARK"_qs), QStringList{"ADMIN"});
@@ -514,11 +514,11 @@ TEST(ProgramFolders, TheSampleCompanyShipsItsAdministratorWithEveryRight)
 
 TEST(ProgramFolders, TemplateCarriesTheIdentityAndTheMainRoadDefaults)
 {
-    for (const QString& name : {QStringLiteral("template"), QStringLiteral("SMP")}) {
+    for (const QString& name : {u"template"_qs, u"SMP"_qs}) {
         const QDir folder(buildFolder() + u'/' + name);
         for (const char* sub : {"data", "prg", "rpt", "upd", "bak", "jpg", "temp"})
             EXPECT_TRUE(folder.exists(QLatin1String(sub))) << name.toStdString() << '/' << sub;
-        const core::SettingsReadResult read = core::readSettingsFile(folder.filePath(QStringLiteral("sysinit.ovl")));
+        const core::SettingsReadResult read = core::readSettingsFile(folder.filePath(u"sysinit.ovl"_qs));
         ASSERT_TRUE(read.ok()) << read.detail.toStdString();
         EXPECT_EQ(read.entries.value(u"_xprogram"_qs).toText().mid(2).trimmed(), u"KAVRO_V60"_qs);
         EXPECT_EQ(read.entries.value(u"_xprogram"_qs).toText().size(), 11);

@@ -52,7 +52,7 @@ inline QString orderText(const db::ViewDef& v)
 {
     QStringList terms;
     for (const auto& t : v.order)
-        terms << (t.descending ? t.field + QStringLiteral(" desc") : t.field);
+        terms << (t.descending ? t.field + u" desc"_qs : t.field);
     return terms.join(u", ");
 }
 

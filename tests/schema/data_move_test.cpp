@@ -28,7 +28,7 @@ public:
     void show(const QString&) override {}
 };
 
-QString buildFolder() { return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath(); }
+QString buildFolder() { return QDir(QCoreApplication::applicationDirPath() + u"/../.."_qs).absolutePath(); }
 
 QByteArray hashOf(const QString& path)
 {
@@ -76,8 +76,8 @@ protected:
             GTEST_SKIP() << "the PostgreSQL runs are skipped: " << testing::postgresMissing().toStdString();
         server_ = std::make_unique<testing::TestData>(testing::TestEngine::PostgreSql);
         // A copy of the sample company, with some work in it.
-        const QString sample = buildFolder() + QStringLiteral("/SMP/data");
-        ASSERT_TRUE(QFile::exists(sample + QStringLiteral("/VK.db"))) << "the program_folders target writes " << sample.toStdString();
+        const QString sample = buildFolder() + u"/SMP/data"_qs;
+        ASSERT_TRUE(QFile::exists(sample + u"/VK.db"_qs)) << "the program_folders target writes " << sample.toStdString();
         ASSERT_TRUE(QDir().mkpath(data()));
         for (const char* file : {"VK.db", "RZ.db"})
             ASSERT_TRUE(QFile::copy(sample + u'/' + QLatin1String(file), data() + u'/' + QLatin1String(file)));
@@ -103,7 +103,7 @@ protected:
     }
 
     QString program() const { return folder_.path(); }
-    QString data() const { return folder_.file(QStringLiteral("data")); }
+    QString data() const { return folder_.file(u"data"_qs); }
     std::unique_ptr<Database> files() { return attached(Database::openSqlite({data()}).value(), data()); }
     std::unique_ptr<Database> onServer() { return attached(Database::openPostgres({server_->server()}).value(), data()); }
 
@@ -112,7 +112,7 @@ protected:
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(buildFolder() + QStringLiteral("/src/app/move_data"), args);
+        p.start(buildFolder() + u"/src/app/move_data"_qs, args);
         EXPECT_TRUE(p.waitForFinished(120000));
         if (output)
             *output = QString::fromUtf8(p.readAll());
@@ -139,8 +139,8 @@ protected:
 
 TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
 {
-    const QByteArray vkBefore = hashOf(data() + QStringLiteral("/VK.db"));
-    const QString before = folder_.file(QStringLiteral("before"));
+    const QByteArray vkBefore = hashOf(data() + u"/VK.db"_qs);
+    const QString before = folder_.file(u"before"_qs);
     ASSERT_TRUE(QDir().mkpath(before));
     for (const char* file : {"/VK.db", "/RZ.db"})
         ASSERT_TRUE(QFile::copy(data() + QLatin1String(file), before + QLatin1String(file)));
@@ -156,7 +156,7 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
     EXPECT_TRUE(said.contains(u"VK.STITEM: %1 rows"_qs.arg(sampleLines_ + 2))) << said.toStdString();
 
     // The files stay as they were; the data folder names the server.
-    EXPECT_EQ(hashOf(data() + QStringLiteral("/VK.db")), vkBefore);
+    EXPECT_EQ(hashOf(data() + u"/VK.db"_qs), vkBefore);
     EXPECT_EQ(db::readServerSetting(data()).value(), std::optional<db::ServerSetting>(s));
     {
         auto server = onServer();
@@ -184,7 +184,7 @@ TEST_F(DataMove, TheSampleCompanyGoesToTheServerAndComesBackWithTheSameRows)
     EXPECT_EQ(column(*local, u"SELECT _rid FROM VK.STITEM WHERE salesno = 'E04'"_qs), rid(5));
     // What the files held before the server's rows came back is in the backup folder, row for row
     // (a snapshot of the live file, not its bytes).
-    const QString bak = program() + QStringLiteral("/bak");
+    const QString bak = program() + u"/bak"_qs;
     expectSameRows(*attached(Database::openSqlite({before}).value(), before),
                    *attached(Database::openSqlite({bak}).value(), bak));
 }
@@ -193,7 +193,7 @@ TEST_F(DataMove, AMoveGoesOnlyFromWhereTheDataAre)
 {
     const testing::EnglishTexts english;
     Quiet quiet;
-    auto back = moveToFiles(data(), program() + QStringLiteral("/bak"), quiet, core::DateFormat::TaiwanYear);
+    auto back = moveToFiles(data(), program() + u"/bak"_qs, quiet, core::DateFormat::TaiwanYear);
     ASSERT_FALSE(back.ok());
     EXPECT_EQ(back.error().message, u"The data are not on a database server"_qs);
 

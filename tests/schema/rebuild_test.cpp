@@ -95,7 +95,7 @@ protected:
         ASSERT_TRUE(buildContainer(*db_, oldDef_, data(), status_, core::DateFormat::TaiwanYear).ok());
         insertItems({{"A1", "中文字", 1.5, "x"}, {"B2", "中A文", 2, "y"}, {"C3", "ab", 999.9, "z"}});
         auto tx = db_->begin();
-        auto notes = db_->prepareInsert(QStringLiteral("FX"), QStringLiteral("NOTES"));
+        auto notes = db_->prepareInsert(u"FX"_qs, u"NOTES"_qs);
         const Value note[] = {Value::character(u"N1"_qs), Value::memo(u"備註"_qs)};
         ASSERT_TRUE(notes->insert(*tx, note).ok());
         ASSERT_TRUE(tx->commit().ok());
@@ -111,7 +111,7 @@ protected:
     void insertItems(std::initializer_list<Item> items)
     {
         auto tx = db_->begin();
-        auto insert = db_->prepareInsert(QStringLiteral("FX"), QStringLiteral("ITEMS"));
+        auto insert = db_->prepareInsert(u"FX"_qs, u"ITEMS"_qs);
         for (const Item& i : items) {
             const Value row[] = {Value::character(QString::fromUtf8(i.code)), Value::character(QString::fromUtf8(i.name)),
                                  Value::numeric(i.qty), Value::character(QString::fromUtf8(i.gone))};
@@ -121,7 +121,7 @@ protected:
     }
 
     QString data() const { return data_.folder(); }
-    QString bak() const { return folder_.file(QStringLiteral("bak")); }
+    QString bak() const { return folder_.file(u"bak"_qs); }
     // What the data folder holds besides the containers' storage: nothing, or the server setting.
     QStringList dataFiles() const
     {
@@ -315,7 +315,7 @@ TEST_P(RebuildAttendance, KeepsDocumentsAndCounters)
     EXPECT_EQ(column(*db, u"SELECT salesno FROM VK.STITEM ORDER BY line_no"_qs), (QStringList{u"E1"_qs, u"E2"_qs}));
     EXPECT_EQ(column(*db, u"SELECT setseqno FROM VK.SEQNO1"_qs), QStringList{u"S00001"_qs});
 
-    const QString seek = QStringLiteral("SELECT salesno FROM VK.STITEM WHERE salesno = 'E1' AND %1 = '2024/01/05'")
+    const QString seek = u"SELECT salesno FROM VK.STITEM WHERE salesno = 'E1' AND %1 = '2024/01/05'"_qs
                              .arg(dateDisplaySql(*db, u"\"datadate\""_qs, core::DateFormat::YearMonthDay));
     EXPECT_EQ(column(*db, seek), QStringList{u"E1"_qs});
     if (!data.postgres()) { // the server's plans are the builder test's

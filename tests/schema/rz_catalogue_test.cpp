@@ -35,22 +35,22 @@ QString typeText(const db::FieldDef& f)
 {
     switch (f.type) {
     case FieldType::Character:
-        return QStringLiteral("C(%1)").arg(f.width);
+        return u"C(%1)"_qs.arg(f.width);
     case FieldType::Numeric:
-        return f.decimals ? QStringLiteral("N(%1,%2)").arg(f.width).arg(f.decimals)
-                          : QStringLiteral("N(%1)").arg(f.width);
+        return f.decimals ? u"N(%1,%2)"_qs.arg(f.width).arg(f.decimals)
+                          : u"N(%1)"_qs.arg(f.width);
     case FieldType::Integer:
-        return QStringLiteral("I");
+        return u"I"_qs;
     case FieldType::Logical:
-        return QStringLiteral("L");
+        return u"L"_qs;
     case FieldType::Date:
-        return QStringLiteral("D");
+        return u"D"_qs;
     case FieldType::DateTime:
-        return QStringLiteral("T");
+        return u"T"_qs;
     case FieldType::Memo:
-        return QStringLiteral("M");
+        return u"M"_qs;
     case FieldType::General:
-        return QStringLiteral("G");
+        return u"G"_qs;
     }
     return {};
 }
@@ -58,7 +58,7 @@ QString typeText(const db::FieldDef& f)
 QString typeOf(const QString& tableName, const QString& fieldName)
 {
     const db::FieldDef* f = findField(table(tableName), fieldName);
-    return f ? typeText(*f) : QStringLiteral("missing");
+    return f ? typeText(*f) : u"missing"_qs;
 }
 
 TEST(RzCatalogue, TablesInBuilderOrderWithTheFieldCountsOfTheirParts)
@@ -140,8 +140,8 @@ TEST(RzCatalogue, FieldOrderWhereTablesDepartFromTheirLookAlikes)
     EXPECT_EQ(fieldNames(table("HEALTH")).first(), u"datadate");
     EXPECT_EQ(fieldNames(table("LABOR")).first(), u"line_no");
     EXPECT_EQ(fieldNames(table("SALES")).last(), u"leftmark");
-    EXPECT_EQ(fieldNames(table("WKDITEM")).indexOf(QStringLiteral("eday")),
-              fieldNames(table("WKDITEM")).indexOf(QStringLiteral("dother2")) + 1);
+    EXPECT_EQ(fieldNames(table("WKDITEM")).indexOf(u"eday"_qs),
+              fieldNames(table("WKDITEM")).indexOf(u"dother2"_qs) + 1);
 
     // The two payroll line tables share their first eight fields and then go apart.
     const QStringList a = fieldNames(table("PAYITEMA"));

@@ -96,7 +96,7 @@ void dropBuilt()
 
 QString containerOf(const QString& table)
 {
-    return vkSchema().table(table) ? QStringLiteral("VK") : QStringLiteral("RZ");
+    return vkSchema().table(table) ? u"VK"_qs : u"RZ"_qs;
 }
 
 Value valueFor(const db::FieldDef& f, const QString& text)
@@ -105,7 +105,7 @@ Value valueFor(const db::FieldDef& f, const QString& text)
     case db::FieldType::Numeric: return Value::numeric(text.toDouble());
     case db::FieldType::Integer: return Value::integer(text.toInt());
     case db::FieldType::Logical: return Value::logical(text == u"1");
-    case db::FieldType::Date: return Value::date(QDate::fromString(text, QStringLiteral("yyyyMMdd")));
+    case db::FieldType::Date: return Value::date(QDate::fromString(text, u"yyyyMMdd"_qs));
     case db::FieldType::Memo: return Value::memo(text);
     default: return Value::character(text);
     }
@@ -120,7 +120,7 @@ void seed(Database& db, const std::vector<Seed>& seeds)
         const QString table = QLatin1String(s.table);
         const QString c = containerOf(table);
         if (!emptied.contains(table)) {
-            ASSERT_TRUE(db.prepare(QStringLiteral("DELETE FROM %1").arg(db.qualifiedTable(c, table)))->run().ok());
+            ASSERT_TRUE(db.prepare(u"DELETE FROM %1"_qs.arg(db.qualifiedTable(c, table)))->run().ok());
             emptied << table;
         }
         if (s.values.empty())
@@ -149,7 +149,7 @@ QString text(const Value& v)
     case db::FieldType::Numeric:
     case db::FieldType::Integer: return QString::number(v.toNumber());
     case db::FieldType::Logical: return v.toBool() ? u"1"_qs : u"0"_qs;
-    case db::FieldType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
+    case db::FieldType::Date: return v.toDate().toString(u"yyyyMMdd"_qs);
     default: return v.toText();
     }
 }
@@ -424,7 +424,7 @@ TEST_P(BuiltDatabases, EveryViewOpens)
     for (const db::ContainerDef* def : {&vkSchema(), &rzSchema()}) {
         for (const db::ViewDef& v : def->views) {
             DataSession session(db());
-            static const QRegularExpression parent(QStringLiteral("\\?([A-Za-z_]+)\\."));
+            static const QRegularExpression parent(u"\\?([A-Za-z_]+)\\."_qs);
             for (auto it = parent.globalMatch(v.filter); it.hasNext();)
                 ASSERT_TRUE(session.open(it.next().captured(1), Buffering::Row).ok()) << v.name.toStdString();
             auto opened = session.open(v.name, Buffering::Row);
@@ -455,14 +455,14 @@ TEST_P(LineKeyConflicts, ComparesTheKeyAndTheChangedFields)
     seed(db(), {{"SETTIME", {{"tradeno", "S00001"}}},
                 {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "7"}, {"sttime2", "08:00"}}}});
     DataSession session(db());
-    ASSERT_TRUE(session.open(QStringLiteral("SETTIME_V"), Buffering::Row).ok());
-    RowSet& lines = **session.open(QStringLiteral("STITEM_V"), Buffering::Table);
+    ASSERT_TRUE(session.open(u"SETTIME_V"_qs, Buffering::Row).ok());
+    RowSet& lines = **session.open(u"STITEM_V"_qs, Buffering::Table);
     ASSERT_EQ(lines.rowCount(), 1);
 
     // Another workstation writes through a connection of its own.
     auto other = built().data->connect();
-    ASSERT_TRUE(other->attach(vkSchema(), other->storageLocation(built().data->folder(), QStringLiteral("VK"))).ok());
-    auto update = other->prepare(QStringLiteral("UPDATE VK.STITEM SET %1 = ?").arg(QLatin1String(c.otherChanges)));
+    ASSERT_TRUE(other->attach(vkSchema(), other->storageLocation(built().data->folder(), u"VK"_qs)).ok());
+    auto update = other->prepare(u"UPDATE VK.STITEM SET %1 = ?"_qs.arg(QLatin1String(c.otherChanges)));
     update->bindText(1, QLatin1String(c.otherValue));
     ASSERT_TRUE(update->run().ok());
 
@@ -494,8 +494,8 @@ TEST_P(BuiltDatabases, RenumberedLinesAreSavedInPlace)
                 {"STITEM", {{"tradeno", "S00001"}, {"line_no", "1"}, {"pkno", "1"}, {"salesno", "E1"}}},
                 {"STITEM", {{"tradeno", "S00001"}, {"line_no", "2"}, {"pkno", "2"}, {"salesno", "E2"}}}});
     DataSession session(db());
-    ASSERT_TRUE(session.open(QStringLiteral("SETTIME_V"), Buffering::Row).ok());
-    RowSet& lines = **session.open(QStringLiteral("STITEM_V"), Buffering::Table);
+    ASSERT_TRUE(session.open(u"SETTIME_V"_qs, Buffering::Row).ok());
+    RowSet& lines = **session.open(u"STITEM_V"_qs, Buffering::Table);
     const qint64 firstId = lines.rowId();
     ASSERT_TRUE(lines.setValue(u"line_no", Value::numeric(2)).ok());
     lines.skip();
@@ -516,7 +516,7 @@ TEST_P(BuiltDatabases, ShiftTimesNamedStartAndEndAreWrittenBack)
 {
     seed(db(), {{"WITEM", {{"workno", "1"}, {"worktype", "A"}}}});
     DataSession session(db());
-    RowSet& shifts = **session.open(QStringLiteral("WITEM_V"), Buffering::Row);
+    RowSet& shifts = **session.open(u"WITEM_V"_qs, Buffering::Row);
     ASSERT_TRUE(shifts.setValue(u"start", Value::character(u"08:00"_qs)).ok());
     ASSERT_TRUE(shifts.setValue(u"end", Value::character(u"17:00"_qs)).ok());
     {
@@ -524,7 +524,7 @@ TEST_P(BuiltDatabases, ShiftTimesNamedStartAndEndAreWrittenBack)
         ASSERT_TRUE(shifts.write(*tx, db::WriteMode::Unforced).ok());
         ASSERT_TRUE(tx->commit().ok());
     }
-    auto stored = db().prepare(QStringLiteral("SELECT \"start\", \"end\" FROM RZ.WITEM"));
+    auto stored = db().prepare(u"SELECT \"start\", \"end\" FROM RZ.WITEM"_qs);
     ASSERT_TRUE(*stored->next());
     EXPECT_EQ(stored->text(0) + u'-' + stored->text(1), u"08:00-17:00"_qs);
 }
@@ -534,7 +534,7 @@ TEST_P(BuiltDatabases, PickListWritesNothing)
 {
     seed(db(), {{"SETTIME", {{"tradeno", "S00001"}}}});
     DataSession session(db());
-    RowSet& pick = **session.open(QStringLiteral("SETTIME_SV"), Buffering::Table);
+    RowSet& pick = **session.open(u"SETTIME_SV"_qs, Buffering::Table);
     ASSERT_TRUE(pick.setValue(u"tradeno", Value::character(u"S00009"_qs)).ok());
     pick.appendRow();
     {
@@ -542,7 +542,7 @@ TEST_P(BuiltDatabases, PickListWritesNothing)
         ASSERT_TRUE(pick.write(*tx, db::WriteMode::Forced).ok());
         ASSERT_TRUE(tx->commit().ok());
     }
-    EXPECT_EQ(column(db(), QStringLiteral("SELECT tradeno FROM VK.SETTIME")), QStringList{u"S00001"_qs});
+    EXPECT_EQ(column(db(), u"SELECT tradeno FROM VK.SETTIME"_qs), QStringList{u"S00001"_qs});
 }
 
 DERURIRO_ON_EVERY_ENGINE(BuiltDatabases);

@@ -36,7 +36,7 @@ protected:
 TEST_F(BulletinTest, TheBoardShowsTheFifteenNewestPublishedMessagesNewestFirst)
 {
     for (int i = 1; i <= 20; ++i)
-        add(i, QString("202401%1").arg(i, 2, 10, QChar('0')).toLatin1().constData(), "公告", 1, 0, 0);
+        add(i, u"202401%1"_qs.arg(i, 2, 10, QChar('0')).toLatin1().constData(), "公告", 1, 0, 0);
     add(99, "20991231", "not on the board", 0, 1, 1);
     const auto lines = boardLines(*db, core::DateFormat::TaiwanYear).value();
     ASSERT_EQ(lines.size(), 15u);

@@ -20,7 +20,7 @@ TEST(MenuTable, SevenPadsAndTheSixtyThreeFunctionNumbers)
     QStringList expected;
     for (auto [pad, items] : {std::pair{1, 5}, {2, 8}, {3, 4}, {4, 9}, {5, 6}, {6, 21}, {7, 9}})
         for (int i = 1; i <= items; ++i)
-            expected << QString("%1.%2").arg(pad, 2, 10, QChar('0')).arg(i, 2, 10, QChar('0'));
+            expected << u"%1.%2"_qs.arg(pad, 2, 10, QChar('0')).arg(i, 2, 10, QChar('0'));
     expected << "07.11";
     QStringList numbers;
     for (const MenuItem* item : menuFunctions())

@@ -75,7 +75,7 @@ TEST(UserRights, ANewUsersRoutesComeFromTheModuleSettings)
     core::Settings settings;
     QString mark(500, u' ');
     for (int i = 0; i < 15; ++i)
-        mark.replace(10 * (i + 1) - 1, 10, QString("E%1").arg(i + 1, 9, 10, QChar('0')));
+        mark.replace(10 * (i + 1) - 1, 10, u"E%1"_qs.arg(i + 1, 9, 10, QChar('0')));
     settings.declare(u"_xsysmark5", mark);
     const SignOffRoutes routes = defaultRoutes(settings);
     EXPECT_EQ(routes.leave[0], "E000000001");

@@ -30,7 +30,7 @@ QString ids(const ScheduleDraft& draft)
 {
     QStringList out;
     for (const ScheduleRow& r : draft.rows)
-        out << QString("%1:%2").arg(r.line_no).arg(r.pkno);
+        out << u"%1:%2"_qs.arg(r.line_no).arg(r.pkno);
     return out.join(' ');
 }
 

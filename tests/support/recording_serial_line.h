@@ -13,7 +13,7 @@ public:
     void setPortNumber(int port) override
     {
         port_ = port;
-        steps << QStringLiteral("port %1").arg(port);
+        steps << u"port %1"_qs.arg(port);
     }
     os::FlowControl flowControl() const override { return flow_; }
     void setFlowControl(os::FlowControl flow) override

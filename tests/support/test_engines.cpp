@@ -22,12 +22,12 @@ const char* const kTemplate = "deruriro_template";
 
 bool serverBinariesInstalled()
 {
-    if (!QStandardPaths::findExecutable(QStringLiteral("initdb")).isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("pg_ctl")).isEmpty())
+    if (!QStandardPaths::findExecutable(u"initdb"_qs).isEmpty()
+        && !QStandardPaths::findExecutable(u"pg_ctl"_qs).isEmpty())
         return true;
-    const QDir versions(QStringLiteral("/usr/lib/postgresql"));
+    const QDir versions(u"/usr/lib/postgresql"_qs);
     for (const QString& v : versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (QFile::exists(versions.filePath(v + QStringLiteral("/bin/initdb"))))
+        if (QFile::exists(versions.filePath(v + u"/bin/initdb"_qs)))
             return true;
     return false;
 }
@@ -57,7 +57,7 @@ public:
         if (admin_)
             PQfinish(admin_);
         if (own_)
-            QProcess::execute(QStringLiteral("/bin/bash"), {QLatin1String(DERURIRO_PG_TEST_SERVER), QStringLiteral("stop"), state_});
+            QProcess::execute(u"/bin/bash"_qs, {QLatin1String(DERURIRO_PG_TEST_SERVER), u"stop"_qs, state_});
     }
 
     const QString& missing() const { return missing_; }
@@ -82,8 +82,8 @@ public:
             templateMade_ = true;
         }
         static std::atomic<int> counter{0};
-        const QString name = QStringLiteral("t%1_%2").arg(::getpid()).arg(++counter);
-        exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, QLatin1String(kTemplate)).toUtf8());
+        const QString name = u"t%1_%2"_qs.arg(::getpid()).arg(++counter);
+        exec(u"CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY"_qs.arg(name, QLatin1String(kTemplate)).toUtf8());
         return name;
     }
 
@@ -91,32 +91,32 @@ public:
     {
         std::lock_guard lock(mutex_);
         if (admin_)
-            exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name).toUtf8(), false);
+            exec(u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_qs.arg(name).toUtf8(), false);
     }
 
 private:
     Server()
     {
         if (!serverBinariesInstalled()) {
-            missing_ = QStringLiteral("the PostgreSQL server binaries (initdb, pg_ctl) are not installed");
+            missing_ = u"the PostgreSQL server binaries (initdb, pg_ctl) are not installed"_qs;
             return;
         }
         state_ = qEnvironmentVariable("DERURIRO_PG_TEST_STATE");
         if (state_.isEmpty()) {
             ownFolder_ = std::make_unique<QTemporaryDir>();
-            state_ = ownFolder_->filePath(QStringLiteral("server.state"));
-            if (QProcess::execute(QStringLiteral("/bin/bash"), {QLatin1String(DERURIRO_PG_TEST_SERVER), QStringLiteral("start"), state_}) != 0) {
-                missing_ = QStringLiteral("the test's own PostgreSQL server did not start");
+            state_ = ownFolder_->filePath(u"server.state"_qs);
+            if (QProcess::execute(u"/bin/bash"_qs, {QLatin1String(DERURIRO_PG_TEST_SERVER), u"start"_qs, state_}) != 0) {
+                missing_ = u"the test's own PostgreSQL server did not start"_qs;
                 return;
             }
             own_ = true;
         }
-        missing_ = stateValue(state_, QStringLiteral("missing"));
-        host_ = stateValue(state_, QStringLiteral("host"));
-        port_ = stateValue(state_, QStringLiteral("port"));
-        user_ = stateValue(state_, QStringLiteral("user"));
+        missing_ = stateValue(state_, u"missing"_qs);
+        host_ = stateValue(state_, u"host"_qs);
+        port_ = stateValue(state_, u"port"_qs);
+        user_ = stateValue(state_, u"user"_qs);
         if (missing_.isEmpty() && (host_.isEmpty() || port_.isEmpty()))
-            missing_ = QStringLiteral("no PostgreSQL server is described in %1").arg(state_);
+            missing_ = u"no PostgreSQL server is described in %1"_qs.arg(state_);
     }
 
     void requireServer()
@@ -188,7 +188,7 @@ bool postgresInstalled() { return serverBinariesInstalled(); }
 
 QString postgresMissing() { return Server::get().missing(); }
 
-TestData::TestData(TestEngine engine) : engine_(engine), folder_(temp_.file(QStringLiteral("data")))
+TestData::TestData(TestEngine engine) : engine_(engine), folder_(temp_.file(u"data"_qs))
 {
     if (!QDir().mkpath(folder_))
         throw std::runtime_error("cannot make the test's data folder");

@@ -72,7 +72,7 @@ public:
             return;
         }
         // The pass-through's connection searches the database's path only: the server tables' schema.
-        auto admin = db::ServerConnection::open(data_.server(), {}, QStringLiteral("admin"));
+        auto admin = db::ServerConnection::open(data_.server(), {}, u"admin"_qs);
         if (!admin)
             throw std::runtime_error(admin.error().detail.toStdString());
         auto set = (*admin)->execute(u"DO $$BEGIN EXECUTE format('ALTER DATABASE %I SET search_path = poshost', "

@@ -16,7 +16,7 @@ OptionGroup::OptionGroup(const QStringList& options, QWidget* parent) : QWidget(
     layout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < options.size(); ++i) {
         auto* b = new QRadioButton(options[i], this);
-        b->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        b->setObjectName(u"Option%1"_qs.arg(i + 1));
         // Drawn transparent, over whatever the page paints behind them.
         b->setAutoFillBackground(false);
         b->setAttribute(Qt::WA_NoSystemBackground);

@@ -83,7 +83,7 @@ QString writeMarks(core::Settings& settings, std::span<const MarkValue> values)
 {
     for (const MarkValue& m : values)
         if (settings.setMark(m.mark, QStringView(m.value)) != core::MarkWrite::Written)
-            return QStringLiteral("cannot set %1").arg(core::markEntry(m.mark).meaning);
+            return u"cannot set %1"_qs.arg(core::markEntry(m.mark).meaning);
     return {};
 }
 
@@ -91,10 +91,10 @@ QString writeSettings(const QString& folder, bool sample)
 {
     core::Settings settings;
     core::SettingsStartInput input;
-    input.settingsFile = QDir(folder).filePath(QStringLiteral("no-settings-yet"));
+    input.settingsFile = QDir(folder).filePath(u"no-settings-yet"_qs);
     core::startSettings(settings, input); // on empty settings: the file is missing by design
     settings.set(u"_xprogram", kProgramIdentity);
-    settings.set(u"_xtemppath", QStringLiteral("temp"));
+    settings.set(u"_xtemppath", u"temp"_qs);
     if (QString failed = writeMarks(settings, kMarkDefaults); !failed.isEmpty())
         return failed;
     // The edition, which the login and the about screen show after the version.
@@ -109,7 +109,7 @@ QString writeSettings(const QString& folder, bool sample)
     }
     const core::SettingsWriteResult written =
         core::writeSettingsFile(QDir(folder).filePath(QLatin1String(core::kSettingsFileName)), settings);
-    return written.ok() ? QString() : QStringLiteral("cannot write the settings file: ") + written.detail;
+    return written.ok() ? QString() : u"cannot write the settings file: "_qs + written.detail;
 }
 
 // The sample company's organisation: three departments, three job grades, a few pay items and six
@@ -213,7 +213,7 @@ QString linkAdministrator(db::Database& db)
     if (!linked)
         return linked.error().message + u' ' + linked.error().detail;
     if (*linked != 1)
-        return QStringLiteral("no user ADMIN to link");
+        return u"no user ADMIN to link"_qs;
     if (db::Status s = tx->commit(); !s)
         return s.error().message + u' ' + s.error().detail;
     return {};
@@ -244,31 +244,31 @@ QString writeProgramFolder(const QString& folder, bool sample)
 {
     QDir dir(folder);
     if (dir.exists() && !dir.removeRecursively())
-        return QStringLiteral("cannot empty ") + folder;
+        return u"cannot empty "_qs + folder;
     for (const char* sub : {"data", "prg", "rpt", "upd", "bak", "jpg", "temp"})
         if (!dir.mkpath(QLatin1String(sub)))
-            return QStringLiteral("cannot create %1 in %2").arg(QLatin1String(sub), folder);
+            return u"cannot create %1 in %2"_qs.arg(QLatin1String(sub), folder);
     if (QString e = writeSettings(folder, sample); !e.isEmpty())
         return e;
     // The sample company's containers, which the structure update's key "SMP\\" reloads from.
-    if (!dir.mkpath(QStringLiteral("SMP")))
-        return QStringLiteral("cannot create SMP in ") + folder;
-    if (QString e = writeDatabases(dir.filePath(QStringLiteral("SMP")), true); !e.isEmpty())
+    if (!dir.mkpath(u"SMP"_qs))
+        return u"cannot create SMP in "_qs + folder;
+    if (QString e = writeDatabases(dir.filePath(u"SMP"_qs), true); !e.isEmpty())
         return e;
-    return writeDatabases(dir.filePath(QStringLiteral("data")), sample);
+    return writeDatabases(dir.filePath(u"data"_qs), sample);
 }
 
 // Written under a temporary name first, so a failed run never leaves half a folder in use.
 QString replaceFolder(const QString& parent, const QString& name, bool sample)
 {
-    const QString fresh = QDir(parent).filePath(name + QStringLiteral(".new"));
+    const QString fresh = QDir(parent).filePath(name + u".new"_qs);
     if (QString e = writeProgramFolder(fresh, sample); !e.isEmpty())
         return e;
     QDir target(QDir(parent).filePath(name));
     if (target.exists() && !target.removeRecursively())
-        return QStringLiteral("cannot remove the old ") + target.path();
-    if (!QDir(parent).rename(name + QStringLiteral(".new"), name))
-        return QStringLiteral("cannot rename %1 to %2").arg(fresh, target.path());
+        return u"cannot remove the old "_qs + target.path();
+    if (!QDir(parent).rename(name + u".new"_qs, name))
+        return u"cannot rename %1 to %2"_qs.arg(fresh, target.path());
     return {};
 }
 
@@ -286,7 +286,7 @@ int main(int argc, char** argv)
     }
     const QString build = QDir(args[1]).absolutePath();
     // The sample company starts as the template; later it also carries its own employees and data.
-    for (const QString& name : {QStringLiteral("template"), QStringLiteral("SMP")}) {
+    for (const QString& name : {u"template"_qs, u"SMP"_qs}) {
         if (QString e = replaceFolder(build, name, name == u"SMP"); !e.isEmpty()) {
             std::fprintf(stderr, "make_program_folder: %s: %s\n", qPrintable(name), qPrintable(e));
             return 1;

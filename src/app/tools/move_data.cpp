@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         return usage();
     const QString direction = args[1];
     const QString program = QDir(args[2]).absolutePath();
-    const QString data = QDir(program).filePath(QStringLiteral("data"));
+    const QString data = QDir(program).filePath(u"data"_qs);
     db::ServerSetting server;
     for (int i = 3; i + 1 < args.size(); i += 2) {
         QString* field = args[i] == u"--service"    ? &server.service
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
             return usage();
         report = schema::moveToServer(data, server, status, dateFormatOf(program));
     } else if (direction == u"--to-files" && args.size() == 3) {
-        report = schema::moveToFiles(data, QDir(program).filePath(QStringLiteral("bak")), status, dateFormatOf(program));
+        report = schema::moveToFiles(data, QDir(program).filePath(u"bak"_qs), status, dateFormatOf(program));
     } else {
         return usage();
     }

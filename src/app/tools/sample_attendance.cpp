@@ -114,7 +114,7 @@ QDate sampleAttendanceMonth() { return QDate(2026, 11, 1); }
 
 QString sampleClockFileName(const QDate& month)
 {
-    return QStringLiteral("clock%1%2.txt").arg(month.year()).arg(month.month(), 2, 10, QLatin1Char('0'));
+    return u"clock%1%2.txt"_qs.arg(month.year()).arg(month.month(), 2, 10, QLatin1Char('0'));
 }
 
 QString writeSampleAttendance(db::Database& db, const QString& programFolder, const QDate& month)
@@ -124,10 +124,10 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
     input.settingsFile = QDir(programFolder).filePath(QLatin1String(core::kSettingsFileName));
     const core::SettingsStartResult started = core::startSettings(settings, input);
     if (started.file != core::SettingsFileStatus::Ok)
-        return QStringLiteral("cannot read the settings file: ") + started.detail;
+        return u"cannot read the settings file: "_qs + started.detail;
     // Only the fixed layout is written; a sample set to another would get a file it cannot read.
     if (settings.character(core::Mark::CustomClockLayout) != u'0')
-        return QStringLiteral("the sample's clock layout (1:300) is not the fixed one");
+        return u"the sample's clock layout (1:300) is not the fixed one"_qs;
     const core::DateFormat format = core::dateFormatFromSetting(settings.character(core::Mark::DateFormat));
 
     auto employees = employeesWithCards(db);
@@ -267,10 +267,10 @@ QString writeSampleAttendance(db::Database& db, const QString& programFolder, co
         }
         QDir folder(programFolder);
         if (!folder.mkpath(QLatin1String(kSampleClockFolder)))
-            return QStringLiteral("cannot create the clock folder");
+            return u"cannot create the clock folder"_qs;
         QFile clock(folder.filePath(QLatin1String(kSampleClockFolder) + u'/' + sampleClockFileName(first)));
         if (!clock.open(QIODevice::WriteOnly) || clock.write(file) != file.size())
-            return QStringLiteral("cannot write ") + clock.fileName() + u' ' + clock.errorString();
+            return u"cannot write "_qs + clock.fileName() + u' ' + clock.errorString();
     }
     if (db::Status s = tx->commit(); !s)
         return failure(s.error());

@@ -35,7 +35,7 @@ private:
 
     std::unique_ptr<Ui::DayinSearch> ui_;
     db::DataSession session_;
-    QString answer_ = QStringLiteral("NOSHOW");
+    QString answer_ = u"NOSHOW"_qs;
 };
 
 } // namespace deruriro::daily

@@ -75,7 +75,7 @@ void FieldBinder::bindAll(QWidget* form)
         const auto refuse = [&](const char* why) {
             // An input that names what is not there would show nothing and write nothing.
             if (strictSources())
-                throw std::logic_error(QStringLiteral("%1 (%2): %3").arg(input->objectName(), source,
+                throw std::logic_error(u"%1 (%2): %3"_qs.arg(input->objectName(), source,
                                                                           QString::fromLatin1(why)).toStdString());
         };
         if (!view) {

@@ -51,9 +51,9 @@ TableDef storedLayout(const QString& name, const std::vector<StoredColumn>& colu
 // An export into a new SQLite file: every stored table with its stored columns and rows.
 Status exportToFile(Database& db, const QString& container, const QString& file)
 {
-    const QString part = file + QStringLiteral(".part");
+    const QString part = file + u".part"_qs;
     QFile::remove(part);
-    QFile::remove(part + QStringLiteral("-journal"));
+    QFile::remove(part + u"-journal"_qs);
     {
         auto opened = Database::openSqlite({QFileInfo(file).path()});
         if (!opened)
@@ -90,14 +90,14 @@ Status exportToFile(Database& db, const QString& container, const QString& file)
                                                : QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
     if (!moded) {
         QFile::remove(part);
-        return copyFailure(container, file, QStringLiteral("cannot set the mode"));
+        return copyFailure(container, file, u"cannot set the mode"_qs);
     }
     return renameInto(part, file, container);
 }
 
 Result<qint64> rowCount(Database& db, const QString& container, const QString& table)
 {
-    auto stmt = db.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(db.qualifiedTable(container, table)));
+    auto stmt = db.prepare(u"SELECT count(*) FROM %1"_qs.arg(db.qualifiedTable(container, table)));
     if (!stmt)
         return stmt.error();
     auto row = stmt->next();
@@ -113,7 +113,7 @@ Result<std::vector<std::vector<Value>>> sample(Database& db, const QString& cont
     QStringList columns{db.quoteName(QLatin1String(kRowIdColumn))};
     for (const FieldDef& f : fields)
         columns << db.quoteName(f.name);
-    auto stmt = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+    auto stmt = db.prepare(u"SELECT %1 FROM %2 ORDER BY %3"_qs
                                .arg(columns.join(u','), db.qualifiedTable(container, table),
                                     db.quoteName(QLatin1String(kRowIdColumn))));
     if (!stmt)
@@ -172,8 +172,8 @@ Result<qint64> copyInOneStatement(Database& db, const QString& fromContainer, co
         targetColumns << db.quoteName(name);
     const QString into = db.qualifiedTable(toContainer, table);
     const QString from = db.qualifiedTable(fromContainer, table);
-    auto append = db.prepare(sameColumns ? QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(into, from)
-                                         : QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+    auto append = db.prepare(sameColumns ? u"INSERT INTO %1 SELECT * FROM %2"_qs.arg(into, from)
+                                         : u"INSERT INTO %1 (%2) SELECT %3 FROM %4"_qs
                                                .arg(into, targetColumns.join(u','), read.join(u','), from));
     if (!append)
         return append.error();
@@ -186,7 +186,7 @@ Result<qint64> copyRowByRow(Database& from, const QString& fromContainer, Databa
                             const QString& table, const std::vector<StoredColumn>& common, const QStringList& read,
                             const QStringList& written, bool hasRowId)
 {
-    auto rows = from.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+    auto rows = from.prepare(u"SELECT %1 FROM %2 ORDER BY %3"_qs
                                  .arg(read.join(u','), from.qualifiedTable(fromContainer, table),
                                       from.dialect().entryOrderSql(hasRowId)));
     if (!rows)
@@ -325,7 +325,7 @@ Result<QStringList> compareContainers(Database& a, const QString& containerA, Da
         if (!countB)
             return countB.error();
         if (*countA != *countB) {
-            differences << QStringLiteral("%1: %2 rows against %3").arg(table.name).arg(*countA).arg(*countB);
+            differences << u"%1: %2 rows against %3"_qs.arg(table.name).arg(*countA).arg(*countB);
             continue;
         }
         auto fields = sharedFields(a, containerA, b, containerB, table);
@@ -345,7 +345,7 @@ Result<QStringList> compareContainers(Database& a, const QString& containerA, Da
                 if (x[c] == y[c])
                     continue;
                 const QString field = c == 0 ? QLatin1String(kRowIdColumn) : (*fields)[c - 1].name;
-                differences << QStringLiteral("%1: row %2 differs in %3").arg(table.name).arg(qint64(x[0].toNumber())).arg(field);
+                differences << u"%1: row %2 differs in %3"_qs.arg(table.name).arg(qint64(x[0].toNumber())).arg(field);
                 break;
             }
         }

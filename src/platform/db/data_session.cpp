@@ -9,7 +9,7 @@ Result<RowSet*> DataSession::open(const QString& viewName, Buffering buffering, 
     QString container;
     const ViewDef* view = db_.view(viewName, &container);
     if (!view)
-        return errors::definition(QStringLiteral("no view %1").arg(viewName));
+        return errors::definition(u"no view %1"_qs.arg(viewName));
     return add(container, *view, buffering, std::move(asked));
 }
 
@@ -18,7 +18,7 @@ Result<RowSet*> DataSession::openTable(const QString& container, const QString& 
 {
     const TableDef* def = db_.table(container, table);
     if (!def)
-        return errors::definition(QStringLiteral("no table %1.%2").arg(container, table));
+        return errors::definition(u"no table %1.%2"_qs.arg(container, table));
     ViewDef view;
     view.name = def->name;
     view.baseTable = def->name;
@@ -31,13 +31,13 @@ Result<RowSet*> DataSession::openTable(const QString& container, const QString& 
 Result<RowSet*> DataSession::add(const QString& container, const ViewDef& view, Buffering buffering, RowsAsked asked)
 {
     if (find(view.name))
-        return errors::definition(QStringLiteral("%1 is already open").arg(view.name));
+        return errors::definition(u"%1 is already open"_qs.arg(view.name));
     auto rowSet = RowSet::open(db_, *this, container, view, buffering);
     if (!rowSet)
         return rowSet.error();
     // A joined view carries no row id to choose its rows by.
     if (asked.kind() == RowsAsked::Kind::Chosen && (*rowSet)->joined_)
-        return errors::definition(QStringLiteral("view %1 joins tables: its rows cannot be chosen by id").arg(view.name));
+        return errors::definition(u"view %1 joins tables: its rows cannot be chosen by id"_qs.arg(view.name));
     (*rowSet)->asked_ = std::move(asked);
     rowSets_.push_back(std::move(rowSet).value());
     RowSet* r = rowSets_.back().get();

@@ -64,9 +64,9 @@ Database::~Database()
 Status Database::attach(const ContainerDef& container, const QString& location)
 {
     if (!isPlainName(container.name))
-        return errors::definition(QStringLiteral("container name '%1'").arg(container.name));
+        return errors::definition(u"container name '%1'"_qs.arg(container.name));
     if (containers_.count(container.name.toUpper()))
-        return errors::definition(QStringLiteral("container %1 is already attached").arg(container.name));
+        return errors::definition(u"container %1 is already attached"_qs.arg(container.name));
     if (Status s = engine_->attach(container.name, location); !s)
         return s;
     containers_.emplace(container.name.toUpper(), container);
@@ -139,7 +139,7 @@ Status Database::detach(const QString& container)
     if (inTransaction_)
         throw std::logic_error("Database::detach inside a transaction");
     if (container.compare(workContainer(), Qt::CaseInsensitive) == 0 || !containers_.count(container.toUpper()))
-        return errors::definition(QStringLiteral("container %1 is not attached").arg(container));
+        return errors::definition(u"container %1 is not attached"_qs.arg(container));
     if (Status s = engine_->detach(containers_.at(container.toUpper()).name); !s)
         return s;
     containers_.erase(container.toUpper());
@@ -177,7 +177,7 @@ Status Database::createTable(const QString& containerName, const TableDef& table
 {
     const auto it = containers_.find(containerName.toUpper());
     if (it == containers_.end())
-        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+        return errors::definition(u"container %1 is not attached"_qs.arg(containerName));
     if (Status s = checkTableDef(table); !s)
         return s;
 
@@ -188,7 +188,7 @@ Status Database::createTable(const QString& containerName, const TableDef& table
             return tx.error();
         own.emplace(std::move(tx).value());
     }
-    QStringList statements{QStringLiteral("DROP TABLE IF EXISTS %1")
+    QStringList statements{u"DROP TABLE IF EXISTS %1"_qs
                                .arg(engine_->qualifiedTable(it->second.name, table.name))};
     for (QString& sql : createTableStatements(*engine_, it->second.name, table))
         statements << std::move(sql);
@@ -214,11 +214,11 @@ Status Database::dropTable(const QString& containerName, const QString& tableNam
 {
     const auto it = containers_.find(containerName.toUpper());
     if (it == containers_.end())
-        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+        return errors::definition(u"container %1 is not attached"_qs.arg(containerName));
     if (!isPlainName(tableName))
-        return errors::definition(QStringLiteral("table name '%1'").arg(tableName));
+        return errors::definition(u"table name '%1'"_qs.arg(tableName));
     if (Status s = engine_->execute(
-            QStringLiteral("DROP TABLE IF EXISTS %1").arg(engine_->qualifiedTable(it->second.name, tableName)));
+            u"DROP TABLE IF EXISTS %1"_qs.arg(engine_->qualifiedTable(it->second.name, tableName)));
         !s)
         return s;
     std::vector<TableDef>& tables = it->second.tables;
@@ -231,7 +231,7 @@ Status Database::remakeTagIndex(const QString& containerName, const TableDef& ta
 {
     const ContainerDef* c = container(containerName);
     if (!c)
-        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+        return errors::definition(u"container %1 is not attached"_qs.arg(containerName));
     if (Status s = checkTableDef(table); !s)
         return s;
     std::vector<IndexTerm> terms = tagTerms(table, tag);
@@ -247,7 +247,7 @@ Status Database::remakeTagIndex(const QString& containerName, const TableDef& ta
 Result<bool> Database::tableExists(const QString& containerName, const QString& tableName)
 {
     if (!container(containerName))
-        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+        return errors::definition(u"container %1 is not attached"_qs.arg(containerName));
     return engine_->tableExists(container(containerName)->name, tableName);
 }
 
@@ -255,7 +255,7 @@ Result<QStringList> Database::tableNames(const QString& containerName)
 {
     const ContainerDef* c = container(containerName);
     if (!c)
-        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+        return errors::definition(u"container %1 is not attached"_qs.arg(containerName));
     return engine_->tableNames(c->name);
 }
 
@@ -263,9 +263,9 @@ Result<std::vector<StoredColumn>> Database::storedColumns(const QString& contain
 {
     const ContainerDef* c = container(containerName);
     if (!c)
-        return errors::definition(QStringLiteral("container %1 is not attached").arg(containerName));
+        return errors::definition(u"container %1 is not attached"_qs.arg(containerName));
     if (!isPlainName(tableName))
-        return errors::definition(QStringLiteral("table name '%1'").arg(tableName));
+        return errors::definition(u"table name '%1'"_qs.arg(tableName));
     return engine_->storedColumns(c->name, tableName);
 }
 
@@ -273,7 +273,7 @@ Result<qint64> Database::rowIdHighWater(const QString& containerName, const QStr
 {
     const ContainerDef* c = container(containerName);
     if (!c || !isPlainName(tableName))
-        return errors::definition(QStringLiteral("table %1.%2").arg(containerName, tableName));
+        return errors::definition(u"table %1.%2"_qs.arg(containerName, tableName));
     return engine_->rowIdHighWater(c->name, tableName);
 }
 
@@ -281,7 +281,7 @@ Status Database::setRowIdHighWater(const QString& containerName, const QString& 
 {
     const ContainerDef* c = container(containerName);
     if (!c || !isPlainName(tableName))
-        return errors::definition(QStringLiteral("table %1.%2").arg(containerName, tableName));
+        return errors::definition(u"table %1.%2"_qs.arg(containerName, tableName));
     return engine_->setRowIdHighWater(c->name, tableName, rowId);
 }
 
@@ -299,7 +299,7 @@ void Database::beginPart(Transaction& tx)
 {
     requireActive(tx);
     if (engine_->inTransaction())
-        (void)engine_->execute(QStringLiteral("SAVEPOINT part"));
+        (void)engine_->execute(u"SAVEPOINT part"_qs);
 }
 
 void Database::endPart(Transaction& tx, bool keep)
@@ -307,9 +307,9 @@ void Database::endPart(Transaction& tx, bool keep)
     requireActive(tx);
     // A transaction the database ended has no part left to undo or keep.
     if (!keep)
-        (void)engine_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT part"));
+        (void)engine_->execute(u"ROLLBACK TO SAVEPOINT part"_qs);
     if (engine_->inTransaction())
-        (void)engine_->execute(QStringLiteral("RELEASE SAVEPOINT part"));
+        (void)engine_->execute(u"RELEASE SAVEPOINT part"_qs);
 }
 
 Result<Statement> Database::prepare(const QString& sql)
@@ -325,7 +325,7 @@ Result<RowInserter> Database::prepareInsert(const QString& containerName, const 
 {
     const TableDef* def = table(containerName, tableName);
     if (!def)
-        return errors::definition(QStringLiteral("table %1.%2 is not described").arg(containerName, tableName));
+        return errors::definition(u"table %1.%2 is not described"_qs.arg(containerName, tableName));
     std::vector<FieldDef> fields;
     if (fieldNames.isEmpty()) {
         fields = def->fields;
@@ -335,7 +335,7 @@ Result<RowInserter> Database::prepareInsert(const QString& containerName, const 
                 return x.name.compare(name, Qt::CaseInsensitive) == 0;
             });
             if (f == def->fields.end())
-                return errors::definition(QStringLiteral("table %1 has no field %2").arg(def->name, name));
+                return errors::definition(u"table %1 has no field %2"_qs.arg(def->name, name));
             fields.push_back(*f);
         }
     }

@@ -54,7 +54,7 @@ QByteArray bigEndianBytes(quint32 v)
 QString memoPathOf(const QString& table)
 {
     const QFileInfo info(table);
-    const QString wanted = info.completeBaseName() + QStringLiteral(".fpt");
+    const QString wanted = info.completeBaseName() + u".fpt"_qs;
     if (QFileInfo::exists(info.dir().filePath(wanted)))
         return info.dir().filePath(wanted);
     for (const QString& name : info.dir().entryList(QDir::Files | QDir::System))
@@ -65,7 +65,7 @@ QString memoPathOf(const QString& table)
 
 Error dbfError(const QString& path, const QString& what)
 {
-    return errors::engine(QStringLiteral("%1: %2").arg(path, what));
+    return errors::engine(u"%1: %2"_qs.arg(path, what));
 }
 
 // Damage at a place of the table: the file, the record (from 1, as the file counts them, deleted
@@ -233,7 +233,7 @@ int DbfTable::field(const QString& name) const
 Result<DbfTable> readDbf(const QString& path)
 {
     if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
-        return dbfError(path, QStringLiteral("not a regular file"));
+        return dbfError(path, u"not a regular file"_qs);
     QFile raw(path);
     if (!raw.open(QIODevice::ReadOnly))
         return dbfError(path, raw.errorString());
@@ -242,16 +242,16 @@ Result<DbfTable> readDbf(const QString& path)
     raw.close();
     if (header.size() < 32 || std::find(std::begin(kAcceptedTypes), std::end(kAcceptedTypes), quint8(header[0]))
                                   == std::end(kAcceptedTypes))
-        return dbfError(path, QStringLiteral("not a dBASE table"));
+        return dbfError(path, u"not a dBASE table"_qs);
     const quint32 headerLength = littleEndian(header, 8, 2);
     const quint32 recordLength = littleEndian(header, 10, 2);
     if (recordLength == 0 || headerLength > size)
-        return dbfError(path, QStringLiteral("damaged header"));
+        return dbfError(path, u"damaged header"_qs);
     const qint64 inFile = (size - headerLength) / recordLength;
 
     DBFHandle h = DBFOpen(QFile::encodeName(path).constData(), "rb");
     if (!h)
-        return dbfError(path, QStringLiteral("cannot be read"));
+        return dbfError(path, u"cannot be read"_qs);
     struct Closer {
         DBFHandle h;
         ~Closer() { DBFClose(h); }
@@ -262,7 +262,7 @@ Result<DbfTable> readDbf(const QString& path)
     Reading reading{path, std::nullopt, memoPathOf(path), 1};
     bool hasMemo = false;
     if (DBFGetFieldCount(h) <= 0)
-        return damaged(path, 0, QStringLiteral("-"), QCoreApplication::translate("db::dbase_file", "沒有任何欄位"));
+        return damaged(path, 0, u"-"_qs, QCoreApplication::translate("db::dbase_file", "沒有任何欄位"));
     for (int i = 0; i < DBFGetFieldCount(h); ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0;
@@ -299,7 +299,7 @@ Result<DbfTable> readDbf(const QString& path)
             continue;
         const char* tuple = DBFReadTuple(h, r);
         if (!tuple)
-            return dbfError(path, QStringLiteral("record %1 cannot be read").arg(r + 1));
+            return dbfError(path, u"record %1 cannot be read"_qs.arg(r + 1));
         std::vector<Value> row;
         for (size_t i = 0; i < table.fields.size(); ++i) {
             auto v = readValue(table.fields[i], tuple + h->panFieldOffset[i], h->panFieldSize[i], reading, r + 1);
@@ -315,13 +315,13 @@ Result<DbfTable> readDbf(const QString& path)
 Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const std::vector<std::vector<Value>>& rows)
 {
     QFile::remove(path);
-    QFile::remove(QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".dbf")));
-    const QString memoPath = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".fpt"));
+    QFile::remove(QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + u".dbf"_qs));
+    const QString memoPath = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + u".fpt"_qs);
     QFile::remove(memoPath);
     // Code page 950 as the table's language driver.
     DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/120");
     if (!h)
-        return dbfError(path, QStringLiteral("cannot be created"));
+        return dbfError(path, u"cannot be created"_qs);
     bool hasMemo = false;
     for (const DbfField& f : fields) {
         const int width = f.type == 'M' ? 10 : f.type == 'D' ? 8 : f.type == 'L' ? 1 : f.type == 'I' ? 4 : f.width;
@@ -329,7 +329,7 @@ Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const 
                                   f.type == 'N' || f.type == 'F' ? f.decimals : 0)
             < 0) {
             DBFClose(h);
-            return dbfError(path, QStringLiteral("field %1 cannot be added").arg(f.name));
+            return dbfError(path, u"field %1 cannot be added"_qs.arg(f.name));
         }
         hasMemo = hasMemo || f.type == 'M';
     }
@@ -372,14 +372,14 @@ Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const 
         }
         if (!DBFWriteTuple(h, int(r), tuple.data())) {
             DBFClose(h);
-            return dbfError(path, QStringLiteral("row %1 cannot be written").arg(r + 1));
+            return dbfError(path, u"row %1 cannot be written"_qs.arg(r + 1));
         }
     }
     DBFClose(h);
     // shapelib names the file it makes with ".dbf" after the stem, whatever the extension asked.
-    const QString made = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".dbf"));
+    const QString made = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + u".dbf"_qs);
     if (made != path && !QFile::rename(made, path))
-        return dbfError(path, QStringLiteral("cannot be renamed from %1").arg(made));
+        return dbfError(path, u"cannot be renamed from %1"_qs.arg(made));
     QFile table(path);
     if (!table.open(QIODevice::ReadWrite))
         return dbfError(path, table.errorString());

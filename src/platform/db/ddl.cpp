@@ -24,33 +24,33 @@ bool isPlainName(const QString& name)
 Status checkTableDef(const TableDef& table)
 {
     if (!isPlainName(table.name))
-        return errors::definition(QStringLiteral("table name '%1'").arg(table.name));
+        return errors::definition(u"table name '%1'"_qs.arg(table.name));
     if (table.fields.empty())
-        return errors::definition(QStringLiteral("table %1 has no field").arg(table.name));
+        return errors::definition(u"table %1 has no field"_qs.arg(table.name));
     QSet<QString> names;
     for (const FieldDef& f : table.fields) {
         const QString where = table.name + u'.' + f.name;
         if (!isPlainName(f.name) || f.name.compare(QLatin1String(kRowIdColumn), Qt::CaseInsensitive) == 0)
-            return errors::definition(QStringLiteral("field name '%1'").arg(where));
+            return errors::definition(u"field name '%1'"_qs.arg(where));
         if (names.contains(f.name.toLower()))
-            return errors::definition(QStringLiteral("field %1 appears twice").arg(where));
+            return errors::definition(u"field %1 appears twice"_qs.arg(where));
         names.insert(f.name.toLower());
         if (f.type == FieldType::Character && f.width <= 0)
-            return errors::definition(QStringLiteral("field %1 has no width").arg(where));
+            return errors::definition(u"field %1 has no width"_qs.arg(where));
         if (f.type == FieldType::Numeric
             && (f.width <= 0 || f.decimals < 0 || (f.decimals > 0 && f.decimals + 2 > f.width)))
-            return errors::definition(QStringLiteral("field %1 has width %2 and %3 decimals")
+            return errors::definition(u"field %1 has width %2 and %3 decimals"_qs
                                           .arg(where)
                                           .arg(f.width)
                                           .arg(f.decimals));
     }
     for (const TagDef& tag : table.tags) {
         if (!isPlainName(tag.name) || tag.parts.empty())
-            return errors::definition(QStringLiteral("tag '%1' of %2").arg(tag.name, table.name));
+            return errors::definition(u"tag '%1' of %2"_qs.arg(tag.name, table.name));
         for (const TagPart& part : tag.parts)
             if (!names.contains(part.field.toLower()))
                 return errors::definition(
-                    QStringLiteral("tag %1 of %2 names field %3").arg(tag.name, table.name, part.field));
+                    u"tag %1 of %2 names field %3"_qs.arg(tag.name, table.name, part.field));
     }
     return {};
 }
@@ -80,8 +80,8 @@ std::vector<QString> createTableStatements(const Engine& engine, const QString& 
     for (const FieldDef& f : table.fields)
         columns << engine.columnDeclaration(f);
     std::vector<QString> out;
-    out.push_back(QStringLiteral("CREATE TABLE %1 (%2)")
-                      .arg(engine.qualifiedTable(container, table.name), columns.join(QStringLiteral(", "))));
+    out.push_back(u"CREATE TABLE %1 (%2)"_qs
+                      .arg(engine.qualifiedTable(container, table.name), columns.join(u", "_qs)));
     for (const TagDef& tag : table.tags)
         out.push_back(engine.createIndexSql(container, table.name, tagIndexName(table, tag), tagTerms(table, tag)));
     return out;

@@ -8,10 +8,10 @@ namespace deruriro::db {
 QString toText(SaveWord word)
 {
     switch (word) {
-    case SaveWord::Commit: return QStringLiteral("COMMIT");
-    case SaveWord::Revert: return QStringLiteral("REVERT");
-    case SaveWord::Abort: return QStringLiteral("ABORT");
-    case SaveWord::Unknown: return QStringLiteral("UNKNOWN");
+    case SaveWord::Commit: return u"COMMIT"_qs;
+    case SaveWord::Revert: return u"REVERT"_qs;
+    case SaveWord::Abort: return u"ABORT"_qs;
+    case SaveWord::Unknown: return u"UNKNOWN"_qs;
     }
     return {};
 }

@@ -19,7 +19,7 @@ struct SaveOutcome {
     SaveWord word = SaveWord::Abort;
     // One character per write, in the order main view, line view 1 .. 10 (then the row sets written
     // beside them): '0' failed, '1' succeeded or not needed.
-    QString failureCode = QStringLiteral("11111111111");
+    QString failureCode = u"11111111111"_qs;
     // Why: each failed write in order, then whatever failed after the outcome (a re-query).
     std::vector<Error> errors;
     // A committed delete moved past the last row (or the view showed no row): the main view now

@@ -89,7 +89,7 @@ Error transactionEnded()
 {
     return {ErrorKind::Engine,
             QCoreApplication::translate("db::errors", "資料庫已中止交易,資料未寫入"),
-            QStringLiteral("write after the engine ended the transaction")};
+            u"write after the engine ended the transaction"_qs};
 }
 
 Error notStored(const QString& detail)

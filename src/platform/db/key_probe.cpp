@@ -11,15 +11,15 @@ Result<KeyProbe> KeyProbe::prepare(Database& db, const QString& container, const
 {
     const TableDef* def = db.table(container, table);
     if (!def)
-        return errors::definition(QStringLiteral("no table %1.%2").arg(container, table));
+        return errors::definition(u"no table %1.%2"_qs.arg(container, table));
     const auto f = std::find_if(def->fields.begin(), def->fields.end(), [&](const FieldDef& x) {
         return x.name.compare(field, Qt::CaseInsensitive) == 0;
     });
     if (f == def->fields.end())
-        return errors::definition(QStringLiteral("table %1 has no field %2").arg(def->name, field));
+        return errors::definition(u"table %1 has no field %2"_qs.arg(def->name, field));
     // The column's own collation makes the equality ignore trailing blanks, and lets a tag on the
     // field serve the query.
-    auto statement = db.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+    auto statement = db.prepare(u"SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1"_qs
                                     .arg(db.qualifiedTable(db.container(container)->name, def->name),
                                          db.quoteName(f->name)));
     if (!statement)

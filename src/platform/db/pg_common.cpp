@@ -37,7 +37,7 @@ Result<PGconn*> connect(const ConnectValues& v)
     add("password", v.password);
     add("application_name", v.applicationName);
     add("connect_timeout", QString::number(v.connectTimeoutSeconds));
-    add("client_encoding", QStringLiteral("UTF8"));
+    add("client_encoding", u"UTF8"_qs);
     std::vector<const char*> keyPointers;
     std::vector<const char*> valuePointers;
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -48,7 +48,7 @@ Result<PGconn*> connect(const ConnectValues& v)
     valuePointers.push_back(nullptr);
     PGconn* conn = PQconnectdbParams(keyPointers.data(), valuePointers.data(), 0);
     if (!conn)
-        return errors::engine(QStringLiteral("out of memory"));
+        return errors::engine(u"out of memory"_qs);
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString detail = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);
@@ -97,7 +97,7 @@ Translated translate(const QString& sql)
             continue;
         }
         if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
-            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype end = sql.indexOf(u"*/"_qs, i + 2);
             const qsizetype stop = end < 0 ? sql.size() : end + 2;
             text += sql.mid(i, stop - i);
             i = stop;
@@ -145,7 +145,7 @@ Error errorOf(PGconn* conn, const PGresult* result)
     const char* message = result ? PQresultErrorMessage(result) : nullptr;
     QString detail = QString::fromUtf8(message && *message ? message : PQerrorMessage(conn)).trimmed();
     if (detail.isEmpty())
-        detail = QStringLiteral("the server gave no answer");
+        detail = u"the server gave no answer"_qs;
     const QByteArray code(state ? state : "");
     // 55P03 lock_not_available (lock_timeout), 40P01 deadlock_detected, 40001 serialization_failure.
     if (code == "55P03" || code == "40P01" || code == "40001")
@@ -162,9 +162,9 @@ QString realText(double v)
         return s;
     const qsizetype e = s.indexOf(u'e');
     if (e < 0)
-        return s.contains(u'.') ? s : s + QStringLiteral(".0");
+        return s.contains(u'.') ? s : s + u".0"_qs;
     if (!s.left(e).contains(u'.'))
-        s.insert(e, QStringLiteral(".0"));
+        s.insert(e, u".0"_qs);
     return s;
 }
 

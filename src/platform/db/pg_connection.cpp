@@ -130,9 +130,9 @@ Result<ServerAnswer> ServerConnection::execute(const QString& sql, const std::ve
         r = wrap(PQexec(conn_, sql.toUtf8().constData()));
     } else {
         if (t.several)
-            return errors::engine(QStringLiteral("more than one statement with parameters [%1]").arg(sql));
+            return errors::engine(u"more than one statement with parameters [%1]"_qs.arg(sql));
         if (t.parameters != int(parameters.size()))
-            return errors::engine(QStringLiteral("%1 parameters for %2 marks [%3]").arg(parameters.size()).arg(t.parameters).arg(sql));
+            return errors::engine(u"%1 parameters for %2 marks [%3]"_qs.arg(parameters.size()).arg(t.parameters).arg(sql));
         std::vector<Parameter> bound;
         for (const Value& v : parameters)
             bound.push_back(parameterOf(v));
@@ -176,7 +176,7 @@ Status ServerConnection::setAutocommit(bool on)
 Status ServerConnection::commit()
 {
     if (PQstatus(conn_) != CONNECTION_OK)
-        return errors::engine(QStringLiteral("the connection to the server is lost"));
+        return errors::engine(u"the connection to the server is lost"_qs);
     if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
         return {};
     ResultPtr r = wrap(PQexec(conn_, "COMMIT"));

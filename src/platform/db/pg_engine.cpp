@@ -82,7 +82,7 @@ QString supportVersion()
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(big5Table().codes);
-    return QStringLiteral("%1:%2").arg(kSupportVersion).arg(QString::fromLatin1(hash.result().toHex().left(16)));
+    return u"%1:%2"_qs.arg(kSupportVersion).arg(QString::fromLatin1(hash.result().toHex().left(16)));
 }
 
 // The key of a text in Big5 byte order, trailing blanks not counting: ASCII as it is, a character
@@ -91,7 +91,7 @@ QString supportVersion()
 // order is the one the program sorts by whatever the server's conversions hold.
 QString keyFunction()
 {
-    return QStringLiteral(R"SQL(CREATE OR REPLACE FUNCTION deruriro.big5key(t text) RETURNS bytea
+    return uR"SQL(CREATE OR REPLACE FUNCTION deruriro.big5key(t text) RETURNS bytea
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $fn$
 DECLARE
     s text := rtrim(t, ' ');
@@ -119,7 +119,7 @@ BEGIN
     END LOOP;
     RETURN k;
 END
-$fn$)SQL")
+$fn$)SQL"_qs
         .arg(QString::fromLatin1(big5Table().codes.toHex()));
 }
 
@@ -127,7 +127,7 @@ $fn$)SQL")
 // counts two bytes.
 QString cutToWidthFunction()
 {
-    return QStringLiteral(R"SQL(CREATE OR REPLACE FUNCTION deruriro.cut_to_width(t text, n integer) RETURNS deruriro.big5text
+    return uR"SQL(CREATE OR REPLACE FUNCTION deruriro.cut_to_width(t text, n integer) RETURNS deruriro.big5text
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $fn$
 DECLARE
     w integer := 0;
@@ -144,7 +144,7 @@ BEGIN
     END LOOP;
     RETURN t;
 END
-$fn$)SQL")
+$fn$)SQL"_qs
         .arg(big5Table().singles);
 }
 
@@ -271,7 +271,7 @@ public:
             return encoding.error();
         if (QByteArray(PQgetvalue(encoding->get(), 0, 0)) != "UTF8")
             return Error{ErrorKind::Engine, QCoreApplication::translate("db::pg_engine", "資料庫的編碼須為 UTF8"),
-                         QStringLiteral("server_encoding %1").arg(QString::fromUtf8(PQgetvalue(encoding->get(), 0, 0)))};
+                         u"server_encoding %1"_qs.arg(QString::fromUtf8(PQgetvalue(encoding->get(), 0, 0)))};
         if (Status s = sessionSettings(); !s)
             return s;
         if (Status s = installSupport(); !s)
@@ -304,12 +304,12 @@ public:
     {
         const QString schema = location.toLower();
         if (schema.isEmpty() || schema == QLatin1String(kSupportSchema) || schema.startsWith(u"pg_"))
-            return errors::definition(QStringLiteral("schema '%1'").arg(location));
+            return errors::definition(u"schema '%1'"_qs.arg(location));
         auto exists = storageExists(schema);
         if (!exists)
             return exists.error();
         if (!*exists) {
-            if (Status s = command(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteName(schema))); !s) {
+            if (Status s = command(u"CREATE SCHEMA IF NOT EXISTS %1"_qs.arg(quoteName(schema))); !s) {
                 // Another workstation may have made it at the same moment.
                 auto again = storageExists(schema);
                 if (!again || !*again)
@@ -339,14 +339,14 @@ public:
         releaseUnused();
         const pg::Translated t = pg::translate(sql);
         if (t.several)
-            return errors::engine(QStringLiteral("more than one statement [%1]").arg(sql));
+            return errors::engine(u"more than one statement [%1]"_qs.arg(sql));
         if (t.sql.trimmed().isEmpty())
-            return errors::engine(QStringLiteral("empty statement"));
+            return errors::engine(u"empty statement"_qs);
         QByteArray name = "d" + QByteArray::number(++statements_);
         ResultPtr r = wrap(PQprepare(conn_, name.constData(), t.sql.constData(), 0, nullptr));
         if (!succeeded(r.get())) {
             Error e = pg::errorOf(conn_, r.get());
-            e.detail += QStringLiteral(" [") + sql + QStringLiteral("]");
+            e.detail += u" ["_qs + sql + u"]"_qs;
             return e;
         }
         return std::unique_ptr<StatementImpl>(std::make_unique<PgStatement>(*this, std::move(name), t.sql, t.parameters));
@@ -361,12 +361,12 @@ public:
         for (const auto& [container, schema] : schemas_)
             keys.push_back(lockKey(schema));
         std::sort(keys.begin(), keys.end());
-        QString sql = QStringLiteral("BEGIN");
+        QString sql = u"BEGIN"_qs;
         if (!keys.empty()) {
             QStringList locks;
             for (int k : keys)
-                locks << QStringLiteral("pg_advisory_xact_lock(%1, %2)").arg(kLockSpace).arg(k);
-            sql += QStringLiteral("; SELECT ") + locks.join(QStringLiteral(", "));
+                locks << u"pg_advisory_xact_lock(%1, %2)"_qs.arg(kLockSpace).arg(k);
+            sql += u"; SELECT "_qs + locks.join(u", "_qs);
         }
         Status s = command(sql);
         if (!s)
@@ -470,9 +470,9 @@ public:
     Result<qint64> rowIdHighWater(const QString& container, const QString& table) override
     {
         const QString qualified = qualifiedTable(container, table);
-        auto r = query(QStringLiteral("SELECT greatest(coalesce(pg_catalog.pg_sequence_last_value("
+        auto r = query(u"SELECT greatest(coalesce(pg_catalog.pg_sequence_last_value("
                                       "pg_catalog.pg_get_serial_sequence($1::text, '_rid')::regclass), 0), "
-                                      "coalesce((SELECT max(%1) FROM %2), 0))")
+                                      "coalesce((SELECT max(%1) FROM %2), 0))"_qs
                            .arg(quoteName(QLatin1String(kRowIdColumn)), qualified)
                            .toUtf8(),
                        {qualified.toUtf8()});
@@ -499,7 +499,7 @@ public:
     // -- storage
 
     QString storageLocation(const QString&, const QString& container) const override { return container.toLower(); }
-    QString stagingLocation(const QString& location) const override { return location.toLower() + QStringLiteral("_building"); }
+    QString stagingLocation(const QString& location) const override { return location.toLower() + u"_building"_qs; }
 
     Result<bool> storageExists(const QString& location) override
     {
@@ -521,14 +521,14 @@ public:
 
     Status removeStorage(const QString& location) override
     {
-        return command(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(quoteName(location)));
+        return command(u"DROP SCHEMA IF EXISTS %1 CASCADE"_qs.arg(quoteName(location)));
     }
 
     // One transaction that waits for every writer of the container being replaced.
     Status replaceStorage(const QString& from, const QString& to) override
     {
-        const QString sql = QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1, %2), pg_advisory_xact_lock(%1, %3); "
-                                           "DROP SCHEMA IF EXISTS %4 CASCADE; ALTER SCHEMA %5 RENAME TO %4; COMMIT")
+        const QString sql = u"BEGIN; SELECT pg_advisory_xact_lock(%1, %2), pg_advisory_xact_lock(%1, %3); "
+                                           "DROP SCHEMA IF EXISTS %4 CASCADE; ALTER SCHEMA %5 RENAME TO %4; COMMIT"_qs
                                 .arg(kLockSpace)
                                 .arg(std::min(lockKey(from), lockKey(to)))
                                 .arg(std::max(lockKey(from), lockKey(to)))
@@ -547,7 +547,7 @@ public:
     QString quoteName(const QString& name) const override
     {
         QString q = name.toLower();
-        q.replace(u'"', QStringLiteral("\"\""));
+        q.replace(u'"', u"\"\""_qs);
         return u'"' + q + u'"';
     }
 
@@ -561,13 +561,13 @@ public:
         QString type;
         switch (field.type) {
         case FieldType::Character:
-        case FieldType::Memo: type = QStringLiteral(" deruriro.big5text NOT NULL DEFAULT ''"); break;
+        case FieldType::Memo: type = u" deruriro.big5text NOT NULL DEFAULT ''"_qs; break;
         case FieldType::Date:
-        case FieldType::DateTime: type = QStringLiteral(" text COLLATE \"C\" NOT NULL DEFAULT ''"); break;
-        case FieldType::Numeric: type = QStringLiteral(" double precision NOT NULL DEFAULT 0"); break;
+        case FieldType::DateTime: type = u" text COLLATE \"C\" NOT NULL DEFAULT ''"_qs; break;
+        case FieldType::Numeric: type = u" double precision NOT NULL DEFAULT 0"_qs; break;
         case FieldType::Integer:
-        case FieldType::Logical: type = QStringLiteral(" integer NOT NULL DEFAULT 0"); break;
-        case FieldType::General: type = QStringLiteral(" bytea NOT NULL DEFAULT '\\x'::bytea"); break;
+        case FieldType::Logical: type = u" integer NOT NULL DEFAULT 0"_qs; break;
+        case FieldType::General: type = u" bytea NOT NULL DEFAULT '\\x'::bytea"_qs; break;
         }
         return quoteName(field.name) + type;
     }
@@ -575,7 +575,7 @@ public:
     // An identity is never given out twice, even after the row that had it is deleted.
     QString rowIdDeclaration() const override
     {
-        return quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+        return quoteName(QLatin1String(kRowIdColumn)) + u" bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"_qs;
     }
 
     QString createIndexSql(const QString& container, const QString& table, const QString& index,
@@ -584,44 +584,44 @@ public:
         QStringList parts;
         for (const IndexTerm& t : terms)
             parts << (t.display ? dateDisplaySql(quoteName(t.column), *t.display) : orderSql(quoteName(t.column), t.type));
-        return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-            .arg(quoteName(index), qualifiedTable(container, table), parts.join(QStringLiteral(", ")));
+        return u"CREATE INDEX %1 ON %2 (%3)"_qs
+            .arg(quoteName(index), qualifiedTable(container, table), parts.join(u", "_qs));
     }
 
     QString dropIndexSql(const QString& container, const QString& index) const override
     {
-        return QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(quoteName(schemaOf(container)), quoteName(index));
+        return u"DROP INDEX IF EXISTS %1.%2"_qs.arg(quoteName(schemaOf(container)), quoteName(index));
     }
 
     QString dateDisplaySql(const QString& column, DateDisplay display) const override
     {
-        const QString yearNumber = QStringLiteral("CAST(substr(%1, 1, 4) AS integer)").arg(column);
-        const QString year = QStringLiteral("substr(%1, 1, 4)").arg(column);
-        const QString month = QStringLiteral("substr(%1, 5, 2)").arg(column);
-        const QString day = QStringLiteral("substr(%1, 7, 2)").arg(column);
+        const QString yearNumber = u"CAST(substr(%1, 1, 4) AS integer)"_qs.arg(column);
+        const QString year = u"substr(%1, 1, 4)"_qs.arg(column);
+        const QString month = u"substr(%1, 5, 2)"_qs.arg(column);
+        const QString day = u"substr(%1, 7, 2)"_qs.arg(column);
         QString text;
         switch (display) {
         case DateDisplay::TaiwanYear: {
             // Four digits; before 1912 a minus sign and at least three, as the display writes them.
             const QString taiwan =
-                QStringLiteral("(CASE WHEN %1 >= 1911 THEN lpad(CAST(%1 - 1911 AS text), 4, '0') "
+                u"(CASE WHEN %1 >= 1911 THEN lpad(CAST(%1 - 1911 AS text), 4, '0') "
                                "WHEN %1 > 1811 THEN '-' || lpad(CAST(1911 - %1 AS text), 3, '0') "
-                               "ELSE CAST(%1 - 1911 AS text) END)")
+                               "ELSE CAST(%1 - 1911 AS text) END)"_qs
                     .arg(yearNumber);
-            text = QStringLiteral("%1 || '.' || %2 || '.' || %3").arg(taiwan, month, day);
+            text = u"%1 || '.' || %2 || '.' || %3"_qs.arg(taiwan, month, day);
             break;
         }
-        case DateDisplay::MonthDayYear: text = QStringLiteral("%2 || '/' || %3 || '/' || %1").arg(year, month, day); break;
-        case DateDisplay::YearMonthDay: text = QStringLiteral("%1 || '/' || %2 || '/' || %3").arg(year, month, day); break;
-        case DateDisplay::DayMonthYear: text = QStringLiteral("%3 || '/' || %2 || '/' || %1").arg(year, month, day); break;
+        case DateDisplay::MonthDayYear: text = u"%2 || '/' || %3 || '/' || %1"_qs.arg(year, month, day); break;
+        case DateDisplay::YearMonthDay: text = u"%1 || '/' || %2 || '/' || %3"_qs.arg(year, month, day); break;
+        case DateDisplay::DayMonthYear: text = u"%3 || '/' || %2 || '/' || %1"_qs.arg(year, month, day); break;
         }
-        return QStringLiteral("(CASE WHEN length(%1) < 8 THEN '          ' ELSE %2 END)").arg(column, text);
+        return u"(CASE WHEN length(%1) < 8 THEN '          ' ELSE %2 END)"_qs.arg(column, text);
     }
 
     QString orderSql(const QString& column, FieldType type) const override
     {
         if (type == FieldType::Character || type == FieldType::Memo)
-            return QStringLiteral("deruriro.big5key(%1)").arg(column);
+            return u"deruriro.big5key(%1)"_qs.arg(column);
         return column;
     }
 
@@ -630,22 +630,22 @@ public:
         QStringList quoted;
         for (const QString& c : columns)
             quoted << quoteName(c);
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-            .arg(table, quoted.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u','),
+        return u"INSERT INTO %1 (%2) VALUES (%3) RETURNING %4"_qs
+            .arg(table, quoted.join(u','), QStringList(columns.size(), u"?"_qs).join(u','),
                  quoteName(QLatin1String(kRowIdColumn)));
     }
 
-    QString forUpdateSql() const override { return QStringLiteral(" FOR UPDATE"); }
+    QString forUpdateSql() const override { return u" FOR UPDATE"_qs; }
 
     QString entryOrderSql(bool hasRowIdColumn) const override
     {
-        return hasRowIdColumn ? quoteName(QLatin1String(kRowIdColumn)) : QStringLiteral("ctid");
+        return hasRowIdColumn ? quoteName(QLatin1String(kRowIdColumn)) : u"ctid"_qs;
     }
 
 private:
     static Status noFileCopy(const QString& container)
     {
-        return errors::engine(QStringLiteral("%1 is kept on the server, not in a file").arg(container));
+        return errors::engine(u"%1 is kept on the server, not in a file"_qs.arg(container));
     }
 
     QString schemaOf(const QString& container) const
@@ -707,7 +707,7 @@ private:
             return installed.error();
         if (*installed == version)
             return {};
-        if (Status s = command(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1, 0)").arg(kLockSpace)); !s) {
+        if (Status s = command(u"BEGIN; SELECT pg_advisory_xact_lock(%1, 0)"_qs.arg(kLockSpace)); !s) {
             rollback();
             return s;
         }
@@ -717,7 +717,7 @@ private:
                 return again.error();
             if (*again == version)
                 return {};
-            if (Status s = command(QStringLiteral("CREATE SCHEMA IF NOT EXISTS deruriro")); !s)
+            if (Status s = command(u"CREATE SCHEMA IF NOT EXISTS deruriro"_qs); !s)
                 return s;
             auto domain = query("SELECT count(*) FROM pg_catalog.pg_type t JOIN pg_catalog.pg_namespace n ON n.oid = "
                                 "t.typnamespace WHERE n.nspname = 'deruriro' AND t.typname = 'big5text'");
@@ -725,29 +725,29 @@ private:
                 return domain.error();
             const bool fresh = std::atoll(PQgetvalue(domain->get(), 0, 0)) == 0;
             if (fresh)
-                if (Status s = command(QStringLiteral("CREATE DOMAIN deruriro.big5text AS text COLLATE \"C\"")); !s)
+                if (Status s = command(u"CREATE DOMAIN deruriro.big5text AS text COLLATE \"C\""_qs); !s)
                     return s;
             for (const QString& sql : {keyFunction(), cutToWidthFunction(),
-                                       QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.begins_with(s text, p text) "
+                                       u"CREATE OR REPLACE FUNCTION deruriro.begins_with(s text, p text) "
                                                       "RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS "
-                                                      "$$SELECT starts_with(s COLLATE \"C\", rtrim(p, ' ') COLLATE \"C\")$$"),
-                                       QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.contains_text(s text, p text) "
+                                                      "$$SELECT starts_with(s COLLATE \"C\", rtrim(p, ' ') COLLATE \"C\")$$"_qs,
+                                       u"CREATE OR REPLACE FUNCTION deruriro.contains_text(s text, p text) "
                                                       "RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS "
-                                                      "$$SELECT strpos(s COLLATE \"C\", p COLLATE \"C\") > 0$$")})
+                                                      "$$SELECT strpos(s COLLATE \"C\", p COLLATE \"C\") > 0$$"_qs})
                 if (Status s = command(sql); !s)
                     return s;
             const std::pair<const char*, const char*> operators[] = {
                 {"=", "eq"}, {"<>", "ne"}, {"<", "lt"}, {"<=", "le"}, {">", "gt"}, {">=", "ge"}};
             for (const auto& [op, name] : operators) {
-                if (Status s = command(QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.big5_%1(a deruriro.big5text, "
+                if (Status s = command(u"CREATE OR REPLACE FUNCTION deruriro.big5_%1(a deruriro.big5text, "
                                                       "b deruriro.big5text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS "
-                                                      "$$SELECT deruriro.big5key(a) %2 deruriro.big5key(b)$$")
+                                                      "$$SELECT deruriro.big5key(a) %2 deruriro.big5key(b)$$"_qs
                                            .arg(QLatin1String(name), QLatin1String(op)));
                     !s)
                     return s;
                 if (fresh)
-                    if (Status s = command(QStringLiteral("CREATE OPERATOR deruriro.%1 (LEFTARG = deruriro.big5text, "
-                                                          "RIGHTARG = deruriro.big5text, FUNCTION = deruriro.big5_%2)")
+                    if (Status s = command(u"CREATE OPERATOR deruriro.%1 (LEFTARG = deruriro.big5text, "
+                                                          "RIGHTARG = deruriro.big5text, FUNCTION = deruriro.big5_%2)"_qs
                                                .arg(QLatin1String(op), QLatin1String(name)));
                         !s)
                         return s;
@@ -755,8 +755,8 @@ private:
             if (!installed->isEmpty())
                 if (Status s = reindexKeys(); !s)
                     return s;
-            return command(QStringLiteral("CREATE OR REPLACE FUNCTION deruriro.layer_version() RETURNS text LANGUAGE sql "
-                                          "IMMUTABLE AS $$SELECT '%1'::text$$")
+            return command(u"CREATE OR REPLACE FUNCTION deruriro.layer_version() RETURNS text LANGUAGE sql "
+                                          "IMMUTABLE AS $$SELECT '%1'::text$$"_qs
                                .arg(version));
         }();
         if (!s) {
@@ -764,7 +764,7 @@ private:
             return s;
         }
         // Before the commit marks exist: a plain COMMIT.
-        if (Status c = command(QStringLiteral("COMMIT")); !c) {
+        if (Status c = command(u"COMMIT"_qs); !c) {
             rollback();
             return c;
         }
@@ -773,8 +773,8 @@ private:
 
     Status sessionSettings()
     {
-        return command(QStringLiteral("SET lock_timeout = %1; SET client_min_messages = warning; "
-                                      "SET standard_conforming_strings = on")
+        return command(u"SET lock_timeout = %1; SET client_min_messages = warning; "
+                                      "SET standard_conforming_strings = on"_qs
                            .arg(busyTimeoutMs_));
     }
 
@@ -786,8 +786,8 @@ private:
             return there.error();
         if (QByteArray(PQgetvalue(there->get(), 0, 0)) == "t")
             return {};
-        Status s = command(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1, 0); CREATE TABLE IF NOT EXISTS "
-                                          "deruriro.commit_marks (run text PRIMARY KEY, serial bigint NOT NULL); COMMIT")
+        Status s = command(u"BEGIN; SELECT pg_advisory_xact_lock(%1, 0); CREATE TABLE IF NOT EXISTS "
+                                          "deruriro.commit_marks (run text PRIMARY KEY, serial bigint NOT NULL); COMMIT"_qs
                                .arg(kLockSpace));
         if (!s)
             rollback();
@@ -894,7 +894,7 @@ private:
         if (!r)
             return r.error();
         for (int i = 0; i < PQntuples(r->get()); ++i)
-            if (Status s = command(QStringLiteral("REINDEX INDEX %1").arg(QString::fromUtf8(PQgetvalue(r->get(), i, 0)))); !s)
+            if (Status s = command(u"REINDEX INDEX %1"_qs.arg(QString::fromUtf8(PQgetvalue(r->get(), i, 0)))); !s)
                 return s;
         return {};
     }

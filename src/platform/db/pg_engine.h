@@ -21,7 +21,7 @@ namespace deruriro::db {
 struct PgOptions {
     ServerSetting server;
     int busyTimeoutMs = 10000; // how long a write waits for another connection's lock
-    QString applicationName = QStringLiteral("deruriro");
+    QString applicationName = u"deruriro"_qs;
 };
 
 Result<std::unique_ptr<Engine>> openPostgresEngine(const PgOptions& options);

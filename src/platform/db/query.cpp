@@ -14,14 +14,14 @@ bool isText(FieldType type) { return type == FieldType::Character || type == Fie
 QString comparison(Compare c, const QString& column)
 {
     switch (c) {
-    case Compare::Equal: return column + QStringLiteral(" = ?");
-    case Compare::NotEqual: return column + QStringLiteral(" <> ?");
-    case Compare::Less: return column + QStringLiteral(" < ?");
-    case Compare::AtMost: return column + QStringLiteral(" <= ?");
-    case Compare::Greater: return column + QStringLiteral(" > ?");
-    case Compare::AtLeast: return column + QStringLiteral(" >= ?");
-    case Compare::BeginsWith: return QStringLiteral("begins_with(%1, ?)").arg(column);
-    case Compare::Contains: return QStringLiteral("contains_text(%1, ?)").arg(column);
+    case Compare::Equal: return column + u" = ?"_qs;
+    case Compare::NotEqual: return column + u" <> ?"_qs;
+    case Compare::Less: return column + u" < ?"_qs;
+    case Compare::AtMost: return column + u" <= ?"_qs;
+    case Compare::Greater: return column + u" > ?"_qs;
+    case Compare::AtLeast: return column + u" >= ?"_qs;
+    case Compare::BeginsWith: return u"begins_with(%1, ?)"_qs.arg(column);
+    case Compare::Contains: return u"contains_text(%1, ?)"_qs.arg(column);
     }
     return {};
 }
@@ -48,7 +48,7 @@ Select::Select(Database& db, const QString& container, const QString& table) : d
     const ContainerDef* c = db.container(container);
     def_ = c ? c->table(table) : nullptr;
     if (!def_) {
-        fail(errors::definition(QStringLiteral("no table %1.%2").arg(container, table)));
+        fail(errors::definition(u"no table %1.%2"_qs.arg(container, table)));
         return;
     }
     table_ = db.qualifiedTable(c->name, def_->name);
@@ -69,7 +69,7 @@ const FieldDef* Select::field(const QString& name)
                                 [&](const FieldDef& x) { return x.name.compare(name, Qt::CaseInsensitive) == 0; });
     if (f != def_->fields.end())
         return &*f;
-    fail(errors::definition(QStringLiteral("table %1 has no field %2").arg(def_->name, name)));
+    fail(errors::definition(u"table %1 has no field %2"_qs.arg(def_->name, name)));
     return nullptr;
 }
 
@@ -97,7 +97,7 @@ Result<QString> Select::condition(const Condition& c)
     if (!f)
         return *error_;
     if ((c.compare == Compare::BeginsWith || c.compare == Compare::Contains) && !isText(f->type))
-        return errors::definition(QStringLiteral("%1.%2 is no text field to match").arg(def_->name, f->name));
+        return errors::definition(u"%1.%2 is no text field to match"_qs.arg(def_->name, f->name));
     Result<Value> stored = normalize(*f, c.value);
     if (!stored)
         return stored.error();
@@ -132,7 +132,7 @@ Select& Select::whereAny(const std::vector<Condition>& any)
         alternatives << *sql;
     }
     if (!alternatives.isEmpty())
-        conditions_ << u'(' + alternatives.join(QStringLiteral(" OR ")) + u')';
+        conditions_ << u'(' + alternatives.join(u" OR "_qs) + u')';
     return *this;
 }
 
@@ -140,7 +140,7 @@ Select& Select::orderBy(const QString& name, bool descending)
 {
     if (const FieldDef* f = field(name))
         order_ << db_.dialect().orderSql(db_.quoteName(f->name), f->type)
-                      + (descending ? QStringLiteral(" DESC") : QString());
+                      + (descending ? u" DESC"_qs : QString());
     return *this;
 }
 
@@ -151,7 +151,7 @@ Select& Select::orderByTag(const QString& tag)
     const auto t = std::find_if(def_->tags.begin(), def_->tags.end(),
                                 [&](const TagDef& x) { return x.name.compare(tag, Qt::CaseInsensitive) == 0; });
     if (t == def_->tags.end()) {
-        fail(errors::definition(QStringLiteral("table %1 has no tag %2").arg(def_->name, tag)));
+        fail(errors::definition(u"table %1 has no tag %2"_qs.arg(def_->name, tag)));
         return *this;
     }
     for (const IndexTerm& term : tagTerms(*def_, *t))
@@ -180,16 +180,16 @@ Select& Select::forUpdate()
 
 QString Select::whereSql() const
 {
-    return conditions_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions_.join(QStringLiteral(" AND "));
+    return conditions_.isEmpty() ? QString() : u" WHERE "_qs + conditions_.join(u" AND "_qs);
 }
 
 Result<Select::Built> Select::build(bool countOnly) const
 {
     if (error_)
         return *error_;
-    QString sql = QStringLiteral("SELECT ");
+    QString sql = u"SELECT "_qs;
     if (countOnly) {
-        sql += QStringLiteral("count(*)");
+        sql += u"count(*)"_qs;
     } else {
         QStringList columns;
         for (const FieldDef& f : fields_)
@@ -197,17 +197,17 @@ Result<Select::Built> Select::build(bool countOnly) const
         if (withRowId_)
             columns << db_.quoteName(QLatin1String(kRowIdColumn));
         if (columns.isEmpty())
-            return errors::definition(QStringLiteral("a select of no field from %1").arg(def_->name));
-        sql += columns.join(QStringLiteral(", "));
+            return errors::definition(u"a select of no field from %1"_qs.arg(def_->name));
+        sql += columns.join(u", "_qs);
     }
-    sql += QStringLiteral(" FROM ") + table_ + whereSql();
+    sql += u" FROM "_qs + table_ + whereSql();
     if (!countOnly) {
         const QString entry = db_.quoteName(QLatin1String(kRowIdColumn));
-        const QString terms = order_.isEmpty() ? entry : order_.join(QStringLiteral(", ")) + QStringLiteral(", ") + entry;
+        const QString terms = order_.isEmpty() ? entry : order_.join(u", "_qs) + u", "_qs + entry;
         if (!unordered_ || !order_.isEmpty())
-            sql += QStringLiteral(" ORDER BY ") + terms;
+            sql += u" ORDER BY "_qs + terms;
         if (limit_ > 0)
-            sql += QStringLiteral(" LIMIT %1").arg(limit_);
+            sql += u" LIMIT %1"_qs.arg(limit_);
         if (forUpdate_)
             sql += db_.dialect().forUpdateSql();
     }
@@ -305,7 +305,7 @@ Update& Update::set(const QString& name, const Value& value)
         filter_.fail(stored.error());
         return *this;
     }
-    sets_ << filter_.db_.quoteName(f->name) + QStringLiteral(" = ?");
+    sets_ << filter_.db_.quoteName(f->name) + u" = ?"_qs;
     setValues_.push_back(*stored);
     return *this;
 }
@@ -318,7 +318,7 @@ Update& Update::where(const QString& field, Compare compare, const Value& value)
 
 Update& Update::row(qint64 rowId)
 {
-    filter_.conditions_ << filter_.db_.quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" = ?");
+    filter_.conditions_ << filter_.db_.quoteName(QLatin1String(kRowIdColumn)) + u" = ?"_qs;
     filter_.values_.push_back(Value::integer(rowId));
     return *this;
 }
@@ -330,12 +330,12 @@ Result<int> Update::run(Transaction& tx)
     if (filter_.error_)
         return *filter_.error_;
     if (sets_.isEmpty())
-        return errors::definition(QStringLiteral("an update of no field of %1").arg(filter_.def_->name));
+        return errors::definition(u"an update of no field of %1"_qs.arg(filter_.def_->name));
     if (Status s = db.stillInTransaction(); !s)
         return s.error();
     return runWrite(db,
-                    QStringLiteral("UPDATE ") + filter_.table_ + QStringLiteral(" SET ")
-                        + sets_.join(QStringLiteral(", ")) + filter_.whereSql(),
+                    u"UPDATE "_qs + filter_.table_ + u" SET "_qs
+                        + sets_.join(u", "_qs) + filter_.whereSql(),
                     setValues_, filter_.values_);
 }
 
@@ -353,7 +353,7 @@ Result<int> Delete::run(Transaction& tx)
         return *filter_.error_;
     if (Status s = db.stillInTransaction(); !s)
         return s.error();
-    return runWrite(db, QStringLiteral("DELETE FROM ") + filter_.table_ + filter_.whereSql(), {}, filter_.values_);
+    return runWrite(db, u"DELETE FROM "_qs + filter_.table_ + filter_.whereSql(), {}, filter_.values_);
 }
 
 QString orderTerms(const Database& db, const TableDef& table, const QString& alias, const QStringList& fields)
@@ -369,7 +369,7 @@ QString orderTerms(const Database& db, const TableDef& table, const QString& ali
         terms << db.dialect().orderSql(prefix + db.quoteName(f->name), f->type);
     }
     terms << prefix + db.quoteName(QLatin1String(kRowIdColumn));
-    return terms.join(QStringLiteral(", "));
+    return terms.join(u", "_qs);
 }
 
 Result<Value> firstValue(Database& db, const QString& container, const QString& table, const QString& keyField,

@@ -65,7 +65,7 @@ Result<QString> parseFilter(const QString& filter, std::vector<std::pair<QString
                 ++j;
             }
             if (j >= filter.size())
-                return errors::definition(QStringLiteral("unclosed quote in filter: %1").arg(filter));
+                return errors::definition(u"unclosed quote in filter: %1"_qs.arg(filter));
             out += filter.mid(i, j + 1 - i);
             i = j + 1;
             continue;
@@ -88,7 +88,7 @@ Result<QString> parseFilter(const QString& filter, std::vector<std::pair<QString
             j = k;
         }
         if (first.isEmpty() || !isPlainName(first) || (!second.isEmpty() && !isPlainName(second)))
-            return errors::definition(QStringLiteral("bad parameter in filter: %1").arg(filter));
+            return errors::definition(u"bad parameter in filter: %1"_qs.arg(filter));
         names.emplace_back(std::move(first), std::move(second));
         out += u'?';
         i = j;
@@ -104,10 +104,10 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
     Engine& engine = db.engine();
     const TableDef* base = db.table(container, view.baseTable);
     if (!base)
-        return errors::definition(QStringLiteral("view %1: no table %2").arg(view.name, view.baseTable));
+        return errors::definition(u"view %1: no table %2"_qs.arg(view.name, view.baseTable));
     const bool joined = !view.from.isEmpty();
     if (joined && view.sendsChanges)
-        return errors::definition(QStringLiteral("view %1 joins tables and cannot send changes").arg(view.name));
+        return errors::definition(u"view %1 joins tables and cannot send changes"_qs.arg(view.name));
 
     std::unique_ptr<RowSet> rs(new RowSet(db, session));
     rs->name_ = view.name;
@@ -120,7 +120,7 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
         for (const FieldDef& f : base->fields)
             columns.push_back({f.name, f.name, false, view.sendsChanges, std::nullopt});
 
-    QStringList select{joined ? QStringLiteral("0") : engine.quoteName(QLatin1String(kRowIdColumn))};
+    QStringList select{joined ? u"0"_qs : engine.quoteName(QLatin1String(kRowIdColumn))};
     bool anyUpdatable = false;
     for (const ViewColumn& c : columns) {
         const QString source = c.baseField.isEmpty() ? c.name : c.baseField;
@@ -132,13 +132,13 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
         }
         const FieldDef* f = table ? findField(*table, fieldName) : nullptr;
         if (!f || !isPlainName(c.name))
-            return errors::definition(QStringLiteral("view %1: column %2 reads no field").arg(view.name, source));
+            return errors::definition(u"view %1: column %2 reads no field"_qs.arg(view.name, source));
         ViewField vf;
         vf.base = *f;
         vf.field = c.declaredType ? *c.declaredType : *f;
         vf.field.name = c.name;
         if (!convertible(vf.field.type, vf.base.type))
-            return errors::definition(QStringLiteral("view %1: column %2 cannot hold %3 as declared")
+            return errors::definition(u"view %1: column %2 cannot hold %3 as declared"_qs
                                           .arg(view.name, c.name, f->name));
         vf.key = c.key;
         vf.updatable = c.updatable && view.sendsChanges;
@@ -150,18 +150,18 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
                            : engine.quoteName(table->name) + u'.' + engine.quoteName(f->name));
     }
     if (view.sendsChanges && !anyUpdatable)
-        return errors::definition(QStringLiteral("view %1 sends changes but has no updatable column").arg(view.name));
+        return errors::definition(u"view %1 sends changes but has no updatable column"_qs.arg(view.name));
 
     rs->joined_ = joined;
-    rs->selectHead_ = QStringLiteral("SELECT %1 FROM %2").arg(select.join(u','), joined ? view.from : rs->table_);
+    rs->selectHead_ = u"SELECT %1 FROM %2"_qs.arg(select.join(u','), joined ? view.from : rs->table_);
     QString sql = rs->selectHead_;
     if (!view.filter.trimmed().isEmpty()) {
         std::vector<std::pair<QString, QString>> names;
         auto filter = parseFilter(view.filter, names);
         if (!filter)
             return filter.error();
-        rs->filterSql_ = QStringLiteral("(%1)").arg(*filter);
-        sql += QStringLiteral(" WHERE ") + rs->filterSql_;
+        rs->filterSql_ = u"(%1)"_qs.arg(*filter);
+        sql += u" WHERE "_qs + rs->filterSql_;
         for (auto& [first, second] : names) {
             Param p;
             if (!second.isEmpty()) {
@@ -173,7 +173,7 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
             } else if (sameName(first, u"pkeyvalue2")) {
                 p.kind = Param::KeyValue2;
             } else {
-                return errors::definition(QStringLiteral("view %1: unknown parameter ?%2").arg(view.name, first));
+                return errors::definition(u"view %1: unknown parameter ?%2"_qs.arg(view.name, first));
             }
             rs->params_.push_back(std::move(p));
         }
@@ -185,10 +185,10 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
         const TableDef* owner = dot > 0 ? db.table(container, t.field.left(dot)) : base;
         const FieldDef* ordered = owner && isPlainName(field) ? findField(*owner, field) : nullptr;
         if (!isPlainName(field) || (!joined && !ordered))
-            return errors::definition(QStringLiteral("view %1: cannot order by %2").arg(view.name, t.field));
+            return errors::definition(u"view %1: cannot order by %2"_qs.arg(view.name, t.field));
         const QString sqlColumn = (dot > 0 ? engine.quoteName(t.field.left(dot)) + u'.' : QString()) + engine.quoteName(field);
         order << engine.orderSql(sqlColumn, ordered ? ordered->type : FieldType::Character)
-                     + (t.descending ? QStringLiteral(" DESC") : QString());
+                     + (t.descending ? u" DESC"_qs : QString());
         int column = -1;
         for (size_t i = 0; i < rs->fields_.size(); ++i)
             if (sameName(rs->fields_[i].base.name, field))
@@ -198,7 +198,7 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
     if (!joined)
         order << engine.quoteName(QLatin1String(kRowIdColumn)); // entry order among equal keys
     if (!order.isEmpty())
-        rs->orderSql_ = QStringLiteral(" ORDER BY ") + order.join(u',');
+        rs->orderSql_ = u" ORDER BY "_qs + order.join(u',');
     rs->selectSql_ = sql + rs->orderSql_;
 
     for (const ViewField& f : rs->fields_)
@@ -212,7 +212,7 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
             insertColumns << rs->fields_[i].base.name;
     }
     rs->insertSql_ = engine.insertSql(rs->table_, insertColumns);
-    rs->deleteSql_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+    rs->deleteSql_ = u"DELETE FROM %1 WHERE %2 = ?"_qs
                          .arg(rs->table_, engine.quoteName(QLatin1String(kRowIdColumn)));
     return rs;
 }
@@ -311,11 +311,11 @@ Status RowSet::requery()
     requireQuiet("requery");
     requireNoPending("requery");
     if (sendsChanges_ && hasChanges())
-        return errors::definition(QStringLiteral("%1 holds unsaved changes").arg(name_));
+        return errors::definition(u"%1 holds unsaved changes"_qs.arg(name_));
 
     const std::vector<qint64>& chosen = asked_.rowIds();
     if (asked_.kind() == RowsAsked::Kind::Chosen && chosen.size() > RowsAsked::kMostChosen)
-        return errors::definition(QStringLiteral("%1: more than %2 chosen rows").arg(name_).arg(RowsAsked::kMostChosen));
+        return errors::definition(u"%1: more than %2 chosen rows"_qs.arg(name_).arg(RowsAsked::kMostChosen));
     auto stmt = statement(asked_.kind() == RowsAsked::Kind::Chosen ? chosenSql(chosen.size()) : selectSql_);
     if (!stmt)
         return stmt.error();
@@ -335,7 +335,7 @@ Status RowSet::requery()
         const RowSet* other = session_.find(p.view);
         const int field = other ? other->fieldIndex(p.field) : -1;
         if (field < 0)
-            return errors::definition(QStringLiteral("view %1 reads %2.%3, which is not open").arg(name_, p.view, p.field));
+            return errors::definition(u"view %1 reads %2.%3, which is not open"_qs.arg(name_, p.view, p.field));
         // A new header, a deleted one or none has no stored key: its lines are none, even beside
         // lines stored under a blank key.
         const Row* row = other->current();
@@ -389,10 +389,10 @@ Status RowSet::requery()
 
 QString RowSet::chosenSql(size_t count) const
 {
-    QStringList marks(qsizetype(count), QStringLiteral("?"));
-    const QString ids = db_.engine().quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" IN (")
+    QStringList marks(qsizetype(count), u"?"_qs);
+    const QString ids = db_.engine().quoteName(QLatin1String(kRowIdColumn)) + u" IN ("_qs
                         + marks.join(u',') + u')';
-    return selectHead_ + QStringLiteral(" WHERE ") + (filterSql_.isEmpty() ? QString() : filterSql_ + QStringLiteral(" AND "))
+    return selectHead_ + u" WHERE "_qs + (filterSql_.isEmpty() ? QString() : filterSql_ + u" AND "_qs)
            + ids + orderSql_;
 }
 
@@ -911,9 +911,9 @@ Status RowSet::checkStored(const Row& row, const std::vector<int>& compared)
     for (int i : compared)
         columns << engine.quoteName(fields_[size_t(i)].base.name);
     if (columns.isEmpty())
-        columns << QStringLiteral("1");
+        columns << u"1"_qs;
     // The row stays as compared until the transaction ends, whoever else writes meanwhile.
-    auto stmt = statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+    auto stmt = statement(u"SELECT %1 FROM %2 WHERE %3 = ?%4"_qs
                               .arg(columns.join(u','), table_, engine.quoteName(QLatin1String(kRowIdColumn)),
                                    engine.forUpdateSql()));
     if (!stmt)
@@ -997,8 +997,8 @@ Status RowSet::writeRow(Row& row, WriteMode mode)
             Engine& engine = db_.engine();
             QStringList sets;
             for (int i : changed)
-                sets << engine.quoteName(fields_[size_t(i)].base.name) + QStringLiteral(" = ?");
-            auto stmt = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                sets << engine.quoteName(fields_[size_t(i)].base.name) + u" = ?"_qs;
+            auto stmt = statement(u"UPDATE %1 SET %2 WHERE %3 = ?"_qs
                                       .arg(table_, sets.join(u','), engine.quoteName(QLatin1String(kRowIdColumn))));
             if (!stmt)
                 return stmt.error();

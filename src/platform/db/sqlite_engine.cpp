@@ -133,14 +133,14 @@ public:
         sqlite3_extended_result_codes(db_, 1);
         if (const int rc = registerSqliteFunctions(db_); rc != SQLITE_OK)
             return errorFrom(db_, rc);
-        if (Status s = execute(QStringLiteral("PRAGMA foreign_keys=OFF")); !s)
+        if (Status s = execute(u"PRAGMA foreign_keys=OFF"_qs); !s)
             return s;
-        return setJournalMode(QStringLiteral("main"));
+        return setJournalMode(u"main"_qs);
     }
 
     Status attach(const QString& container, const QString& location) override
     {
-        auto stmt = prepare(QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteName(container)));
+        auto stmt = prepare(u"ATTACH DATABASE ?1 AS %1"_qs.arg(quoteName(container)));
         if (!stmt)
             return stmt.error();
         (*stmt)->bindText(1, location);
@@ -150,13 +150,13 @@ public:
         // A container we could not bring to rollback-journal mode (another process holds it busy)
         // is not left half attached: the caller may simply try again.
         if (Status s = setJournalMode(container); !s) {
-            (void)execute(QStringLiteral("DETACH DATABASE %1").arg(quoteName(container)));
+            (void)execute(u"DETACH DATABASE %1"_qs.arg(quoteName(container)));
             return s;
         }
         // The first read plays back a hot journal of a crashed commit; only then may the files of
         // dead runs go.
-        if (Status s = execute(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema").arg(quoteName(container))); !s) {
-            (void)execute(QStringLiteral("DETACH DATABASE %1").arg(quoteName(container)));
+        if (Status s = execute(u"SELECT count(*) FROM %1.sqlite_schema"_qs.arg(quoteName(container))); !s) {
+            (void)execute(u"DETACH DATABASE %1"_qs.arg(quoteName(container)));
             return s;
         }
         workFile_.clearStaleRuns();
@@ -165,7 +165,7 @@ public:
 
     Status detach(const QString& container) override
     {
-        return execute(QStringLiteral("DETACH DATABASE %1").arg(quoteName(container)));
+        return execute(u"DETACH DATABASE %1"_qs.arg(quoteName(container)));
     }
 
     Status execute(const QString& sql) override
@@ -188,27 +188,27 @@ public:
                                           &stmt, &tail);
         if (rc != SQLITE_OK) {
             Error e = errorFrom(db_, rc);
-            e.detail += QStringLiteral(" [") + sql + QStringLiteral("]");
+            e.detail += u" ["_qs + sql + u"]"_qs;
             return e;
         }
         if (!stmt)
-            return errors::engine(QStringLiteral("empty statement"));
+            return errors::engine(u"empty statement"_qs);
         auto prepared = std::make_unique<SqliteStatement>(db_, stmt);
         // SQLite stops at the first statement: what follows would be ignored without a word.
         const char* end = utf8.constData() + utf8.size();
         if (std::find_if_not(tail, end, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }) != end)
-            return errors::engine(QStringLiteral("more than one statement [%1]").arg(sql));
+            return errors::engine(u"more than one statement [%1]"_qs.arg(sql));
         return std::unique_ptr<StatementImpl>(std::move(prepared));
     }
 
-    Status begin() override { return execute(QStringLiteral("BEGIN IMMEDIATE")); }
-    Status commit() override { return execute(QStringLiteral("COMMIT")); }
+    Status begin() override { return execute(u"BEGIN IMMEDIATE"_qs); }
+    Status commit() override { return execute(u"COMMIT"_qs); }
     void rollback() override
     {
         // An I/O error or a full disk may already have rolled the transaction back.
         if (sqlite3_get_autocommit(db_))
             return;
-        if (Status s = execute(QStringLiteral("ROLLBACK")); !s)
+        if (Status s = execute(u"ROLLBACK"_qs); !s)
             qCritical("rollback failed: %s", qPrintable(s.error().detail));
     }
 
@@ -216,8 +216,8 @@ public:
 
     Result<bool> tableExists(const QString& container, const QString& table) override
     {
-        auto stmt = prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type = 'table' AND "
-                                           "name = ?1 COLLATE NOCASE")
+        auto stmt = prepare(u"SELECT count(*) FROM %1.sqlite_schema WHERE type = 'table' AND "
+                                           "name = ?1 COLLATE NOCASE"_qs
                                 .arg(quoteName(container)));
         if (!stmt)
             return stmt.error();
@@ -230,8 +230,8 @@ public:
 
     Result<QStringList> tableNames(const QString& container) override
     {
-        auto stmt = prepare(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' AND name NOT LIKE "
-                                           "'sqlite!_%' ESCAPE '!' ORDER BY rowid")
+        auto stmt = prepare(u"SELECT name FROM %1.sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                                           "'sqlite!_%' ESCAPE '!' ORDER BY rowid"_qs
                                 .arg(quoteName(container)));
         if (!stmt)
             return stmt.error();
@@ -248,7 +248,7 @@ public:
 
     Result<std::vector<StoredColumn>> storedColumns(const QString& container, const QString& table) override
     {
-        auto stmt = prepare(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?1, ?2) ORDER BY cid"));
+        auto stmt = prepare(u"SELECT name, upper(type) FROM pragma_table_info(?1, ?2) ORDER BY cid"_qs);
         if (!stmt)
             return stmt.error();
         (*stmt)->bindText(1, table);
@@ -275,8 +275,8 @@ public:
     Result<qint64> rowIdHighWater(const QString& container, const QString& table) override
     {
         // An AUTOINCREMENT table keeps its highest id in sqlite_sequence from its first insert on.
-        auto stmt = prepare(QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1 "
-                                           "COLLATE NOCASE), 0), coalesce((SELECT max(%2) FROM %3), 0))")
+        auto stmt = prepare(u"SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1 "
+                                           "COLLATE NOCASE), 0), coalesce((SELECT max(%2) FROM %3), 0))"_qs
                                 .arg(quoteName(container), quoteName(QLatin1String(kRowIdColumn)),
                                      qualifiedTable(container, table)));
         if (!stmt)
@@ -316,30 +316,30 @@ public:
         return sqliteContainerFile(folder, container);
     }
 
-    QString stagingLocation(const QString& location) const override { return location + QStringLiteral(".building"); }
+    QString stagingLocation(const QString& location) const override { return location + u".building"_qs; }
 
     Result<bool> storageExists(const QString& location) override { return QFileInfo(location).isFile(); }
 
     Status removeStorage(const QString& location) override
     {
         QFile::remove(location);
-        QFile::remove(location + QStringLiteral("-journal"));
+        QFile::remove(location + u"-journal"_qs);
         if (QFileInfo::exists(location))
-            return errors::engine(QStringLiteral("cannot remove %1").arg(location));
+            return errors::engine(u"cannot remove %1"_qs.arg(location));
         return {};
     }
 
     Status replaceStorage(const QString& from, const QString& to) override
     {
         // A journal left beside the old file would be played back into the new one.
-        QFile::remove(to + QStringLiteral("-journal"));
+        QFile::remove(to + u"-journal"_qs);
         // The new file is readable by whoever could read the old one, and by nobody else.
         if (!os::takeMode(to, from))
-            return errors::engine(QStringLiteral("cannot set the mode of %1").arg(from));
+            return errors::engine(u"cannot set the mode of %1"_qs.arg(from));
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
         if (ec)
-            return errors::engine(QStringLiteral("cannot replace %1: %2").arg(to, QString::fromStdString(ec.message())));
+            return errors::engine(u"cannot replace %1: %2"_qs.arg(to, QString::fromStdString(ec.message())));
         return {};
     }
 
@@ -362,7 +362,7 @@ public:
         if (inTransaction())
             throw std::logic_error("copyFromFile inside a transaction");
         if (!QFileInfo(file).isFile())
-            return errors::engine(QStringLiteral("no container file %1").arg(file));
+            return errors::engine(u"no container file %1"_qs.arg(file));
         sqlite3* source = nullptr;
         int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK) {
@@ -380,7 +380,7 @@ public:
     Status copyStorageToFile(const QString& location, const QString& file) override
     {
         if (!QFileInfo(location).isFile())
-            return errors::engine(QStringLiteral("no container file %1").arg(location));
+            return errors::engine(u"no container file %1"_qs.arg(location));
         sqlite3* source = nullptr;
         int rc = sqlite3_open_v2(QFile::encodeName(location).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK) {
@@ -394,12 +394,12 @@ public:
         return s;
     }
 
-    QString workContainer() const override { return QStringLiteral("main"); }
+    QString workContainer() const override { return u"main"_qs; }
 
     QString quoteName(const QString& name) const override
     {
         QString q = name;
-        q.replace(u'"', QStringLiteral("\"\""));
+        q.replace(u'"', u"\"\""_qs);
         return u'"' + q + u'"';
     }
 
@@ -410,7 +410,7 @@ public:
 
     QString columnDeclaration(const FieldDef& field) const override
     {
-        static const QString text = QStringLiteral(" TEXT NOT NULL DEFAULT '' COLLATE ")
+        static const QString text = u" TEXT NOT NULL DEFAULT '' COLLATE "_qs
                                     + QLatin1String(text::kBig5CollationName);
         QString type;
         switch (field.type) {
@@ -418,10 +418,10 @@ public:
         case FieldType::Memo:
         case FieldType::Date:
         case FieldType::DateTime: type = text; break;
-        case FieldType::Numeric: type = QStringLiteral(" REAL NOT NULL DEFAULT 0"); break;
+        case FieldType::Numeric: type = u" REAL NOT NULL DEFAULT 0"_qs; break;
         case FieldType::Integer:
-        case FieldType::Logical: type = QStringLiteral(" INTEGER NOT NULL DEFAULT 0"); break;
-        case FieldType::General: type = QStringLiteral(" BLOB NOT NULL DEFAULT x''"); break;
+        case FieldType::Logical: type = u" INTEGER NOT NULL DEFAULT 0"_qs; break;
+        case FieldType::General: type = u" BLOB NOT NULL DEFAULT x''"_qs; break;
         }
         return quoteName(field.name) + type;
     }
@@ -430,7 +430,7 @@ public:
     // another connection deleted can never write over a newer row.
     QString rowIdDeclaration() const override
     {
-        return quoteName(QLatin1String(kRowIdColumn)) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+        return quoteName(QLatin1String(kRowIdColumn)) + u" INTEGER PRIMARY KEY AUTOINCREMENT"_qs;
     }
 
     // Text parts order through their column's collation.
@@ -440,33 +440,33 @@ public:
         QStringList parts;
         for (const IndexTerm& t : terms)
             parts << (t.display ? dateDisplaySql(quoteName(t.column), *t.display) : quoteName(t.column));
-        return QStringLiteral("CREATE INDEX %1.%2 ON %3 (%4)")
-            .arg(quoteName(container), quoteName(index), quoteName(table), parts.join(QStringLiteral(", ")));
+        return u"CREATE INDEX %1.%2 ON %3 (%4)"_qs
+            .arg(quoteName(container), quoteName(index), quoteName(table), parts.join(u", "_qs));
     }
 
     QString dropIndexSql(const QString& container, const QString& index) const override
     {
-        return QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(quoteName(container), quoteName(index));
+        return u"DROP INDEX IF EXISTS %1.%2"_qs.arg(quoteName(container), quoteName(index));
     }
 
     // SQLite's own functions only: an index whose function changes is seen by SQLite as corrupt.
     QString dateDisplaySql(const QString& column, DateDisplay display) const override
     {
-        const QString year = QStringLiteral("substr(%1, 1, 4)").arg(column);
-        const QString month = QStringLiteral("substr(%1, 5, 2)").arg(column);
-        const QString day = QStringLiteral("substr(%1, 7, 2)").arg(column);
+        const QString year = u"substr(%1, 1, 4)"_qs.arg(column);
+        const QString month = u"substr(%1, 5, 2)"_qs.arg(column);
+        const QString day = u"substr(%1, 7, 2)"_qs.arg(column);
         QString text;
         switch (display) {
         case DateDisplay::TaiwanYear:
             // printf's zero padding puts a minus sign before three digits, as the display does.
-            text = QStringLiteral("printf('%04d', CAST(%1 AS INTEGER) - 1911) || '.' || %2 || '.' || %3")
+            text = u"printf('%04d', CAST(%1 AS INTEGER) - 1911) || '.' || %2 || '.' || %3"_qs
                        .arg(year, month, day);
             break;
-        case DateDisplay::MonthDayYear: text = QStringLiteral("%2 || '/' || %3 || '/' || %1").arg(year, month, day); break;
-        case DateDisplay::YearMonthDay: text = QStringLiteral("%1 || '/' || %2 || '/' || %3").arg(year, month, day); break;
-        case DateDisplay::DayMonthYear: text = QStringLiteral("%3 || '/' || %2 || '/' || %1").arg(year, month, day); break;
+        case DateDisplay::MonthDayYear: text = u"%2 || '/' || %3 || '/' || %1"_qs.arg(year, month, day); break;
+        case DateDisplay::YearMonthDay: text = u"%1 || '/' || %2 || '/' || %3"_qs.arg(year, month, day); break;
+        case DateDisplay::DayMonthYear: text = u"%3 || '/' || %2 || '/' || %1"_qs.arg(year, month, day); break;
         }
-        return QStringLiteral("(CASE WHEN length(%1) < 8 THEN '          ' ELSE %2 END)").arg(column, text);
+        return u"(CASE WHEN length(%1) < 8 THEN '          ' ELSE %2 END)"_qs.arg(column, text);
     }
 
     QString orderSql(const QString& column, FieldType) const override { return column; }
@@ -476,8 +476,8 @@ public:
         QStringList quoted;
         for (const QString& c : columns)
             quoted << quoteName(c);
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table, quoted.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u','));
+        return u"INSERT INTO %1 (%2) VALUES (%3)"_qs
+            .arg(table, quoted.join(u','), QStringList(columns.size(), u"?"_qs).join(u','));
     }
 
     // BEGIN IMMEDIATE holds every attached file until the end of the transaction.
@@ -485,14 +485,14 @@ public:
 
     QString entryOrderSql(bool hasRowIdColumn) const override
     {
-        return hasRowIdColumn ? quoteName(QLatin1String(kRowIdColumn)) : QStringLiteral("rowid");
+        return hasRowIdColumn ? quoteName(QLatin1String(kRowIdColumn)) : u"rowid"_qs;
     }
 
 private:
     // SQLite's backup of one database of `source` into one of `target`, all pages in one step, so
     // the source is read under one read lock and the copy is one commit's state. A writer holding
     // the source or the target is waited for up to the busy timeout.
-    Status runBackup(sqlite3* target, const QString& targetName, sqlite3* source, const QString& sourceName = QStringLiteral("main"))
+    Status runBackup(sqlite3* target, const QString& targetName, sqlite3* source, const QString& sourceName = u"main"_qs)
     {
         const QByteArray to = targetName.toUtf8();
         const QByteArray from = sourceName.toUtf8();
@@ -524,7 +524,7 @@ private:
             const int rc = sqlite3_exec(conn, sql.constData(), nullptr, nullptr, nullptr);
             return rc == SQLITE_OK ? Status() : Status(errorFrom(conn, rc));
         };
-        const auto part = [](const QString& file) { return file + QStringLiteral(".part"); };
+        const auto part = [](const QString& file) { return file + u".part"_qs; };
         if (Status s = run("BEGIN"); !s)
             return s;
         Status s = [&]() -> Status {
@@ -551,7 +551,7 @@ private:
             std::filesystem::rename(QFile::encodeName(part(file)).toStdString(), QFile::encodeName(file).toStdString(), ec);
             if (ec) {
                 QFile::remove(part(file));
-                s = errors::engine(QStringLiteral("cannot replace %1: %2").arg(file, QString::fromStdString(ec.message())));
+                s = errors::engine(u"cannot replace %1: %2"_qs.arg(file, QString::fromStdString(ec.message())));
             }
         }
         return s;
@@ -563,7 +563,7 @@ private:
         sqlite3_file* file = nullptr;
         if (sqlite3_file_control(conn, name.constData(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
             || !file->pMethods)
-            return errors::engine(QStringLiteral("no file for %1").arg(QString::fromUtf8(name)));
+            return errors::engine(u"no file for %1"_qs.arg(QString::fromUtf8(name)));
         sqlite3_int64 size = 0;
         if (int rc = file->pMethods->xFileSize(file, &size); rc != SQLITE_OK)
             return errorFrom(conn, rc);
@@ -571,7 +571,7 @@ private:
         ::unlink(path.constData());
         const int out = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (out < 0)
-            return errors::engine(QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+            return errors::engine(u"cannot write %1: %2"_qs.arg(target, QString::fromLocal8Bit(std::strerror(errno))));
         Status s;
         std::vector<char> buffer(kCopyChunk);
         for (sqlite3_int64 at = 0; at < size && s;) {
@@ -585,7 +585,7 @@ private:
                 if (w < 0 && errno == EINTR)
                     continue;
                 if (w <= 0) {
-                    s = errors::engine(QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+                    s = errors::engine(u"cannot write %1: %2"_qs.arg(target, QString::fromLocal8Bit(std::strerror(errno))));
                     break;
                 }
                 done += int(w);
@@ -596,9 +596,9 @@ private:
         const char* source = sqlite3_db_filename(conn, name.constData());
         struct stat st {};
         if (s && source && *source && ::stat(source, &st) == 0 && ::fchmod(out, st.st_mode & 07777) != 0)
-            s = errors::engine(QStringLiteral("cannot set the mode of %1").arg(target));
+            s = errors::engine(u"cannot set the mode of %1"_qs.arg(target));
         if (::close(out) != 0 && s)
-            s = errors::engine(QStringLiteral("cannot write %1").arg(target));
+            s = errors::engine(u"cannot write %1"_qs.arg(target));
         if (!s)
             ::unlink(path.constData());
         return s;
@@ -609,7 +609,7 @@ private:
 
     Status setJournalMode(const QString& container)
     {
-        auto stmt = prepare(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoteName(container)));
+        auto stmt = prepare(u"PRAGMA %1.journal_mode=DELETE"_qs.arg(quoteName(container)));
         if (!stmt)
             return stmt.error();
         auto r = (*stmt)->step();
@@ -617,7 +617,7 @@ private:
             return r.error();
         const QString mode = (*stmt)->columnText(0);
         if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
-            return errors::engine(QStringLiteral("%1 stays in journal mode %2").arg(container, mode));
+            return errors::engine(u"%1 stays in journal mode %2"_qs.arg(container, mode));
         return {};
     }
 
@@ -630,7 +630,7 @@ private:
 
 QString sqliteContainerFile(const QString& folder, const QString& container)
 {
-    return QDir(folder).filePath(container + QStringLiteral(".db"));
+    return QDir(folder).filePath(container + u".db"_qs);
 }
 
 Result<std::unique_ptr<Engine>> openSqliteEngine(const SqliteOptions& options)

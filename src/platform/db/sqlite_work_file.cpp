@@ -90,7 +90,7 @@ SqliteWorkFile::~SqliteWorkFile()
 Result<SqliteWorkFile> SqliteWorkFile::create(const QString& folder)
 {
     if (folder.isEmpty())
-        return errors::definition(QStringLiteral("no folder for the work file"));
+        return errors::definition(u"no folder for the work file"_qs);
     const QDir dir(folder);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString stem = kPrefix + QString::number(QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFull, 16);
@@ -99,14 +99,14 @@ Result<SqliteWorkFile> SqliteWorkFile::create(const QString& folder)
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return errors::engine(QStringLiteral("cannot create the work file in %1: %2")
+            return errors::engine(u"cannot create the work file in %1: %2"_qs
                                       .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillSameFile(fd, lockPath))
             return SqliteWorkFile(folder, stem, fd);
         ::close(fd);
     }
-    return errors::engine(QStringLiteral("cannot create the work file in %1").arg(folder));
+    return errors::engine(u"cannot create the work file in %1"_qs.arg(folder));
 }
 
 void SqliteWorkFile::clearStaleRuns() const

@@ -96,15 +96,15 @@ std::optional<SendFailure> CurlSmtpTransport::send(const SmtpServer& server, con
     addresses << message.from;
     for (const QString& a : addresses)
         if (!plainAddress(a))
-            return SendFailure{-1, QStringLiteral("address"), QStringLiteral("not a mail address: %1").arg(a)};
+            return SendFailure{-1, u"address"_qs, u"not a mail address: %1"_qs.arg(a)};
     if (message.to.isEmpty())
-        return SendFailure{-1, QStringLiteral("address"), QStringLiteral("no recipient")};
+        return SendFailure{-1, u"address"_qs, u"no recipient"_qs};
 
     QByteArray password;
     if (server.passwordSealed) {
         const SecretResult opened = openSecret(server.password, keyFile_);
         if (!opened.ok)
-            return SendFailure{-1, QStringLiteral("password"), opened.detail};
+            return SendFailure{-1, u"password"_qs, opened.detail};
         password = opened.value.toUtf8();
     } else {
         password = server.password.toUtf8();
@@ -113,7 +113,7 @@ std::optional<SendFailure> CurlSmtpTransport::send(const SmtpServer& server, con
     globalInit();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
-        return SendFailure{int(CURLE_FAILED_INIT), QStringLiteral("connection"), QStringLiteral("libcurl cannot start")};
+        return SendFailure{int(CURLE_FAILED_INIT), u"connection"_qs, u"libcurl cannot start"_qs};
     CURL* c = curl.get();
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
@@ -137,7 +137,7 @@ std::optional<SendFailure> CurlSmtpTransport::send(const SmtpServer& server, con
     std::unique_ptr<curl_slist, CurlDeleter> recipients;
     for (const QString& a : envelope)
         if (!append(recipients, '<' + a.trimmed().toUtf8() + '>'))
-            return SendFailure{int(CURLE_OUT_OF_MEMORY), QStringLiteral("message"), QStringLiteral("out of memory")};
+            return SendFailure{int(CURLE_OUT_OF_MEMORY), u"message"_qs, u"out of memory"_qs};
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
 
     QStringList to;
@@ -151,14 +151,14 @@ std::optional<SendFailure> CurlSmtpTransport::send(const SmtpServer& server, con
           "Subject: " + encodedHeaderText(message.subject),
           "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' + host + '>'})
         if (!append(headers, line))
-            return SendFailure{int(CURLE_OUT_OF_MEMORY), QStringLiteral("message"), QStringLiteral("out of memory")};
+            return SendFailure{int(CURLE_OUT_OF_MEMORY), u"message"_qs, u"out of memory"_qs};
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
     std::unique_ptr<curl_mime, CurlDeleter> mime(curl_mime_init(c));
     curl_mimepart* body = curl_mime_addpart(mime.get());
     // Text travels with CRLF line ends, its canonical form.
     QString canonical = message.body;
-    canonical.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+    canonical.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\n', u"\r\n"_qs);
     const QByteArray text = canonical.toUtf8();
     curl_mime_data(body, text.constData(), size_t(text.size()));
     curl_mime_type(body, message.html ? "text/html; charset=utf-8" : "text/plain; charset=utf-8");
@@ -167,7 +167,7 @@ std::optional<SendFailure> CurlSmtpTransport::send(const SmtpServer& server, con
         curl_mimepart* part = curl_mime_addpart(mime.get());
         const QByteArray file = QFile::encodeName(path);
         if (const CURLcode rc = curl_mime_filedata(part, file.constData()); rc != CURLE_OK)
-            return SendFailure{int(rc), QStringLiteral("attachment"), QString::fromUtf8(curl_easy_strerror(rc)) + u' ' + path};
+            return SendFailure{int(rc), u"attachment"_qs, QString::fromUtf8(curl_easy_strerror(rc)) + u' ' + path};
         curl_mime_filename(part, encodedHeaderText(QFileInfo(path).fileName()).constData());
         curl_mime_encoder(part, "base64");
     }
@@ -177,7 +177,7 @@ std::optional<SendFailure> CurlSmtpTransport::send(const SmtpServer& server, con
     if (!password.isEmpty())
         password.fill('\0');
     if (rc != CURLE_OK)
-        return SendFailure{int(rc), QStringLiteral("send"),
+        return SendFailure{int(rc), u"send"_qs,
                            error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc))};
     return std::nullopt;
 }

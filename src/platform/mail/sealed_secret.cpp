@@ -28,23 +28,23 @@ QByteArray keyOf(const QString& keyFile, bool make, QString* detail)
     switch (read.status) {
     case os::BoundedRead::Status::Ok:
         if (read.bytes.size() != crypto_secretbox_KEYBYTES) {
-            *detail = QStringLiteral("the key file %1 is not a key").arg(keyFile);
+            *detail = u"the key file %1 is not a key"_qs.arg(keyFile);
             return {};
         }
         return read.bytes;
     case os::BoundedRead::Status::NotAFile:
-        *detail = QStringLiteral("the key file %1 is not a regular file").arg(keyFile);
+        *detail = u"the key file %1 is not a regular file"_qs.arg(keyFile);
         return {};
     case os::BoundedRead::Status::TooLarge:
-        *detail = QStringLiteral("the key file %1 is not a key").arg(keyFile);
+        *detail = u"the key file %1 is not a key"_qs.arg(keyFile);
         return {};
     case os::BoundedRead::Status::Unreadable:
-        *detail = QStringLiteral("cannot read the key file %1").arg(keyFile);
+        *detail = u"cannot read the key file %1"_qs.arg(keyFile);
         return {};
     case os::BoundedRead::Status::Missing: break;
     }
     if (!make) {
-        *detail = QStringLiteral("no key file %1").arg(keyFile);
+        *detail = u"no key file %1"_qs.arg(keyFile);
         return {};
     }
     QDir().mkpath(QFileInfo(keyFile).absolutePath());
@@ -53,13 +53,13 @@ QByteArray keyOf(const QString& keyFile, bool make, QString* detail)
     // Made owner-only from the start, and never over a file that appeared meanwhile.
     QFile out(keyFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *detail = QStringLiteral("cannot make the key file %1").arg(keyFile);
+        *detail = u"cannot make the key file %1"_qs.arg(keyFile);
         return {};
     }
     if (out.write(key) != key.size() || !out.flush()) {
         out.close();
         out.remove();
-        *detail = QStringLiteral("cannot write the key file %1").arg(keyFile);
+        *detail = u"cannot write the key file %1"_qs.arg(keyFile);
         return {};
     }
     return key;
@@ -73,7 +73,7 @@ SecretResult sealSecret(const QString& secret, const QString& keyFile)
 {
     SecretResult result;
     if (!sodiumReady()) {
-        result.detail = QStringLiteral("libsodium cannot start");
+        result.detail = u"libsodium cannot start"_qs;
         return result;
     }
     const QByteArray key = keyOf(keyFile, true, &result.detail);
@@ -95,11 +95,11 @@ SecretResult openSecret(const QString& sealed, const QString& keyFile)
 {
     SecretResult result;
     if (!isSealed(sealed)) {
-        result.detail = QStringLiteral("the password is not sealed");
+        result.detail = u"the password is not sealed"_qs;
         return result;
     }
     if (!sodiumReady()) {
-        result.detail = QStringLiteral("libsodium cannot start");
+        result.detail = u"libsodium cannot start"_qs;
         return result;
     }
     const QByteArray key = keyOf(keyFile, false, &result.detail);
@@ -110,13 +110,13 @@ SecretResult openSecret(const QString& sealed, const QString& keyFile)
     const QString encoded = sealed.mid(qsizetype(qstrlen(kSealedPrefix)));
     const auto decoded = QByteArray::fromBase64Encoding(encoded.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || QString::fromLatin1(decoded.decoded.toBase64()) != encoded) {
-        result.detail = QStringLiteral("the sealed password is damaged");
+        result.detail = u"the sealed password is damaged"_qs;
         return result;
     }
     const QByteArray& box = decoded.decoded;
     const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (box.size() < overhead) {
-        result.detail = QStringLiteral("the sealed password is damaged");
+        result.detail = u"the sealed password is damaged"_qs;
         return result;
     }
     QByteArray plain(box.size() - overhead, '\0');
@@ -125,7 +125,7 @@ SecretResult openSecret(const QString& sealed, const QString& keyFile)
                                    size_t(box.size() - crypto_secretbox_NONCEBYTES), nonce,
                                    reinterpret_cast<const unsigned char*>(key.constData()))
         != 0) {
-        result.detail = QStringLiteral("the sealed password does not open with this key");
+        result.detail = u"the sealed password does not open with this key"_qs;
         return result;
     }
     result.ok = true;

@@ -7,15 +7,15 @@ namespace deruriro::mail {
 os::LaunchRequest xdgEmailRequest(const MailDraft& draft)
 {
     os::LaunchRequest request;
-    request.program = QStringLiteral("xdg-email");
+    request.program = u"xdg-email"_qs;
     // Without it xdg-email reads the arguments in the locale's code page.
-    request.arguments << QStringLiteral("--utf8");
+    request.arguments << u"--utf8"_qs;
     if (!draft.subject.isEmpty())
-        request.arguments << QStringLiteral("--subject") << draft.subject;
+        request.arguments << u"--subject"_qs << draft.subject;
     if (!draft.text.isEmpty())
-        request.arguments << QStringLiteral("--body") << draft.text;
+        request.arguments << u"--body"_qs << draft.text;
     if (!draft.attachment.isEmpty())
-        request.arguments << QStringLiteral("--attach") << QFileInfo(draft.attachment).absoluteFilePath();
+        request.arguments << u"--attach"_qs << QFileInfo(draft.attachment).absoluteFilePath();
     // Last, so nothing of ours can follow it as an option's value.
     if (!draft.recipient.isEmpty())
         request.arguments << draft.recipient;

@@ -25,8 +25,8 @@ BoundedRead readBoundedFile(const QString& path, qint64 maxBytes)
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
-            return fail(BoundedRead::Status::Missing, QStringLiteral("%1 does not exist").arg(path));
-        return fail(BoundedRead::Status::Unreadable, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+            return fail(BoundedRead::Status::Missing, u"%1 does not exist"_qs.arg(path));
+        return fail(BoundedRead::Status::Unreadable, u"%1: %2"_qs.arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
     struct Closer {
         int fd;
@@ -34,11 +34,11 @@ BoundedRead readBoundedFile(const QString& path, qint64 maxBytes)
     } closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return fail(BoundedRead::Status::Unreadable, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(BoundedRead::Status::Unreadable, u"%1: %2"_qs.arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     if (!S_ISREG(info.st_mode))
-        return fail(BoundedRead::Status::NotAFile, QStringLiteral("%1 is not a regular file").arg(path));
+        return fail(BoundedRead::Status::NotAFile, u"%1 is not a regular file"_qs.arg(path));
     if (info.st_size > maxBytes)
-        return fail(BoundedRead::Status::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        return fail(BoundedRead::Status::TooLarge, u"%1 is larger than %2 bytes"_qs.arg(path).arg(maxBytes));
     // Room for what fstat said and one byte more, grown only for a file that grows meanwhile; one
     // byte past the bound tells a file that became too large.
     out.bytes.resize(qsizetype(info.st_size) + 1);
@@ -53,13 +53,13 @@ BoundedRead readBoundedFile(const QString& path, qint64 maxBytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail(BoundedRead::Status::Unreadable, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+            return fail(BoundedRead::Status::Unreadable, u"%1: %2"_qs.arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         if (n == 0)
             break;
         filled += n;
     }
     if (filled > maxBytes)
-        return fail(BoundedRead::Status::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        return fail(BoundedRead::Status::TooLarge, u"%1 is larger than %2 bytes"_qs.arg(path).arg(maxBytes));
     out.bytes.truncate(filled);
     return out;
 }

@@ -17,11 +17,11 @@ namespace {
 std::optional<QString> programOf(const LaunchRequest& request, LaunchResult& result)
 {
     if (request.program.trimmed().isEmpty()) {
-        result.detail = QStringLiteral("no program given");
+        result.detail = u"no program given"_qs;
         return std::nullopt;
     }
     if (!request.workingFolder.isEmpty() && !QFileInfo(request.workingFolder).isDir()) {
-        result.detail = QStringLiteral("working folder %1 does not exist").arg(request.workingFolder);
+        result.detail = u"working folder %1 does not exist"_qs.arg(request.workingFolder);
         return std::nullopt;
     }
     QString program = request.program;
@@ -51,7 +51,7 @@ bool prepare(QProcess& process, const LaunchRequest& request, LaunchResult& resu
 LaunchResult Launcher::start(const LaunchRequest& request)
 {
     LaunchResult result;
-    result.detail = QStringLiteral("%1 cannot be started without waiting here").arg(request.program);
+    result.detail = u"%1 cannot be started without waiting here"_qs.arg(request.program);
     return result;
 }
 
@@ -75,7 +75,7 @@ LaunchResult ProcessLauncher::runAndWait(const LaunchRequest& request)
         process.kill();
         process.waitForFinished();
         result.status = LaunchStatus::TimedOut;
-        result.detail = QStringLiteral("no end after %1 ms").arg(request.timeout.count());
+        result.detail = u"no end after %1 ms"_qs.arg(request.timeout.count());
         return result;
     }
     result.exitCode = process.exitCode();

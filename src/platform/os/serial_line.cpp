@@ -99,7 +99,7 @@ bool QtSerialLine::open()
     const QString device = devices_.contains(port_) ? devices_.value(port_)
                                                     : serialDevice(port_, devices_, listedSerialDevices());
     if (device.isEmpty()) {
-        error_ = QStringLiteral("no serial device for port %1").arg(port_);
+        error_ = u"no serial device for port %1"_qs.arg(port_);
         return false;
     }
     serial_->setPortName(device);
@@ -108,7 +108,7 @@ bool QtSerialLine::open()
     serial_->setParity(toQt(settings_.parity));
     serial_->setStopBits(toQt(settings_.stopBits));
     if (!serial_->open(QIODevice::WriteOnly)) {
-        error_ = QStringLiteral("%1: %2").arg(device, serial_->errorString());
+        error_ = u"%1: %2"_qs.arg(device, serial_->errorString());
         return false;
     }
     error_.clear();
@@ -120,7 +120,7 @@ bool QtSerialLine::isOpen() const { return serial_->isOpen(); }
 bool QtSerialLine::write(const QByteArray& bytes)
 {
     if (!serial_->isOpen()) {
-        error_ = QStringLiteral("port %1 is not open").arg(port_);
+        error_ = u"port %1 is not open"_qs.arg(port_);
         return false;
     }
     if (serial_->write(bytes) != bytes.size()) {
@@ -140,7 +140,7 @@ void QtSerialLine::close()
         if (!serial_->waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 1))))
             break;
     if (serial_->bytesToWrite() > 0)
-        error_ = QStringLiteral("port %1 closed with %2 bytes unsent").arg(port_).arg(serial_->bytesToWrite());
+        error_ = u"port %1 closed with %2 bytes unsent"_qs.arg(port_).arg(serial_->bytesToWrite());
     serial_->close();
 }
 

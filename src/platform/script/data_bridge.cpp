@@ -87,13 +87,13 @@ wire::Object DataBridge::globals()
 {
     wire::Object globals;
     for (const char* name : kFunctions)
-        globals.push_back({QString::fromLatin1(name), QStringLiteral("data.") + QString::fromLatin1(name)});
+        globals.push_back({QString::fromLatin1(name), u"data."_qs + QString::fromLatin1(name)});
     return globals;
 }
 
 wire::Message DataBridge::fail(const QString& message) const
 {
-    return wire::Message::fault(QStringLiteral("Error"), message);
+    return wire::Message::fault(u"Error"_qs, message);
 }
 
 wire::Message DataBridge::fail(const db::Error& error) const

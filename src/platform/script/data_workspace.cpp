@@ -43,12 +43,12 @@ db::Error stopped()
 QString fieldName(const QString& column, int number, QStringList& taken)
 {
     QString name = column;
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    name.replace(QRegularExpression(u"[^A-Za-z0-9_]"_qs), u"_"_qs);
     if (name.isEmpty() || name.front().isDigit())
-        name = QStringLiteral("f%1").arg(number);
+        name = u"f%1"_qs.arg(number);
     QString unique = name;
     for (int n = 2; taken.contains(unique, Qt::CaseInsensitive); ++n)
-        unique = name + QStringLiteral("_%1").arg(n);
+        unique = name + u"_%1"_qs.arg(n);
     taken << unique;
     return unique;
 }
@@ -96,7 +96,7 @@ db::Status DataWorkspace::use(const QString& table, const QString& alias)
     if (walking())
         return walkingError();
     const QString wanted = table.trimmed();
-    QStringList containers{QStringLiteral("VK"), QStringLiteral("RZ"), db_.workContainer()};
+    QStringList containers{u"VK"_qs, u"RZ"_qs, db_.workContainer()};
     QString name = wanted;
     if (const qsizetype dot = wanted.indexOf(u'.'); dot > 0) {
         containers = {wanted.left(dot)};
@@ -130,7 +130,7 @@ db::Status DataWorkspace::keepCursor(const QString& name, const QStringList& col
     const QString as = name.trimmed().toUpper();
     close(as);
     db::TableDef def;
-    def.name = QStringLiteral("cursor_") + as;
+    def.name = u"cursor_"_qs + as;
     QStringList taken;
     for (qsizetype c = 0; c < columns.size(); ++c) {
         db::FieldDef f;

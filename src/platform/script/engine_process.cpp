@@ -50,7 +50,7 @@ bool EngineProcess::start(QString* failure)
         return true;
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
-        *failure = QStringLiteral("the script engine cannot be started: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *failure = u"the script engine cannot be started: %1"_qs.arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     const QByteArray program = QFile::encodeName(programPath());
@@ -70,7 +70,7 @@ bool EngineProcess::start(QString* failure)
     ::close(fds[1]);
     if (spawned != 0) {
         ::close(fds[0]);
-        *failure = QStringLiteral("the script engine %1 cannot be started: %2")
+        *failure = u"the script engine %1 cannot be started: %2"_qs
                        .arg(QString::fromLocal8Bit(program), QString::fromLocal8Bit(std::strerror(spawned)));
         return false;
     }
@@ -106,7 +106,7 @@ void EngineProcess::kill()
 QString EngineProcess::endReason()
 {
     if (pid_ <= 0)
-        return QStringLiteral("the script engine is not running");
+        return u"the script engine is not running"_qs;
     // The socket closed: the process is at its end, or no longer to be trusted (it sent what
     // cannot be read), and then it is ended.
     int status = 0;
@@ -119,7 +119,7 @@ QString EngineProcess::endReason()
     }
     if (!ended) {
         kill();
-        return QStringLiteral("the script engine stopped answering");
+        return u"the script engine stopped answering"_qs;
     }
     pid_ = -1;
     if (fd_ >= 0)
@@ -127,10 +127,10 @@ QString EngineProcess::endReason()
     fd_ = -1;
     channel_ = wire::Channel();
     if (WIFEXITED(status) && WEXITSTATUS(status) == kOutOfMemoryExit)
-        return QStringLiteral("the program used more than %1 MB of memory").arg(kMemoryMegabytes);
+        return u"the program used more than %1 MB of memory"_qs.arg(kMemoryMegabytes);
     if (WIFSIGNALED(status))
-        return QStringLiteral("the script engine stopped (signal %1)").arg(WTERMSIG(status));
-    return QStringLiteral("the script engine ended (status %1)").arg(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        return u"the script engine stopped (signal %1)"_qs.arg(WTERMSIG(status));
+    return u"the script engine ended (status %1)"_qs.arg(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 
 void EngineProcess::stop()

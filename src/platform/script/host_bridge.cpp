@@ -6,7 +6,7 @@ namespace deruriro::script {
 
 namespace {
 
-wire::Message typeError(const QString& message) { return wire::Message::fault(QStringLiteral("TypeError"), message); }
+wire::Message typeError(const QString& message) { return wire::Message::fault(u"TypeError"_qs, message); }
 
 const wire::Value& at(const wire::List& arguments, size_t i)
 {
@@ -50,7 +50,7 @@ wire::Message NodeTable::answer(const QString& call, const wire::List& arguments
     const wire::NodeRef* ref = at(arguments, 0).as<wire::NodeRef>();
     const auto found = ref ? nodes_.find(ref->id) : nodes_.end();
     if (found == nodes_.end())
-        return wire::Message::fault(QStringLiteral("ReferenceError"), QStringLiteral("the node belongs to a run that has ended"));
+        return wire::Message::fault(u"ReferenceError"_qs, u"the node belongs to a run that has ended"_qs);
     ScriptNode& node = *found->second.node;
     const QString path = found->second.path;
     const QString* key = at(arguments, 1).as<QString>();
@@ -64,35 +64,35 @@ wire::Message NodeTable::answer(const QString& call, const wire::List& arguments
         return wire::Message::answer(wire::fromVariant(names));
     }
     if (!key)
-        return typeError(QStringLiteral("%1: a name is wanted").arg(path));
+        return typeError(u"%1: a name is wanted"_qs.arg(path));
     if (call == u"node.member") {
         wire::Object answer;
         if (ScriptNode* child = node.child(*key)) {
             const QString childPath = path + u'.' + child->name();
-            answer.push_back({QStringLiteral("found"), true});
-            answer.push_back({QStringLiteral("value"), add(child, childPath)});
-            answer.push_back({QStringLiteral("path"), childPath});
+            answer.push_back({u"found"_qs, true});
+            answer.push_back({u"value"_qs, add(child, childPath)});
+            answer.push_back({u"path"_qs, childPath});
         } else if (const std::optional<QVariant> value = node.property(*key)) {
-            answer.push_back({QStringLiteral("found"), true});
-            answer.push_back({QStringLiteral("value"), wire::fromVariant(*value)});
+            answer.push_back({u"found"_qs, true});
+            answer.push_back({u"value"_qs, wire::fromVariant(*value)});
         } else {
-            answer.push_back({QStringLiteral("found"), false});
+            answer.push_back({u"found"_qs, false});
         }
         return wire::Message::answer(std::move(answer));
     }
     if (call == u"node.assign") {
         if (ScriptNode* child = node.child(*key))
-            return typeError(QStringLiteral("%1.%2 is a control, not a property").arg(path, child->name()));
+            return typeError(u"%1.%2 is a control, not a property"_qs.arg(path, child->name()));
         const std::optional<QVariant> plain = plainValue(at(arguments, 2));
         const SetResult result = plain ? node.setProperty(*key, *plain) : SetResult::Refused;
         const QString* shown = at(arguments, 3).as<QString>();
         if (result == SetResult::NoSuchProperty)
-            return typeError(QStringLiteral("%1 has no property %2").arg(path, *key));
+            return typeError(u"%1 has no property %2"_qs.arg(path, *key));
         if (result == SetResult::Refused)
-            return typeError(QStringLiteral("%1.%2 cannot take the value %3").arg(path, *key, shown ? *shown : QString()));
+            return typeError(u"%1.%2 cannot take the value %3"_qs.arg(path, *key, shown ? *shown : QString()));
         return wire::Message::answer();
     }
-    return typeError(QStringLiteral("no such call %1").arg(call));
+    return typeError(u"no such call %1"_qs.arg(call));
 }
 
 wire::Message answerService(ScriptServices& services, const QString& call, const wire::List& arguments,
@@ -107,14 +107,14 @@ wire::Message answerService(ScriptServices& services, const QString& call, const
         return true;
     };
     const auto badRange = [](const char* function) {
-        return typeError(QStringLiteral("%1 takes a position and a width, whole numbers").arg(QLatin1String(function)));
+        return typeError(u"%1 takes a position and a width, whole numbers"_qs.arg(QLatin1String(function)));
     };
     int p = 0;
     int w = 0;
     if (call == u"svc.msgbox") {
         const QString* text = at(arguments, 0).as<QString>();
         if (!text)
-            return typeError(QStringLiteral("msgbox takes a text"));
+            return typeError(u"msgbox takes a text"_qs);
         hold(true);
         const int code = services.msgbox(*text);
         hold(false);
@@ -128,7 +128,7 @@ wire::Message answerService(ScriptServices& services, const QString& call, const
         // The set is a character ('0', '2' .. '9', 'a' .. 'j'); a digit may come as a number.
         const wire::Value& set = at(arguments, 0);
         if (!set.as<QString>() && !isWholeNumber(set))
-            return typeError(QStringLiteral("getNmark takes a set name first"));
+            return typeError(u"getNmark takes a set name first"_qs);
         if (!range(1, p, w))
             return badRange("getNmark");
         const QString name = set.as<QString>() ? *set.as<QString>() : QString::number(qint64(*set.as<double>()));
@@ -137,20 +137,20 @@ wire::Message answerService(ScriptServices& services, const QString& call, const
     if (call == u"svc.setting") {
         const QString* name = at(arguments, 0).as<QString>();
         if (!name)
-            return typeError(QStringLiteral("setting takes a setting's name"));
+            return typeError(u"setting takes a setting's name"_qs);
         const std::optional<QVariant> value = services.setting(*name);
         if (!value)
-            return wire::Message::fault(QStringLiteral("ReferenceError"), QStringLiteral("no setting is named %1").arg(*name));
+            return wire::Message::fault(u"ReferenceError"_qs, u"no setting is named %1"_qs.arg(*name));
         return wire::Message::answer(wire::fromVariant(*value));
     }
-    return typeError(QStringLiteral("no such call %1").arg(call));
+    return typeError(u"no such call %1"_qs.arg(call));
 }
 
 wire::Object serviceGlobals()
 {
     wire::Object globals;
     for (const char* name : {"msgbox", "getmark", "get2mark", "getNmark", "setting"})
-        globals.push_back({QString::fromLatin1(name), QStringLiteral("svc.") + QString::fromLatin1(name)});
+        globals.push_back({QString::fromLatin1(name), u"svc."_qs + QString::fromLatin1(name)});
     return globals;
 }
 

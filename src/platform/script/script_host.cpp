@@ -18,8 +18,8 @@ QString ScriptOutcome::describe() const
 {
     if (ok())
         return {};
-    return line > 0 ? QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(message)
-                    : QStringLiteral("%1: %2").arg(fileName, message);
+    return line > 0 ? u"%1:%2: %3"_qs.arg(fileName).arg(line).arg(message)
+                    : u"%1: %2"_qs.arg(fileName, message);
 }
 
 class ScriptHost::Impl {
@@ -45,9 +45,9 @@ public:
     ScriptOutcome check(const QString& source, const QString& fileName)
     {
         if (running_)
-            return {ScriptOutcome::Status::Error, fileName, 0, QStringLiteral("another program is still running")};
+            return {ScriptOutcome::Status::Error, fileName, 0, u"another program is still running"_qs};
         running_ = true;
-        ScriptOutcome outcome = exchange(wire::Message::call(QStringLiteral("check"), {source, fileName}), fileName);
+        ScriptOutcome outcome = exchange(wire::Message::call(u"check"_qs, {source, fileName}), fileName);
         running_ = false;
         return outcome;
     }
@@ -55,7 +55,7 @@ public:
     ScriptOutcome run(const QString& source, const QString& fileName, const std::vector<NodeBinding>& nodes)
     {
         if (running_)
-            return {ScriptOutcome::Status::Error, fileName, 0, QStringLiteral("another program is still running")};
+            return {ScriptOutcome::Status::Error, fileName, 0, u"another program is still running"_qs};
         running_ = true;
         wire::List bindings;
         for (const NodeBinding& binding : nodes) {
@@ -63,11 +63,11 @@ public:
             if (!binding.node)
                 continue;
             wire::Object b;
-            b.push_back({QStringLiteral("name"), binding.name});
-            b.push_back({QStringLiteral("node"), nodes_.add(binding.node, binding.name)});
+            b.push_back({u"name"_qs, binding.name});
+            b.push_back({u"node"_qs, nodes_.add(binding.node, binding.name)});
             bindings.push_back(std::move(b));
         }
-        ScriptOutcome outcome = exchange(wire::Message::call(QStringLiteral("run"), {source, fileName, bindings}), fileName);
+        ScriptOutcome outcome = exchange(wire::Message::call(u"run"_qs, {source, fileName, bindings}), fileName);
         nodes_.clear();
         running_ = false;
         return outcome;
@@ -85,13 +85,13 @@ private:
         deadline_ = Clock::now() + timeLimit_;
         const std::optional<wire::Message> answer = callEngine(call);
         if (ended_ == Ended::TimedOut)
-            return {ScriptOutcome::Status::TimedOut, fileName, 0, QStringLiteral("stopped after %1 ms").arg(timeLimit_.count())};
+            return {ScriptOutcome::Status::TimedOut, fileName, 0, u"stopped after %1 ms"_qs.arg(timeLimit_.count())};
         if (ended_ == Ended::Died)
             return {ScriptOutcome::Status::Error, fileName, 0, diedBecause_};
         const wire::List* result = answer && answer->kind == wire::Message::Kind::Answer ? answer->first().as<wire::List>() : nullptr;
         if (!result || result->size() != 3 || !(*result)[0].as<double>() || !(*result)[1].as<double>() || !(*result)[2].as<QString>()) {
             process_.kill();
-            return {ScriptOutcome::Status::Error, fileName, 0, QStringLiteral("the script engine gave no answer")};
+            return {ScriptOutcome::Status::Error, fileName, 0, u"the script engine gave no answer"_qs};
         }
         if (*(*result)[0].as<double>() == 0)
             return {ScriptOutcome::Status::Ok, fileName, 0, {}};
@@ -110,13 +110,13 @@ private:
             for (wire::Field& f : DataBridge::globals())
                 globals.push_back(std::move(f));
         for (const auto& [name, function] : functions_)
-            globals.push_back({name, QStringLiteral("fn.") + name});
+            globals.push_back({name, u"fn."_qs + name});
         ended_ = Ended::No;
         // Starting takes no program's time; a while is allowed for a loaded machine.
         deadline_ = Clock::now() + std::chrono::seconds(30);
-        const std::optional<wire::Message> answer = callEngine(wire::Message::call(QStringLiteral("setup"), {globals}));
+        const std::optional<wire::Message> answer = callEngine(wire::Message::call(u"setup"_qs, {globals}));
         if (!answer || answer->kind != wire::Message::Kind::Answer) {
-            *failure = ended_ == Ended::Died ? diedBecause_ : QStringLiteral("the script engine cannot be set up");
+            *failure = ended_ == Ended::Died ? diedBecause_ : u"the script engine cannot be set up"_qs;
             process_.kill();
             return false;
         }
@@ -182,7 +182,7 @@ private:
         if (name.startsWith(u"fn.")) {
             const auto found = functions_.find(name.mid(3));
             if (found == functions_.end())
-                return wire::Message::fault(QStringLiteral("ReferenceError"), QStringLiteral("%1 is not defined").arg(name.mid(3)));
+                return wire::Message::fault(u"ReferenceError"_qs, u"%1 is not defined"_qs.arg(name.mid(3)));
             QVariantList values;
             for (const wire::Value& v : call.values)
                 values << wire::toVariant(v);
@@ -191,12 +191,12 @@ private:
             hold(false);
             return wire::Message::answer(wire::fromVariant(result));
         }
-        return wire::Message::fault(QStringLiteral("ReferenceError"), QStringLiteral("%1 is not defined").arg(name));
+        return wire::Message::fault(u"ReferenceError"_qs, u"%1 is not defined"_qs.arg(name));
     }
 
     std::optional<bool> askTest(const wire::FunctionRef& test, const wire::Object& row, bool& threw)
     {
-        const std::optional<wire::Message> m = callEngine(wire::Message::call(QStringLiteral("test"), {test, row}));
+        const std::optional<wire::Message> m = callEngine(wire::Message::call(u"test"_qs, {test, row}));
         if (!m)
             return std::nullopt;
         if (m->kind == wire::Message::Kind::Thrown) {
@@ -260,7 +260,7 @@ ScriptOutcome ScriptHost::readProgram(const QString& path, QString& source)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {ScriptOutcome::Status::Error, path, 0, QStringLiteral("cannot read the file")};
+        return {ScriptOutcome::Status::Error, path, 0, u"cannot read the file"_qs};
     const QByteArray bytes = file.readAll();
     // Line by line, so that a bad byte can be named by its line.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -270,7 +270,7 @@ ScriptOutcome ScriptHost::readProgram(const QString& path, QString& source)
         QString text = decoder.decode(lines[i]);
         if (decoder.hasError()) {
             source.clear();
-            return {ScriptOutcome::Status::Error, path, int(i + 1), QStringLiteral("not UTF-8 text")};
+            return {ScriptOutcome::Status::Error, path, int(i + 1), u"not UTF-8 text"_qs};
         }
         if (i > 0)
             source += u'\n';
@@ -285,7 +285,7 @@ QString findScript(const QString& folder, const QString& name)
         return {};
     const QString wanted = name.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)
                                ? name
-                               : name + QStringLiteral(".js");
+                               : name + u".js"_qs;
     const QDir dir(folder);
     if (QFileInfo(dir.filePath(wanted)).isFile())
         return dir.filePath(wanted);

@@ -7,7 +7,7 @@ namespace deruriro::sheet {
 os::LaunchRequest defaultApplicationRequest(const QString& path)
 {
     os::LaunchRequest request;
-    request.program = QStringLiteral("xdg-open");
+    request.program = u"xdg-open"_qs;
     // An absolute path can never be taken for an option or a URL scheme by the opener.
     request.arguments = {QFileInfo(path).absoluteFilePath()};
     return request;
@@ -17,7 +17,7 @@ bool openWithDefaultApplication(os::Launcher& launcher, const QString& path, QSt
 {
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
         if (detail)
-            *detail = QStringLiteral("no file %1").arg(path);
+            *detail = u"no file %1"_qs.arg(path);
         return false;
     }
     const os::LaunchResult result = launcher.start(defaultApplicationRequest(path));

@@ -52,9 +52,9 @@ QString effectiveNumberFormat(const Cell& cell)
     if (!cell.format.numberFormat.isEmpty())
         return cell.format.numberFormat;
     if (std::holds_alternative<QDate>(cell.value))
-        return QStringLiteral("yyyy/mm/dd");
+        return u"yyyy/mm/dd"_qs;
     if (std::holds_alternative<QDateTime>(cell.value))
-        return QStringLiteral("yyyy/mm/dd hh:mm:ss");
+        return u"yyyy/mm/dd hh:mm:ss"_qs;
     return {};
 }
 
@@ -192,12 +192,12 @@ SaveResult Workbook::save(const QString& path) const
 {
     const QFileInfo target(path);
     const QString part = target.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.part").arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(8)));
+        u".%1.%2.part"_qs.arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(8)));
     const QByteArray partName = QFile::encodeName(part);
 
     lxw_workbook* wb = workbook_new(partName.constData());
     if (!wb)
-        return {false, QStringLiteral("cannot create %1").arg(part)};
+        return {false, u"cannot create %1"_qs.arg(part)};
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
     worksheet_gridlines(ws, gridlines_ ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
     Formats formats(wb);

@@ -31,7 +31,7 @@ bool installEnglish(bool on)
     }
     if (installed())
         return true;
-    if (translator.isEmpty() && !translator.load(QStringLiteral(":/i18n/deruriro_en.qm")))
+    if (translator.isEmpty() && !translator.load(u":/i18n/deruriro_en.qm"_qs))
         return false;
     installed() = QCoreApplication::installTranslator(&translator);
     return installed();

@@ -29,7 +29,7 @@ public:
 
 private:
     std::unique_ptr<Ui::BrcardFile> ui_;
-    QString answer_ = QStringLiteral("NOSHOW");
+    QString answer_ = u"NOSHOW"_qs;
 };
 
 } // namespace deruriro::punches

@@ -28,7 +28,7 @@ public:
 
 private:
     framework::ShowGrid* grid_;
-    QString answer_ = QStringLiteral("NOSHOW");
+    QString answer_ = u"NOSHOW"_qs;
 };
 
 } // namespace deruriro::punches

@@ -10,15 +10,6 @@
 #include <algorithm>
 
 namespace deruriro::reports {
-namespace {
-
-QString endText(const output::RangeSelector* range, bool end)
-{
-    return (end ? range->endInput() : range->beginInput())->text();
-}
-
-} // namespace
-
 DailyReportScreen::DailyReportScreen(framework::ScreenHost& host)
     : ListReportScreen(host, QString::fromLatin1(kDailyReportScreen)), ui_(std::make_unique<Ui::DailyReportScreen>())
 {

@@ -274,8 +274,8 @@ void StartForm::pressScreenButton(const QString& screen, int pad, int item, bool
 
 void StartForm::pressLauncher(int number)
 {
-    const QString program = property(QString(u"psys%1exe"_qs).arg(number, 2, 10, QChar(u'0')).toLatin1()).toString().trimmed();
-    const QString folder = property(QString(u"psys%1path"_qs).arg(number, 2, 10, QChar(u'0')).toLatin1()).toString().trimmed();
+    const QString program = property(u"psys%1exe"_qs.arg(number, 2, 10, QChar(u'0')).toLatin1()).toString().trimmed();
+    const QString folder = property(u"psys%1path"_qs.arg(number, 2, 10, QChar(u'0')).toLatin1()).toString().trimmed();
     const QString file = QDir(folder).filePath(program);
     // A launcher nobody set up says so too, rather than doing nothing at a click.
     if (program.isEmpty() || folder.isEmpty() || !QFileInfo(file).isFile()) {

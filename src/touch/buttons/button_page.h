@@ -89,7 +89,7 @@ db::Status fillFirstPage(ButtonPage<Button>& page, const RowGroup<Row>& group, c
             page.pagerMode = mode;
         }
         if (!how.fill(page.buttons[i], (*rows)[i]))
-            return db::Error{db::ErrorKind::Engine, {}, QStringLiteral("a button's own read")};
+            return db::Error{db::ErrorKind::Engine, {}, u"a button's own read"_qs};
     }
     return {};
 }
@@ -109,7 +109,7 @@ db::Status showPage(ButtonPage<Button>& page, int number, const RowGroup<Row>& g
     for (size_t i = skipped; i < rows->size() && i < skipped + size_t(perPage); ++i) {
         page.pagerShown = true;
         if (!how.fill(page.buttons[i - skipped], (*rows)[i]))
-            return db::Error{db::ErrorKind::Engine, {}, QStringLiteral("a button's own read")};
+            return db::Error{db::ErrorKind::Engine, {}, u"a button's own read"_qs};
     }
     return {};
 }

@@ -22,7 +22,7 @@ db::ContainerDef loadCompiledIn(const QString& path)
 
 const db::ContainerDef& definitionFile()
 {
-    static const db::ContainerDef def = loadCompiledIn(QStringLiteral(":/touch/posdata/pos.schema"));
+    static const db::ContainerDef def = loadCompiledIn(u":/touch/posdata/pos.schema"_qs);
     return def;
 }
 
@@ -70,7 +70,7 @@ const db::ContainerDef& posSchema()
 
 const db::ContainerDef& secondScreenSchema()
 {
-    static const db::ContainerDef def = loadCompiledIn(QStringLiteral(":/touch/posdata/scr2.schema"));
+    static const db::ContainerDef def = loadCompiledIn(u":/touch/posdata/scr2.schema"_qs);
     return def;
 }
 

@@ -232,7 +232,7 @@ public:
         db::Result<QString> where = conditionsOf(*def, table, keys, parameters);
         if (!where)
             return where.error();
-        const QString sql = QStringLiteral("SELECT count(%1) AS n FROM %2%3").arg(counted->name.toLower(), def->name, *where);
+        const QString sql = u"SELECT count(%1) AS n FROM %2%3"_qs.arg(counted->name.toLower(), def->name, *where);
         db::Result<core::SqlAnswer> answer = sql_.query(sql, parameters, connection_);
         if (!answer)
             return answer.error();
@@ -267,10 +267,10 @@ private:
             db::Result<db::Value> stored = db::normalize(*f, k.value);
             if (!stored)
                 return stored.error();
-            conditions << f->name.toLower() + QStringLiteral(" = ?");
+            conditions << f->name.toLower() + u" = ?"_qs;
             parameters.push_back(*stored);
         }
-        return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        return conditions.isEmpty() ? QString() : u" WHERE "_qs + conditions.join(u" AND "_qs);
     }
 
     db::Result<std::vector<FieldValues>> read(const QString& table, const std::vector<KeyTerm>& keys,
@@ -286,18 +286,18 @@ private:
         db::Result<QString> where = conditionsOf(*def, table, keys, parameters);
         if (!where)
             return where.error();
-        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), def->name) + *where;
+        QString sql = u"SELECT %1 FROM %2"_qs.arg(columns.join(u", "_qs), def->name) + *where;
         QStringList terms;
         if (!order.field.isEmpty()) {
             const db::FieldDef* f = fieldOf(*def, order.field);
             if (!f)
                 return undescribed(table + u'.' + order.field);
-            terms << f->name.toLower() + (order.descending ? QStringLiteral(" DESC") : QString());
+            terms << f->name.toLower() + (order.descending ? u" DESC"_qs : QString());
         }
         terms << QLatin1String(db::kRowIdColumn);
-        sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+        sql += u" ORDER BY "_qs + terms.join(u", "_qs);
         if (limit > 0)
-            sql += QStringLiteral(" LIMIT %1").arg(limit);
+            sql += u" LIMIT %1"_qs.arg(limit);
 
         db::Result<core::SqlAnswer> answer = sql_.query(sql, parameters, connection_);
         if (!answer)

@@ -89,7 +89,7 @@ protected:
     }
     QString scheduled(const char* salesno, const QDate& d)
     {
-        return one(QStringLiteral("SELECT worktype FROM VK.STITEM WHERE salesno = '%1' AND datadate = '%2' ORDER BY _rid")
+        return one(u"SELECT worktype FROM VK.STITEM WHERE salesno = '%1' AND datadate = '%2' ORDER BY _rid"_qs
                        .arg(QLatin1String(salesno), d.toString(u"yyyyMMdd"_qs)));
     }
 };
@@ -201,7 +201,7 @@ TEST_F(DitranScreenTest, ARightClickOnTheEmployeeCellTakesTheSearchsAnswerUnless
     const auto rightClick = [s] {
         framework::RowSetGrid* g = s->lineGrid()->grid();
         const QRect cell = g->visualRect(g->model()->index(0, DitranScreen::kEmployeeColumn - 1));
-        QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(), g->viewport()->mapToGlobal(cell.center()));
         QApplication::sendEvent(g->viewport(), &event);
         settle();
     };

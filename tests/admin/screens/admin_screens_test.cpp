@@ -145,7 +145,7 @@ protected:
     QString counter(const char* field)
     {
         const QStringList rows =
-            db::testing::texts(*db, QStringLiteral("SELECT %1 FROM VK.SEQNO1").arg(QLatin1String(field)));
+            db::testing::texts(*db, u"SELECT %1 FROM VK.SEQNO1"_qs.arg(QLatin1String(field)));
         return rows.value(0);
     }
 
@@ -407,7 +407,7 @@ TEST_F(AdminScreensTest, Screenshots)
             pages(s)->setCurrentIndex(page);
             fit(s);
             QTest::qWait(100);
-            area.grab().save(QDir(folderName).filePath(QStringLiteral("setmark_page%1_%2.png").arg(page + 1).arg(language)));
+            area.grab().save(QDir(folderName).filePath(u"setmark_page%1_%2.png"_qs.arg(page + 1).arg(language)));
         }
         press(s, "Form1.cmdquit");
         closed();
@@ -415,7 +415,7 @@ TEST_F(AdminScreensTest, Screenshots)
         framework::showMainScreen(t);
         fit(t);
         QTest::qWait(100);
-        area.grab().save(QDir(folderName).filePath(QStringLiteral("settitle_%1.png").arg(language)));
+        area.grab().save(QDir(folderName).filePath(u"settitle_%1.png"_qs.arg(language)));
         t->giveUp();
         closed();
     }

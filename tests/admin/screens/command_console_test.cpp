@@ -374,13 +374,13 @@ TEST_F(CommandConsoleTest, TheTableRepairsAreFunctionsOfTheConsolesHost)
     for (int i = 4; i < 8; ++i)
         table[i] = '\0';
     const QString file = folder.write(u"T.DBF"_qs, table);
-    auto ran = on.host().run(QString(R"(
+    auto ran = on.host().run(uR"(
         if (UFIXDBF("%1") !== 48) throw new Error("count");
         if (UFIXDBF("%1") !== 0) throw new Error("again");
         if (Word2Dec(Dec2Word(258)) !== 258) throw new Error("word");
         if (UnMSBLSB(ToMSBLSB(70000, 4)) !== 70000) throw new Error("msb");
         if (UFIXFPT("%2") !== -2) throw new Error("missing");
-    )").arg(file, folder.file(u"NONE.FPT"_qs)), u"command"_qs);
+    )"_qs.arg(file, folder.file(u"NONE.FPT"_qs)), u"command"_qs);
     EXPECT_TRUE(ran.ok()) << ran.describe().toStdString();
 }
 

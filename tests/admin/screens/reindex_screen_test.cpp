@@ -183,7 +183,7 @@ TEST_F(ReindexScreenTest, AReindexMovesTheDateTagsToTheDateFormatInForce)
     exec(u"INSERT INTO VK.STITEM (tradeno, line_no, pkno, salesno, datadate) VALUES ('S1', 1, 1, 'E1', '20240105')"_qs);
     settings.setMark(u"1", 31, 1, u"2");
     (void)environment.init(2, settings); // the settings applied again, as after the parameter screen
-    const QString seek = QStringLiteral("SELECT salesno FROM VK.STITEM WHERE salesno = 'E1' AND %1 = '2024/01/05'")
+    const QString seek = u"SELECT salesno FROM VK.STITEM WHERE salesno = 'E1' AND %1 = '2024/01/05'"_qs
                              .arg(schema::dateDisplaySql(*db, u"\"datadate\""_qs, core::DateFormat::YearMonthDay));
     const auto plan = [&] {
         QStringList steps;

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
-        const QString file = QDir(config.path()).filePath(QStringLiteral("desktop.json"));
+        const QString file = QDir(config.path()).filePath(u"desktop.json"_qs);
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly)
             || out.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1280, "height": 800,

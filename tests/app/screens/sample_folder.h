@@ -16,7 +16,7 @@ namespace deruriro::app::testing {
 inline QString copyOfSampleCompany(const QString& into)
 {
     const QDir from(QStringLiteral(DERURIRO_SAMPLE_COMPANY));
-    if (!from.exists(QStringLiteral("sysinit.ovl")))
+    if (!from.exists(u"sysinit.ovl"_qs))
         throw std::runtime_error("the program_folders target writes the sample company into " + from.path().toStdString());
     QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -34,7 +34,7 @@ inline QString copyOfSampleCompany(const QString& into)
 
 inline std::unique_ptr<db::Database> openSampleData(const QString& program)
 {
-    const QString data = QDir(program).filePath(QStringLiteral("data"));
+    const QString data = QDir(program).filePath(u"data"_qs);
     auto opened = db::Database::openData(data);
     if (!opened)
         throw std::runtime_error(opened.error().detail.toStdString());

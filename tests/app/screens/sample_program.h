@@ -37,7 +37,7 @@ protected:
     SampleProgram()
     {
         core::SettingsStartInput input;
-        input.settingsFile = QDir(folder.path()).filePath(QStringLiteral("sysinit.ovl"));
+        input.settingsFile = QDir(folder.path()).filePath(u"sysinit.ovl"_qs);
         input.today = QDate(2026, 11, 30);
         if (core::startSettings(settings, input).file != core::SettingsFileStatus::Ok)
             throw std::runtime_error("the sample's settings file cannot be read");
@@ -92,7 +92,7 @@ protected:
     std::unique_ptr<db::Database> db;
     core::ScriptedMessages messages;
     core::ChangeLog changeLog{folderPath, settings, clock, messages, core::Workstation{"PC01", "ADMIN"}, nullptr, 50};
-    core::TempNames tempNames{QDir(folderPath).filePath(QStringLiteral("temp"))};
+    core::TempNames tempNames{QDir(folderPath).filePath(u"temp"_qs)};
     deruriro::testing::RecordingLauncher launcher;
     std::unique_ptr<core::Services> services;
     MainWindow window;

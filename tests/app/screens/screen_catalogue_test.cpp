@@ -33,7 +33,7 @@ QMultiHash<QString, QString> finishedEnglish()
         if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const bool finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            const bool finished = xml.attributes().value(u"type"_qs).isEmpty();
             const QString text = xml.readElementText();
             if (finished && !text.isEmpty())
                 english.insert(source, text);

@@ -38,7 +38,7 @@ std::optional<framework::MenuPosition> positionOf(const std::vector<int>& values
 
 std::string describe(const QRect& r)
 {
-    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    return u"%1 x %2 at (%3, %4)"_qs.arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
 }
 
 class EveryScreen : public testing::SampleProgram, public ::testing::WithParamInterface<bool> {

@@ -110,7 +110,7 @@ TEST(PanelRun, TenTablesShowTenAfterTheFirstAndEveryTableIsPackedThenReindexed)
 {
     QStringList names;
     for (int i = 1; i <= 10; ++i)
-        names << QStringLiteral("T%1").arg(i);
+        names << u"T%1"_qs.arg(i);
     Panel p(names);
     QStringList shown;
     QObject::connect(p.panel.percentBox(), &QLineEdit::textChanged, [&](const QString& t) { shown << t; });

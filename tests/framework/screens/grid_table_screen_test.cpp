@@ -164,7 +164,7 @@ TEST_F(GridTableScreenTest, TheRangeStartsAtTheSmallestAndLargestDateAndARightCl
 {
     exec("DELETE FROM VK.HDR"); // only dated documents
     for (const char* d : {"20240515", "20240303", "20240628"})
-        exec(QString("INSERT INTO VK.HDR (tradeno, datadate) VALUES ('T%1', '%1')").arg(d));
+        exec(u"INSERT INTO VK.HDR (tradeno, datadate) VALUES ('T%1', '%1')"_qs.arg(d));
     settings.setMark(u"1", 31, 1, u"2"); // yyyy/mm/dd
     (void)environment.init(2, settings);
     auto* screen = new StdScreen(host, u"testrange"_qs);

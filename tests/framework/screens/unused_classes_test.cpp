@@ -54,17 +54,17 @@ TEST_F(UnusedClassesTest, TheInputGroupsHoldTheirMembers)
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->frameShape(), g.border);
         for (int i = 1; i <= g.boxes; ++i)
-            EXPECT_NE(at<QLineEdit>(screen, QString("%1.%2%3").arg(g.path, g.boxKind).arg(i)), nullptr) << i;
-        EXPECT_EQ(at<QLineEdit>(screen, QString("%1.%2%3").arg(g.path, g.boxKind).arg(g.boxes + 1)), nullptr);
+            EXPECT_NE(at<QLineEdit>(screen, u"%1.%2%3"_qs.arg(g.path, g.boxKind).arg(i)), nullptr) << i;
+        EXPECT_EQ(at<QLineEdit>(screen, u"%1.%2%3"_qs.arg(g.path, g.boxKind).arg(g.boxes + 1)), nullptr);
         QStringList captions;
-        for (int i = 1; auto* label = at<QLabel>(screen, QString("%1.Slabel%2").arg(g.path).arg(i)); ++i)
+        for (int i = 1; auto* label = at<QLabel>(screen, u"%1.Slabel%2"_qs.arg(g.path).arg(i)); ++i)
             captions << label->text();
         EXPECT_EQ(captions, g.captions);
     }
     EXPECT_TRUE(at<QLineEdit>(screen, "Form1.dbwgetkey1.Stextbox3")->isHidden());
     EXPECT_FALSE(at<QLineEdit>(screen, "Form1.dbwgetkey1.Stextbox4")->isHidden());
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(at<QPushButton>(screen, QString("Form1.dbwgetkey1.Scmdbtn%1").arg(i))->text(), "");
+        EXPECT_EQ(at<QPushButton>(screen, u"Form1.dbwgetkey1.Scmdbtn%1"_qs.arg(i))->text(), "");
     EXPECT_EQ(at<QPushButton>(screen, "Form1.dbwgetkey1.Scmdbtn5"), nullptr);
 }
 
@@ -230,7 +230,7 @@ public:
             return std::nullopt;
         return GoodsRow{"M01", "B000123", "113.01.31", "投影機"};
     }
-    std::optional<QString> memberName(const QString&) override { return QString("王小明"); }
+    std::optional<QString> memberName(const QString&) override { return u"王小明"_qs; }
     void refreshScreen() override { ++refreshes; }
     bool connected = true;
     int refreshes = 0;

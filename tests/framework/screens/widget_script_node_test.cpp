@@ -107,14 +107,13 @@ struct WidgetScriptNodeTest : ::testing::Test {
 
     script::ScriptOutcome run(const QString& source)
     {
-        return host.run(source, QStringLiteral("Scr_test.js"), {{QStringLiteral("ooKey"), &root}});
+        return host.run(source, u"Scr_test.js"_qs, {{u"ooKey"_qs, &root}});
     }
 };
 
 TEST_F(WidgetScriptNodeTest, AStartProgramRenamesALabelHidesAControlAndSetsTheScreensProperties)
 {
-    const script::ScriptOutcome r = run(QStringLiteral(
-        "ooKey.Caption = ooKey.caption + ' (site)';\n"
+    const script::ScriptOutcome r = run(u"ooKey.Caption = ooKey.caption + ' (site)';\n"
         "ooKey.Label1.Caption = '員工姓名';\n"
         "ooKey.LABEL1.top = 2; ooKey.label1.Left = 3.5; ooKey.Label1.Width = 10;\n"
         "ooKey.text1.Visible = false;\n"
@@ -122,22 +121,22 @@ TEST_F(WidgetScriptNodeTest, AStartProgramRenamesALabelHidesAControlAndSetsTheSc
         "ooKey.frame1.check1.Value = 1;\n"
         "ooKey.pages.page1.text2.Value = '42';\n"
         "ooKey.spin1.value = 7; ooKey.combo1.Value = 'B';\n"
-        "ooKey.PXYTYPE = 5; ooKey.pCondflag = ooKey.pcondflag + 1; ooKey.pfuture1 = 'x'; ooKey.pFuture2 = 12;\n"));
+        "ooKey.PXYTYPE = 5; ooKey.pCondflag = ooKey.pcondflag + 1; ooKey.pfuture1 = 'x'; ooKey.pFuture2 = 12;\n"_qs);
     ASSERT_TRUE(r.ok()) << r.describe().toStdString();
-    EXPECT_EQ(f.form.windowTitle(), QStringLiteral("Employees (site)"));
-    EXPECT_EQ(f.label->text(), QStringLiteral("員工姓名"));
+    EXPECT_EQ(f.form.windowTitle(), u"Employees (site)"_qs);
+    EXPECT_EQ(f.label->text(), u"員工姓名"_qs);
     EXPECT_EQ(f.label->pos(), QPoint(28, 32)); // 3.5 columns of 8, 2 rows of 16
     EXPECT_EQ(f.label->width(), 80);
     EXPECT_TRUE(f.text->isHidden());
     EXPECT_FALSE(f.newButton->isEnabled());
     EXPECT_TRUE(f.check->isChecked());
-    EXPECT_EQ(f.pageText->text(), QStringLiteral("42"));
+    EXPECT_EQ(f.pageText->text(), u"42"_qs);
     EXPECT_EQ(f.spin->value(), 7);
-    EXPECT_EQ(f.combo->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(f.combo->currentText(), u"B"_qs);
     EXPECT_EQ(f.screen.pxytype, 5);
     EXPECT_EQ(f.screen.pCondflag, 3);
-    EXPECT_EQ(f.screen.pFuture1, QStringLiteral("x"));
-    EXPECT_EQ(f.screen.property("pFuture2"), QVariant(QStringLiteral("12"))); // a dynamic property keeps its type
+    EXPECT_EQ(f.screen.pFuture1, u"x"_qs);
+    EXPECT_EQ(f.screen.property("pFuture2"), QVariant(u"12"_qs)); // a dynamic property keeps its type
 
     // A control hidden before the form is shown stays hidden when it is.
     f.form.show();
@@ -147,21 +146,21 @@ TEST_F(WidgetScriptNodeTest, AStartProgramRenamesALabelHidesAControlAndSetsTheSc
 
 TEST_F(WidgetScriptNodeTest, NamesAreFoundInAnyCaseThroughInnerPartsButNotLayouts)
 {
-    EXPECT_EQ(root.name(), QStringLiteral("Form1"));
-    script::ScriptNode* label = root.child(QStringLiteral("LABEL1"));
+    EXPECT_EQ(root.name(), u"Form1"_qs);
+    script::ScriptNode* label = root.child(u"LABEL1"_qs);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->name(), QStringLiteral("Label1"));
-    EXPECT_EQ(root.child(QStringLiteral("label1")), label); // one node per control
-    EXPECT_EQ(root.child(QStringLiteral("verticalLayout")), nullptr);
-    EXPECT_EQ(root.child(QStringLiteral("newbtn")), nullptr); // a named container is a level of its own
+    EXPECT_EQ(label->name(), u"Label1"_qs);
+    EXPECT_EQ(root.child(u"label1"_qs), label); // one node per control
+    EXPECT_EQ(root.child(u"verticalLayout"_qs), nullptr);
+    EXPECT_EQ(root.child(u"newbtn"_qs), nullptr); // a named container is a level of its own
     EXPECT_EQ(root.childNames(), (QStringList{"Label1", "text1", "cmdmenu1", "frame1", "pages", "combo1", "spin1"}));
 
     // The tab widget keeps its pages in its own stack ("qt_tabwidget_stackedwidget").
-    script::ScriptNode* pages = root.child(QStringLiteral("Pages"));
+    script::ScriptNode* pages = root.child(u"Pages"_qs);
     ASSERT_NE(pages, nullptr);
     EXPECT_TRUE(pages->childNames().contains(QLatin1String("page1")));
-    ASSERT_NE(pages->child(QStringLiteral("PAGE1")), nullptr);
-    EXPECT_NE(pages->child(QStringLiteral("page1"))->child(QStringLiteral("TEXT2")), nullptr);
+    ASSERT_NE(pages->child(u"PAGE1"_qs), nullptr);
+    EXPECT_NE(pages->child(u"page1"_qs)->child(u"TEXT2"_qs), nullptr);
 
     const QStringList names = label->propertyNames();
     for (const char* name : {"caption", "top", "left", "width", "height", "visible", "enabled", "objectName"})
@@ -175,29 +174,29 @@ TEST_F(WidgetScriptNodeTest, PropertiesReadAsTheFormStands)
 {
     f.label->setGeometry(24, 48, 80, 16);
     f.toolbar->setEnabled(false);
-    script::ScriptNode* label = root.child(QStringLiteral("label1"));
-    EXPECT_EQ(label->property(QStringLiteral("Caption")), QVariant(QStringLiteral("Name")));
-    EXPECT_EQ(label->property(QStringLiteral("TOP")), QVariant(3.0));
-    EXPECT_EQ(label->property(QStringLiteral("left")), QVariant(3.0));
-    EXPECT_EQ(label->property(QStringLiteral("width")), QVariant(10.0));
-    EXPECT_EQ(label->property(QStringLiteral("height")), QVariant(1.0));
+    script::ScriptNode* label = root.child(u"label1"_qs);
+    EXPECT_EQ(label->property(u"Caption"_qs), QVariant(u"Name"_qs));
+    EXPECT_EQ(label->property(u"TOP"_qs), QVariant(3.0));
+    EXPECT_EQ(label->property(u"left"_qs), QVariant(3.0));
+    EXPECT_EQ(label->property(u"width"_qs), QVariant(10.0));
+    EXPECT_EQ(label->property(u"height"_qs), QVariant(1.0));
     // The form is not shown yet: its controls are visible all the same, and the new button's own
     // switch is on while its toolbar is off.
-    EXPECT_EQ(label->property(QStringLiteral("visible")), QVariant(true));
-    EXPECT_EQ(root.property(QStringLiteral("visible")), QVariant(true));
-    EXPECT_EQ(root.child("cmdmenu1")->child("NEWBTN")->property(QStringLiteral("Enabled")), QVariant(true));
-    EXPECT_EQ(root.child("cmdmenu1")->property(QStringLiteral("Enabled")), QVariant(false));
-    EXPECT_EQ(root.property(QStringLiteral("caption")), QVariant(QStringLiteral("Employees")));
-    EXPECT_EQ(root.property(QStringLiteral("PCONDFLAG")), QVariant(2));
-    EXPECT_EQ(root.child("frame1")->property(QStringLiteral("caption")), QVariant(QStringLiteral("Options")));
-    EXPECT_EQ(root.child("frame1")->child("check1")->property(QStringLiteral("value")), QVariant(false));
-    EXPECT_EQ(root.child("text1")->property(QStringLiteral("caption")), std::nullopt);
-    EXPECT_EQ(root.child("text1")->property(QStringLiteral("nosuch")), std::nullopt);
+    EXPECT_EQ(label->property(u"visible"_qs), QVariant(true));
+    EXPECT_EQ(root.property(u"visible"_qs), QVariant(true));
+    EXPECT_EQ(root.child("cmdmenu1")->child("NEWBTN")->property(u"Enabled"_qs), QVariant(true));
+    EXPECT_EQ(root.child("cmdmenu1")->property(u"Enabled"_qs), QVariant(false));
+    EXPECT_EQ(root.property(u"caption"_qs), QVariant(u"Employees"_qs));
+    EXPECT_EQ(root.property(u"PCONDFLAG"_qs), QVariant(2));
+    EXPECT_EQ(root.child("frame1")->property(u"caption"_qs), QVariant(u"Options"_qs));
+    EXPECT_EQ(root.child("frame1")->child("check1")->property(u"value"_qs), QVariant(false));
+    EXPECT_EQ(root.child("text1")->property(u"caption"_qs), std::nullopt);
+    EXPECT_EQ(root.child("text1")->property(u"nosuch"_qs), std::nullopt);
 }
 
 TEST_F(WidgetScriptNodeTest, AValueTheControlWouldNotTakeIsRefusedAndNothingChanges)
 {
-    script::ScriptNode* text = root.child(QStringLiteral("text1"));
+    script::ScriptNode* text = root.child(u"text1"_qs);
     script::ScriptNode* pageText = root.child("pages")->child("page1")->child("text2");
     script::ScriptNode* check = root.child("frame1")->child("check1");
     const QRect textGeometry = f.text->geometry();
@@ -208,12 +207,12 @@ TEST_F(WidgetScriptNodeTest, AValueTheControlWouldNotTakeIsRefusedAndNothingChan
         QVariant value;
         SetResult result;
     } cases[] = {
-        {text, "value", QStringLiteral("abcde"), SetResult::Refused}, // wider than the field: setText would cut it
-        {text, "value", QStringLiteral("abcd"), SetResult::Done},
-        {pageText, "value", QStringLiteral("x1"), SetResult::Refused}, // its validator takes digits only
+        {text, "value", u"abcde"_qs, SetResult::Refused}, // wider than the field: setText would cut it
+        {text, "value", u"abcd"_qs, SetResult::Done},
+        {pageText, "value", u"x1"_qs, SetResult::Refused}, // its validator takes digits only
         {check, "value", 2.0, SetResult::Refused},
-        {root.child("combo1"), "value", QStringLiteral("C"), SetResult::Refused}, // not one of its items
-        {text, "top", QStringLiteral("2"), SetResult::Refused},
+        {root.child("combo1"), "value", u"C"_qs, SetResult::Refused}, // not one of its items
+        {text, "top", u"2"_qs, SetResult::Refused},
         {text, "width", -1.0, SetResult::Refused},
         // Past what the window system holds: no position wraps, no control grows without end.
         {text, "top", 1e12, SetResult::Refused},
@@ -222,46 +221,46 @@ TEST_F(WidgetScriptNodeTest, AValueTheControlWouldNotTakeIsRefusedAndNothingChan
         {text, "width", 1e9, SetResult::Refused},
         {text, "height", 4096.0, SetResult::Refused},
         {&root, "width", 10000.0, SetResult::Refused}, // a window wider than its screen
-        {text, "visible", QStringLiteral("no"), SetResult::Refused},
-        {text, "caption", QStringLiteral("x"), SetResult::NoSuchProperty},
-        {text, "captoin", QStringLiteral("x"), SetResult::NoSuchProperty},
-        {&root, "pCondflag", QStringLiteral("abc"), SetResult::Refused},
-        {&root, "pFuture3", QStringLiteral("x"), SetResult::NoSuchProperty}, // no dynamic property is made up
+        {text, "visible", u"no"_qs, SetResult::Refused},
+        {text, "caption", u"x"_qs, SetResult::NoSuchProperty},
+        {text, "captoin", u"x"_qs, SetResult::NoSuchProperty},
+        {&root, "pCondflag", u"abc"_qs, SetResult::Refused},
+        {&root, "pFuture3", u"x"_qs, SetResult::NoSuchProperty}, // no dynamic property is made up
         {text, "isActiveWindow", true, SetResult::Refused},                  // read-only
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.node->setProperty(QString::fromLatin1(c.property), c.value), c.result)
             << c.node->name().toStdString() << "." << c.property << " = " << c.value.toString().toStdString();
     }
-    EXPECT_EQ(f.text->text(), QStringLiteral("abcd"));
+    EXPECT_EQ(f.text->text(), u"abcd"_qs);
     EXPECT_EQ(f.text->geometry(), textGeometry);
     EXPECT_EQ(f.form.size(), formSize);
     EXPECT_EQ(f.pageText->text(), QString());
     EXPECT_FALSE(f.check->isChecked());
-    EXPECT_EQ(f.combo->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(f.combo->currentText(), u"A"_qs);
     EXPECT_EQ(f.screen.pCondflag, 2);
     EXPECT_FALSE(f.screen.property("pFuture3").isValid());
 
     // Through the host, a refusal is the program's error at its line.
-    const script::ScriptOutcome r = run(QStringLiteral("\nooKey.TEXT1.Value = 'abcde';"));
-    EXPECT_EQ(r.describe(), QStringLiteral("Scr_test.js:2: TypeError: ooKey.text1.Value cannot take the value abcde"));
+    const script::ScriptOutcome r = run(u"\nooKey.TEXT1.Value = 'abcde';"_qs);
+    EXPECT_EQ(r.describe(), u"Scr_test.js:2: TypeError: ooKey.text1.Value cannot take the value abcde"_qs);
 }
 
 TEST_F(WidgetScriptNodeTest, ANodeWhoseControlIsGoneHasNothing)
 {
-    script::ScriptNode* label = root.child(QStringLiteral("Label1"));
+    script::ScriptNode* label = root.child(u"Label1"_qs);
     delete f.label;
-    EXPECT_EQ(label->property(QStringLiteral("caption")), std::nullopt);
-    EXPECT_EQ(label->setProperty(QStringLiteral("caption"), QStringLiteral("x")), SetResult::Refused);
-    EXPECT_EQ(label->child(QStringLiteral("x")), nullptr);
-    EXPECT_EQ(root.child(QStringLiteral("Label1")), nullptr);
+    EXPECT_EQ(label->property(u"caption"_qs), std::nullopt);
+    EXPECT_EQ(label->setProperty(u"caption"_qs, u"x"_qs), SetResult::Refused);
+    EXPECT_EQ(label->child(u"x"_qs), nullptr);
+    EXPECT_EQ(root.child(u"Label1"_qs), nullptr);
 
     // A new control of the same name is a new node.
     auto* again = new QLabel("Again", &f.form);
     again->setObjectName("label1");
-    script::ScriptNode* fresh = root.child(QStringLiteral("Label1"));
+    script::ScriptNode* fresh = root.child(u"Label1"_qs);
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->property(QStringLiteral("caption")), QVariant(QStringLiteral("Again")));
+    EXPECT_EQ(fresh->property(u"caption"_qs), QVariant(u"Again"_qs));
 }
 
 TEST(WidgetScriptNodeInMdi, TheFormsPositionIsItsSubwindowsAndItsSizeItsOwn)

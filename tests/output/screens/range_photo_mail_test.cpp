@@ -76,13 +76,13 @@ protected:
 
     void storeEmployee(const char* no, const QString& photo = {})
     {
-        exec(QString("INSERT INTO EM.EMP (salesno, salesname, photopath) VALUES ('%1', '員工%1', '%2')").arg(no, photo));
+        exec(u"INSERT INTO EM.EMP (salesno, salesname, photopath) VALUES ('%1', '員工%1', '%2')"_qs.arg(no, photo));
     }
     // A JPG picture of one colour.
     void storeRangeKeys(std::initializer_list<const char*> numbers)
     {
         for (const char* no : numbers)
-            exec(QString("INSERT INTO RZ.PERS (salesno, salesname) VALUES ('%1', 'n')").arg(no));
+            exec(u"INSERT INTO RZ.PERS (salesno, salesname) VALUES ('%1', 'n')"_qs.arg(no));
     }
     // A released screen goes now, so the next one opens under the same name.
     static void close(ControlsScreen* s)
@@ -127,7 +127,7 @@ protected:
     }
     QString stored(const char* field, const char* no)
     {
-        const QStringList v = db::testing::texts(*db, QString("SELECT %1 FROM EM.EMP WHERE salesno = '%2'").arg(field, no));
+        const QStringList v = db::testing::texts(*db, u"SELECT %1 FROM EM.EMP WHERE salesno = '%2'"_qs.arg(field, no));
         return v.value(0);
     }
 

@@ -33,7 +33,7 @@ public:
     }
     void runbtn(int mode, int first, int last, const QString& exportProgram) override
     {
-        runs << QString("%1 %2 %3 %4").arg(mode).arg(first).arg(last).arg(exportProgram).trimmed();
+        runs << u"%1 %2 %3 %4"_qs.arg(mode).arg(first).arg(last).arg(exportProgram).trimmed();
         busyDuringRun = bar()->busy()->isVisibleTo(this);
     }
     QStringList runs;

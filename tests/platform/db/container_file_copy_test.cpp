@@ -138,7 +138,7 @@ TEST_F(ContainerFileCopy, CopyUnderAnotherWriterHoldsOneCommitsRows)
 
     qint64 last = 0;
     for (int round = 0; round < 5; ++round) {
-        const QString file = root.file(QString("VK%1.copy").arg(round));
+        const QString file = root.file(u"VK%1.copy"_qs.arg(round));
         Status s = db->copyToFile("VK", file);
         ASSERT_TRUE(s.ok()) << s.error().detail.toStdString();
         auto copy = openCopy(folder, file);

@@ -67,7 +67,7 @@ TEST(CrashedSaveWorker, SavesDocumentsUntilKilled)
             hdr.bottom();
             const int next = hdr.rowCount() ? hdr.value("tradeno").toText().mid(1).toInt() + 1 : 1;
             hdr.appendRow();
-            ASSERT_TRUE(hdr.setValue("tradeno", Value::character(QString("D%1").arg(next, 5, 10, QChar('0')))).ok());
+            ASSERT_TRUE(hdr.setValue("tradeno", Value::character(u"D%1"_qs.arg(next, 5, 10, QChar('0')))).ok());
             ASSERT_TRUE(hdr.setValue("note", version).ok());
             ASSERT_TRUE(lines1.requery().ok());
             ASSERT_TRUE(lines2.requery().ok());
@@ -141,17 +141,17 @@ protected:
     {
         if (!root.postgres()) {
             for (const char* c : {"VK", "RZ"})
-                EXPECT_EQ(texts(db, QString("PRAGMA %1.integrity_check").arg(c)), QStringList{"ok"})
+                EXPECT_EQ(texts(db, u"PRAGMA %1.integrity_check"_qs.arg(c)), QStringList{"ok"})
                     << c << " after " << crashAt;
         }
-        const QStringList torn = texts(db, QString(R"(
+        const QStringList torn = texts(db, uR"(
             SELECT h.tradeno FROM VK.HDR h
              WHERE (SELECT count(*) FROM VK.LN1 l WHERE l.tradeno = h.tradeno AND l.name = h.note) <> %1
                 OR (SELECT count(*) FROM VK.LN1 l WHERE l.tradeno = h.tradeno) <> %1
                 OR (SELECT count(*) FROM RZ.LN2 l WHERE l.tradeno = h.tradeno AND l.memo = h.note) <> %2
                 OR (SELECT count(*) FROM RZ.LN2 l WHERE l.tradeno = h.tradeno) <> %2
             UNION ALL SELECT tradeno FROM VK.LN1 WHERE tradeno NOT IN (SELECT tradeno FROM VK.HDR)
-            UNION ALL SELECT tradeno FROM RZ.LN2 WHERE tradeno NOT IN (SELECT tradeno FROM VK.HDR))")
+            UNION ALL SELECT tradeno FROM RZ.LN2 WHERE tradeno NOT IN (SELECT tradeno FROM VK.HDR))"_qs
                                                   .arg(kLines1)
                                                   .arg(kLines2));
         EXPECT_TRUE(torn.isEmpty()) << "torn after a crash at change " << crashAt << ": "

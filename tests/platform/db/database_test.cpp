@@ -79,8 +79,8 @@ TEST_P(DatabaseTest, EveryCharacterSortsInBig5ByteOrder)
     for (char32_t u = 0x20; u < 0x10000; ++u)
         if ((u < 0xD800 || u > 0xDFFF) && u != 0xFEFF)
             expected << QString(QChar(char16_t(u)));
-    expected << QString::fromUtf8("é") << QString::fromUtf8("😀") << QString::fromUtf8("A\u00e9") << "E01" << "E012"
-             << "E01 " << QString::fromUtf8("陳大文") << QString::fromUtf8("陳小明");
+    expected << u"é"_qs << u"😀"_qs << u"A\u00e9"_qs << "E01" << "E012"
+             << "E01 " << u"陳大文"_qs << u"陳小明"_qs;
     auto ins = db->prepareInsert("RZ", "LN2", {"tradeno", "memo"});
     auto tx = db->begin();
     for (const QString& s : expected)
@@ -186,7 +186,7 @@ TEST_P(DatabaseTest, ATransactionOverTwoContainersIsAtomic)
     ASSERT_TRUE(files->next().value());
     EXPECT_FALSE(files->text(0).isEmpty());
     for (const char* c : {"main", "VK", "RZ"}) {
-        auto mode = db->prepare(QString("PRAGMA \"%1\".journal_mode").arg(c));
+        auto mode = db->prepare(u"PRAGMA \"%1\".journal_mode"_qs.arg(c));
         ASSERT_TRUE(mode->next().value());
         EXPECT_EQ(mode->text(0), "delete") << c;
     }
@@ -221,7 +221,7 @@ TEST_P(DatabaseTest, TheInserterBringsValuesToTheirFieldsAndRefusesOverflow)
     EXPECT_EQ(refused.error().message, "Field hours: numeric overflow");
     ASSERT_TRUE(tx->commit().ok());
 
-    EXPECT_EQ(column("VK.LN1", "name"), QStringList{QString::fromUtf8("陳大文先")}); // 8 bytes
+    EXPECT_EQ(column("VK.LN1", "name"), QStringList{u"陳大文先"_qs}); // 8 bytes
     EXPECT_EQ(column("VK.LN1", "hours"), QStringList{"7.3"});
     EXPECT_THROW((void)ins->insert(*tx, std::vector{C("A")}), std::logic_error); // no open transaction
 }

@@ -172,7 +172,7 @@ protected:
     // One column of a table, in row-id order.
     QStringList column(const QString& table, const QString& field)
     {
-        return texts(QString("SELECT %1 FROM %2 ORDER BY _rid").arg(field, table));
+        return texts(u"SELECT %1 FROM %2 ORDER BY _rid"_qs.arg(field, table));
     }
     // An ORDER BY term for a text column: the data layer's text order.
     QString textOrder(const QString& field) const { return db->dialect().orderSql(field, FieldType::Character); }
@@ -184,41 +184,41 @@ protected:
     {
         const QString container = table.section('.', 0, 0);
         const QString name = table.section('.', 1);
-        const QString trigger = QString("fail_%1_%2").arg(name, event);
+        const QString trigger = u"fail_%1_%2"_qs.arg(name, event);
         if (!postgres()) {
-            exec(QString("CREATE TRIGGER %1.%2 BEFORE %3 ON %4 %5 BEGIN SELECT RAISE(%6, 'refused'); END")
+            exec(u"CREATE TRIGGER %1.%2 BEFORE %3 ON %4 %5 BEGIN SELECT RAISE(%6, 'refused'); END"_qs
                      .arg(container, trigger, event, name, when.isEmpty() ? QString() : "WHEN " + when,
                           endsTransaction ? "ROLLBACK" : "ABORT"));
             return;
         }
-        exec(QString("CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN IF %3 THEN %4; END IF; "
-                     "RETURN coalesce(NEW, OLD); END$$")
+        exec(u"CREATE FUNCTION %1.%2() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN IF %3 THEN %4; END IF; "
+                     "RETURN coalesce(NEW, OLD); END$$"_qs
                  .arg(container, trigger, when.isEmpty() ? "true" : when,
                       endsTransaction ? "PERFORM pg_terminate_backend(pg_backend_pid())" : "RAISE EXCEPTION 'refused'"));
-        exec(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %4.%1()")
+        exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %4.%1()"_qs
                  .arg(trigger, event, table, container));
     }
     void allowWrites(const QString& table, const char* event)
     {
         const QString container = table.section('.', 0, 0);
-        const QString trigger = QString("fail_%1_%2").arg(table.section('.', 1), event);
+        const QString trigger = u"fail_%1_%2"_qs.arg(table.section('.', 1), event);
         if (!postgres()) {
-            exec(QString("DROP TRIGGER %1.%2").arg(container, trigger));
+            exec(u"DROP TRIGGER %1.%2"_qs.arg(container, trigger));
             return;
         }
-        exec(QString("DROP TRIGGER %1 ON %2").arg(trigger, table));
-        exec(QString("DROP FUNCTION %1.%2()").arg(container, trigger));
+        exec(u"DROP TRIGGER %1 ON %2"_qs.arg(trigger, table));
+        exec(u"DROP FUNCTION %1.%2()"_qs.arg(container, trigger));
     }
 
     // The indexes of a table's tags as stored, in lower case and sorted.
     QStringList tagIndexes(const QString& container, const QString& table)
     {
         QStringList names = postgres()
-                                ? texts(QString("SELECT indexname FROM pg_indexes WHERE schemaname = '%1' AND tablename = "
-                                                "'%2' AND indexname NOT LIKE '%!_pkey' ESCAPE '!'")
+                                ? texts(u"SELECT indexname FROM pg_indexes WHERE schemaname = '%1' AND tablename = "
+                                                "'%2' AND indexname NOT LIKE '%!_pkey' ESCAPE '!'"_qs
                                             .arg(container.toLower(), table.toLower()))
-                                : texts(QString("SELECT name FROM %1.sqlite_schema WHERE type = 'index' AND tbl_name = "
-                                                "'%2' AND sql IS NOT NULL")
+                                : texts(u"SELECT name FROM %1.sqlite_schema WHERE type = 'index' AND tbl_name = "
+                                                "'%2' AND sql IS NOT NULL"_qs
                                             .arg(container, table));
         for (QString& n : names)
             n = n.toLower();

@@ -25,7 +25,7 @@ TEST(DbaseFile, WrittenTableReadsBackEqual)
     const std::vector<DbfField> fields = {{"ZIPNO", 'C', 5, 0},  {"ADDR", 'C', 8, 0}, {"AMT", 'N', 10, 2},
                                           {"RATE", 'F', 8, 3},   {"DAY", 'D', 8, 0},  {"OK", 'L', 1, 0},
                                           {"SEQ", 'I', 4, 0},    {"NOTE", 'M', 10, 0}};
-    const QString longMemo = QStringLiteral("第一行\n第二行 ").repeated(40).trimmed();
+    const QString longMemo = u"第一行\n第二行 "_qs.repeated(40).trimmed();
     const std::vector<std::vector<Value>> rows = {
         {Value::character(u"100"_qs), Value::character(u"台北市中正區"_qs), Value::numeric(1234.5), Value::numeric(-0.125),
          Value::date(QDate(2024, 2, 29)), Value::logical(true), Value::integer(-70000), Value::memo(longMemo)},

@@ -104,7 +104,7 @@ TEST_P(DocumentTest, TheTenthLineViewHasTheLastPositionOfTheFailureCode)
     ContainerDef more;
     more.name = "TEN";
     for (int i = 3; i <= 10; ++i) {
-        const QString table = QString("LN%1").arg(i);
+        const QString table = u"LN%1"_qs.arg(i);
         TableDef def{table, {chr("tradeno", 10), num("line_no", 5, 1)}, {}};
         more.tables.push_back(def);
         more.views.push_back(lineView(qPrintable(table + "_V"), qPrintable(table), def));

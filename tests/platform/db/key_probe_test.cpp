@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         exec("INSERT INTO RZ.PERS (salesno, salesname) VALUES ('S1', 'x'), ('ABCDEFGHIJ', 'y')");
-        exec(QString::fromUtf8("INSERT INTO VK.LN1 (tradeno, line_no, name) VALUES ('A00001', 2, '王小明')"));
+        exec(u"INSERT INTO VK.LN1 (tradeno, line_no, name) VALUES ('A00001', 2, '王小明')"_qs);
     }
 
     KeyProbe probe(const char* container, const char* table, const char* field)

@@ -17,12 +17,12 @@ protected:
     void SetUp() override
     {
         // Two rows of S1, so the first in entry order must win; a name of eight Big5 bytes.
-        exec(QString::fromUtf8("INSERT INTO RZ.PERS (salesno, salesname) VALUES ('S1', 'first'), ('ABCDEFGHIJ', "
-                               "'long'), ('S1', 'second'), ('王小明', '王')"));
+        exec(u"INSERT INTO RZ.PERS (salesno, salesname) VALUES ('S1', 'first'), ('ABCDEFGHIJ', "
+                               "'long'), ('S1', 'second'), ('王小明', '王')"_qs);
         // Entry order differs from every key order; 一 乙 丁 are in Big5 order, against their code points.
-        exec(QString::fromUtf8("INSERT INTO VK.LN1 (tradeno, line_no, salesno, name, hours) VALUES "
+        exec(u"INSERT INTO VK.LN1 (tradeno, line_no, salesno, name, hours) VALUES "
                                "('A1', 2, 'S2', '乙', 1), ('A1', 1, 'S1', '丁', 2), ('A2', 1, 'S1', '一', 3), "
-                               "('A1', 1, 'S3', 'x', 4), ('A3', 3, 'S4', '王小明王', 5)"));
+                               "('A1', 1, 'S3', 'x', 4), ('A3', 3, 'S4', '王小明王', 5)"_qs);
     }
 
     // The salesno of each row, or the error's kind.
@@ -170,7 +170,7 @@ TEST_P(QueryTest, ARowRangeKeepsItsFailureAndLeavesNoReadLockWhenLeftEarly)
         for (const Row& row : rows)
             got << row.text(0);
         EXPECT_TRUE(rows.ok());
-        EXPECT_EQ(got, (QStringList{"first", "long", "second", QString::fromUtf8("王")}));
+        EXPECT_EQ(got, (QStringList{"first", "long", "second", u"王"_qs}));
     }
     {
         Rows rows = names->rows();

@@ -148,7 +148,7 @@ TEST_P(RowSetTest, WritesGoByRowIdSoOneOfTwoIdenticalLinesIsDeletedAlone)
 
     EXPECT_EQ(lines.rowCount(), 1);
     EXPECT_EQ(count("VK.LN1 WHERE tradeno = 'A00001'"), 1);
-    EXPECT_EQ(count(QString("VK.LN1 WHERE _rid = %1").arg(gone)), 0);
+    EXPECT_EQ(count(u"VK.LN1 WHERE _rid = %1"_qs.arg(gone)), 0);
     (void)hdr;
 }
 
@@ -262,7 +262,7 @@ TEST_P(RowSetTest, AViewThatHoldsAShorterTypeCutsOnReadAndSeesNoFalseConflict)
     auto tx = (*withView)->begin();
     ASSERT_TRUE(rs.write(*tx, WriteMode::Unforced).ok());
     ASSERT_TRUE(tx->commit().ok());
-    EXPECT_EQ(texts("SELECT name FROM VK.LN1 WHERE salesno = 'S9'"), QStringList{QString::fromUtf8("李")});
+    EXPECT_EQ(texts("SELECT name FROM VK.LN1 WHERE salesno = 'S9'"), QStringList{u"李"_qs});
 }
 
 TEST_P(RowSetTest, AViewThatSendsNothingKeepsItsEditsAsLocalWork)

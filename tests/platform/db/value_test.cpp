@@ -56,7 +56,7 @@ TEST(FieldValue, NumericRoundsHalfAwayAndRefusesWhatDoesNotFit)
             EXPECT_FALSE(std::signbit(v->toNumber()) && c.stored == 0);
         } else {
             EXPECT_EQ(v.error().kind, ErrorKind::BadValue);
-            EXPECT_EQ(v.error().message, QString::fromUtf8("欄位 amt 數值溢位"));
+            EXPECT_EQ(v.error().message, u"欄位 amt 數值溢位"_qs);
             const deruriro::testing::EnglishTexts english;
             EXPECT_EQ(normalize(num("amt", c.width, c.decimals), N(c.given)).error().message, "Field amt: numeric overflow");
         }

@@ -16,7 +16,7 @@ TEST(SealedSecret, OpensWithItsOwnKeyOnly)
 {
     deruriro::testing::TempFolder folder;
     const QString key = folder.file("config/deruriro/mail.key");
-    const SecretResult sealed = sealSecret(QStringLiteral("p@ss 密碼"), key);
+    const SecretResult sealed = sealSecret(u"p@ss 密碼"_qs, key);
     ASSERT_TRUE(sealed.ok) << sealed.detail.toStdString();
     EXPECT_TRUE(isSealed(sealed.value));
     EXPECT_FALSE(sealed.value.contains(u"p@ss"));
@@ -24,7 +24,7 @@ TEST(SealedSecret, OpensWithItsOwnKeyOnly)
                                          | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     // Two seals of one secret differ (a fresh nonce each time) and both open.
-    const SecretResult again = sealSecret(QStringLiteral("p@ss 密碼"), key);
+    const SecretResult again = sealSecret(u"p@ss 密碼"_qs, key);
     EXPECT_NE(again.value, sealed.value);
     EXPECT_EQ(openSecret(sealed.value, key).value, "p@ss 密碼");
     EXPECT_EQ(openSecret(again.value, key).value, "p@ss 密碼");
@@ -38,7 +38,7 @@ TEST(SealedSecret, OpensWithItsOwnKeyOnly)
         {"no key file", sealed.value, folder.file("missing.key")},
         {"changed", sealed.value.left(sealed.value.size() - 4) + "AAA=", key},
         {"cut short", QLatin1String(kSealedPrefix) + "AAAA", key},
-        {"a clear password", QStringLiteral("p@ss 密碼"), key},
+        {"a clear password", u"p@ss 密碼"_qs, key},
         // Outside the alphabet: damage, never passed over.
         {"a blank inside", sealed.value.left(20) + u' ' + sealed.value.mid(20), key},
         {"a line break inside", sealed.value.left(20) + u'\n' + sealed.value.mid(20), key},
@@ -50,7 +50,7 @@ TEST(SealedSecret, OpensWithItsOwnKeyOnly)
     };
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("pipe.key")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(u"/dev/zero"_qs, folder.file("zero.key")));
-    ASSERT_TRUE(sealSecret(QStringLiteral("x"), folder.file("other.key")).ok);
+    ASSERT_TRUE(sealSecret(u"x"_qs, folder.file("other.key")).ok);
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
         const SecretResult opened = openSecret(r.text, r.keyFile);

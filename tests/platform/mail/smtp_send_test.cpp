@@ -21,7 +21,7 @@ using testing::SmtpTestServer;
 SmtpServer local(const SmtpTestServer& server)
 {
     SmtpServer s;
-    s.host = QStringLiteral("127.0.0.1");
+    s.host = u"127.0.0.1"_qs;
     s.port = server.port();
     s.tls = SmtpTls::None;
     return s;
@@ -37,14 +37,14 @@ TEST(SmtpSend, TheServerReceivesEnvelopeHeadersBodyAndAttachments)
     SmtpTestServer server;
     ASSERT_NE(server.port(), 0);
     SmtpServer to = local(server);
-    to.account = QStringLiteral("clerk@example.com");
-    to.password = QStringLiteral("s3cret pass");
+    to.account = u"clerk@example.com"_qs;
+    to.password = u"s3cret pass"_qs;
     MailMessage m;
-    m.from = QStringLiteral("clerk@example.com");
-    m.to = {QStringLiteral("boss@example.com")};
-    m.bcc = {QStringLiteral("clerk@example.com")};
-    m.subject = QStringLiteral("一月份出勤報表 January attendance report for every department of the company");
-    m.body = QStringLiteral("附件為出勤報表。\n.\nThe dot line above stays.");
+    m.from = u"clerk@example.com"_qs;
+    m.to = {u"boss@example.com"_qs};
+    m.bcc = {u"clerk@example.com"_qs};
+    m.subject = u"一月份出勤報表 January attendance report for every department of the company"_qs;
+    m.body = u"附件為出勤報表。\n.\nThe dot line above stays."_qs;
     m.attachments = {report, notes};
     const std::optional<SendFailure> failure = CurlSmtpTransport().send(to, m);
     server.finish();
@@ -69,7 +69,7 @@ TEST(SmtpSend, TheServerReceivesEnvelopeHeadersBodyAndAttachments)
     const auto parts = mimeParts(message);
     ASSERT_EQ(parts.size(), 3);
     EXPECT_EQ(parts[0].header("content-type"), "text/plain; charset=utf-8");
-    EXPECT_EQ(QString::fromUtf8(parts[0].body), QString(m.body).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    EXPECT_EQ(QString::fromUtf8(parts[0].body), QString(m.body).replace(u"\n"_qs, u"\r\n"_qs));
     EXPECT_TRUE(parts[1].header("content-disposition").contains("attachment"));
     const QByteArray disposition = parts[1].header("content-disposition");
     const qsizetype name = disposition.indexOf("filename=\"");
@@ -93,8 +93,8 @@ TEST(SmtpSend, AHeaderTextCannotStartAHeaderOfItsOwn)
     EXPECT_EQ(decodedWords(words), long_);
 
     MailMessage m;
-    m.from = QStringLiteral("a@example.com");
-    m.to = {QStringLiteral("b@example.com>\r\nRCPT TO:<c@example.com")};
+    m.from = u"a@example.com"_qs;
+    m.to = {u"b@example.com>\r\nRCPT TO:<c@example.com"_qs};
     const auto refused = CurlSmtpTransport().send({}, m);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->place, "address");
@@ -104,11 +104,11 @@ TEST(SmtpSend, ARefusalComesBackWithTheServersWordAndNeverThePassword)
 {
     SmtpTestServer server("RCPT", "550 5.1.1 mailbox unavailable");
     SmtpServer to = local(server);
-    to.account = QStringLiteral("clerk");
-    to.password = QStringLiteral("hunter2");
+    to.account = u"clerk"_qs;
+    to.password = u"hunter2"_qs;
     MailMessage m;
-    m.from = QStringLiteral("clerk@example.com");
-    m.to = {QStringLiteral("nobody@example.com")};
+    m.from = u"clerk@example.com"_qs;
+    m.to = {u"nobody@example.com"_qs};
     const std::optional<SendFailure> failure = CurlSmtpTransport().send(to, m);
     server.finish();
     ASSERT_TRUE(failure);
@@ -125,17 +125,17 @@ TEST(SmtpSend, SendMailByGmailSendsWithTheSettingsServerAndSealedPassword)
 {
     deruriro::testing::TempFolder folder;
     const QString key = folder.file("keys/mail.key");
-    const SecretResult sealed = sealSecret(QStringLiteral("p@ss 密碼"), key);
+    const SecretResult sealed = sealSecret(u"p@ss 密碼"_qs, key);
     ASSERT_TRUE(sealed.ok) << sealed.detail.toStdString();
     const QString a = folder.write("a.txt", "first");
     const QString b = folder.write("b.txt", "second");
 
     SmtpTestServer server;
     core::Settings settings;
-    settings.set(core::kSmtpServerSetting, core::SettingValue(QStringLiteral("127.0.0.1")));
+    settings.set(core::kSmtpServerSetting, core::SettingValue(u"127.0.0.1"_qs));
     settings.set(core::kSmtpPortSetting, core::SettingValue(int(server.port())));
-    settings.set(core::kSmtpTlsSetting, core::SettingValue(QStringLiteral("none")));
-    settings.set(core::kSmtpAccountSetting, core::SettingValue(QStringLiteral("office")));
+    settings.set(core::kSmtpTlsSetting, core::SettingValue(u"none"_qs));
+    settings.set(core::kSmtpAccountSetting, core::SettingValue(u"office"_qs));
     settings.set(core::kSmtpPasswordSetting, core::SettingValue(sealed.value));
     core::ScriptedMessages messages;
     CurlSmtpTransport transport(key);
@@ -143,7 +143,7 @@ TEST(SmtpSend, SendMailByGmailSendsWithTheSettingsServerAndSealedPassword)
                                       "月報", "<html><body>報表</body></html>", a + ";;" + b));
     server.finish();
 
-    EXPECT_EQ(server.authPlain, QByteArray("\0office\0", 8) + QStringLiteral("p@ss 密碼").toUtf8());
+    EXPECT_EQ(server.authPlain, QByteArray("\0office\0", 8) + u"p@ss 密碼"_qs.toUtf8());
     EXPECT_TRUE(server.commands.contains("RCPT TO:<office@example.com>"));
     const auto parts = mimeParts(parsePart(server.data));
     ASSERT_EQ(parts.size(), 2); // the body and the first file: the empty name ends the list

@@ -44,14 +44,14 @@ TEST(XdgEmail, ZvmailBuildsTheArgumentsOfTheGivenPartsOnly)
 
 TEST(XdgEmail, AnAttachmentGoesWithItsAbsolutePath)
 {
-    const os::LaunchRequest r = xdgEmailRequest({{}, {}, {}, QStringLiteral("relative/file.pdf")});
+    const os::LaunchRequest r = xdgEmailRequest({{}, {}, {}, u"relative/file.pdf"_qs});
     EXPECT_EQ(r.arguments, (QStringList{"--utf8", "--attach", QDir::current().absoluteFilePath("relative/file.pdf")}));
 }
 
 TEST(XdgEmail, AComposeWindowThatCannotBeShownIsTheCallersToSay)
 {
     RecordingStarter starter;
-    starter.startAnswer = {os::LaunchStatus::NotStarted, -1, QStringLiteral("execvp: No such file or directory")};
+    starter.startAnswer = {os::LaunchStatus::NotStarted, -1, u"execvp: No such file or directory"_qs};
     XdgEmailComposer composer(starter);
     const ComposeResult result = core::zvmail(composer, {}, {}, {}, {});
     EXPECT_FALSE(result.ok);

@@ -236,8 +236,8 @@ TEST(Renderer, RowsReadTheFieldsOfTheirLinkedRecord)
     RenderOptions options;
     options.links = &links;
     const auto run = [&](const char* expression) {
-        auto layout = parseLayout(QStringLiteral(R"J({"detail": {"height": 5, "elements": [
-            {"type": "field", "x": 0, "y": 0, "width": 30, "height": 5, "expression": "%1"}]}})J")
+        auto layout = parseLayout(uR"J({"detail": {"height": 5, "elements": [
+            {"type": "field", "x": 0, "y": 0, "width": 30, "height": 5, "expression": "%1"}]}})J"_qs
                                       .arg(QLatin1String(expression))
                                       .toUtf8(),
                                   u"rp.json"_qs, {});

@@ -82,18 +82,18 @@ private:
 // Settings strings whose every read names its arguments, and a message box with a scripted answer.
 class FakeServices : public ScriptServices {
 public:
-    QString getmark(int position, int width) const override { return QStringLiteral("m%1.%2").arg(position).arg(width); }
-    QString get2mark(int position, int width) const override { return QStringLiteral("two%1.%2").arg(position).arg(width); }
+    QString getmark(int position, int width) const override { return u"m%1.%2"_qs.arg(position).arg(width); }
+    QString get2mark(int position, int width) const override { return u"two%1.%2"_qs.arg(position).arg(width); }
     QString getNmark(const QString& set, int position, int width) const override
     {
-        return QStringLiteral("n%1:%2.%3").arg(set).arg(position).arg(width);
+        return u"n%1:%2.%3"_qs.arg(set).arg(position).arg(width);
     }
     std::optional<QVariant> setting(const QString& name) const override
     {
         if (name.compare(QLatin1String("_xformrgb"), Qt::CaseInsensitive) == 0)
             return QVariant(12632256.0);
         if (name.compare(QLatin1String("_xnowuser"), Qt::CaseInsensitive) == 0)
-            return QVariant(QStringLiteral("ADMIN"));
+            return QVariant(u"ADMIN"_qs);
         return std::nullopt;
     }
     bool english() const override { return false; }
@@ -112,17 +112,17 @@ public:
 
 // Form1 with a label, a text box, the record toolbar with its new button, and two screen properties.
 struct Form {
-    FakeNode form{QStringLiteral("Form1"), {{QStringLiteral("Caption"), QStringLiteral("Employees")},
-                                            {QStringLiteral("pxytype"), 0.0},
-                                            {QStringLiteral("pFuture1"), QString()}}};
-    FakeNode& label = form.add(QStringLiteral("Label1"), {{QStringLiteral("Caption"), QStringLiteral("Name")},
-                                                          {QStringLiteral("Top"), 1.0}});
-    FakeNode& text = form.add(QStringLiteral("text1"), {{QStringLiteral("Visible"), true},
-                                                        {QStringLiteral("Value"), QString()}});
-    FakeNode& toolbar = form.add(QStringLiteral("cmdmenu1"));
-    FakeNode& newButton = toolbar.add(QStringLiteral("newbtn"), {{QStringLiteral("Enabled"), true}});
+    FakeNode form{u"Form1"_qs, {{u"Caption"_qs, u"Employees"_qs},
+                                            {u"pxytype"_qs, 0.0},
+                                            {u"pFuture1"_qs, QString()}}};
+    FakeNode& label = form.add(u"Label1"_qs, {{u"Caption"_qs, u"Name"_qs},
+                                                          {u"Top"_qs, 1.0}});
+    FakeNode& text = form.add(u"text1"_qs, {{u"Visible"_qs, true},
+                                                        {u"Value"_qs, QString()}});
+    FakeNode& toolbar = form.add(u"cmdmenu1"_qs);
+    FakeNode& newButton = toolbar.add(u"newbtn"_qs, {{u"Enabled"_qs, true}});
 
-    std::vector<NodeBinding> bindings() { return {{QStringLiteral("ooKey"), &form}}; }
+    std::vector<NodeBinding> bindings() { return {{u"ooKey"_qs, &form}}; }
 };
 
 struct ScriptHostTest : ::testing::Test {
@@ -130,25 +130,24 @@ struct ScriptHostTest : ::testing::Test {
     ScriptHost host{services, 300ms};
     Form f;
 
-    ScriptOutcome run(const QString& source) { return host.run(source, QStringLiteral("Scr_test.js"), f.bindings()); }
+    ScriptOutcome run(const QString& source) { return host.run(source, u"Scr_test.js"_qs, f.bindings()); }
 };
 
 TEST_F(ScriptHostTest, AStartProgramRenamesMovesAndHidesControlsAndSetsTheScreensProperties)
 {
-    const ScriptOutcome r = run(QStringLiteral(
-        "ooKey.Label1.Caption = \"員工姓名\";\n"
+    const ScriptOutcome r = run(u"ooKey.Label1.Caption = \"員工姓名\";\n"
         "ooKey.Label1.Top = ooKey.Label1.Top + 2;\n"
         "ooKey.text1.Visible = false;\n"
         "ooKey.cmdmenu1.newbtn.Enabled = ooKey.pxytype > 0;\n"
         "ooKey.pxytype = 5;\n"
-        "ooKey.pFuture1 = ooKey.Caption + \"!\";\n"));
+        "ooKey.pFuture1 = ooKey.Caption + \"!\";\n"_qs);
     ASSERT_TRUE(r.ok()) << r.describe().toStdString();
-    EXPECT_EQ(f.label["Caption"].toString(), QStringLiteral("員工姓名"));
+    EXPECT_EQ(f.label["Caption"].toString(), u"員工姓名"_qs);
     EXPECT_EQ(f.label["Top"].toDouble(), 3.0);
     EXPECT_EQ(f.text["Visible"], QVariant(false));
     EXPECT_EQ(f.newButton["Enabled"], QVariant(false));
     EXPECT_EQ(f.form["pxytype"].toDouble(), 5.0);
-    EXPECT_EQ(f.form["pFuture1"].toString(), QStringLiteral("Employees!"));
+    EXPECT_EQ(f.form["pFuture1"].toString(), u"Employees!"_qs);
 }
 
 TEST_F(ScriptHostTest, ControlAndPropertyNamesAreCaseInsensitive)
@@ -156,18 +155,18 @@ TEST_F(ScriptHostTest, ControlAndPropertyNamesAreCaseInsensitive)
     const char* spellings[] = {"ooKey.Label1.Caption", "ooKey.LABEL1.caption", "ooKey.label1.CAPTION"};
     for (const char* spelling : spellings) {
         const QString target = QString::fromLatin1(spelling);
-        const ScriptOutcome r = run(target + QStringLiteral(" = '") + target + QStringLiteral("';"));
+        const ScriptOutcome r = run(target + u" = '"_qs + target + u"';"_qs);
         ASSERT_TRUE(r.ok()) << spelling << ": " << r.describe().toStdString();
         EXPECT_EQ(f.label["Caption"].toString(), target);
     }
-    ASSERT_TRUE(run(QStringLiteral("ooKey.CMDMENU1.NewBtn.enabled = false;")).ok());
+    ASSERT_TRUE(run(u"ooKey.CMDMENU1.NewBtn.enabled = false;"_qs).ok());
     EXPECT_EQ(f.newButton["Enabled"], QVariant(false));
 
     // The same node whatever the spelling, and its names can be listed and tested.
-    const ScriptOutcome listed = run(QStringLiteral("ooKey.pFuture1 = [ooKey.label1 === ooKey.LABEL1, 'LABEL1' in ooKey,\n"
-                                                    "    'nosuch' in ooKey, Object.keys(ooKey.cmdmenu1).join()].join();"));
+    const ScriptOutcome listed = run(u"ooKey.pFuture1 = [ooKey.label1 === ooKey.LABEL1, 'LABEL1' in ooKey,\n"
+                                                    "    'nosuch' in ooKey, Object.keys(ooKey.cmdmenu1).join()].join();"_qs);
     ASSERT_TRUE(listed.ok()) << listed.describe().toStdString();
-    EXPECT_EQ(f.form["pFuture1"].toString(), QStringLiteral("true,true,false,newbtn"));
+    EXPECT_EQ(f.form["pFuture1"].toString(), u"true,true,false,newbtn"_qs);
 }
 
 TEST_F(ScriptHostTest, FailuresComeBackWithTheProgramsLine)
@@ -196,10 +195,10 @@ TEST_F(ScriptHostTest, FailuresComeBackWithTheProgramsLine)
         EXPECT_EQ(r.status, Status::Error) << c.program;
         EXPECT_EQ(r.line, c.line) << c.program << " -> " << r.describe().toStdString();
         EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.message))) << c.program << " -> " << r.message.toStdString();
-        EXPECT_EQ(r.fileName, QStringLiteral("Scr_test.js"));
+        EXPECT_EQ(r.fileName, u"Scr_test.js"_qs);
     }
-    EXPECT_EQ(run(QStringLiteral("\nnosuch();")).describe(),
-              QStringLiteral("Scr_test.js:2: ReferenceError: nosuch is not defined"));
+    EXPECT_EQ(run(u"\nnosuch();"_qs).describe(),
+              u"Scr_test.js:2: ReferenceError: nosuch is not defined"_qs);
 }
 
 TEST_F(ScriptHostTest, ARunawayProgramIsStoppedAndTheHostRunsTheNextOne)
@@ -216,10 +215,10 @@ TEST_F(ScriptHostTest, ARunawayProgramIsStoppedAndTheHostRunsTheNextOne)
     for (const char* runaway : runaways) {
         const ScriptOutcome r = run(QString::fromUtf8(runaway));
         EXPECT_EQ(r.status, Status::TimedOut) << runaway << " -> " << r.describe().toStdString();
-        const ScriptOutcome next = run(QStringLiteral("ooKey.Label1.Caption = 'after';"));
+        const ScriptOutcome next = run(u"ooKey.Label1.Caption = 'after';"_qs);
         ASSERT_TRUE(next.ok()) << next.describe().toStdString();
-        EXPECT_EQ(f.label["Caption"].toString(), QStringLiteral("after"));
-        f.label.setProperty(QStringLiteral("Caption"), QStringLiteral("Name"));
+        EXPECT_EQ(f.label["Caption"].toString(), u"after"_qs);
+        f.label.setProperty(u"Caption"_qs, u"Name"_qs);
     }
 }
 
@@ -233,10 +232,10 @@ TEST_F(ScriptHostTest, AProgramThatTakesMemoryWithoutEndFailsAndTheNextRunWorks)
         "new Array(2147483647).fill(0);",
     };
     for (const char* program : hungry) {
-        const ScriptOutcome r = patient.run(QString::fromUtf8(program), QStringLiteral("Scr_test.js"), f.bindings());
+        const ScriptOutcome r = patient.run(QString::fromUtf8(program), u"Scr_test.js"_qs, f.bindings());
         EXPECT_EQ(r.status, Status::Error) << program << " -> " << r.describe().toStdString();
         EXPECT_FALSE(r.message.isEmpty()) << program;
-        const ScriptOutcome next = patient.run(QStringLiteral("ooKey.Label1.Caption = 'after';"), QStringLiteral("t.js"), f.bindings());
+        const ScriptOutcome next = patient.run(u"ooKey.Label1.Caption = 'after';"_qs, u"t.js"_qs, f.bindings());
         ASSERT_TRUE(next.ok()) << next.describe().toStdString();
     }
 }
@@ -245,9 +244,8 @@ TEST_F(ScriptHostTest, AProgramThatTakesMemoryWithoutEndFailsAndTheNextRunWorks)
 // the language breaks only itself, never a later program's nodes, services or host functions.
 TEST_F(ScriptHostTest, AProgramCannotBreakTheHostForTheNextOne)
 {
-    host.addFunction(QStringLiteral("twice"), [](const QVariantList& a) -> QVariant { return a.value(0).toDouble() * 2; });
-    const ScriptOutcome vandal = run(QStringLiteral(
-        "Array.from = function () { throw new Error('Array.from'); };\n"
+    host.addFunction(u"twice"_qs, [](const QVariantList& a) -> QVariant { return a.value(0).toDouble() * 2; });
+    const ScriptOutcome vandal = run(u"Array.from = function () { throw new Error('Array.from'); };\n"
         "var names = ['get', 'set', 'has', 'apply', 'defineProperty', 'getOwnPropertyDescriptor', 'ownKeys'];\n"
         "for (var i = 0; i < names.length; i++)\n"
         "  Reflect[names[i]] = function () { throw new Error('Reflect'); };\n"
@@ -261,75 +259,73 @@ TEST_F(ScriptHostTest, AProgramCannotBreakTheHostForTheNextOne)
         "Array.prototype[Symbol.iterator] = function () { throw new Error('iterator'); };\n"
         "['found', 'path', 'value'].forEach(function (k) {\n"
         "  Object.defineProperty(Object.prototype, k, { set: function () { throw new Error('set ' + k); }, configurable: true });\n"
-        "});\n"));
+        "});\n"_qs);
     ASSERT_TRUE(vandal.ok()) << vandal.describe().toStdString();
-    const ScriptOutcome after = run(QStringLiteral(
-        "ooKey.Label1.Caption = 'after';\n"
+    const ScriptOutcome after = run(u"ooKey.Label1.Caption = 'after';\n"
         "ooKey.pFuture1 = [Object.keys(ooKey.cmdmenu1).length, 'LABEL1' in ooKey, twice(21), getmark(1, 2),\n"
-        "                  Object.getOwnPropertyDescriptor(ooKey, 'label1') !== undefined].join();\n"));
+        "                  Object.getOwnPropertyDescriptor(ooKey, 'label1') !== undefined].join();\n"_qs);
     ASSERT_TRUE(after.ok()) << after.describe().toStdString();
-    EXPECT_EQ(f.label["Caption"].toString(), QStringLiteral("after"));
-    EXPECT_EQ(f.form["pFuture1"].toString(), QStringLiteral("1,true,42,m1.2,true"));
+    EXPECT_EQ(f.label["Caption"].toString(), u"after"_qs);
+    EXPECT_EQ(f.form["pFuture1"].toString(), u"1,true,42,m1.2,true"_qs);
     // Its own errors still name what is wrong.
-    EXPECT_TRUE(run(QStringLiteral("ooKey.Lable1.Caption = 'x';")).message.contains(u"ooKey has no member Lable1"));
+    EXPECT_TRUE(run(u"ooKey.Lable1.Caption = 'x';"_qs).message.contains(u"ooKey has no member Lable1"));
 }
 
 TEST_F(ScriptHostTest, TheTimeLimitStandsStillWhileAMessageBoxWaits)
 {
     // Each box is answered later than the whole limit.
     services.onMsgbox = [] { QThread::msleep(400); };
-    EXPECT_TRUE(run(QStringLiteral("msgbox('S1'); msgbox('S2');")).ok());
-    EXPECT_EQ(run(QStringLiteral("msgbox('S3');\nfor (;;) {}")).status, Status::TimedOut);
+    EXPECT_TRUE(run(u"msgbox('S1'); msgbox('S2');"_qs).ok());
+    EXPECT_EQ(run(u"msgbox('S3');\nfor (;;) {}"_qs).status, Status::TimedOut);
     EXPECT_EQ(services.shown, (QStringList{"S1", "S2", "S3"}));
 }
 
 TEST_F(ScriptHostTest, SettingsReadsAndTheMessageBoxReachTheProgramsServices)
 {
     services.answer = 6;
-    const ScriptOutcome r = run(QStringLiteral(
-        "ooKey.pFuture1 = [getmark(5, 2), get2mark(1, 3), getNmark('a', 2, 1), getNmark(3, 1, 1),\n"
+    const ScriptOutcome r = run(u"ooKey.pFuture1 = [getmark(5, 2), get2mark(1, 3), getNmark('a', 2, 1), getNmark(3, 1, 1),\n"
         "                  setting('_XFORMRGB'), setting('_xnowuser')].join('|');\n"
-        "ooKey.pxytype = msgbox('Y是否繼續?');\n"));
+        "ooKey.pxytype = msgbox('Y是否繼續?');\n"_qs);
     ASSERT_TRUE(r.ok()) << r.describe().toStdString();
-    EXPECT_EQ(f.form["pFuture1"].toString(), QStringLiteral("m5.2|two1.3|na:2.1|n3:1.1|12632256|ADMIN"));
+    EXPECT_EQ(f.form["pFuture1"].toString(), u"m5.2|two1.3|na:2.1|n3:1.1|12632256|ADMIN"_qs);
     EXPECT_EQ(f.form["pxytype"].toDouble(), 6.0);
-    EXPECT_EQ(services.shown, QStringList{QStringLiteral("Y是否繼續?")});
+    EXPECT_EQ(services.shown, QStringList{u"Y是否繼續?"_qs});
 
     // A program cannot take the services away from the next one.
-    EXPECT_TRUE(run(QStringLiteral("msgbox = null; getmark = 5;")).ok());
-    EXPECT_EQ(run(QStringLiteral("'use strict';\nmsgbox = null;")).line, 2);
-    EXPECT_TRUE(run(QStringLiteral("ooKey.pFuture1 = getmark(1, 1); msgbox('Sstill here');")).ok());
-    EXPECT_EQ(f.form["pFuture1"].toString(), QStringLiteral("m1.1"));
+    EXPECT_TRUE(run(u"msgbox = null; getmark = 5;"_qs).ok());
+    EXPECT_EQ(run(u"'use strict';\nmsgbox = null;"_qs).line, 2);
+    EXPECT_TRUE(run(u"ooKey.pFuture1 = getmark(1, 1); msgbox('Sstill here');"_qs).ok());
+    EXPECT_EQ(f.form["pFuture1"].toString(), u"m1.1"_qs);
 }
 
 TEST_F(ScriptHostTest, AProgramIsAFunctionBodyAndItsNodesLastOnlyForItsRun)
 {
     // return ends it early; its variables are its own.
-    EXPECT_TRUE(run(QStringLiteral("var left = 1;\nif (ooKey.pxytype == 0)\n  return;\nooKey.Label1.Caption = 'no';")).ok());
-    EXPECT_EQ(f.label["Caption"].toString(), QStringLiteral("Name"));
-    EXPECT_TRUE(run(QStringLiteral("ooKey.pFuture1 = typeof left;")).ok());
-    EXPECT_EQ(f.form["pFuture1"].toString(), QStringLiteral("undefined"));
+    EXPECT_TRUE(run(u"var left = 1;\nif (ooKey.pxytype == 0)\n  return;\nooKey.Label1.Caption = 'no';"_qs).ok());
+    EXPECT_EQ(f.label["Caption"].toString(), u"Name"_qs);
+    EXPECT_TRUE(run(u"ooKey.pFuture1 = typeof left;"_qs).ok());
+    EXPECT_EQ(f.form["pFuture1"].toString(), u"undefined"_qs);
 
     // A node kept past its run answers with an error, never with a stale control.
-    EXPECT_TRUE(run(QStringLiteral("kept = ooKey.Label1;")).ok());
-    const ScriptOutcome stale = run(QStringLiteral("\nkept.Caption = 'late';"));
-    EXPECT_EQ(stale.describe(), QStringLiteral("Scr_test.js:2: ReferenceError: ooKey.Label1 belongs to a run that has ended"));
-    EXPECT_EQ(f.label["Caption"].toString(), QStringLiteral("Name"));
+    EXPECT_TRUE(run(u"kept = ooKey.Label1;"_qs).ok());
+    const ScriptOutcome stale = run(u"\nkept.Caption = 'late';"_qs);
+    EXPECT_EQ(stale.describe(), u"Scr_test.js:2: ReferenceError: ooKey.Label1 belongs to a run that has ended"_qs);
+    EXPECT_EQ(f.label["Caption"].toString(), u"Name"_qs);
 
     // Unbound after the run.
-    const ScriptOutcome unbound = host.run(QStringLiteral("ooKey.Label1.Caption = 'x';"), QStringLiteral("t.js"));
+    const ScriptOutcome unbound = host.run(u"ooKey.Label1.Caption = 'x';"_qs, u"t.js"_qs);
     EXPECT_TRUE(unbound.message.contains(QLatin1String("ReferenceError"))) << unbound.message.toStdString();
 }
 
 TEST_F(ScriptHostTest, ARunStartedWhileAnotherRunsIsRefused)
 {
     ScriptOutcome inner;
-    services.onMsgbox = [&] { inner = host.run(QStringLiteral("ooKey.Label1.Caption = 'inner';"), QStringLiteral("inner.js"), f.bindings()); };
-    EXPECT_TRUE(run(QStringLiteral("msgbox('S');\nooKey.pFuture1 = 'outer';")).ok());
+    services.onMsgbox = [&] { inner = host.run(u"ooKey.Label1.Caption = 'inner';"_qs, u"inner.js"_qs, f.bindings()); };
+    EXPECT_TRUE(run(u"msgbox('S');\nooKey.pFuture1 = 'outer';"_qs).ok());
     EXPECT_EQ(inner.status, Status::Error);
-    EXPECT_EQ(inner.message, QStringLiteral("another program is still running"));
-    EXPECT_EQ(f.label["Caption"].toString(), QStringLiteral("Name"));
-    EXPECT_EQ(f.form["pFuture1"].toString(), QStringLiteral("outer"));
+    EXPECT_EQ(inner.message, u"another program is still running"_qs);
+    EXPECT_EQ(f.label["Caption"].toString(), u"Name"_qs);
+    EXPECT_EQ(f.form["pFuture1"].toString(), u"outer"_qs);
 }
 
 TEST_F(ScriptHostTest, CheckGivesTheLineOfASyntaxErrorAndRunsNothing)
@@ -349,7 +345,7 @@ TEST_F(ScriptHostTest, CheckGivesTheLineOfASyntaxErrorAndRunsNothing)
         {"}); msgbox('Sescaped'); (function () {", 0},
     };
     for (const Case& c : cases) {
-        const ScriptOutcome r = host.check(QString::fromUtf8(c.program), QStringLiteral("Scr_x.js"));
+        const ScriptOutcome r = host.check(QString::fromUtf8(c.program), u"Scr_x.js"_qs);
         EXPECT_EQ(r.status, c.line ? Status::Error : Status::Ok) << c.program << " -> " << r.describe().toStdString();
         EXPECT_EQ(r.line, c.line) << c.program;
         if (c.line) {
@@ -362,15 +358,14 @@ TEST_F(ScriptHostTest, CheckGivesTheLineOfASyntaxErrorAndRunsNothing)
 TEST_F(ScriptHostTest, AProgramReachesNoFileAndNoProcess)
 {
     // The engine comes without console, Qt, module loading or any host of a browser or a server.
-    const ScriptOutcome r = run(QStringLiteral(
-        "var names = ['console', 'print', 'Qt', 'require', 'process', 'XMLHttpRequest', 'fetch',\n"
+    const ScriptOutcome r = run(u"var names = ['console', 'print', 'Qt', 'require', 'process', 'XMLHttpRequest', 'fetch',\n"
         "             'load', 'readFile', 'importScripts', 'gc', 'qsTr', 'File', 'FileReader'];\n"
-        "ooKey.pFuture1 = names.filter(function (n) { return typeof this[n] !== 'undefined'; }, this).join();\n"));
+        "ooKey.pFuture1 = names.filter(function (n) { return typeof this[n] !== 'undefined'; }, this).join();\n"_qs);
     ASSERT_TRUE(r.ok()) << r.describe().toStdString();
     EXPECT_EQ(f.form["pFuture1"].toString(), QString());
     // Loading a module is not even in the language the engine accepts here.
-    EXPECT_EQ(run(QStringLiteral("\nimport('/etc/passwd').then(function (m) { ooKey.pFuture1 = 'read'; });")).line, 2);
-    EXPECT_EQ(run(QStringLiteral("import x from '/etc/passwd';")).status, Status::Error);
+    EXPECT_EQ(run(u"\nimport('/etc/passwd').then(function (m) { ooKey.pFuture1 = 'read'; });"_qs).line, 2);
+    EXPECT_EQ(run(u"import x from '/etc/passwd';"_qs).status, Status::Error);
     EXPECT_EQ(f.form["pFuture1"].toString(), QString());
 }
 
@@ -379,27 +374,27 @@ TEST(ScriptFiles, AreFoundInAnyCaseAndReadAsUtf8)
     deruriro::testing::TempFolder folder;
     FakeServices services;
     ScriptHost host(services, 300ms);
-    FakeNode form(QStringLiteral("Form1"), {{QStringLiteral("Caption"), QString()}});
+    FakeNode form(u"Form1"_qs, {{u"Caption"_qs, QString()}});
 
-    const QString program = folder.write(QStringLiteral("prg/Scr_Sales.js"), "ooKey.Caption = '員工資料';\n");
-    EXPECT_EQ(findScript(folder.file("prg"), QStringLiteral("scr_sales")), program);
-    EXPECT_EQ(findScript(folder.file("prg"), QStringLiteral("SCR_SALES.JS")), program);
-    EXPECT_EQ(findScript(folder.file("prg"), QStringLiteral("Scr_other")), QString());
-    EXPECT_EQ(findScript(folder.file("missing"), QStringLiteral("Scr_Sales")), QString());
-    const QString exact = folder.write(QStringLiteral("prg/scr_sales.js"), "");
-    EXPECT_EQ(findScript(folder.file("prg"), QStringLiteral("scr_sales")), exact);
+    const QString program = folder.write(u"prg/Scr_Sales.js"_qs, "ooKey.Caption = '員工資料';\n");
+    EXPECT_EQ(findScript(folder.file("prg"), u"scr_sales"_qs), program);
+    EXPECT_EQ(findScript(folder.file("prg"), u"SCR_SALES.JS"_qs), program);
+    EXPECT_EQ(findScript(folder.file("prg"), u"Scr_other"_qs), QString());
+    EXPECT_EQ(findScript(folder.file("missing"), u"Scr_Sales"_qs), QString());
+    const QString exact = folder.write(u"prg/scr_sales.js"_qs, "");
+    EXPECT_EQ(findScript(folder.file("prg"), u"scr_sales"_qs), exact);
 
-    const ScriptOutcome r = host.runFile(program, {{QStringLiteral("ooKey"), &form}});
+    const ScriptOutcome r = host.runFile(program, {{u"ooKey"_qs, &form}});
     ASSERT_TRUE(r.ok()) << r.describe().toStdString();
-    EXPECT_EQ(form["Caption"].toString(), QStringLiteral("員工資料"));
+    EXPECT_EQ(form["Caption"].toString(), u"員工資料"_qs);
 
     // Big5 bytes are not UTF-8: the line that holds them is named.
-    const QString big5 = folder.write(QStringLiteral("prg/Scr_big5.js"), "// ok\nooKey.Caption = '\xad\xfb\xa4\x75';\n");
-    const ScriptOutcome bad = host.runFile(big5, {{QStringLiteral("ooKey"), &form}});
+    const QString big5 = folder.write(u"prg/Scr_big5.js"_qs, "// ok\nooKey.Caption = '\xad\xfb\xa4\x75';\n");
+    const ScriptOutcome bad = host.runFile(big5, {{u"ooKey"_qs, &form}});
     EXPECT_EQ(bad.status, ScriptOutcome::Status::Error);
     EXPECT_EQ(bad.line, 2);
     EXPECT_EQ(bad.fileName, big5);
-    EXPECT_EQ(form["Caption"].toString(), QStringLiteral("員工資料"));
+    EXPECT_EQ(form["Caption"].toString(), u"員工資料"_qs);
     EXPECT_EQ(host.runFile(folder.file("prg/none.js")).status, ScriptOutcome::Status::Error);
 }
 

@@ -22,17 +22,17 @@ TEST(Workbook, CellsComeBackWithTheirValuesAndLooks)
     deruriro::testing::TempFolder folder;
     Workbook book;
     Cell& code = book.cell(1, 1);
-    code.value = QStringLiteral("00123");
-    code.format.numberFormat = QStringLiteral("@");
+    code.value = u"00123"_qs;
+    code.format.numberFormat = u"@"_qs;
     Cell& amount = book.cell(1, 2);
     amount.value = 1234.5;
-    amount.format = {QStringLiteral("標楷體"), 14, true, false, HAlign::Center, VAlign::Top, true, {},
+    amount.format = {u"標楷體"_qs, 14, true, false, HAlign::Center, VAlign::Top, true, {},
                      Border::Thin, Border::Medium, Border::Thin, Border::Medium};
     book.cell(1, 3).value = true;
     book.cell(1, 4).value = QDate(2024, 1, 5);
     Cell& italic = book.cell(2, 1);
-    italic.value = QStringLiteral("GRAMAN");
-    italic.format.fontName = QStringLiteral("GRAMAN");
+    italic.value = u"GRAMAN"_qs;
+    italic.format.fontName = u"GRAMAN"_qs;
     italic.format.italic = true;
     italic.format.fontSize = 9;
     book.cell(2, 2).format.bottom = Border::Thin; // a border on an empty cell is still drawn
@@ -88,7 +88,7 @@ TEST(Workbook, ColumnWidthsAndMergedRanges)
     book.setColumnWidth(1, 10);
     book.setColumnWidth(2, 0.01);
     Cell& title = book.cell(1, 1);
-    title.value = QStringLiteral("公司名稱");
+    title.value = u"公司名稱"_qs;
     title.format.horizontal = HAlign::Center;
     book.merge(1, 1, 1, 3);
     EXPECT_EQ(book.columnWidth(2), 0.01);
@@ -114,7 +114,7 @@ TEST(Workbook, AFailedSaveLeavesTheEarlierFileAndNoPart)
     deruriro::testing::TempFolder folder;
     const QString path = folder.write("book.xlsx", "earlier");
     Workbook book;
-    book.cell(1, 1).value = QStringLiteral("x");
+    book.cell(1, 1).value = u"x"_qs;
     const SaveResult missingFolder = book.save(folder.file("no/such/folder/book.xlsx"));
     EXPECT_FALSE(missingFolder.ok);
     EXPECT_FALSE(missingFolder.detail.isEmpty());
@@ -148,7 +148,7 @@ TEST(DesktopOpen, OpensAnExistingFileWithXdgOpenAndItsAbsolutePath)
     QString detail;
     EXPECT_FALSE(openWithDefaultApplication(starter, folder.file("missing.xlsx"), &detail));
     EXPECT_EQ(starter.started.size(), 1u);
-    starter.startAnswer = {os::LaunchStatus::NotStarted, -1, QStringLiteral("xdg-open: not found")};
+    starter.startAnswer = {os::LaunchStatus::NotStarted, -1, u"xdg-open: not found"_qs};
     EXPECT_FALSE(openWithDefaultApplication(starter, path, &detail));
     EXPECT_EQ(detail, "xdg-open: not found");
 }

@@ -135,9 +135,9 @@ inline std::pair<int, int> place(QStringView ref)
 inline QString builtinFormat(int id)
 {
     switch (id) {
-    case 0: return QStringLiteral("General");
-    case 49: return QStringLiteral("@");
-    default: return QStringLiteral("builtin:%1").arg(id);
+    case 0: return u"General"_qs;
+    case 49: return u"@"_qs;
+    default: return u"builtin:%1"_qs.arg(id);
     }
 }
 

@@ -147,7 +147,7 @@ TEST_F(ClockImportScreenTest, NightsAtTheEdges)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         exec(u"DELETE FROM VK.DAYITEM"_qs);
-        exec(QStringLiteral("UPDATE RZ.WITEM SET chkin = %1 WHERE worktype = 'N'").arg(c.chkin));
+        exec(u"UPDATE RZ.WITEM SET chkin = %1 WHERE worktype = 'N'"_qs.arg(c.chkin));
         settings.setMark(u"2", 14, 1, QString::fromLatin1(c.incomplete));
         messages.reset();
         ClockImportScreen* s = openImport();

@@ -222,14 +222,14 @@ TEST_F(ImportScreenTest, Screenshots)
         ImportScreen* s = openImport();
         s->fileBox()->setText(clockFile());
         QTest::qWait(100);
-        area.grab().save(QDir(folderName).filePath(QStringLiteral("impfile_1_%1.png").arg(language)));
+        area.grab().save(QDir(folderName).filePath(u"impfile_1_%1.png"_qs.arg(language)));
         s->sourceOption()->option(2)->click();
         QTest::qWait(100);
-        area.grab().save(QDir(folderName).filePath(QStringLiteral("impfile_2_%1.png").arg(language)));
+        area.grab().save(QDir(folderName).filePath(u"impfile_2_%1.png"_qs.arg(language)));
         closeScreen(s);
         framework::StdScreen* c = openClockImport(host);
         QTest::qWait(100);
-        area.grab().save(QDir(folderName).filePath(QStringLiteral("impfile2_%1.png").arg(language)));
+        area.grab().save(QDir(folderName).filePath(u"impfile2_%1.png"_qs.arg(language)));
         closeScreen(c);
     }
 }

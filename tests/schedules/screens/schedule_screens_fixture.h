@@ -68,7 +68,7 @@ protected:
         QDir(folder.path()).mkpath(u"rpt"_qs);
         for (const char* layout : {"rpsettime", "rpdsettim"})
             QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/%1.json").arg(QLatin1String(layout)),
-                        folder.file(QStringLiteral("rpt/%1.json").arg(QLatin1String(layout))));
+                        folder.file(u"rpt/%1.json"_qs.arg(QLatin1String(layout))));
         road = new output::ReportOutput(services, {programs, opener, mail, dialogs}, &area);
         road->printer().setOutputFormat(QPrinter::PdfFormat);
         road->printer().setOutputFileName(printed());

@@ -10,7 +10,7 @@ namespace {
 
 // The host's own code is evaluated under this name, so that a frame of it is never taken for the
 // program's line.
-const QString kHostFile = QStringLiteral("deruriro-script-host");
+const QString kHostFile = u"deruriro-script-host"_qs;
 
 // The host's own functions, made once when the engine starts, over the language's objects as they
 // are then. They never look a global or a prototype up again, so a program that replaces one
@@ -165,14 +165,14 @@ const char* const kKit = R"JS(
 // engine's line numbers are the program's.
 QString asFunction(const QString& source)
 {
-    return QStringLiteral("(function () {") + source + QStringLiteral("\n})");
+    return u"(function () {"_qs + source + u"\n})"_qs;
 }
 
 // The line of an error in the program: the first frame of its stack that is not the host's own code
 // (an error raised by the host on the program's behalf is made in the host's code), else its own.
 int programLine(const QJSValue& error, const QString& hostUrl)
 {
-    const QStringList frames = error.property(QStringLiteral("stack")).toString().split(u'\n');
+    const QStringList frames = error.property(u"stack"_qs).toString().split(u'\n');
     for (const QString& frame : frames) {
         // name@url:line
         const qsizetype at = frame.indexOf(u'@');
@@ -186,8 +186,8 @@ int programLine(const QJSValue& error, const QString& hostUrl)
         if (ok && line > 0)
             return line;
     }
-    if (error.property(QStringLiteral("fileName")).toString() != hostUrl)
-        return std::max(0, error.property(QStringLiteral("lineNumber")).toInt());
+    if (error.property(u"fileName"_qs).toString() != hostUrl)
+        return std::max(0, error.property(u"lineNumber"_qs).toInt());
     return 0;
 }
 
@@ -219,7 +219,7 @@ const wire::Value* field(const wire::Object& object, const char* name)
 // {found, value}: the child's proxy, or the property's value.
 QJSValue NodeLink::member(const QString& key)
 {
-    const std::optional<wire::Value> answer = engine_.callHostRaw(QStringLiteral("node.member"), {ref_, key});
+    const std::optional<wire::Value> answer = engine_.callHostRaw(u"node.member"_qs, {ref_, key});
     const wire::Object* o = answer ? answer->as<wire::Object>() : nullptr;
     if (!o)
         return {};
@@ -227,12 +227,12 @@ QJSValue NodeLink::member(const QString& key)
     const wire::Value* found = field(*o, "found");
     const wire::Value* value = field(*o, "value");
     const wire::Value* path = field(*o, "path");
-    result.setProperty(QStringLiteral("found"), found && found->as<bool>() && *found->as<bool>());
+    result.setProperty(u"found"_qs, found && found->as<bool>() && *found->as<bool>());
     if (value && value->as<wire::NodeRef>())
-        result.setProperty(QStringLiteral("value"),
+        result.setProperty(u"value"_qs,
                            engine_.proxyFor(*value->as<wire::NodeRef>(), path && path->as<QString>() ? *path->as<QString>() : QString()));
     else if (value)
-        result.setProperty(QStringLiteral("value"), engine_.toScript(*value));
+        result.setProperty(u"value"_qs, engine_.toScript(*value));
     return result;
 }
 
@@ -246,18 +246,18 @@ void NodeLink::assign(const QString& key, const QJSValue& value)
         plain = value.toNumber();
     else if (value.isString())
         plain = value.toString();
-    engine_.callHost(QStringLiteral("node.assign"), {ref_, key, plain, value.toString()});
+    engine_.callHost(u"node.assign"_qs, {ref_, key, plain, value.toString()});
 }
 
 QJSValue NodeLink::keys()
 {
-    return engine_.callHost(QStringLiteral("node.keys"), {ref_});
+    return engine_.callHost(u"node.keys"_qs, {ref_});
 }
 
 QJSValue HostLink::call(const QString& name, const QJSValue& arguments)
 {
     wire::List values;
-    const quint32 count = arguments.property(QStringLiteral("length")).toUInt();
+    const quint32 count = arguments.property(u"length"_qs).toUInt();
     for (quint32 i = 0; i < count; ++i) {
         std::optional<wire::Value> v = engine_.toWire(arguments.property(i));
         if (!v)
@@ -272,9 +272,9 @@ Engine::Engine(wire::Channel& channel) : channel_(channel)
     // No extension is installed: no console, no translation, no garbage-collector hook; the
     // engine then has no way to a file or a process.
     QJSEngine::setObjectOwnership(&host_, QJSEngine::CppOwnership);
-    hostUrl_ = js_.evaluate(QStringLiteral("new Error().fileName"), kHostFile).toString();
+    hostUrl_ = js_.evaluate(u"new Error().fileName"_qs, kHostFile).toString();
     kit_ = js_.evaluate(QString::fromUtf8(kKit), kHostFile).call({js_.globalObject(), js_.newQObject(&host_)});
-    runner_ = kit_.property(QStringLiteral("run"));
+    runner_ = kit_.property(u"run"_qs);
 }
 
 Engine::~Engine()
@@ -330,7 +330,7 @@ std::optional<wire::Value> Engine::callHostRaw(const QString& name, wire::List a
                 thrown_.pop_back();
                 js_.throwError(thrown);
             } else {
-                js_.throwError(QJSValue::GenericError, QStringLiteral("the command stopped"));
+                js_.throwError(QJSValue::GenericError, u"the command stopped"_qs);
             }
             return std::nullopt;
         case wire::Message::Kind::Call: break;
@@ -348,19 +348,19 @@ wire::Message Engine::answer(const wire::Message& call)
         return check(call.values);
     if (call.name == u"test")
         return test(call.values);
-    return wire::Message::fault(QStringLiteral("Error"), QStringLiteral("the engine has no call %1").arg(call.name));
+    return wire::Message::fault(u"Error"_qs, u"the engine has no call %1"_qs.arg(call.name));
 }
 
 // The globals the host offers, each by its name and the call it makes: [{name: call} ...].
 wire::Message Engine::setup(const wire::List& arguments)
 {
     if (ready_ || arguments.empty() || !arguments[0].as<wire::Object>())
-        return wire::Message::fault(QStringLiteral("Error"), QStringLiteral("the engine is set up once"));
-    const QJSValue install = kit_.property(QStringLiteral("install"));
+        return wire::Message::fault(u"Error"_qs, u"the engine is set up once"_qs);
+    const QJSValue install = kit_.property(u"install"_qs);
     for (const wire::Field& f : *arguments[0].as<wire::Object>()) {
         const QJSValue done = install.call({f.name, f.value.as<QString>() ? *f.value.as<QString>() : QString()});
         if (done.isError())
-            return wire::Message::fault(QStringLiteral("Error"), done.toString());
+            return wire::Message::fault(u"Error"_qs, done.toString());
     }
     ready_ = true;
     return wire::Message::answer();
@@ -372,7 +372,7 @@ wire::List Engine::outcome(int status, const QJSValue& thrown)
         return {0.0, 0.0, QString()};
     if (thrown.isError())
         return {1.0, double(programLine(thrown, hostUrl_)), thrown.toString()};
-    return {1.0, 0.0, QStringLiteral("uncaught exception: %1").arg(thrown.toString())};
+    return {1.0, 0.0, u"uncaught exception: %1"_qs.arg(thrown.toString())};
 }
 
 // [source, fileName, [{name, node} ...]] -> [status (0 ran, 1 failed), line, message]
@@ -382,7 +382,7 @@ wire::Message Engine::run(const wire::List& arguments)
     const QString* fileName = arguments.size() > 2 ? arguments[1].as<QString>() : nullptr;
     const wire::List* bindings = arguments.size() > 2 ? arguments[2].as<wire::List>() : nullptr;
     if (!source || !fileName || !bindings || running_)
-        return wire::Message::fault(QStringLiteral("Error"), QStringLiteral("a run is already running"));
+        return wire::Message::fault(u"Error"_qs, u"a run is already running"_qs);
     running_ = true;
     wire::List result;
     const QJSValue program = js_.evaluate(asFunction(*source));
@@ -404,7 +404,7 @@ wire::Message Engine::run(const wire::List& arguments)
         if (r.isError())
             result = outcome(1, r);
         else if (r.isObject())
-            result = outcome(1, r.property(QStringLiteral("thrown")));
+            result = outcome(1, r.property(u"thrown"_qs));
         else
             result = outcome(0, {});
         for (const QString& name : names)
@@ -425,8 +425,8 @@ wire::Message Engine::check(const wire::List& arguments)
     const QString* source = arguments.size() > 1 ? arguments[0].as<QString>() : nullptr;
     const QString* fileName = arguments.size() > 1 ? arguments[1].as<QString>() : nullptr;
     if (!source || !fileName)
-        return wire::Message::fault(QStringLiteral("Error"), QStringLiteral("nothing to check"));
-    const QJSValue parsed = js_.evaluate(QStringLiteral("throw 0;") + asFunction(*source));
+        return wire::Message::fault(u"Error"_qs, u"nothing to check"_qs);
+    const QJSValue parsed = js_.evaluate(u"throw 0;"_qs + asFunction(*source));
     if (parsed.isError())
         return wire::Message::answer(outcome(1, parsed));
     return wire::Message::answer(outcome(0, {}));
@@ -437,22 +437,22 @@ wire::Message Engine::test(const wire::List& arguments)
 {
     const wire::FunctionRef* f = arguments.size() > 1 ? arguments[0].as<wire::FunctionRef>() : nullptr;
     if (!f || f->handle >= functions_.size())
-        return wire::Message::fault(QStringLiteral("Error"), QStringLiteral("no such function"));
-    const QJSValue r = kit_.property(QStringLiteral("test")).call({functions_[f->handle], toScript(arguments[1])});
+        return wire::Message::fault(u"Error"_qs, u"no such function"_qs);
+    const QJSValue r = kit_.property(u"test"_qs).call({functions_[f->handle], toScript(arguments[1])});
     if (r.isError()) {
         thrown_.push_back(r);
         return {wire::Message::Kind::Thrown, {}, {}};
     }
-    if (r.hasOwnProperty(QStringLiteral("thrown"))) {
-        thrown_.push_back(r.property(QStringLiteral("thrown")));
+    if (r.hasOwnProperty(u"thrown"_qs)) {
+        thrown_.push_back(r.property(u"thrown"_qs));
         return {wire::Message::Kind::Thrown, {}, {}};
     }
-    return wire::Message::answer(r.property(QStringLiteral("ok")).toBool());
+    return wire::Message::answer(r.property(u"ok"_qs).toBool());
 }
 
 QJSValue Engine::bare()
 {
-    return kit_.property(QStringLiteral("bare")).call();
+    return kit_.property(u"bare"_qs).call();
 }
 
 QJSValue Engine::proxyFor(const wire::NodeRef& ref, const QString& path)
@@ -463,7 +463,7 @@ QJSValue Engine::proxyFor(const wire::NodeRef& ref, const QString& path)
     Bound& bound = nodes_[ref.id];
     bound.link = std::make_unique<NodeLink>(*this, ref);
     QJSEngine::setObjectOwnership(bound.link.get(), QJSEngine::CppOwnership);
-    bound.proxy = kit_.property(QStringLiteral("proxy")).call({js_.newQObject(bound.link.get()), path});
+    bound.proxy = kit_.property(u"proxy"_qs).call({js_.newQObject(bound.link.get()), path});
     return bound.proxy;
 }
 
@@ -476,7 +476,7 @@ std::optional<wire::Value> Engine::toWire(const QJSValue& value)
 std::optional<wire::Value> Engine::toWire(const QJSValue& value, int depth, qsizetype& budget)
 {
     if (--budget < 0 || depth > kMaxDepth) {
-        js_.throwError(QJSValue::RangeError, QStringLiteral("the value is too large or nested too deep to hand to the host"));
+        js_.throwError(QJSValue::RangeError, u"the value is too large or nested too deep to hand to the host"_qs);
         return std::nullopt;
     }
     if (value.isUndefined())
@@ -500,7 +500,7 @@ std::optional<wire::Value> Engine::toWire(const QJSValue& value, int depth, qsiz
             return wire::Value(wire::NodeRef{id});
     if (value.isArray()) {
         wire::List list;
-        const quint32 n = value.property(QStringLiteral("length")).toUInt();
+        const quint32 n = value.property(u"length"_qs).toUInt();
         for (quint32 i = 0; i < n; ++i) {
             std::optional<wire::Value> item = toWire(value.property(i), depth + 1, budget);
             if (!item)
@@ -551,7 +551,7 @@ QJSValue Engine::toScript(const wire::Value& value)
                     names.setProperty(quint32(i), v[i].name);
                     values.setProperty(quint32(i), toScript(v[i].value));
                 }
-                return kit_.property(QStringLiteral("record")).call({names, values});
+                return kit_.property(u"record"_qs).call({names, values});
             } else if constexpr (std::is_same_v<T, wire::NodeRef>) {
                 return proxyFor(v, QString());
             }
