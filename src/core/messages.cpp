@@ -126,12 +126,4 @@ int msgbox(MessageService& messages, MessageKind kind, const QString& text)
 
 int msgbox(MessageService& messages, const Message& message) { return msgbox(messages, message.kind, message.text); }
 
-QString messageTitle(MessageKind kind, bool /*english*/) { return messageTitle(kind); }
-
-BoxRequest kindBox(MessageKind kind, bool /*english*/, QString text) { return kindBox(kind, std::move(text)); }
-
-int msgbox(MessageService& messages, bool /*english*/, const QString& text) { return msgbox(messages, parseMessage(text)); }
-
-int msgbox(MessageService& messages, bool /*english*/, const Message& message) { return msgbox(messages, message); }
-
 } // namespace deruriro::core

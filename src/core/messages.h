@@ -43,12 +43,4 @@ ButtonCode defaultButton(const BoxRequest& box);
 int msgbox(MessageService& messages, MessageKind kind, const QString& text);
 int msgbox(MessageService& messages, const Message& message);
 
-// Going away once every folder passes the kind beside the text and no longer carries the language:
-// the kind letter is taken off the text's front, and `english` is ignored (the installed language
-// holds).
-QString messageTitle(MessageKind kind, bool english);
-BoxRequest kindBox(MessageKind kind, bool english, QString text);
-int msgbox(MessageService& messages, bool english, const QString& text);
-int msgbox(MessageService& messages, bool english, const Message& message);
-
 } // namespace deruriro::core

@@ -122,8 +122,6 @@ struct OutputContext {
     QString layoutFolder() const;
     // The text of a date or date-time as the installation shows dates.
     report::DateText dateText() const;
-    // Compatibility, going away: the screens still choosing their texts by the setting (0:97 '!').
-    bool english() const { return services.settings.isEnglish(); }
 };
 
 } // namespace deruriro::output

@@ -337,7 +337,7 @@ TEST_P(DocumentNumberTest, StoredNumbersOfTheSerialFormLiftTheCounter)
     exec(*db, "INSERT INTO VK.SETTIME (tradeno) VALUES ('S99999')");
     const auto refused = lifted(u'1');
     ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.error().text(false).contains("99999"));
+    EXPECT_TRUE(refused.error().message.contains("99999"));
     EXPECT_EQ(counter("setseqno"), QStringList{"S00002"});
 }
 

@@ -35,7 +35,7 @@ public:
         if (at < rows.size())
             if (auto it = rows[at].find(expression.trimmed()); it != rows[at].end())
                 return it->second;
-        return db::Error{db::ErrorKind::BadValue, "無法計算:" + expression, "cannot evaluate: " + expression, {}};
+        return db::Error{db::ErrorKind::BadValue, "無法計算:" + expression};
     }
     std::vector<std::map<QString, Value>> rows;
     size_t at = 0;
@@ -48,7 +48,7 @@ public:
         ran << name;
         auto it = hooks.find(name);
         if (it == hooks.end())
-            return db::Error{db::ErrorKind::Engine, "找不到程式:" + name, "no program " + name, {}};
+            return db::Error{db::ErrorKind::Engine, "找不到程式:" + name};
         return it->second(list);
     }
     std::map<QString, std::function<db::Status(SpreadsheetList&)>> hooks;

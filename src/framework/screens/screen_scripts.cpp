@@ -29,7 +29,7 @@ std::optional<QVariant> SettingsScriptServices::setting(const QString& name) con
 
 int SettingsScriptServices::msgbox(const QString& text)
 {
-    return core::msgbox(services_.messages, services_.settings.isEnglish(), text);
+    return core::msgbox(services_.messages, core::parseMessage(text)); // a site's program writes the kind letter in front
 }
 
 HostedScreenScripts::HostedScreenScripts(core::Services& services, std::chrono::milliseconds timeLimit)

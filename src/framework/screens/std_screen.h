@@ -97,8 +97,6 @@ public:
     QWidget* form() const { return form_; }
     // The caption of Form1, which names the screen in the change log.
     QString caption() const;
-    // Compatibility, going away: the screens still choosing their texts by the setting (0:97 '!').
-    bool english() const { return services().settings.isEnglish(); }
     // The date typed in a box, in the date format in force (the blank date for an empty box);
     // nothing once a message box has said why it is no date and the focus is back in the box.
     std::optional<QDate> typedDate(QLineEdit* box);

@@ -1,15 +1,9 @@
 #include "platform/db/errors.h"
 
-#include "platform/text/language.h"
 
 #include <QCoreApplication>
 
 namespace deruriro::db {
-
-Error::Error(ErrorKind kind, const QString& chinese, const QString& english, QString detail)
-    : Error(kind, text::englishInstalled() ? english : chinese, std::move(detail))
-{
-}
 
 } // namespace deruriro::db
 

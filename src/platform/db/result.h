@@ -32,10 +32,6 @@ struct Error {
     {
     }
 
-    // Compatibility, going away once every folder writes its message once, through the translation:
-    // both languages given, the one installed now kept; and the message read with a language.
-    Error(ErrorKind kind, const QString& chinese, const QString& english, QString detail);
-    const QString& text(bool /*english*/) const { return message; }
 };
 
 template <typename T>

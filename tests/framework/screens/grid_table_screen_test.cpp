@@ -3,6 +3,7 @@
 // the rights that hide its buttons, both languages; the range selector's start values and its
 // right click, the page frame's pages; and, with DERURIRO_SCREENSHOTS, the screen and a pick window
 // over it drawn for a person to look at.
+#include "platform/text/language.h"
 #include "framework/grid_fixture.h"
 #include "support/english_texts.h"
 #include "framework/screens/grid_toolbar_screen.h"
@@ -255,10 +256,10 @@ class SeekSales : public PickWindow {
 public:
     explicit SeekSales(ScreenHost& host) : PickWindow(host, u"seeksales"_qs, u"SALES_SV"_qs)
     {
-        form()->setWindowTitle(english() ? u"Employees"_qs : u"員工資料瀏覽"_qs);
+        form()->setWindowTitle(text::englishInstalled() ? u"Employees"_qs : u"員工資料瀏覽"_qs);
         ShowGrid* grid = placeShowGrid();
         grid->setColumnSources({"salesno", "salesname", "deptno"});
-        grid->setCaptions(english() ? QStringList{"Number", "Name", "Dept"} : QStringList{"員工編號", "姓名", "部門"});
+        grid->setCaptions(text::englishInstalled() ? QStringList{"Number", "Name", "Dept"} : QStringList{"員工編號", "姓名", "部門"});
         form()->resize(380, 300);
     }
 };

@@ -2,6 +2,7 @@
 // keyboard: entry only while adding or editing (the record key only while adding), the framework
 // keys, refused values that keep the focus, the lookup inputs' pick through a stand-in pick window
 // in its own data session, the phrase picker, and what entering selects.
+#include "platform/text/language.h"
 #include "framework/record_fixture.h"
 #include "support/english_texts.h"
 #include "framework/row_set_model.h"
@@ -29,7 +30,7 @@ public:
     explicit TestInputsScreen(ScreenHost& host) : RecordScreen(host, u"testinputs"_qs)
     {
         ui.setupUi(form());
-        if (english()) {
+        if (text::englishInstalled()) {
             form()->setWindowTitle(u"Input test"_qs);
             ui.fgetkey1->setCaption(u"Number"_qs);
             ui.fgetkey2->setCaption(u"Approver"_qs);

@@ -3,6 +3,7 @@
 // browse button refused while browsing, a chosen, a cancelled and a refused file, the picture
 // following the record, the mail handed to xdg-email (a launcher that records it); both languages,
 // and with DERURIRO_SCREENSHOTS the screen drawn for a person to look at.
+#include "platform/text/language.h"
 #include "framework/record_fixture.h"
 #include "support/english_texts.h"
 #include "framework/screens/record_screen.h"
@@ -57,7 +58,7 @@ public:
     ControlsScreen(framework::ScreenHost& host, bool holdEmployees) : RecordScreen(host, u"testcontrols"_qs)
     {
         ui.setupUi(form());
-        if (english()) {
+        if (text::englishInstalled()) {
             form()->setWindowTitle(u"Employee photo test"_qs);
             ui.getkey2->setCaption(u"Name"_qs);
         }
