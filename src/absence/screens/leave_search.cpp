@@ -6,6 +6,7 @@
 #include "core/temp_names.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
+#include "framework/screens/search_screen_run.h"
 #include "personnel/screens/code_list_box.h"
 #include "platform/text/big5_width.h"
 #include "punches/attendance_store.h"
@@ -154,11 +155,7 @@ void LeaveSearch::cancel()
 
 framework::SearchAnswer openLeaveSearch(framework::ScreenHost& host, QWidget* parent)
 {
-    auto* search = new LeaveSearch(host);
-    framework::SearchAnswer answer;
-    QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
-    framework::execModalScreen(search, parent);
-    return answer;
+    return framework::execSearchScreen(new LeaveSearch(host), parent);
 }
 
 } // namespace deruriro::absence

@@ -9,6 +9,7 @@
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
+#include "framework/screens/search_screen_run.h"
 #include "framework/screens/show_grid.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
@@ -176,11 +177,7 @@ void OutsideSearch::cancel()
 
 framework::SearchAnswer openOutsideSearch(framework::ScreenHost& host, QWidget* parent)
 {
-    auto* search = new OutsideSearch(host);
-    framework::SearchAnswer answer;
-    QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
-    framework::execModalScreen(search, parent);
-    return answer;
+    return framework::execSearchScreen(new OutsideSearch(host), parent);
 }
 
 } // namespace deruriro::absence

@@ -8,6 +8,7 @@
 #include "framework/screens/input_gate.h"
 #include "framework/screens/range_choice.h"
 #include "framework/screens/screen_windows.h"
+#include "framework/screens/search_screen_run.h"
 #include "output/screens/report_output.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
@@ -173,11 +174,7 @@ void CardSearch::cancel()
 
 framework::SearchAnswer openCardSearch(framework::ScreenHost& host, QWidget* parent)
 {
-    auto* search = new CardSearch(host);
-    framework::SearchAnswer answer;
-    QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
-    framework::execModalScreen(search, parent);
-    return answer;
+    return framework::execSearchScreen(new CardSearch(host), parent);
 }
 
 // -- pdtpcard

@@ -6,6 +6,7 @@
 #include "core/temp_names.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
+#include "framework/screens/search_screen_run.h"
 #include "personnel/code_lists.h"
 #include "personnel/screens/code_list_box.h"
 #include "platform/text/big5_width.h"
@@ -140,11 +141,7 @@ void OvertimeSearch::cancel()
 
 framework::SearchAnswer openOvertimeSearch(framework::ScreenHost& host, QWidget* parent)
 {
-    auto* search = new OvertimeSearch(host);
-    framework::SearchAnswer answer;
-    QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
-    framework::execModalScreen(search, parent);
-    return answer;
+    return framework::execSearchScreen(new OvertimeSearch(host), parent);
 }
 
 } // namespace deruriro::approvals

@@ -5,6 +5,7 @@
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
+#include "framework/screens/search_screen_run.h"
 #include "personnel/screens/choice_list.h"
 #include "personnel/work_tables.h"
 #include "platform/text/big5_width.h"
@@ -196,11 +197,7 @@ void EmployeeSearchScreen::cancel()
 
 framework::SearchAnswer openEmployeeSearch(framework::ScreenHost& host, QWidget* parent)
 {
-    auto* screen = new EmployeeSearchScreen(host);
-    framework::SearchAnswer answer{framework::SearchAnswer::Kind::Cancelled, {}};
-    QObject::connect(screen, &framework::StdScreen::released, screen, [screen, &answer] { answer = screen->result(); });
-    framework::execModalScreen(screen, parent);
-    return answer;
+    return framework::execSearchScreen(new EmployeeSearchScreen(host), parent);
 }
 
 } // namespace deruriro::personnel

@@ -5,6 +5,7 @@
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
+#include "framework/screens/search_screen_run.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
 #include "schedules/schedule_tables.h"
@@ -106,11 +107,7 @@ void ScheduleSearch::cancel()
 
 framework::SearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent)
 {
-    auto* search = new ScheduleSearch(host);
-    framework::SearchAnswer answer;
-    QObject::connect(search, &framework::StdScreen::released, search, [search, &answer] { answer = search->result(); });
-    framework::execModalScreen(search, parent);
-    return answer;
+    return framework::execSearchScreen(new ScheduleSearch(host), parent);
 }
 
 } // namespace deruriro::schedules
