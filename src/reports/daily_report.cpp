@@ -110,7 +110,6 @@ std::vector<DailyReportRow> dailyReportFrame(const DailyReportRecords& records, 
     const personnel::EmployeeDirectory employees(records.employees);
     const shifts::ShiftCalendar calendar(records.shifts, records.scheduleRows, records.restDates, options.schedule);
     const bool multiShift = options.schedule.multiShift;
-    const int hourDecimals = options.hourDecimals;
     const Bounds sales(request.salesFrom, request.salesTo);
     const Bounds departments(request.deptFrom, request.deptTo);
     const auto inPeriod = [&](const QDate& day) { return day.isValid() && request.from <= day && day <= request.to; };
