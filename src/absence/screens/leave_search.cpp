@@ -4,7 +4,7 @@
 #include "absence/screens/leave_windows.h"
 #include "core/messages.h"
 #include "core/temp_names.h"
-#include "framework/screens/icons.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/screens/code_list_box.h"
@@ -29,13 +29,7 @@ LeaveSearch::LeaveSearch(framework::ScreenHost& host)
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
     ui_->combo1->read(services().database);
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    ui_->cmdok->setIconSize(QSize(32, 32));
-    ui_->cmdcancel->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(ui_->cmdok, &QToolButton::clicked, this, &LeaveSearch::ok);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &LeaveSearch::cancel);

@@ -8,6 +8,7 @@
 #include "framework/screens/screen_windows.h"
 #include "platform/text/big5_width.h"
 #include "punches/punch_search.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "punches/screens/punch_window_parts.h"
 #include "punches/screens/punch_windows.h"
 
@@ -29,7 +30,7 @@ BrcSearch::BrcSearch(framework::ScreenHost& host)
     connect(ui_->chkbox1, &QCheckBox::toggled, this, [this](bool on) {
         ui_->pchoice_x1->setCaption(on ? tr("刷卡期間從") : tr("匯入期間從"));
     });
-    setOkCancel(ui_->cmdok, ui_->cmdcancel);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     connect(ui_->cmdok, &QToolButton::clicked, this, &BrcSearch::ok);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &BrcSearch::cancel);
 }

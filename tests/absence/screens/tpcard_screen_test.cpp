@@ -2,6 +2,8 @@
 // E001 on the sample's receive date): New, the cells, save and reopen; the card check's refusal with
 // its number spent; the search's answers; what the lines then mean to the card resolution and the
 // punch document's import; and the report as pages, one list or one output per document.
+#include "absence/screens/card_report_screen.h"
+#include "absence/screens/card_search.h"
 #include "absence/screens/temporary_card_windows.h"
 #include "absence/screens/tpcard_screen.h"
 #include "absence/temporary_card_lists.h"
