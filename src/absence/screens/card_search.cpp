@@ -4,7 +4,7 @@
 #include "absence/temporary_card_lists.h"
 #include "core/date_format.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
@@ -98,10 +98,8 @@ void CardSearch::ok()
     search.to = *to;
 
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchCardLines(db, table, search);
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchCardLines(db, table.name(), search));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else {
@@ -112,8 +110,7 @@ void CardSearch::ok()
                       : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
     }
     // The line list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
 }

@@ -4,7 +4,7 @@
 #include "absence/screens/outside_windows.h"
 #include "core/date_format.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
@@ -102,10 +102,8 @@ void OutsideSearch::ok()
         return;
     const OutsideLineSearch search{*from, *to, text::cutToWidth(employeeBox()->text(), kNumberWidth)};
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchOutsideLines(db, table, search);
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchOutsideLines(db, table.name(), search));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else {
@@ -115,8 +113,7 @@ void OutsideSearch::ok()
                          : framework::SearchAnswer{framework::SearchAnswer::Kind::NothingFound, {}};
     }
     // The line list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
 }

@@ -3,7 +3,7 @@
 #include "approvals/overtime_search.h"
 #include "approvals/screens/overtime_windows.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
@@ -107,9 +107,8 @@ void OvertimeSearch::ok()
         return;
     case SearchStep::ListLines: break;
     }
-    db::Database& db = services().database;
-    const QString table = core::newTempName();
-    db::Result<db::RowSet*> found = findOvertimeLines(session_, table, criteria);
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = findOvertimeLines(session_, table.name(), criteria);
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
         return;
@@ -122,8 +121,7 @@ void OvertimeSearch::ok()
                          : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
     }
     // The list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     release();
 }
 

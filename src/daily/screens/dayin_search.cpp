@@ -2,7 +2,7 @@
 
 #include "core/date_format.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "daily/batch_search.h"
 #include "daily/screens/attendance_windows.h"
 #include "framework/screens/input_gate.h"
@@ -87,17 +87,14 @@ void DayinSearch::ok()
         if (!from || !to)
             return;
         db::Database& db = services().database;
-        const QString table = core::newTempName();
+        core::ScopedWorkTable table(session_);
         const QString employee = text::cutToWidth(ui_->fgetkey2->textBox()->text(), kBatchNumberWidth);
-        db::Status searched = searchLines(db, table, *from, *to, employee);
-        db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                                 : db::Result<db::RowSet*>(searched.error());
+        db::Result<db::RowSet*> found = table.open(searchLines(db, table.name(), *from, *to, employee));
         if (found)
             answer_ = execModalScreen(new LookDayin(host(), **found), this);
         else
             core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
-        session_.close(table);
-        (void)db.dropTable(db.workContainer(), table);
+        table.drop();
         if (!found)
             return;
     }

@@ -2,7 +2,7 @@
 
 #include "core/date_format.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
@@ -69,10 +69,8 @@ void BrcSearch::ok()
     search.card = text::cutToWidth(cardBox()->text(), kNumberWidth);
 
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchPunchDocuments(db, table, search);
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchPunchDocuments(db, table.name(), search));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
@@ -80,8 +78,7 @@ void BrcSearch::ok()
     } else {
         answer_ = execModalScreen(new LookBrcard(host(), **found, search.lines), this);
     }
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
 }

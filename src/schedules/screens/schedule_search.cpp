@@ -1,7 +1,7 @@
 #include "schedules/screens/schedule_search.h"
 
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
@@ -70,10 +70,8 @@ void ScheduleSearch::ok()
         return;
     }
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchScheduleRows(db, table, text::cutToWidth(employeeBox()->text(), kNumberWidth));
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchScheduleRows(db, table.name(), text::cutToWidth(employeeBox()->text(), kNumberWidth)));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
@@ -87,8 +85,7 @@ void ScheduleSearch::ok()
                          : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
     }
     // The row list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
 }
