@@ -1631,6 +1631,41 @@
     </message>
 </context>
 <context>
+    <name>Gendbc</name>
+    <message>
+        <source>注   意</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>執行本功能,系統必需於專用狀況下,</source>
+        <translation>run the function,need for Exclusive</translation>
+    </message>
+    <message>
+        <source>請確認無使用者,進入本系統,否則會</source>
+        <translation>please check no user enter the system</translation>
+    </message>
+    <message>
+        <source>造成資料遺失,產生系統程式錯誤.</source>
+        <translation>Cause loss of data,result system errors</translation>
+    </message>
+    <message>
+        <source>暫存目錄</source>
+        <translation>Temp path</translation>
+    </message>
+    <message>
+        <source>執行維護</source>
+        <translation>Maintain</translation>
+    </message>
+    <message>
+        <source>結構更新</source>
+        <translation>Data update</translation>
+    </message>
+    <message>
+        <source>離     開</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>GroupPrintScreen</name>
     <message>
         <source>任務編組資料列印視窗</source>
@@ -5961,38 +5996,6 @@
 </context>
 <context>
     <name>deruriro::framework::Gendbc</name>
-    <message>
-        <source>注   意</source>
-        <translation>NOTE</translation>
-    </message>
-    <message>
-        <source>執行本功能,系統必需於專用狀況下,</source>
-        <translation>run the function,need for Exclusive</translation>
-    </message>
-    <message>
-        <source>請確認無使用者,進入本系統,否則會</source>
-        <translation>please check no user enter the system</translation>
-    </message>
-    <message>
-        <source>造成資料遺失,產生系統程式錯誤.</source>
-        <translation>Cause loss of data,result system errors</translation>
-    </message>
-    <message>
-        <source>暫存目錄</source>
-        <translation>Temp path</translation>
-    </message>
-    <message>
-        <source>執行維護</source>
-        <translation>Maintain</translation>
-    </message>
-    <message>
-        <source>結構更新</source>
-        <translation>Data update</translation>
-    </message>
-    <message>
-        <source>離     開</source>
-        <translation>Quit</translation>
-    </message>
     <message>
         <source>資料表 %1 無法處理:%2</source>
         <translation>The table %1 cannot be processed: %2</translation>
