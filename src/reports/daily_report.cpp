@@ -125,11 +125,10 @@ std::vector<DailyReportRow> dailyReportFrame(const DailyReportRecords& records, 
 
     // The one read of the lines: the recorded punches keep those of the department range, the
     // merged values those of employees who punch the clock as well.
-    std::vector<const PeriodLine*> lines, punched, merged;
+    std::vector<const PeriodLine*> punched, merged;
     for (const PeriodLine& line : records.dayLines) {
         if (!sales.holds(line.salesno) || !inPeriod(line.datadate))
             continue;
-        lines.push_back(&line);
         if (!departments.holds(line.deptno))
             continue;
         punched.push_back(&line);
