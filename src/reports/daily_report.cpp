@@ -7,6 +7,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 #include "punches/attendance_store.h"
+#include "reports/outside_work_times.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -363,24 +364,7 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
         row.oostime = row.sttime;
         if (!row.osttime.isEmpty() && (row.sttime.isEmpty() || row.osttime < row.sttime))
             row.sttime = row.osttime;
-        // The time the import writes for a missing out-punch is never lengthened.
-        const QString placeholder = timeOf(options.incompleteOutTime);
-        const bool placeholderOut = !placeholder.isEmpty() && row.endtime == placeholder;
-        if (!placeholderOut && !row.oendtime.isEmpty()) {
-            const QString& cut = row.lasttime;
-            const QString& outsideEnd = row.oendtime;
-            if (outsideEnd > cut && row.endtime > cut) {
-                if (outsideEnd > row.endtime)
-                    row.endtime = outsideEnd;
-            } else if (outsideEnd <= cut && row.endtime < cut) {
-                if (outsideEnd > row.endtime)
-                    row.endtime = outsideEnd;
-            } else if (outsideEnd < cut && row.endtime > cut) {
-                row.endtime = outsideEnd;
-            } else if (row.endtime.isEmpty()) {
-                row.endtime = outsideEnd;
-            }
-        }
+        row.endtime = outTimeWithOutside(row.endtime, row.oendtime, row.lasttime, timeOf(options.incompleteOutTime));
 
         // Worked hours, first status words, late, early and absence.
         const shifts::DayTimes times{row.wsttime, row.wendtime, {}, {}};
