@@ -2,6 +2,9 @@
 
 #include "reports/daily_report_print.h"
 #include "reports/screens/daily_report_screen.h"
+#include "reports/screens/employee_attendance_screen.h"
+#include "reports/screens/month_crosstab_screen.h"
+#include "reports/screens/overtime_report_screen.h"
 
 namespace deruriro::reports {
 
@@ -12,6 +15,18 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
                   [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
                       return new DailyReportScreen(h);
                   });
+    catalogue.add(QString::fromLatin1(kEmployeeAttendanceScreen),
+                  [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                      return new EmployeeAttendanceScreen(h);
+                  });
+    catalogue.addModal(QString::fromLatin1(kMonthCrossTabScreen),
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new MonthCrossTabScreen(h);
+                       });
+    catalogue.addModal(QString::fromLatin1(kOvertimeReportScreen),
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new OvertimeReportScreen(h);
+                       });
 }
 
 } // namespace deruriro::reports
