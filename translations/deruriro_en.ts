@@ -832,6 +832,29 @@
     </message>
 </context>
 <context>
+    <name>EmployeeAttendanceScreen</name>
+    <message>
+        <source>人員出勤記錄列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假換算時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(按F4中斷列印)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmployeeListScreen</name>
     <message>
         <source>員工基本資料表列印</source>
@@ -1789,6 +1812,41 @@
     </message>
 </context>
 <context>
+    <name>MonthCrossTabScreen</name>
+    <message>
+        <source>月份出勤明細表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤年月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>類別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上半月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下半月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤期間 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NodeSearchScreen</name>
     <message>
         <source>部門組織結構查詢</source>
@@ -1900,6 +1958,37 @@
     </message>
     <message>
         <source>從:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvertimeReportScreen</name>
+    <message>
+        <source>人員加班記錄列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列印方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6739,6 +6828,13 @@
     </message>
 </context>
 <context>
+    <name>deruriro::reports::MonthCrossTabScreen</name>
+    <message>
+        <source>出勤年月不正確,請確認!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::schedules::BulkFillWindow</name>
     <message>
         <source>至</source>
@@ -9131,6 +9227,74 @@
     </message>
     <message>
         <source>此範圍無任何資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::employee_attendance</name>
+    <message>
+        <source>天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上班遲到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>曠職</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下班早退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遲到早退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷卡異常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>當日缺勤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公休</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::employee_attendance_print</name>
+    <message>
+        <source>無此出勤資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::month_crosstab</name>
+    <message>
+        <source>天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::overtime_report</name>
+    <message>
+        <source>平時加班</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假日加班</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此期間資料!!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

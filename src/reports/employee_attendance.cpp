@@ -23,11 +23,6 @@ constexpr int kStatusWidth = 10; // cardnote C(10)
 constexpr int kTypeWidth = 10;   // a leave type is matched on its first ten bytes
 constexpr double kHoursPerDay = 8; // the hours box converts at a fixed eight hours
 
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("reports::employee_attendance", source);
-}
-
 bool isBlankTime(const QString& time)
 {
     return time.isEmpty() || time.front() == QChar(0) || text::trimBlanks(time).isEmpty();
@@ -162,7 +157,7 @@ EmployeeAttendance EmployeeAttendanceEvaluator::evaluate(const QString& number) 
     // A figure in ten characters (leading blanks kept) and its unit: days, or hours at eight a day.
     const auto amount = [&](double days) {
         return inHours ? core::writeNumber(days * kHoursPerDay, 10, o.hourDecimals) + u'H'
-                       : core::writeNumber(days, 10, o.dayDecimals) + tr("天");
+                       : core::writeNumber(days, 10, o.dayDecimals) + QCoreApplication::translate("reports::employee_attendance", "天");
     };
 
     // The lines: the last of a day wins; every line's overtime goes to its tiers.
@@ -211,7 +206,7 @@ EmployeeAttendance EmployeeAttendanceEvaluator::evaluate(const QString& number) 
 
     for (const punches::OutsideLine* line : d.outside.value(salesno)) {
         EmployeeDayRow& row = rowOf(line->outdate);
-        row.restnote = text::cutToWidth(tr("外出") + amount(line->srday), kNoteWidth);
+        row.restnote = text::cutToWidth(QCoreApplication::translate("reports::employee_attendance", "外出") + amount(line->srday), kNoteWidth);
         row.worktype = text::trimRight(line->worktype);
         row.osrday = line->srday;
         row.osttime = timeOf(line->sttime);
@@ -259,20 +254,20 @@ EmployeeAttendance EmployeeAttendanceEvaluator::evaluate(const QString& number) 
 
         if (!restDay) {
             if (row.lateno > 0 && row.leftno == 0 && row.dother <= 0)
-                row.cardnote = tr("上班遲到") + core::writeNumber(row.lateno, 5, 2);
+                row.cardnote = QCoreApplication::translate("reports::employee_attendance", "上班遲到") + core::writeNumber(row.lateno, 5, 2);
             else if (row.dother > 0)
-                row.cardnote = tr("曠職") + core::writeNumber(row.dother, 5, 2);
+                row.cardnote = QCoreApplication::translate("reports::employee_attendance", "曠職") + core::writeNumber(row.dother, 5, 2);
             else if (row.lateno == 0 && row.leftno > 0)
-                row.cardnote = tr("下班早退");
+                row.cardnote = QCoreApplication::translate("reports::employee_attendance", "下班早退");
             else if (row.lateno > 0 && row.leftno > 0)
-                row.cardnote = tr("遲到早退");
+                row.cardnote = QCoreApplication::translate("reports::employee_attendance", "遲到早退");
         }
     }
 
     // The schedule test.
     const auto punchTest = [](EmployeeDayRow& row) {
         if (row.sttime.isEmpty() != row.endtime.isEmpty()) {
-            row.cardnote = tr("刷卡異常");
+            row.cardnote = QCoreApplication::translate("reports::employee_attendance", "刷卡異常");
             return false;
         }
         return row.sttime.isEmpty() && text::trimBlanks(row.restnote).isEmpty();
@@ -281,22 +276,22 @@ EmployeeAttendance EmployeeAttendanceEvaluator::evaluate(const QString& number) 
         for (const shifts::ScheduleRow* r : d.scheduled.value(salesno)) {
             EmployeeDayRow& row = rowOf(r->datadate);
             if (punchTest(row)) {
-                row.cardnote = tr("當日缺勤");
+                row.cardnote = QCoreApplication::translate("reports::employee_attendance", "當日缺勤");
                 row.worktype = text::trimRight(r->worktype);
             }
         }
     } else {
         for (EmployeeDayRow& row : a.days) {
             if (row.holdchk != 0)
-                row.worktype = tr("公休");
+                row.worktype = QCoreApplication::translate("reports::employee_attendance", "公休");
             else if (punchTest(row))
-                row.cardnote = tr("當日缺勤");
+                row.cardnote = QCoreApplication::translate("reports::employee_attendance", "當日缺勤");
         }
     }
     for (EmployeeDayRow& row : a.days) {
         if (!row.sttime.isEmpty() && !row.endtime.isEmpty() && row.holdchk != 1)
             ++a.daysAttended;
-        if (row.cardnote == tr("當日缺勤") && calendar.isCalendarRestDay(row.datadate, row.worktype))
+        if (row.cardnote == QCoreApplication::translate("reports::employee_attendance", "當日缺勤") && calendar.isCalendarRestDay(row.datadate, row.worktype))
             row.cardnote.clear();
         row.cardnote = text::cutToWidth(row.cardnote, kStatusWidth);
     }
