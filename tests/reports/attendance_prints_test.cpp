@@ -42,6 +42,7 @@ TEST_F(AttendancePrintsTest, TheRecordIsOneOutputPerEmployeeUntilTheStopSaysSo)
     EXPECT_EQ(second.number("lnTHot3"), 1);
     EXPECT_EQ(second.number("lnTcont"), 1);
     EXPECT_EQ(second.rows[3].at(u"cardnote"_qs).toText(), u"上班遲到15"_qs);
+    EXPECT_EQ(screens.windowPages, (std::vector<int>{1, 1}));
     EXPECT_TRUE(workTables().isEmpty());
 
     // Without a stop every employee prints; a page range applies to each by itself.
@@ -113,6 +114,7 @@ TEST_F(AttendancePrintsTest, TheOvertimeReportByDateOrByDepartment)
     EXPECT_EQ(screens.outputs[1].column("deptno"), "D1,D1,D2");
     EXPECT_EQ(screens.outputs[1].column("salesname"), u"員工E01,員工E01,"_qs);
     EXPECT_EQ(screens.outputs[0].number("nOt3max"), 7);
+    EXPECT_EQ(screens.windowPages, (std::vector<int>{1, 1})); // both layouts render
 
     overtime.from = day(20);
     overtime.to = day(1);
@@ -137,6 +139,7 @@ TEST_F(AttendancePrintsTest, TheCrossTabIsOutputEvenEmpty)
     EXPECT_EQ(screens.outputs[1].column("date18"), u"A,,,A"_qs);
     EXPECT_EQ(screens.outputs[1].text("cMonth"), "3");
     EXPECT_EQ(screens.outputs[1].number("nEday"), 31);
+    EXPECT_EQ(screens.windowPages, (std::vector<int>{1, 1}));
     EXPECT_TRUE(messages.boxTexts().isEmpty());
     EXPECT_TRUE(workTables().isEmpty());
 }

@@ -281,20 +281,30 @@ TEST_F(AttendanceScreensTest, TheMenuOpensTheRecordModelessAndTheOthersModal)
 }
 
 // Not a check: with DERURIRO_SCREENSHOTS naming a folder, the windows are drawn there in both
-// languages.
+// languages, and each report is printed there as PDF over a few days of lines.
 TEST_F(AttendanceScreensTest, Screenshots)
 {
     const QString folderName = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
     if (folderName.isEmpty())
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    put("VK", "DAYITEM",
+        {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate", "sttime", "endtime", "addno", "holdchk"},
+        {{C("D00001"), N(2), C("E1"), C("D10"), C("A"), D(QDate(2026, 11, 4)), C("0815"), C("1930"), N(2.5), N(0)},
+         {C("D00001"), N(3), C("E1"), C("D10"), C("A"), D(QDate(2026, 11, 7)), C("0900"), C("1500"), N(6), N(1)},
+         {C("D00001"), N(4), C("E2"), C("D20"), C("A"), D(QDate(2026, 11, 3)), C("0800"), C("1600"), N(0), N(0)},
+         {C("D00001"), N(5), C("E2"), C("D20"), C("A"), D(QDate(2026, 11, 5)), C("0800"), C(""), N(0), N(0)}});
+    put("VK", "SRITEM", {"srno", "salesno", "line_no", "tradedate", "worktype", "sttime", "endtime", "srday", "srtype"},
+        {{C("L00001"), C("E1"), N(1), D(QDate(2026, 11, 10)), C("A"), C("0800"), C("1200"), N(0.5), C(u"事假"_qs)}});
     for (const bool english : {false, true}) {
         setEnglish(english);
-        const QString suffix = english ? u"_en.png"_qs : u"_zh.png"_qs;
+        const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
         framework::StdScreen* screens[] = {openFromMenu<EmployeeAttendanceScreen>(2), openFromMenu<MonthCrossTabScreen>(3),
                                            openFromMenu<OvertimeReportScreen>(4)};
         for (framework::StdScreen* s : screens) {
             QTest::qWait(150);
-            s->window()->grab().save(QDir(folderName).filePath(s->objectName() + suffix));
+            s->window()->grab().save(QDir(folderName).filePath(s->objectName() + suffix + u".png"_qs));
+            road->printer().setOutputFileName(QDir(folderName).filePath(s->objectName() + suffix + u".pdf"_qs));
+            press(*static_cast<output::ReportScreen*>(s), ReportButton::Print);
             close(s);
         }
     }
