@@ -49,8 +49,8 @@ std::vector<db::FieldDef> employeeDayFields()
             n("dother", 10, 2), c("restnote", 20), n("addno", 6, 3), n("lateno", 4, 0), n("leftno", 4, 0),
             n("holdchk", 1, 0), n("srday", 10, 5), n("osrday", 10, 5), c("osttime", 8), c("oendtime", 8),
             c("ssttime", 8), c("sendtime", 8),
-            // Worked hours of a rest day across a long stay pass 99.99 only by a broken clock line;
-            // wide enough that the row is never refused by its field.
+            // Wide enough for the negative hours of a noon rest longer than the day, so no row is
+            // refused by its field.
             n("tottime", 6, 2), n("tcont", 1, 0), n("holdchk2", 1, 0)};
 }
 

@@ -68,6 +68,7 @@ struct EmployeeAttendance {
     QString leaveSummary;                // lcSdayrem
 };
 
+// Indexes the records once for a run of many employees; the records outlive it.
 class EmployeeAttendanceEvaluator {
 public:
     EmployeeAttendanceEvaluator(const DailyReportRecords& records, EmployeeAttendanceRequest request,
