@@ -2,7 +2,10 @@
 
 #include "reports/daily_report_print.h"
 #include "reports/screens/daily_report_screen.h"
+#include "reports/screens/employee_attendance_screen.h"
 #include "reports/screens/flexible_report_screen.h"
+#include "reports/screens/month_crosstab_screen.h"
+#include "reports/screens/overtime_report_screen.h"
 
 namespace deruriro::reports {
 
@@ -16,6 +19,18 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
     catalogue.addModal(QString::fromLatin1(kFlexibleReportScreen),
                        [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
                            return new FlexibleReportScreen(h);
+                       });
+    catalogue.add(QString::fromLatin1(kEmployeeAttendanceScreen),
+                  [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                      return new EmployeeAttendanceScreen(h);
+                  });
+    catalogue.addModal(QString::fromLatin1(kMonthCrossTabScreen),
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new MonthCrossTabScreen(h);
+                       });
+    catalogue.addModal(QString::fromLatin1(kOvertimeReportScreen),
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new OvertimeReportScreen(h);
                        });
 }
 
