@@ -2,6 +2,9 @@
 
 #include "reports/daily_report_print.h"
 #include "reports/screens/daily_report_screen.h"
+#include "reports/screens/day_list_screen.h"
+#include "reports/screens/period_listing_screen.h"
+#include "reports/screens/shift_change_screen.h"
 
 namespace deruriro::reports {
 
@@ -12,6 +15,11 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
                   [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
                       return new DailyReportScreen(h);
                   });
+    catalogue.addModal(u"pdsrest"_qs, [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* { return new PeriodListingScreen(h, ListingKind::Leave); });
+    catalogue.addModal(u"pdouts"_qs, [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* { return new PeriodListingScreen(h, ListingKind::Outside); });
+    catalogue.addModal(u"pddi"_qs, [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* { return new ShiftChangeScreen(h); });
+    catalogue.addModal(u"pdayio"_qs, [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* { return new DayListScreen(h, DayListKind::Work); });
+    catalogue.addModal(u"pdayios"_qs, [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* { return new DayListScreen(h, DayListKind::Status); });
 }
 
 } // namespace deruriro::reports
