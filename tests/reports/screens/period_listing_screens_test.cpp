@@ -33,6 +33,8 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <functional>
+
 namespace deruriro::reports {
 namespace {
 
@@ -279,14 +281,15 @@ TEST_F(ListingScreenTest, Screenshots)
     for (const bool english : {false, true}) {
         setEnglish(english);
         const QString lang = english ? u"_en"_qs : u"_zh"_qs;
-        const std::pair<framework::StdScreen*, QString> screens[] = {
-            {openFromMenu(new PeriodListingScreen(host, ListingKind::Leave), framework::MenuPosition{2, 6}), u"pdsrest"_qs},
-            {openFromMenu(new PeriodListingScreen(host, ListingKind::Outside), framework::MenuPosition{2, 7}), u"pdouts"_qs},
-            {openFromMenu(new ShiftChangeScreen(host), framework::MenuPosition{2, 8}), u"pddi"_qs},
-            {openFromMenu(new DayListScreen(host, DayListKind::Work), framework::MenuPosition{5, 5}), u"pdayio"_qs},
-            {openFromMenu(new DayListScreen(host, DayListKind::Status), framework::MenuPosition{5, 6}), u"pdayios"_qs},
+        const std::pair<std::function<framework::StdScreen*()>, QString> screens[] = {
+            {[this] { return openFromMenu(new PeriodListingScreen(host, ListingKind::Leave), framework::MenuPosition{2, 6}); }, u"pdsrest"_qs},
+            {[this] { return openFromMenu(new PeriodListingScreen(host, ListingKind::Outside), framework::MenuPosition{2, 7}); }, u"pdouts"_qs},
+            {[this] { return openFromMenu(new ShiftChangeScreen(host), framework::MenuPosition{2, 8}); }, u"pddi"_qs},
+            {[this] { return openFromMenu(new DayListScreen(host, DayListKind::Work), framework::MenuPosition{5, 5}); }, u"pdayio"_qs},
+            {[this] { return openFromMenu(new DayListScreen(host, DayListKind::Status), framework::MenuPosition{5, 6}); }, u"pdayios"_qs},
         };
-        for (const auto& [s, name] : screens) {
+        for (const auto& [open, name] : screens) {
+            framework::StdScreen* s = open();
             QTest::qWait(100);
             s->window()->grab().save(QDir(folderName).filePath(name + lang + u".png"_qs));
             close(s);
