@@ -46,7 +46,7 @@ protected:
     int lines = 0;
 };
 
-TEST_F(DayListTest, TheFirstPunchOfTheWindowAgainstTheStartAndGrace)
+TEST_P(DayListTest, TheFirstPunchOfTheWindowAgainstTheStartAndGrace)
 {
     const struct {
         const char* salesno;
@@ -85,7 +85,7 @@ TEST_F(DayListTest, TheFirstPunchOfTheWindowAgainstTheStartAndGrace)
     EXPECT_EQ(t.column(u"datadate").first(), "20240304");
 }
 
-TEST_F(DayListTest, WhomTheStatusListsByShiftMode)
+TEST_P(DayListTest, WhomTheStatusListsByShiftMode)
 {
     employee("E01", "D1");
     employee("E02", "D2");
@@ -115,7 +115,7 @@ TEST_F(DayListTest, WhomTheStatusListsByShiftMode)
     EXPECT_EQ(col(t, "srno"), u"缺  勤,遲  到,遲  到"_qs); // E01's night shift: 09:00 before its cut-off
 }
 
-TEST_F(DayListTest, TheDaysOwnStartUnderTimesFromTheScheduleInEitherMode)
+TEST_P(DayListTest, TheDaysOwnStartUnderTimesFromTheScheduleInEitherMode)
 {
     employee("E01", "D1");
     scheduled("E01", "A", day(1), "D1", u"0700"_qs);
@@ -127,7 +127,7 @@ TEST_F(DayListTest, TheDaysOwnStartUnderTimesFromTheScheduleInEitherMode)
     EXPECT_EQ(col(status(true), "srno"), u""_qs);
 }
 
-TEST_F(DayListTest, TheAtWorkListSumsTheCalendarYearsLeaveByType)
+TEST_P(DayListTest, TheAtWorkListSumsTheCalendarYearsLeaveByType)
 {
     employee("E01", "D2"); // moved from D1 after the import
     employee("E02", "D1", false);
@@ -163,7 +163,7 @@ TEST_F(DayListTest, TheAtWorkListSumsTheCalendarYearsLeaveByType)
         EXPECT_EQ(dayWorkLayout(l.mode, l.mark), QString::fromLatin1(l.layout));
 }
 
-TEST_F(DayListTest, TheRunsSayABlankDayAndNothingToListAndOutputOtherwise)
+TEST_P(DayListTest, TheRunsSayABlankDayAndNothingToListAndOutputOtherwise)
 {
     employee("E01", "D1");
     request.day = QDate();
@@ -188,5 +188,6 @@ TEST_F(DayListTest, TheRunsSayABlankDayAndNothingToListAndOutputOtherwise)
     EXPECT_TRUE(workTables().isEmpty()) << workTables().join(u' ').toStdString();
 }
 
+DERURIRO_ON_EVERY_ENGINE(DayListTest);
 } // namespace
 } // namespace deruriro::reports

@@ -1,8 +1,9 @@
-// A company on disk for the listings' runs: VK and RZ with every table, two departments, the
-// shipped layouts of the listings in rpt/, the output road's fakes, and builders of rows.
+// A company for the listings' runs, on each engine: VK and RZ with every table, two departments,
+// the shipped layouts of the listings in rpt/, the output road's fakes, and builders of rows.
 #pragma once
 #include "core/mark_catalogue.h"
 #include "output/output_fixture.h"
+#include "punches/store_fixture.h"
 #include "reports/period_listings.h"
 #include "schema/schema_parser.h"
 
@@ -21,7 +22,7 @@ inline void require(const db::Status& s)
         throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
 }
 
-class ListingFixture : public ::testing::Test {
+class ListingFixture : public ::testing::TestWithParam<deruriro::testing::TestEngine> {
 protected:
     ListingFixture()
     {
@@ -31,13 +32,6 @@ protected:
              QDir(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS))
                  .entryList({u"rpdsrest*.json"_qs, u"rpdouts*.json"_qs, u"rpdayio*.json"_qs, u"rpddi.json"_qs}))
             QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/") + name, folder.file(u"rpt/"_qs + name));
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            require(db->attach(*def, folder.file(def->name + u".db"_qs)));
-        auto tx = db->begin();
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            for (const db::TableDef& t : def->tables)
-                require(db->createTable(def->name, t));
-        require(tx->commit());
         put("RZ", "DEPT", {"deptno", "deptname"}, {{C("D1"), C(u"業務部"_qs)}, {C("D2"), C(u"管理部"_qs)}});
     }
 
@@ -85,7 +79,8 @@ protected:
     core::Settings settings;
     core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
     core::Environment environment{folder.path(), clock};
-    std::unique_ptr<db::Database> db = std::move(db::Database::openSqlite({folder.path()})).value();
+    deruriro::testing::TestData data{GetParam()};
+    std::unique_ptr<db::Database> db = punches::testing::buildContainers(data);
     core::ScriptedMessages messages;
     core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
     core::TempNames tempNames{folder.path()};

@@ -22,7 +22,7 @@ protected:
     ListingRequest request;
 };
 
-TEST_F(PeriodListingTest, ListsEveryLineUnderThePresentDepartmentWithDistinctHeads)
+TEST_P(PeriodListingTest, ListsEveryLineUnderThePresentDepartmentWithDistinctHeads)
 {
     employee("E01", "D2"); // moved from D1, where the documents were written
     employee("E02", "D1");
@@ -52,7 +52,7 @@ TEST_F(PeriodListingTest, ListsEveryLineUnderThePresentDepartmentWithDistinctHea
     EXPECT_EQ(column(build(), "srno"), "L1,L2,L3");
 }
 
-TEST_F(PeriodListingTest, TheTypedTypeSelectsThatTypeExactly)
+TEST_P(PeriodListingTest, TheTypedTypeSelectsThatTypeExactly)
 {
     employee("E01", "D1");
     leave("L1", "E01", day(3), u"特休"_qs);
@@ -76,7 +76,7 @@ TEST_F(PeriodListingTest, TheTypedTypeSelectsThatTypeExactly)
     }
 }
 
-TEST_F(PeriodListingTest, TaskGroupsCopyTheLinePerMembershipAndCountBeforeTheRange)
+TEST_P(PeriodListingTest, TaskGroupsCopyTheLinePerMembershipAndCountBeforeTheRange)
 {
     employee("E01", "D1");
     employee("E02", "D1");
@@ -111,7 +111,7 @@ TEST_F(PeriodListingTest, TaskGroupsCopyTheLinePerMembershipAndCountBeforeTheRan
     EXPECT_EQ(column(t, "dpeople"), "2,2,2,2");
 }
 
-TEST_F(PeriodListingTest, TheOutsideListTakesTheScheduledShiftOfTheDay)
+TEST_P(PeriodListingTest, TheOutsideListTakesTheScheduledShiftOfTheDay)
 {
     employee("E01", "D1");
     put("VK", "OUTSITEM", {"outsno", "line_no", "salesno", "outdate", "worktype", "srday", "sender", "chkdate"},
@@ -138,7 +138,7 @@ TEST_F(PeriodListingTest, TheOutsideListTakesTheScheduledShiftOfTheDay)
     EXPECT_EQ(t->fields.front().name, "outsno");
 }
 
-TEST_F(PeriodListingTest, EveryPrintModeOutputsItsLayoutAnEmptySelectionToo)
+TEST_P(PeriodListingTest, EveryPrintModeOutputsItsLayoutAnEmptySelectionToo)
 {
     employee("E01", "D1");
     leave("L1", "E01", day(4));
@@ -155,6 +155,9 @@ TEST_F(PeriodListingTest, EveryPrintModeOutputsItsLayoutAnEmptySelectionToo)
     EXPECT_EQ(screens.windowPages, (std::vector<int>{1, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(workTables().isEmpty()) << workTables().join(u' ').toStdString();
 }
+
+DERURIRO_ON_EVERY_ENGINE(PeriodListingTest);
+DERURIRO_POSTGRESQL_RUNS_NOTE()
 
 } // namespace
 } // namespace deruriro::reports

@@ -29,7 +29,7 @@ protected:
     ShiftChangeRequest request;
 };
 
-TEST_F(ShiftChangeListTest, ListsTheLinesInStoredOrderWithThePresentDepartmentAndNewTimes)
+TEST_P(ShiftChangeListTest, ListsTheLinesInStoredOrderWithThePresentDepartmentAndNewTimes)
 {
     employee("E02", "D2"); // the change was made while in D1
     employee("E01", "D1");
@@ -49,7 +49,7 @@ TEST_F(ShiftChangeListTest, ListsTheLinesInStoredOrderWithThePresentDepartmentAn
     EXPECT_EQ(col("dino"), "");
 }
 
-TEST_F(ShiftChangeListTest, NothingListedIsSaidAndNotOutput)
+TEST_P(ShiftChangeListTest, NothingListedIsSaidAndNotOutput)
 {
     require(printShiftChangeList(context, request, {output::kPreviewWindow, 0, 0, {}}));
     EXPECT_EQ(messages.boxTexts(), (QStringList{u"無任何調班異動資料"_qs}));
@@ -61,5 +61,6 @@ TEST_F(ShiftChangeListTest, NothingListedIsSaidAndNotOutput)
     EXPECT_TRUE(workTables().isEmpty());
 }
 
+DERURIRO_ON_EVERY_ENGINE(ShiftChangeListTest);
 } // namespace
 } // namespace deruriro::reports
