@@ -32,6 +32,7 @@ TEST_P(PeriodListingTest, ListsEveryLineUnderThePresentDepartmentWithDistinctHea
     leave("L4", "E02", day(4));
     leave("L5", "E99", day(4)); // nobody of that number: no department
     leave("L6", "E02", day(1, 4)); // after the period
+    put("VK", "SREST", {"srno", "salesno", "chkmk"}, {{C("L1"), C("E01"), N(0)}}); // not yet approved
     request.mode = ListingMode::ByDepartment;
     ListingTable t = build();
     EXPECT_EQ(column(t, "srno"), "L4,L1,L2,L3");
