@@ -546,6 +546,41 @@
     </message>
 </context>
 <context>
+    <name>DayListScreen</name>
+    <message>
+        <source>當日出勤狀況表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日        期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列印方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明：此報表資料來源為刷卡記錄管理系統，主要目的在於顯示當日有無刷卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DayWindow</name>
     <message>
         <source>上班時間</source>
@@ -2378,6 +2413,65 @@
     </message>
 </context>
 <context>
+    <name>PeriodListingScreen</name>
+    <message>
+        <source>期間請假明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組單號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排序方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期+人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員+日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假        別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(空白表示全部)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列印方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依編組列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeriodReportScreen</name>
     <message>
         <source>期間人員排班明細列印</source>
@@ -2738,6 +2832,29 @@
     <message>
         <source>說      明</source>
         <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>ShiftChangeScreen</name>
+    <message>
+        <source>期間班別異動明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部        門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(空白表示全部)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9304,6 +9421,25 @@
     </message>
 </context>
 <context>
+    <name>reports::day_lists</name>
+    <message>
+        <source>日期不可為空白!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此日期資料!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此期間資料!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每日到工人員一覽表</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reports::employee_attendance</name>
     <message>
         <source>天</source>
@@ -9414,6 +9550,32 @@
     </message>
     <message>
         <source>無此期間資料!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::period_listings</name>
+    <message>
+        <source>期間請假明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>期間外出明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::shift_change_list</name>
+    <message>
+        <source>無任何調班異動資料</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
