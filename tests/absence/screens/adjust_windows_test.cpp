@@ -12,6 +12,7 @@
 #include "framework/screens/screen_scripts.h"
 #include "framework/screens/text_editor.h"
 #include "output/screens/report_screen.h"
+#include "support/english_texts.h"
 #include "support/when_shown.h"
 
 #include <QCheckBox>
@@ -197,6 +198,29 @@ TEST_F(AdjustWindowsTest, TheOutsideWorkPrintsExportEntryNamesItsProgramUntilThe
     EXPECT_EQ(edited, QStringList{"程式編輯 - prg/ex_poutside.js"});
     EXPECT_EQ(messages.boxTexts(), QStringList{"請按確定鈕開始編譯程式!"});
     EXPECT_EQ(windows, (QStringList{"調整處理視窗", "調整處理視窗"}));
+}
+
+TEST_F(AdjustWindowsTest, Screenshots)
+{
+    const QString shots = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    for (const bool english : {false, true}) {
+        deruriro::testing::setEnglishMark(settings, english);
+        const deruriro::testing::EnglishTexts language(english);
+        for (const char* screen : {"dayin", "srest", "outside", "tpcard", "ditran", "pdtpcard", "poutside"}) {
+            const QString name = QString::fromLatin1(screen);
+            const QStringList arguments = name.startsWith(u'p') ? QStringList{name} : QStringList{};
+            QTimer::singleShot(0, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                ASSERT_TRUE(dialog);
+                QTest::qWait(150);
+                dialog->grab().save(QDir(shots).filePath(u"scr_%1_%2.png"_qs.arg(name, english ? u"en"_qs : u"zh"_qs)));
+                dialog->findChild<AdjustWindow*>()->closeButton()->click();
+            });
+            ASSERT_TRUE(catalogue.execDialog(host, u"Scr_"_qs + name, arguments, &area));
+        }
+    }
 }
 
 } // namespace
