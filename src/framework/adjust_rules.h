@@ -1,7 +1,7 @@
 // The adjustment windows `scr_<screen>` through which a site adapts a screen without a new release:
 // edit the layout a report prints, edit the screen's start program, edit a report's export program,
 // edit one of the screen's own programs (the attendance screen's line programs).
-// Every window is one design; its members differ only in caption, entries and layout, so each
+// Every window is one design; its members differ only in caption, entries and layouts, so each
 // subsystem lists its members as data. A member names only files of its own under prg/ and rpt/:
 // no path ever comes from what a person types.
 #pragma once
