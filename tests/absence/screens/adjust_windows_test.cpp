@@ -4,7 +4,7 @@
 // program-adjust buttons open theirs: the temporary-card report's edits the layout its box picks,
 // and the outside-work print's export entry names its program until there is one.
 #include "absence/screens/outside_print_screen.h"
-#include "absence/screens/temporary_card_windows.h"
+#include "absence/screens/card_report_screen.h"
 #include "app/screens/sample_company.h"
 #include "framework/screens/adjust_window.h"
 #include "framework/screens/record_screen.h"
