@@ -5377,10 +5377,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1(%2),不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>程式%1編寫錯誤,請修正</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7678,14 +7674,6 @@
 <context>
     <name>framework::adjust_rules</name>
     <message>
-        <source>匯出檔(%1),不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>欄位名稱調整檔(%1),不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>請按確定鈕開始編譯程式!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7694,6 +7682,18 @@
 %1</source>
         <translation>The program does not compile:
 %1</translation>
+    </message>
+    <message>
+        <source>%1(%2),不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯出檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>欄位名稱調整檔</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
