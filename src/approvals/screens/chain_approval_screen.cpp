@@ -215,6 +215,8 @@ void ChainApprovalScreen::setUpGrid()
     cells->setColumnWidth(layout.nameColumn - 1, c * 12);
     if (layout.reasonColumn)
         cells->setColumnWidth(layout.reasonColumn - 1, c * 24);
+    cells->setColumnWidth(int(layout.sources.size()) - 1, c * 30); // the address, last
+
 }
 
 void ChainApprovalScreen::loadList()
