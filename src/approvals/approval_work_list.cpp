@@ -14,14 +14,13 @@ const QString kAttendance = u"VK"_qs;
 struct LineSource {
     QString table;
     QString key;
-    QString workTable;
 };
 
 LineSource linesOf(DocumentKind kind)
 {
     if (kind == DocumentKind::OutsideWork)
-        return {u"OUTSITEM"_qs, u"outsno"_qs, u"showout_lines"_qs};
-    return {u"SRITEM"_qs, u"srno"_qs, u"showrest_lines"_qs};
+        return {u"OUTSITEM"_qs, u"outsno"_qs};
+    return {u"SRITEM"_qs, u"srno"_qs};
 }
 
 } // namespace
@@ -46,17 +45,16 @@ db::Status setEveryTick(db::RowSet& workList, bool ticked)
     return {};
 }
 
-db::Result<db::RowSet*> openDocumentLines(db::DataSession& session, DocumentKind kind, const db::Value& number)
+db::Status fillDocumentLines(db::Database& db, const QString& table, DocumentKind kind, const db::Value& number)
 {
     const LineSource source = linesOf(kind);
-    db::Database& db = session.database();
     const db::TableDef* lines = db.table(kAttendance, source.table);
     if (!lines)
         return db::Error{db::ErrorKind::Definition,
                          QCoreApplication::translate("approvals::approval_work_list", "找不到檔案(%1)").arg(source.table),
                          source.table};
     db::Rows rows = db::Select(db, kAttendance, source.table).equals(source.key, number).orderBy(u"line_no"_qs).rows();
-    return personnel::makeWorkTable(session, db::TableDef{source.workTable, lines->fields, {}},
+    return personnel::fillWorkTable(db, db::TableDef{table, lines->fields, {}},
                                     [&](db::RowInserter& insert, db::Transaction& tx) -> db::Status {
                                         for (const db::Row& row : rows)
                                             if (const db::Result<qint64> r = insert.insert(tx, row.values()); !r)

@@ -15,10 +15,10 @@ bool holdsEarlierLoad(const KindDescriptor& kind, const db::RowSet& workList);
 // "全選" (1) and "全不選" (0): the tick `chkmk` of every row; the list keeps its current row.
 db::Status setEveryTick(db::RowSet& workList, bool ticked);
 
-// The lines of leave document or outside-work document `number` (SRITEM, OUTSITEM), every field,
-// by `line_no`, as a work table opened in `session`; none for a number nothing is stored under.
-// Overtime has no line viewer: its detail is the application itself.
-db::Result<db::RowSet*> openDocumentLines(db::DataSession& session, DocumentKind kind, const db::Value& number);
+// Writes the lines of leave document or outside-work document `number` (SRITEM, OUTSITEM), every
+// field, by `line_no`, into the new work table `table`; no row for a number nothing is stored
+// under. Overtime has no line viewer: its detail is the application itself.
+db::Status fillDocumentLines(db::Database& db, const QString& table, DocumentKind kind, const db::Value& number);
 
 // The department the employee belongs to now (the outside-work document has none of its own),
 // without trailing blanks; blank when he is not on file.

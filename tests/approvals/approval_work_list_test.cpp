@@ -4,6 +4,7 @@
 #include "approvals_fixture.h"
 
 #include "approvals/approval_work_list.h"
+#include "core/work_table.h"
 
 namespace deruriro::approvals::testing {
 namespace {
@@ -50,7 +51,9 @@ TEST_P(ApprovalWorkListTest, AViewerShowsTheDocumentsLinesInLineOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        db::Result<db::RowSet*> lines = openDocumentLines(session, c.kind, C(QString::fromLatin1(c.number)));
+        core::ScopedWorkTable table(session);
+        db::Result<db::RowSet*> lines =
+            table.open(fillDocumentLines(*db, table.name(), c.kind, C(QString::fromLatin1(c.number))));
         require(lines ? db::Status() : db::Status(lines.error()));
         QStringList notes;
         for (int p = 0; p < (*lines)->rowCount(); ++p)

@@ -5,6 +5,7 @@
 #include "core/field_text.h"
 #include "core/mark_catalogue.h"
 #include "core/messages.h"
+#include "core/work_table.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_windows.h"
 #include "personnel/employee_name.h"
@@ -70,7 +71,9 @@ void showDocumentLines(framework::ScreenHost& host, QWidget* parent, DocumentKin
         return;
     }
     db::DataSession session(services.database);
-    const db::Result<db::RowSet*> lines = openDocumentLines(session, kind, number);
+    // The lines go with the viewer.
+    core::ScopedWorkTable table(session);
+    const db::Result<db::RowSet*> lines = table.open(fillDocumentLines(services.database, table.name(), kind, number));
     if (!lines) {
         core::msgbox(services.messages, core::MessageKind::Stop, lines.error().message);
         return;
