@@ -332,6 +332,41 @@
     </message>
 </context>
 <context>
+    <name>ChainApprovalScreen</name>
+    <message>
+        <source>請假核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全選</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料代入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全不選</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChoiceButtons</name>
     <message>
         <source>最多只能選%1項</source>
@@ -1945,6 +1980,17 @@
     </message>
     <message>
         <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineViewer</name>
+    <message>
+        <source>人員請假明細</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4497,6 +4543,13 @@
     </message>
 </context>
 <context>
+    <name>approvals::approval_work_list</name>
+    <message>
+        <source>找不到檔案(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>approvals::lookoverbrs</name>
     <message>
         <source>加班登錄資料瀏覽</source>
@@ -6002,6 +6055,140 @@
     <name>deruriro::approvals::ApprovedPicture</name>
     <message>
         <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::approvals::ChainApprovalScreen</name>
+    <message>
+        <source>請假核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工外出核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部 門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天 數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明細</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>處理日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班起日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時 數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班迄日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此核准單已有資料,是否刪除重新抓入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::approvals::LineViewer</name>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天 數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班  別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說     明</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
