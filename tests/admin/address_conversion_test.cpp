@@ -95,7 +95,7 @@ TEST(AddressConversion, PastNinetyNineThousandRoadsTheNumbersBeginWithFour)
     const auto nodes = convertPostalTable(source(rows));
     ASSERT_TRUE(nodes.ok() && *nodes);
     ASSERT_EQ((*nodes)->size(), 100003u);
-    EXPECT_EQ((*nodes)->at(100001).serno, "399999");
+    EXPECT_EQ((*nodes)->at(100000).serno, "399999");
     EXPECT_EQ((*nodes)->at(100002).serno, "400001");
 }
 

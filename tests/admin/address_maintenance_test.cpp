@@ -47,8 +47,10 @@ protected:
         QStringList shown(const char* field) const
         {
             QStringList out;
-            for (int p = 0; p < list->rowCount(); ++p)
-                out << list->valueAt(p, list->fieldIndex(QLatin1StringView(field))).toText().trimmed();
+            for (int p = 0; p < list->rowCount(); ++p) {
+                const db::Value& v = list->valueAt(p, list->fieldIndex(QLatin1StringView(field)));
+                out << (v.type() == db::FieldType::Numeric ? QString::number(v.toNumber()) : v.toText().trimmed());
+            }
             return out;
         }
         void set(int position, const char* field, const QString& value) const

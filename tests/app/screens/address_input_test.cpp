@@ -74,7 +74,9 @@ TEST_F(AddressInputTest, LevelsAndWordsComposeTheAddressAfterTheTrimmedOne)
         input.levelButton(admin::AddressLevel::District)->click();
         chooseLine(0);
         input.levelButton(admin::AddressLevel::Road)->click();
-        EXPECT_EQ(QApplication::focusWidget(), input.textBox());
+        // The focus is back in the text, cursor at its end (in the dialog's window, active or not).
+        EXPECT_EQ(input.window()->focusWidget(), input.textBox());
+        EXPECT_EQ(input.textBox()->cursorPosition(), int(input.textBox()->text().size()));
         input.wordButtons()[28]->click(); // "1"
         input.wordButtons()[12]->click(); // "號"
         EXPECT_EQ(input.textBox()->text(), "10653台北市大安區信義路1號");
@@ -136,7 +138,7 @@ TEST_F(AddressInputTest, TheMaintenanceFromTheMenuLoadsTheChosenLevelAndSavesIts
     chooseLine(0);
     QTest::mouseDClick(s->countyBox(), Qt::LeftButton);
     EXPECT_EQ(s->countyBox()->text(), "台北市");
-    EXPECT_EQ(QApplication::focusWidget(), s->districtBox());
+    EXPECT_EQ(s->window()->focusWidget(), s->districtBox());
     s->loadButton()->click();
     EXPECT_TRUE(s->saveButton()->isEnabled());
     db::RowSet& list = s->workList();
