@@ -3,13 +3,12 @@
 // choice picks the layout edited (the task-group mode the order's plain one); the at-work list's
 // layouts follow 1:319; the listings and the flexible-hours report start at their own options; the
 // record's start program edited there runs the next time the record opens; the export entry names
-// its program until the template has made one.
+// its program until the listing's export button has made one from the template.
 #include "app/screens/sample_company.h"
 #include "framework/screens/adjust_window.h"
 #include "framework/screens/choice_group.h"
 #include "framework/screens/screen_scripts.h"
 #include "framework/screens/text_editor.h"
-#include "output/raw_export.h"
 #include "output/screens/report_screen.h"
 #include "support/english_texts.h"
 #include "support/when_shown.h"
@@ -175,25 +174,32 @@ TEST_F(ReportAdjustWindowsTest, TheRecordsStartProgramEditedThereRunsTheNextTime
     EXPECT_EQ(openReport(u"psalday"_qs)->pFuture1, "已調整");
 }
 
-TEST_F(ReportAdjustWindowsTest, TheExportEntryNamesItsProgramUntilTheTemplateHasMadeOne)
+TEST_F(ReportAdjustWindowsTest, TheExportEntryNamesItsProgramUntilTheBarHasMadeOneFromTheTemplate)
 {
-    QFile::remove(prg(u"ex_pdaywk.js"_qs));
-    onWindow(u"pdaywk"_qs, [&](AdjustWindow& w) { carryOut(w, 3); });
-    EXPECT_EQ(messages.boxTexts(), QStringList{"匯出檔(prg/ex_pdaywk.js),不存在"});
+    QFile::remove(prg(u"ex_pdsrest.js"_qs));
+    onWindow(u"pdsrest"_qs, [&](AdjustWindow& w) { carryOut(w, 3); });
+    EXPECT_EQ(messages.boxTexts(), QStringList{"匯出檔(prg/ex_pdsrest.js),不存在"});
     EXPECT_TRUE(edited.isEmpty());
-    EXPECT_FALSE(QFile::exists(prg(u"ex_pdaywk.js"_qs))) << "the window creates nothing";
+    EXPECT_FALSE(QFile::exists(prg(u"ex_pdsrest.js"_qs))) << "the window creates nothing";
 
-    // The site's template, and what the report bar's export button does when told to make the program.
+    // The site's template; the listing's export button, told not to export the raw rows, makes the
+    // program from it.
     QFile stencil(prg(u"stdrptexport.js"_qs));
     ASSERT_TRUE(stencil.open(QIODevice::WriteOnly));
     stencil.write("var rows = 0;\n");
     stencil.close();
-    const auto made = output::copyExportTemplate(environment.folders().prg, u"ex_pdaywk"_qs);
-    ASSERT_TRUE(made && !made->isEmpty());
+    output::ReportScreen* report = openReport(u"pdsrest"_qs);
     messages.reset();
-    onWindow(u"pdaywk"_qs, [&](AdjustWindow& w) { carryOut(w, 3); });
-    ASSERT_EQ(edited.size(), 1);
-    EXPECT_EQ(edited[0].compare(u"prg/ex_pdaywk.js"_qs, Qt::CaseInsensitive), 0) << edited[0].toStdString();
+    messages.script({core::kNo, core::kYes, core::kOk});
+    QTest::mouseClick(report->bar()->button(ReportButton::Export), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(QFile::exists(prg(u"ex_pdsrest.js"_qs))) << messages.boxTexts().join(u" / "_qs).toStdString();
+    static_cast<framework::StdScreen*>(report)->release();
+    settle();
+
+    messages.reset();
+    onWindow(u"pdsrest"_qs, [&](AdjustWindow& w) { carryOut(w, 3); });
+    EXPECT_EQ(edited, QStringList{"prg/ex_pdsrest.js"});
     EXPECT_EQ(messages.boxTexts().value(0), "請按確定鈕開始編譯程式!");
 }
 
