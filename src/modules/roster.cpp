@@ -115,7 +115,7 @@ db::Status Roster::load(const RosterChoice& choice)
     const QDate first(choice.year, choice.month, 1);
     if (!first.isValid())
         return db::Error{db::ErrorKind::BadValue,
-                         QCoreApplication::translate("deruriro::modules::Roster", "月份輸入錯誤，請重新輸入")};
+                         QCoreApplication::translate("modules::roster", "月份輸入錯誤，請重新輸入")};
     year_ = choice.year;
     month_ = choice.month;
     rows_.clear();

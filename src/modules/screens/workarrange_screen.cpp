@@ -101,7 +101,7 @@ QToolButton* WorkarrangeScreen::departmentListButton() const { return ui_->cmdde
 void WorkarrangeScreen::load()
 {
     (void)services().environment.init(2, services().settings);
-    rosterTable_ = services().tempNames.tempfile(u'F');
+    rosterTable_ = services().tempNames.tempfile(u'C');
     const db::Result<db::RowSet*> table
         = personnel::makeWorkTable(session_, db::TableDef{rosterTable_, rosterFields(), {}},
                                    [](db::RowInserter&, db::Transaction&) { return db::Status(); });
@@ -244,7 +244,7 @@ void WorkarrangeScreen::pickCell(int row, int day)
 QString WorkarrangeScreen::pickList(const QString& kind)
 {
     const bool employees = kind == u"employees";
-    const QString table = services().tempNames.tempfile(u'F');
+    const QString table = services().tempNames.tempfile(u'C');
     const db::Result<db::RowSet*> rows
         = employees ? employeeCandidates(session_, table) : departmentCandidates(session_, table);
     QString answer;
@@ -287,7 +287,7 @@ void WorkarrangeScreen::browse()
     const RosterChoice c = choice();
     if (!QDate(c.year, c.month, 1).isValid())
         return;
-    const QString table = services().tempNames.tempfile(u'F');
+    const QString table = services().tempNames.tempfile(u'C');
     const db::Result<db::RowSet*> rows
         = storedScheduleBrowse(session_, table, c, roster_ && roster_->settings().timesFromSchedule);
     if (!rows) {

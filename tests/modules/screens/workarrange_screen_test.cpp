@@ -92,6 +92,7 @@ protected:
 TEST_P(WorkarrangeTest, OpensOnTodaysMonthWithWeekendColoursAndNoThirtyFirst)
 {
     withWizard([&](WorkarrangeScreen& s) {
+        EXPECT_EQ(messages.boxTexts(), QStringList{});
         EXPECT_EQ(s.yearBox()->text(), u"115"_qs); // the Taiwan year
         EXPECT_EQ(s.monthBox()->text(), u"11"_qs);
         EXPECT_EQ(s.firstDayBox()->text(), u"1"_qs);
@@ -165,9 +166,9 @@ TEST_P(WorkarrangeTest, CancelledPickersLeaveTheirLists)
     withWizard([&](WorkarrangeScreen& s) {
         s.employeeListBox()->setText(u"A1"_qs);
         s.departmentListBox()->setText(u"D10"_qs);
-        for (int i = 0; i < 2; ++i)
-            whenShown<personnel::MultiSelectList>([](personnel::MultiSelectList& l) { l.cancel(); });
+        whenShown<personnel::MultiSelectList>([](personnel::MultiSelectList& l) { l.cancel(); });
         s.pickEmployees();
+        whenShown<personnel::MultiSelectList>([](personnel::MultiSelectList& l) { l.cancel(); });
         s.pickDepartments();
         EXPECT_EQ(s.employeeListBox()->text(), u""_qs);
         EXPECT_EQ(s.departmentListBox()->text(), u"D10"_qs);
@@ -227,7 +228,7 @@ TEST_P(WorkarrangeTest, TheCellWindowStoresIntoTheRosterAndOnlyThatCellIsDrawn)
 
         drawn.clear();
         whenShown<WorkarrangeiScreen>([](WorkarrangeiScreen& w) { w.cancelButton()->click(); });
-        s.pickCell(a1, 2);
+        s.pickCell(s.roster()->rowOf(u"B2"), 5); // a cancelled window, a cell drawn as it stood
         EXPECT_TRUE(drawn.empty());
     });
 }
