@@ -121,6 +121,7 @@ db::Status Roster::load(const RosterChoice& choice)
     rows_.clear();
     detail_.clear();
     snapshot_.clear();
+    departments_.clear();
     const QDate last(year_, month_, first.daysInMonth());
     const QStringList employeeList = listItems(choice.employees);
     const QStringList departmentList = listItems(choice.departments);
@@ -145,6 +146,7 @@ db::Status Roster::load(const RosterChoice& choice)
             if (seen.contains(e.salesno))
                 continue;
             seen.insert(e.salesno);
+            departments_.insert(e.salesno, e.deptno);
             if (!employeeList.isEmpty() && !inList(employeeList, e.salesno))
                 continue;
             if (!departmentList.isEmpty() && (e.deptno.isEmpty() || !inList(departmentList, e.deptno)))
@@ -312,6 +314,32 @@ db::Result<std::vector<RosterCell>> Roster::redrawRow(QStringView salesno)
             changed.push_back({row, day});
     }
     return changed;
+}
+
+db::Result<std::vector<RosterCell>> Roster::redrawAll()
+{
+    std::vector<RosterCell> changed;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        db::Result<std::vector<RosterCell>> row = redrawRow(QString(rows_[r].salesno));
+        if (!row)
+            return row.error();
+        changed.insert(changed.end(), row->begin(), row->end());
+    }
+    return changed;
+}
+
+void Roster::removeEmployee(QStringView salesno)
+{
+    const int row = rowOf(salesno);
+    if (row < 0)
+        return;
+    const QString k = key(salesno);
+    std::erase_if(detail_, [&](const shifts::ScheduleRow& d) { return key(d.salesno) == k; });
+    rows_.erase(rows_.begin() + row);
+    if (table_ && table_->goTo(row)) {
+        (void)table_->deleteRow();
+        table_->top();
+    }
 }
 
 } // namespace deruriro::modules

@@ -9,6 +9,7 @@
 #include "shifts/schedule_records.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -92,6 +93,13 @@ public:
     db::Result<std::vector<RosterCell>> redrawCell(QStringView salesno, int day);
     // Every day of the loaded month of the employee's row; nothing for a blank or unlisted key.
     db::Result<std::vector<RosterCell>> redrawRow(QStringView salesno);
+    // Every row.
+    db::Result<std::vector<RosterCell>> redrawAll();
+
+    // The employee leaves the roster with every detail row of his; the snapshot keeps his rows.
+    void removeEmployee(QStringView salesno);
+    // The employee's department in SALES as the last load read it; blank for one it did not read.
+    QString departmentOf(QStringView salesno) const { return departments_.value(salesno.trimmed().toString()); }
 
     // A work table (salesno, deptno, salesname, day1 .. day31) that mirrors the roster: a load
     // writes it whole, a redraw only the cells it changed, so a grid over it repaints only those.
@@ -111,6 +119,7 @@ private:
     std::vector<RosterRow> rows_;
     std::vector<shifts::ScheduleRow> detail_;
     std::vector<shifts::ScheduleRow> snapshot_;
+    QHash<QString, QString> departments_;
     db::RowSet* table_ = nullptr;
 };
 
