@@ -20,6 +20,7 @@
 #include "ui_workarrange_screen.h"
 
 #include <QBrush>
+#include <QHeaderView>
 
 namespace deruriro::modules {
 namespace {
@@ -67,6 +68,24 @@ WorkarrangeScreen::WorkarrangeScreen(framework::ScreenHost& host)
     connect(ui_->grid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() >= kFirstDayColumn)
             pickCell(index.row(), index.column() - kFirstDayColumn + 1);
+        else if (index.column() == 0)
+            pickEmployee(index.row());
+    });
+    ui_->grid1->horizontalHeader()->setSectionsClickable(true);
+    connect(ui_->grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column >= kFirstDayColumn)
+            pickDay(column - kFirstDayColumn + 1);
+    });
+    for (RosterOperation op : {RosterOperation::Swap, RosterOperation::Copy, RosterOperation::RestToggle,
+                               RosterOperation::Clear, RosterOperation::ShiftRight, RosterOperation::Delete})
+        connect(operationButton(op), &QPushButton::clicked, this, [this, op] { press(op); });
+    connect(ui_->btnContinuous, &QPushButton::clicked, this, [this] {
+        if (operations_)
+            operations_->continuous();
+    });
+    connect(ui_->btnStop, &QPushButton::clicked, this, [this] {
+        if (operations_)
+            operations_->stop();
     });
     openCellWindow = [this](const QString& salesno, const QDate& date) {
         framework::execModalScreen(new WorkarrangeiScreen(this->host(), *roster_, salesno, date), this);
@@ -77,6 +96,7 @@ WorkarrangeScreen::~WorkarrangeScreen()
 {
     // The grid's models read the work table; they go first, then the table.
     delete ui_->grid1;
+    operations_.reset();
     roster_.reset();
     if (!rosterTable_.isEmpty()) {
         session_.close(rosterTable_);
@@ -97,6 +117,22 @@ QPushButton* WorkarrangeScreen::browseButton() const { return ui_->cmdbrowse; }
 QPushButton* WorkarrangeScreen::exitButton() const { return ui_->cmdexit; }
 QToolButton* WorkarrangeScreen::employeeListButton() const { return ui_->cmdsales; }
 QToolButton* WorkarrangeScreen::departmentListButton() const { return ui_->cmddept; }
+QPushButton* WorkarrangeScreen::continuousButton() const { return ui_->btnContinuous; }
+QPushButton* WorkarrangeScreen::stopButton() const { return ui_->btnStop; }
+
+QPushButton* WorkarrangeScreen::operationButton(RosterOperation operation) const
+{
+    switch (operation) {
+    case RosterOperation::Swap: return ui_->btnShift;
+    case RosterOperation::Copy: return ui_->btnCopy;
+    case RosterOperation::RestToggle: return ui_->btnDayoff;
+    case RosterOperation::Clear: return ui_->btnClear;
+    case RosterOperation::ShiftRight: return ui_->btnBack;
+    case RosterOperation::Delete: return ui_->btnDelete;
+    case RosterOperation::None: break;
+    }
+    return nullptr;
+}
 
 void WorkarrangeScreen::load()
 {
@@ -114,6 +150,7 @@ void WorkarrangeScreen::load()
     roster_ = std::make_unique<Roster>(services().database, rosterSettings(services().settings),
                                        today.isValid() ? today : QDate::currentDate());
     roster_->mirrorInto(*table);
+    operations_ = std::make_unique<RosterOperations>(*roster_);
 
     rowSetModel_ = new framework::RowSetModel(**table, services().environment.dateFormat(), this);
     model_ = new framework::GridModel(*rowSetModel_, this);
@@ -230,15 +267,44 @@ void WorkarrangeScreen::drawn(const db::Result<std::vector<RosterCell>>& changed
 
 void WorkarrangeScreen::pickCell(int row, int day)
 {
-    if (!roster_ || row < 0 || row >= int(roster_->rows().size()))
+    if (!roster_ || row < 0 || row >= int(roster_->rows().size()) || !roster_->dateOf(day).isValid())
         return;
-    const QDate date = roster_->dateOf(day);
-    const QString salesno = roster_->rows()[size_t(row)].salesno;
-    if (!date.isValid() || salesno.isEmpty())
+    picked({PickKind::Cell, day, roster_->rows()[size_t(row)].salesno});
+}
+
+void WorkarrangeScreen::pickDay(int day)
+{
+    if (roster_ && roster_->dateOf(day).isValid())
+        picked({PickKind::Column, day, {}});
+}
+
+void WorkarrangeScreen::pickEmployee(int row)
+{
+    if (roster_ && row >= 0 && row < int(roster_->rows().size()))
+        picked({PickKind::Row, 0, roster_->rows()[size_t(row)].salesno});
+}
+
+void WorkarrangeScreen::press(RosterOperation operation)
+{
+    if (operations_ && !operations_->press(operation))
+        core::msgbox(services().messages, core::MessageKind::Information, tr("休假參照班別公休檔時，無法使用此功能"));
+}
+
+void WorkarrangeScreen::picked(const RosterPick& pick)
+{
+    const db::Result<PickOutcome> out = operations_->pick(pick);
+    if (!out) {
+        core::msgbox(services().messages, core::MessageKind::Stop, out.error().message);
         return;
-    if (openCellWindow)
-        openCellWindow(salesno, date);
-    drawn(roster_->redrawCell(salesno, day));
+    }
+    if (out->openCellWindow) {
+        const QDate date = roster_->dateOf(pick.day);
+        if (openCellWindow)
+            openCellWindow(pick.salesno, date);
+        drawn(roster_->redrawCell(pick.salesno, pick.day));
+    }
+    if (out->showRow && *out->showRow >= 0)
+        ui_->grid1->activateCell(*out->showRow, std::max(ui_->grid1->currentIndex().column(), 0));
 }
 
 QString WorkarrangeScreen::pickList(const QString& kind)

@@ -5,6 +5,7 @@
 #pragma once
 #include "framework/screens/std_screen.h"
 #include "modules/roster.h"
+#include "modules/roster_operations.h"
 #include "platform/db/data_session.h"
 
 #include <functional>
@@ -62,8 +63,17 @@ public:
     void browse();
     void pickEmployees();
     void pickDepartments();
-    // A click on a day cell without an operation: the cell window, then the cell drawn again.
+    // Clicks on a day cell, a day header and an employee key: the active operation's picks; a cell
+    // without an operation opens the cell window and is drawn again.
     void pickCell(int row, int day);
+    void pickDay(int day);
+    void pickEmployee(int row);
+    // The operation buttons.
+    void press(RosterOperation operation);
+    RosterOperations* operations() const { return operations_.get(); }
+    QPushButton* operationButton(RosterOperation operation) const;
+    QPushButton* continuousButton() const;
+    QPushButton* stopButton() const;
 
     // The cell window; tests put a scripted one in its place.
     std::function<void(const QString& salesno, const QDate& date)> openCellWindow;
@@ -77,12 +87,14 @@ private:
     void resetDays();
     void colourDays();
     void drawn(const db::Result<std::vector<RosterCell>>& changed);
+    void picked(const RosterPick& pick);
     QString pickList(const QString& kind);
 
     std::unique_ptr<Ui::WorkarrangeScreen> ui_;
     db::DataSession session_;
     QString rosterTable_;
     std::unique_ptr<Roster> roster_;
+    std::unique_ptr<RosterOperations> operations_;
     framework::RowSetModel* rowSetModel_ = nullptr;
     framework::GridModel* model_ = nullptr;
 };

@@ -257,6 +257,33 @@ TEST_P(WorkarrangeTest, TheLeaveButtonPassesTheShiftInItsInputAndALeaveSavedTher
     EXPECT_EQ(count("VK.SRITEM"), 5);
 }
 
+TEST_P(WorkarrangeTest, OperationButtonsAndPicksReachTheRosterAndDrawOnlyTheirCells)
+{
+    withWizard([&](WorkarrangeScreen& s) {
+        s.loadRoster();
+        const int one = s.roster()->rowOf(u"1"), b2 = s.roster()->rowOf(u"B2");
+        int drawn = 0;
+        QObject::connect(s.gridModel(), &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& from, const QModelIndex& to) {
+                             drawn += (to.row() - from.row() + 1) * (to.column() - from.column() + 1);
+                         });
+        s.continuousButton()->click();
+        s.operationButton(RosterOperation::Copy)->click();
+        s.pickCell(one, 2);
+        for (int day : {10, 11, 12})
+            s.pickCell(b2, day);
+        EXPECT_EQ(drawn, 3);
+        for (int day : {10, 11, 12})
+            EXPECT_EQ(s.gridModel()->index(b2, column(day)).data().toString(), u"N"_qs);
+        s.stopButton()->click();
+        EXPECT_EQ(s.operations()->active(), RosterOperation::None);
+
+        s.operationButton(RosterOperation::Delete)->click();
+        s.pickEmployee(b2);
+        EXPECT_EQ(s.gridModel()->rowCount(), 2);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sqlite, WorkarrangeTest, ::testing::Values(deruriro::testing::TestEngine::Sqlite),
                          deruriro::testing::engineName);
 
