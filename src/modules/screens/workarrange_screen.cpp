@@ -9,6 +9,7 @@
 #include "framework/screens/show_grid.h"
 #include "framework/show_grid_model.h"
 #include "modules/roster_lists.h"
+#include "modules/roster_save.h"
 #include "modules/screens/lookstitem_list.h"
 #include "modules/screens/workarrangei_screen.h"
 #include "output/screens/range_selector.h"
@@ -51,7 +52,7 @@ WorkarrangeScreen::WorkarrangeScreen(framework::ScreenHost& host)
     ui_->pchoice_w1->beginInput()->pdispvalue = 0;
     ui_->pchoice_w1->endInput()->pdispvalue = 2;
     ui_->pchoice_w1->setOpenTables(&session_);
-    for (QPushButton* b : {ui_->cmdload, ui_->cmdbrowse, ui_->cmdexit})
+    for (QPushButton* b : {ui_->cmdload, ui_->cmdbrowse, ui_->btnSave, ui_->cmdexit})
         b->setFocusPolicy(Qt::StrongFocus); // a click leaves the box being typed in, checked first
     ui_->grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ui_->cmdload, &QPushButton::clicked, this, [this] {
@@ -61,6 +62,10 @@ WorkarrangeScreen::WorkarrangeScreen(framework::ScreenHost& host)
     connect(ui_->cmdbrowse, &QPushButton::clicked, this, [this] {
         if (inputGate()->leaveFocusedInput())
             browse();
+    });
+    connect(ui_->btnSave, &QPushButton::clicked, this, [this] {
+        if (inputGate()->leaveFocusedInput())
+            save();
     });
     connect(ui_->cmdexit, &QPushButton::clicked, this, [this] { release(); });
     connect(ui_->cmdsales, &QToolButton::clicked, this, &WorkarrangeScreen::pickEmployees);
@@ -117,6 +122,7 @@ QPushButton* WorkarrangeScreen::browseButton() const { return ui_->cmdbrowse; }
 QPushButton* WorkarrangeScreen::exitButton() const { return ui_->cmdexit; }
 QToolButton* WorkarrangeScreen::employeeListButton() const { return ui_->cmdsales; }
 QToolButton* WorkarrangeScreen::departmentListButton() const { return ui_->cmddept; }
+QPushButton* WorkarrangeScreen::saveButton() const { return ui_->btnSave; }
 QPushButton* WorkarrangeScreen::continuousButton() const { return ui_->btnContinuous; }
 QPushButton* WorkarrangeScreen::stopButton() const { return ui_->btnStop; }
 
@@ -346,6 +352,17 @@ void WorkarrangeScreen::pickDepartments()
     const QString keys = pickList(u"departments"_qs);
     if (!keys.isEmpty())
         ui_->txtdept->setText(keys);
+}
+
+void WorkarrangeScreen::save()
+{
+    if (!roster_)
+        return;
+    const RosterSaveResult saved = saveRoster(services().database, services().messages, services().settings, *roster_,
+                                              services().settings.date(u"_xtoday"));
+    core::msgbox(services().messages, saved.message);
+    if (saved.outcome == RosterSaveOutcome::Saved)
+        loadRoster();
 }
 
 void WorkarrangeScreen::browse()

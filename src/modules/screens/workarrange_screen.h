@@ -61,6 +61,9 @@ public:
     void loadRoster();
     // "瀏灠資料".
     void browse();
+    // "存　檔": the roster as one new schedule document, then loaded again.
+    void save();
+    QPushButton* saveButton() const;
     void pickEmployees();
     void pickDepartments();
     // Clicks on a day cell, a day header and an employee key: the active operation's picks; a cell
