@@ -3,8 +3,8 @@
 #include "absence/leave_searches.h"
 #include "absence/screens/leave_windows.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
-#include "framework/screens/icons.h"
+#include "core/work_table.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/screens/code_list_box.h"
@@ -29,13 +29,7 @@ LeaveSearch::LeaveSearch(framework::ScreenHost& host)
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
     ui_->combo1->read(services().database);
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    ui_->cmdok->setIconSize(QSize(32, 32));
-    ui_->cmdcancel->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(ui_->cmdok, &QToolButton::clicked, this, &LeaveSearch::ok);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &LeaveSearch::cancel);
@@ -127,10 +121,8 @@ void LeaveSearch::ok()
         return;
     }
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchLeaveLines(db, table, search);
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchLeaveLines(db, table.name(), search));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
@@ -141,8 +133,7 @@ void LeaveSearch::ok()
                          : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
     }
     // The line list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
 }

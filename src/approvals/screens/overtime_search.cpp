@@ -3,8 +3,8 @@
 #include "approvals/overtime_search.h"
 #include "approvals/screens/overtime_windows.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
-#include "framework/screens/icons.h"
+#include "core/work_table.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/code_lists.h"
@@ -31,13 +31,7 @@ OvertimeSearch::OvertimeSearch(framework::ScreenHost& host)
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
     if (db::Result<std::vector<personnel::CodeRow>> rows = personnel::departmentRows(services().database))
         ui_->combo1->setRows(std::move(*rows));
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    for (QToolButton* b : {ui_->cmdok, ui_->cmdcancel})
-        b->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(ui_->cmdok, &QToolButton::clicked, this, &OvertimeSearch::ok);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &OvertimeSearch::cancel);
@@ -113,9 +107,8 @@ void OvertimeSearch::ok()
         return;
     case SearchStep::ListLines: break;
     }
-    db::Database& db = services().database;
-    const QString table = core::newTempName();
-    db::Result<db::RowSet*> found = findOvertimeLines(session_, table, criteria);
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = findOvertimeLines(session_, table.name(), criteria);
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
         return;
@@ -128,8 +121,7 @@ void OvertimeSearch::ok()
                          : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
     }
     // The list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     release();
 }
 

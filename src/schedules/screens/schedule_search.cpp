@@ -1,9 +1,9 @@
 #include "schedules/screens/schedule_search.h"
 
 #include "core/messages.h"
-#include "core/temp_names.h"
-#include "framework/screens/icons.h"
+#include "core/work_table.h"
 #include "framework/screens/input_gate.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/employee_name.h"
@@ -21,13 +21,7 @@ ScheduleSearch::ScheduleSearch(framework::ScreenHost& host)
     ui_->setupUi(form());
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    ui_->cmdok->setIconSize(QSize(32, 32));
-    ui_->cmdcancel->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(ui_->cmdok, &QToolButton::clicked, this, &ScheduleSearch::ok);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &ScheduleSearch::cancel);
@@ -76,10 +70,8 @@ void ScheduleSearch::ok()
         return;
     }
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchScheduleRows(db, table, text::cutToWidth(employeeBox()->text(), kNumberWidth));
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchScheduleRows(db, table.name(), text::cutToWidth(employeeBox()->text(), kNumberWidth)));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
@@ -93,8 +85,7 @@ void ScheduleSearch::ok()
                          : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
     }
     // The row list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
 }
