@@ -3286,6 +3286,10 @@
         <source>複&#x3000;製</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>存&#x3000;檔</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WorkarrangeiScreen</name>
@@ -7822,6 +7826,29 @@
     <name>modules::roster</name>
     <message>
         <source>月份輸入錯誤，請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>modules::roster_save</name>
+    <message>
+        <source>排班單號不可為自行輸入，請重新設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明細內無資料可存檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔失敗，請重存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此月份的排班資料已被其他使用者異動，請重新代入資料後再存檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔成功</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -284,6 +284,29 @@ TEST_P(WorkarrangeTest, OperationButtonsAndPicksReachTheRosterAndDrawOnlyTheirCe
     });
 }
 
+TEST_P(WorkarrangeTest, ASaveStoresTheRosterAndLoadsItAgain)
+{
+    settings.setMark(u"1", 253, 1, u"0");
+    settings.setMark(u"1", 254, 1, u"S");
+    withWizard([&](WorkarrangeScreen& s) {
+        s.loadRoster();
+        s.continuousButton()->click();
+        s.operationButton(RosterOperation::Copy)->click();
+        s.pickCell(s.roster()->rowOf(u"1"), 2);
+        for (int day : {10, 11, 12})
+            s.pickCell(s.roster()->rowOf(u"B2"), day);
+        s.stopButton()->click();
+        messages.reset();
+        s.saveButton()->click();
+        EXPECT_EQ(messages.boxTexts(), QStringList{u"存檔成功"_qs});
+        const int b2 = s.roster()->rowOf(u"B2");
+        for (int day : {10, 11, 12})
+            EXPECT_EQ(s.gridModel()->index(b2, column(day)).data().toString(), u"N"_qs);
+        EXPECT_EQ(s.roster()->snapshot().size(), 7u); // loaded again from the new document
+    });
+    EXPECT_EQ(rows(u"SELECT count(*) FROM VK.STITEM WHERE tradeno = 'S00001'"_qs).at(0).at(0), u"7"_qs);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sqlite, WorkarrangeTest, ::testing::Values(deruriro::testing::TestEngine::Sqlite),
                          deruriro::testing::engineName);
 
