@@ -4,6 +4,7 @@
 #include "core/scripted_messages.h"
 #include "modules/roster_fixture.h"
 #include "modules/roster_save.h"
+#include "punches/attendance_store.h"
 #include "shifts/shift_lookup.h"
 
 namespace deruriro::modules::testing {
@@ -58,7 +59,15 @@ TEST_P(RosterSaveTest, ASaveReplacesTheLoadedRowsByOneNewDocument)
     EXPECT_EQ(document("S2"), QStringList{u"1 7 C3 20261002 N "_qs});
     EXPECT_EQ(document(""), QStringList{u"1 0 1 20261109 M D10"_qs}); // a row without a document is not loaded
 
-    // The stored schedule answers the roster's shifts.
+    // The stored schedule answers the roster's shifts, to the lookups and to a new load alike.
+    punches::AttendanceStore store(*db);
+    const shifts::ShiftCalendar calendar(store.shifts(), store.scheduleRows(), store.restDates(), {});
+    for (auto [salesno, day, shift] : {std::tuple{"A1", 3, "ABCD"}, std::tuple{"1", 2, "N"}}) {
+        const shifts::ScheduleRow* row = calendar.scheduledRow(QString::fromLatin1(salesno), nov(day));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->worktype, QLatin1String(shift));
+        EXPECT_EQ(row->tradeno, u"S00001"_qs);
+    }
     auto again = loaded();
     EXPECT_EQ(again->cell(again->rowOf(u"A1"), 2), u"M**"_qs);
     EXPECT_EQ(again->snapshot().size(), 4u);

@@ -21,6 +21,7 @@
 #include "ui_workarrange_screen.h"
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <QHeaderView>
 
 namespace deruriro::modules {
@@ -178,7 +179,17 @@ void WorkarrangeScreen::load()
         ui_->grid1);
     ui_->grid1->setItemDelegateForColumn(1, names);
     ui_->grid1->setGridModel(model_);
-    ui_->grid1->setColumnWidth(1, units().columnsToPixels(12));
+    // A month of five-byte cells beside the key and the name fits a 1280-pixel desktop.
+    const QFontMetrics metrics = ui_->grid1->fontMetrics();
+    const int dayWidth = metrics.horizontalAdvance(u"00000"_qs) + 8;
+    ui_->grid1->setColumnWidth(0, metrics.horizontalAdvance(u"0000000000"_qs) + 8);
+    ui_->grid1->setColumnWidth(1, metrics.horizontalAdvance(u"王大明王大"_qs) + 8);
+    int width = ui_->grid1->columnWidth(0) + ui_->grid1->columnWidth(1) + 40;
+    for (int day = 1; day <= kRosterDays; ++day) {
+        ui_->grid1->setColumnWidth(kFirstDayColumn + day - 1, dayWidth);
+        width += dayWidth;
+    }
+    ui_->grid1->setMinimumSize(std::min(width, 1230), 420);
 
     // The year and month are refused when they name no month; the day boxes follow an accepted one.
     const auto check = [this](QLineEdit* box, int low, int high, const char* message) {
