@@ -179,17 +179,6 @@ void WorkarrangeScreen::load()
         ui_->grid1);
     ui_->grid1->setItemDelegateForColumn(1, names);
     ui_->grid1->setGridModel(model_);
-    // A month of five-byte cells beside the key and the name fits a 1280-pixel desktop.
-    const QFontMetrics metrics = ui_->grid1->fontMetrics();
-    const int dayWidth = metrics.horizontalAdvance(u"00000"_qs) + 8;
-    ui_->grid1->setColumnWidth(0, metrics.horizontalAdvance(u"0000000000"_qs) + 8);
-    ui_->grid1->setColumnWidth(1, metrics.horizontalAdvance(u"王大明王大"_qs) + 8);
-    int width = ui_->grid1->columnWidth(0) + ui_->grid1->columnWidth(1) + 40;
-    for (int day = 1; day <= kRosterDays; ++day) {
-        ui_->grid1->setColumnWidth(kFirstDayColumn + day - 1, dayWidth);
-        width += dayWidth;
-    }
-    ui_->grid1->setMinimumSize(std::min(width, 1230), 420);
 
     // The year and month are refused when they name no month; the day boxes follow an accepted one.
     const auto check = [this](QLineEdit* box, int low, int high, const char* message) {
@@ -244,6 +233,22 @@ RosterChoice WorkarrangeScreen::choice() const
     return c;
 }
 
+void WorkarrangeScreen::fitColumns()
+{
+    // A month of cells beside the key and the name fits a 1280-pixel desktop; the grid sizes its
+    // columns by their fields again whenever its rows are read, so this follows every load.
+    const QFontMetrics metrics = ui_->grid1->fontMetrics();
+    const int dayWidth = metrics.horizontalAdvance(u"0000"_qs) + 6;
+    ui_->grid1->setColumnWidth(0, metrics.horizontalAdvance(u"00000000"_qs) + 8);
+    ui_->grid1->setColumnWidth(1, metrics.horizontalAdvance(u"王大明王"_qs) + 8);
+    int width = ui_->grid1->columnWidth(0) + ui_->grid1->columnWidth(1) + 40;
+    for (int day = 1; day <= kRosterDays; ++day) {
+        ui_->grid1->setColumnWidth(kFirstDayColumn + day - 1, dayWidth);
+        width += dayWidth;
+    }
+    ui_->grid1->setMinimumSize(std::min(width, 1230), 420);
+}
+
 void WorkarrangeScreen::colourDays()
 {
     if (!model_)
@@ -260,6 +265,7 @@ void WorkarrangeScreen::colourDays()
                                                                     : QVariant(QBrush(Qt::white)));
         ui_->grid1->setColumnHidden(column, !date.isValid());
     }
+    fitColumns();
 }
 
 void WorkarrangeScreen::loadRoster()

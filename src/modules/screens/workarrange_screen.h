@@ -89,6 +89,7 @@ private:
     std::optional<int> typedNumber(const QLineEdit* box) const;
     void resetDays();
     void colourDays();
+    void fitColumns();
     void drawn(const db::Result<std::vector<RosterCell>>& changed);
     void picked(const RosterPick& pick);
     QString pickList(const QString& kind);
