@@ -238,8 +238,8 @@ void WorkarrangeScreen::fitColumns()
     // A month of cells beside the key and the name fits a 1280-pixel desktop; the grid sizes its
     // columns by their fields again whenever its rows are read, so this follows every load.
     const QFontMetrics metrics = ui_->grid1->fontMetrics();
-    const int dayWidth = metrics.horizontalAdvance(u"0000"_qs) + 6;
-    ui_->grid1->setColumnWidth(0, metrics.horizontalAdvance(u"00000000"_qs) + 8);
+    const int dayWidth = metrics.horizontalAdvance(u"000"_qs) + 10;
+    ui_->grid1->setColumnWidth(0, metrics.horizontalAdvance(u"0000000"_qs) + 8);
     ui_->grid1->setColumnWidth(1, metrics.horizontalAdvance(u"王大明王"_qs) + 8);
     int width = ui_->grid1->columnWidth(0) + ui_->grid1->columnWidth(1) + 40;
     for (int day = 1; day <= kRosterDays; ++day) {
