@@ -110,11 +110,22 @@ TEST_P(RosterSaveTest, AChangeMadeElsewhereSinceTheLoadStopsTheSave)
     for (const char* change : {"add", "edit"}) {
         SCOPED_TRACE(change);
         auto roster = loaded();
-        if (QLatin1String(change) == u"add")
-            put("VK", "STITEM", {"tradeno", "line_no", "salesno", "worktype", "datadate"},
-                {{C("S9"), N(1), C("B2"), C("N"), D(nov(20))}});
-        else
+        if (QLatin1String(change) == u"add") {
+            // Another workstation: a connection of its own on the same data.
+            std::unique_ptr<db::Database> other = data.connect(300);
+            for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
+                require(other->attach(*def, other->storageLocation(data.folder(), def->name)));
+            auto ins = other->prepareInsert(u"VK"_qs, u"STITEM"_qs, {u"tradeno"_qs, u"line_no"_qs, u"salesno"_qs,
+                                                                     u"worktype"_qs, u"datadate"_qs});
+            require(ins ? db::Status() : db::Status(ins.error()));
+            auto tx = other->begin();
+            require(tx ? db::Status() : db::Status(tx.error()));
+            const std::vector<db::Value> row{C("S9"), N(1), C("B2"), C("N"), D(nov(20))};
+            require(ins->insert(*tx, row) ? db::Status() : db::Status(db::Error{}));
+            require(tx->commit());
+        } else {
             exec(u"UPDATE VK.STITEM SET worktype = 'M' WHERE tradeno = 'S1' AND salesno = '1'"_qs);
+        }
         const auto before = rows(u"SELECT tradeno, line_no, salesno, worktype FROM VK.STITEM ORDER BY 1, 2, 3"_qs);
         const RosterSaveResult refused = save(*roster);
         EXPECT_EQ(refused.outcome, RosterSaveOutcome::ScheduleChanged);
