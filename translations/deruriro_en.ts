@@ -1608,6 +1608,73 @@
     </message>
 </context>
 <context>
+    <name>FlexibleReportScreen</name>
+    <message>
+        <source>彈性工時出勤狀況日報表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation>Employee from</translation>
+    </message>
+    <message>
+        <source>列印方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依編組列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排列方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期+人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員+日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料型態：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>異常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組單號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>包含非彈性工時班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderCopyScreen</name>
     <message>
         <source>資料庫備份</source>
@@ -9396,6 +9463,52 @@
         <source>下列人員當日所屬任務編組超過18組,備註欄只列前18組,各編組仍照常列印:
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此範圍無任何資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::flexible_report</name>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異常</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::flexible_report_print</name>
+    <message>
+        <source>星期一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>此範圍無任何資料</source>

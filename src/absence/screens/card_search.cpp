@@ -6,7 +6,6 @@
 #include "core/messages.h"
 #include "core/work_table.h"
 #include "framework/screens/input_gate.h"
-#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/employee_name.h"
@@ -22,7 +21,7 @@ constexpr int kCodeWidth = 10;
 } // namespace
 
 CardSearch::CardSearch(framework::ScreenHost& host)
-    : StdScreen(host, u"tpcfmt"_qs), ui_(std::make_unique<Ui::CardSearch>()), session_(host.services.database)
+    : SearchScreen(host, u"tpcfmt"_qs), ui_(std::make_unique<Ui::CardSearch>()), session_(host.services.database)
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
@@ -31,10 +30,7 @@ CardSearch::CardSearch(framework::ScreenHost& host)
     const QString today = core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat());
     dateFrom()->setText(today);
     dateTo()->setText(today);
-    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
-    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(ui_->cmdok, &QToolButton::clicked, this, &CardSearch::ok);
-    connect(ui_->cmdcancel, &QToolButton::clicked, this, &CardSearch::cancel);
+    wireOkCancel(ui_->cmdok, ui_->cmdcancel);
     for (QLineEdit* box : {numberBox(), employeeBox(), cardBox()})
         connect(box, &QLineEdit::textChanged, this, &CardSearch::followCriteria);
     connect(employeeBox(), &QLineEdit::textChanged, this, [this](const QString& typed) {
@@ -84,8 +80,7 @@ void CardSearch::ok()
     CardLineSearch search;
     search.tpcno = numberBox()->text();
     if (const std::optional<framework::SearchAnswer> typed = typedCardNumber(search)) {
-        result_ = *typed;
-        release();
+        answerWith(*typed);
         return;
     }
     const std::optional<QDate> from = typedDate(dateFrom());
@@ -105,20 +100,14 @@ void CardSearch::ok()
     } else {
         // An empty list opens too: its cancel is the answer.
         const std::optional<QString> chosen = personnel::openChoiceList(cardLineList(host(), **found), this);
-        result_ = chosen && !text::trimBlanks(*chosen).isEmpty()
+        setResult(chosen && !text::trimBlanks(*chosen).isEmpty()
                       ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, *chosen}
-                      : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
+                      : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}});
     }
     // The line list is closed before the dialog is.
     table.drop();
     if (found)
         release();
-}
-
-void CardSearch::cancel()
-{
-    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-    release();
 }
 
 framework::SearchAnswer openCardSearch(framework::ScreenHost& host, QWidget* parent)

@@ -2,7 +2,7 @@
 // the lines of the receive-date range (of the employee or card, when given) go to `looktpcard`,
 // whose cancel is a cancel.
 #pragma once
-#include "framework/screens/std_screen.h"
+#include "framework/screens/search_screen.h"
 #include "framework/search_answer.h"
 #include "platform/db/data_session.h"
 
@@ -17,16 +17,13 @@ class CardSearch;
 namespace deruriro::absence {
 
 // "臨時卡領用資料查詢視窗".
-class CardSearch : public framework::StdScreen {
+class CardSearch : public framework::SearchScreen {
     Q_OBJECT
 public:
     explicit CardSearch(framework::ScreenHost& host);
     ~CardSearch() override;
 
-    void ok();
-    void cancel();
-    const framework::SearchAnswer& result() const { return result_; }
-    QString answer() const override { return framework::searchAnswerText(result_); }
+    void ok() override;
 
     QLineEdit* numberBox() const;
     QLineEdit* employeeBox() const;
@@ -41,7 +38,6 @@ private:
 
     std::unique_ptr<Ui::CardSearch> ui_;
     db::DataSession session_;
-    framework::SearchAnswer result_;
 };
 
 // Opens the search modally over `parent` and gives its answer.

@@ -4,7 +4,6 @@
 #include "absence/screens/leave_windows.h"
 #include "core/messages.h"
 #include "core/work_table.h"
-#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/screens/code_list_box.h"
@@ -23,16 +22,13 @@ constexpr int kNumberWidth = 10; // srno, salesno, deptno
 } // namespace
 
 LeaveSearch::LeaveSearch(framework::ScreenHost& host)
-    : StdScreen(host, u"srfmt"_qs), ui_(std::make_unique<Ui::LeaveSearch>()), session_(host.services.database)
+    : SearchScreen(host, u"srfmt"_qs), ui_(std::make_unique<Ui::LeaveSearch>()), session_(host.services.database)
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
     ui_->combo1->read(services().database);
-    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
-    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(ui_->cmdok, &QToolButton::clicked, this, &LeaveSearch::ok);
-    connect(ui_->cmdcancel, &QToolButton::clicked, this, &LeaveSearch::cancel);
+    wireOkCancel(ui_->cmdok, ui_->cmdcancel);
     connect(numberBox(), &QLineEdit::textChanged, this, &LeaveSearch::followCriteria);
     connect(employeeBox(), &QLineEdit::textChanged, this, &LeaveSearch::followCriteria);
     connect(employeeBox(), &QLineEdit::textChanged, this, [this](const QString& typed) {
@@ -106,8 +102,7 @@ void LeaveSearch::ok()
         return;
     const QString number = text::cutToWidth(numberBox()->text(), kNumberWidth);
     if (!text::trimBlanks(number).isEmpty()) {
-        result_ = {framework::SearchAnswer::Kind::Number, text::trimRight(number)};
-        release();
+        answerWith({framework::SearchAnswer::Kind::Number, text::trimRight(number)});
         return;
     }
     LeaveLineSearch search;
@@ -116,8 +111,7 @@ void LeaveSearch::ok()
         search.deptno = ui_->combo1->codes().value(ui_->combo1->currentIndex());
     if (text::trimBlanks(search.salesno).isEmpty() && text::trimBlanks(search.deptno).isEmpty()) {
         // Nothing to search by: the leave screen stays where it is.
-        result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-        release();
+        answerWith({framework::SearchAnswer::Kind::Cancelled, {}});
         return;
     }
     db::Database& db = services().database;
@@ -126,22 +120,16 @@ void LeaveSearch::ok()
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
-        result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
+        setResult({framework::SearchAnswer::Kind::NothingFound, {}});
     } else {
         const std::optional<QString> chosen = personnel::openChoiceList(leaveLineList(host(), **found), this);
-        result_ = chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
-                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
+        setResult(chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
+                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}});
     }
     // The line list is closed before the dialog is.
     table.drop();
     if (found)
         release();
-}
-
-void LeaveSearch::cancel()
-{
-    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-    release();
 }
 
 framework::SearchAnswer openLeaveSearch(framework::ScreenHost& host, QWidget* parent)

@@ -6,7 +6,6 @@
 #include "core/messages.h"
 #include "core/work_table.h"
 #include "framework/screens/input_gate.h"
-#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/employee_name.h"
@@ -24,7 +23,7 @@ constexpr int kNumberWidth = 10; // outsno, salesno
 } // namespace
 
 OutsideSearch::OutsideSearch(framework::ScreenHost& host)
-    : StdScreen(host, u"outssfmt"_qs), ui_(std::make_unique<Ui::OutsideSearch>()), session_(host.services.database)
+    : SearchScreen(host, u"outssfmt"_qs), ui_(std::make_unique<Ui::OutsideSearch>()), session_(host.services.database)
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
@@ -33,10 +32,7 @@ OutsideSearch::OutsideSearch(framework::ScreenHost& host)
     ui_->pchoice_x1->endLabel()->setText(tr("至:"));
     dateFrom()->setText(today);
     dateTo()->setText(today);
-    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
-    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(ui_->cmdok, &QToolButton::clicked, this, &OutsideSearch::ok);
-    connect(ui_->cmdcancel, &QToolButton::clicked, this, &OutsideSearch::cancel);
+    wireOkCancel(ui_->cmdok, ui_->cmdcancel);
     watchedNumber_ = numberBox();
     watchedNumber_->installEventFilter(this);
     connect(numberBox(), &QLineEdit::editingFinished, this, &OutsideSearch::numberLeft);
@@ -92,8 +88,7 @@ void OutsideSearch::ok()
         return;
     const QString number = text::padToWidth(text::cutToWidth(numberBox()->text(), kNumberWidth), kNumberWidth);
     if (!text::trimBlanks(number).isEmpty()) {
-        result_ = {framework::SearchAnswer::Kind::Number, number};
-        release();
+        answerWith({framework::SearchAnswer::Kind::Number, number});
         return;
     }
     const std::optional<QDate> from = typedDate(dateFrom());
@@ -109,19 +104,13 @@ void OutsideSearch::ok()
     } else {
         // An empty result still shows its list; leaving it without a choice is nothing chosen.
         const std::optional<QString> chosen = personnel::openChoiceList(outsideLineList(host(), **found), this);
-        result_ = chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, *chosen}
-                         : framework::SearchAnswer{framework::SearchAnswer::Kind::NothingFound, {}};
+        setResult(chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, *chosen}
+                         : framework::SearchAnswer{framework::SearchAnswer::Kind::NothingFound, {}});
     }
     // The line list is closed before the dialog is.
     table.drop();
     if (found)
         release();
-}
-
-void OutsideSearch::cancel()
-{
-    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-    release();
 }
 
 framework::SearchAnswer openOutsideSearch(framework::ScreenHost& host, QWidget* parent)

@@ -2,7 +2,7 @@
 // (as 10 characters), the document of the line chosen in `lookouts` (the list's cancel is nothing
 // chosen), or a cancel.
 #pragma once
-#include "framework/screens/std_screen.h"
+#include "framework/screens/search_screen.h"
 #include "framework/search_answer.h"
 #include "platform/db/data_session.h"
 
@@ -19,16 +19,13 @@ namespace deruriro::absence {
 // "員工外出單查詢視窗": a typed number is the answer, searched for nothing; otherwise the lines of
 // the outside-date range (of the employee, when one is given) go to `lookouts`. A number in its box
 // switches the employee and the dates off.
-class OutsideSearch : public framework::StdScreen {
+class OutsideSearch : public framework::SearchScreen {
     Q_OBJECT
 public:
     explicit OutsideSearch(framework::ScreenHost& host);
     ~OutsideSearch() override;
 
-    void ok();
-    void cancel();
-    const framework::SearchAnswer& result() const { return result_; }
-    QString answer() const override { return framework::searchAnswerText(result_); }
+    void ok() override;
 
     QLineEdit* numberBox() const;
     QLineEdit* employeeBox() const;
@@ -46,7 +43,6 @@ private:
 
     std::unique_ptr<Ui::OutsideSearch> ui_;
     db::DataSession session_;
-    framework::SearchAnswer result_;
     QLineEdit* watchedNumber_ = nullptr;
 };
 
