@@ -1,6 +1,7 @@
 #include "modules/screens/workarrange_screen.h"
 
 #include "core/messages.h"
+#include "core/work_table.h"
 #include "framework/row_set_model.h"
 #include "framework/screens/colour_number.h"
 #include "framework/screens/input_gate.h"
@@ -333,9 +334,9 @@ void WorkarrangeScreen::picked(const RosterPick& pick)
 QString WorkarrangeScreen::pickList(const QString& kind)
 {
     const bool employees = kind == u"employees";
-    const QString table = services().tempNames.tempfile(u'C');
+    const core::ScopedWorkTable table(session_);
     const db::Result<db::RowSet*> rows
-        = employees ? employeeCandidates(session_, table) : departmentCandidates(session_, table);
+        = employees ? employeeCandidates(session_, table.name()) : departmentCandidates(session_, table.name());
     QString answer;
     if (!rows) {
         core::msgbox(services().messages, core::MessageKind::Stop, rows.error().message);
@@ -350,9 +351,6 @@ QString WorkarrangeScreen::pickList(const QString& kind)
                                            **rows),
             this);
     }
-    if (session_.find(table))
-        session_.close(table);
-    (void)services().database.dropTable(services().database.workContainer(), table);
     return answer.trimmed();
 }
 
@@ -387,9 +385,9 @@ void WorkarrangeScreen::browse()
     const RosterChoice c = choice();
     if (!QDate(c.year, c.month, 1).isValid())
         return;
-    const QString table = services().tempNames.tempfile(u'C');
+    const core::ScopedWorkTable table(session_);
     const db::Result<db::RowSet*> rows
-        = storedScheduleBrowse(session_, table, c, roster_ && roster_->settings().timesFromSchedule);
+        = storedScheduleBrowse(session_, table.name(), c, roster_ && roster_->settings().timesFromSchedule);
     if (!rows) {
         core::msgbox(services().messages, core::MessageKind::Stop, rows.error().message);
     } else if ((*rows)->rowCount() == 0) {
@@ -397,9 +395,6 @@ void WorkarrangeScreen::browse()
     } else {
         framework::execModalScreen(new LookstitemList(host(), **rows), this);
     }
-    if (session_.find(table))
-        session_.close(table);
-    (void)services().database.dropTable(services().database.workContainer(), table);
 }
 
 } // namespace deruriro::modules

@@ -172,6 +172,10 @@ TEST_P(WorkarrangeTest, CancelledPickersLeaveTheirLists)
         s.pickDepartments();
         EXPECT_EQ(s.employeeListBox()->text(), u""_qs);
         EXPECT_EQ(s.departmentListBox()->text(), u"D10"_qs);
+        const auto tables = [&] {
+            return rows(u"SELECT count(*) FROM sqlite_temp_master WHERE type = 'table'"_qs).at(0).at(0);
+        };
+        const QString before = tables();
         whenShown<personnel::MultiSelectList>([](personnel::MultiSelectList& l) {
             (void)l.grid()->rowSet()->goTo(1);
             (void)l.grid()->rowSet()->setValue(u"selmk", db::Value::numeric(1));
@@ -179,6 +183,7 @@ TEST_P(WorkarrangeTest, CancelledPickersLeaveTheirLists)
         });
         s.pickDepartments();
         EXPECT_EQ(s.departmentListBox()->text(), u"D20"_qs); // the second by key
+        EXPECT_EQ(tables(), before); // the candidate table goes with its list
     });
 }
 
