@@ -106,6 +106,8 @@ public:
     void mirrorInto(db::RowSet* table) { table_ = table; }
 
     const RosterSettings& settings() const { return settings_; }
+    // The settings as they stand now: every reader takes a position when it needs it.
+    void setSettings(RosterSettings settings) { settings_ = std::move(settings); }
 
 private:
     QString cellText(const QString& shift, bool rest, bool leave) const;

@@ -276,6 +276,7 @@ void WorkarrangeScreen::loadRoster()
     const RosterChoice c = choice();
     if (!QDate(c.year, c.month, 1).isValid())
         return;
+    roster_->setSettings(rosterSettings(services().settings));
     if (const db::Status s = roster_->load(c); !s)
         core::msgbox(services().messages, core::MessageKind::Stop, s.error().message);
     colourDays();
@@ -310,12 +311,16 @@ void WorkarrangeScreen::pickEmployee(int row)
 
 void WorkarrangeScreen::press(RosterOperation operation)
 {
-    if (operations_ && !operations_->press(operation))
+    if (!operations_)
+        return;
+    roster_->setSettings(rosterSettings(services().settings));
+    if (!operations_->press(operation))
         core::msgbox(services().messages, core::MessageKind::Information, tr("休假參照班別公休檔時，無法使用此功能"));
 }
 
 void WorkarrangeScreen::picked(const RosterPick& pick)
 {
+    roster_->setSettings(rosterSettings(services().settings));
     const db::Result<PickOutcome> out = operations_->pick(pick);
     if (!out) {
         core::msgbox(services().messages, core::MessageKind::Stop, out.error().message);

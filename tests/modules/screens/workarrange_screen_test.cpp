@@ -286,6 +286,12 @@ TEST_P(WorkarrangeTest, OperationButtonsAndPicksReachTheRosterAndDrawOnlyTheirCe
         s.operationButton(RosterOperation::Delete)->click();
         s.pickEmployee(b2);
         EXPECT_EQ(s.gridModel()->rowCount(), 2);
+
+        // The rest-day source is read as the button is pressed.
+        settings.setMark(u"2", 43, 1, u"0");
+        messages.reset();
+        s.operationButton(RosterOperation::RestToggle)->click();
+        EXPECT_EQ(messages.boxTexts(), QStringList{u"休假參照班別公休檔時，無法使用此功能"_qs});
     });
 }
 
