@@ -3600,6 +3600,156 @@
     </message>
 </context>
 <context>
+    <name>WorkarrangeScreen</name>
+    <message>
+        <source>排班排程處理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排班月份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>止日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>點擊可選擇員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>點擊可選擇部門代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代入資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>瀏灠資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>離&#x3000;開</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連&#x3000;續</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中&#x3000;止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>後&#x3000;移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刪&#x3000;除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>休&#x3000;假</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清&#x3000;除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>換&#x3000;班</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>複&#x3000;製</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存&#x3000;檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkarrangeiScreen</name>
+    <message>
+        <source>排班明細輸入視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加  班  進</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加  班  出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公&#x3000;&#x3000;休</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存&#x3000;&#x3000;檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取&#x3000;&#x3000;消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假&#x3000;&#x3000;單</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>absence::approval_block_rules</name>
     <message>
         <source>無修改已審核單據之權限</source>
@@ -6890,6 +7040,88 @@
     </message>
 </context>
 <context>
+    <name>deruriro::modules::LookstitemList</name>
+    <message>
+        <source>排班資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排班單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班進</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班出</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::modules::WorkarrangeScreen</name>
+    <message>
+        <source>至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年份輸入錯誤，請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月份輸入錯誤，請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>休假參照班別公休檔時，無法使用此功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無員工資料可選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無部門資料可選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查無資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::output::ConversionOptionsDialog</name>
     <message>
         <source>產生檔案\&lt;G</source>
@@ -8302,6 +8534,36 @@
     </message>
     <message>
         <source>程式檔%1未建立,請先建立!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>modules::roster</name>
+    <message>
+        <source>月份輸入錯誤，請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>modules::roster_save</name>
+    <message>
+        <source>排班單號不可為自行輸入，請重新設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明細內無資料可存檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔失敗，請重存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此月份的排班資料已被其他使用者異動，請重新代入資料後再存檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔成功</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -140,8 +140,19 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     }
+    case Qt::BackgroundRole: return backgrounds_.value(index.column());
     default: return {};
     }
+}
+
+void GridModel::setColumnBackground(int column, const QVariant& background)
+{
+    if (background.isValid())
+        backgrounds_.insert(column, background);
+    else if (!backgrounds_.remove(column))
+        return;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::BackgroundRole});
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -184,7 +195,19 @@ void GridModel::sourceDataChanged(const QModelIndex& topLeft, const QModelIndex&
 {
     if (columnCount() == 0 || !topLeft.isValid() || !bottomRight.isValid())
         return;
-    emit dataChanged(index(topLeft.row(), 0), index(bottomRight.row(), columnCount() - 1));
+    // Only the columns that show a changed field repaint, so a grid over a wide row set is not
+    // drawn whole for one cell.
+    int first = -1, last = -1;
+    for (int column = 0; column < columnCount(); ++column) {
+        const int field = fieldOf(column);
+        if (field < topLeft.column() || field > bottomRight.column())
+            continue;
+        if (first < 0)
+            first = column;
+        last = column;
+    }
+    if (first >= 0)
+        emit dataChanged(index(topLeft.row(), first), index(bottomRight.row(), last));
 }
 
 } // namespace deruriro::framework

@@ -7,6 +7,7 @@
 #include "framework/row_set_model.h"
 
 #include <QAbstractProxyModel>
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -38,6 +39,9 @@ public:
     // Header captions in column order; a column beyond them reads "Header1", as a new column does.
     void setCaptions(const QStringList& captions);
     void setWritable(Writable writable);
+    // The background of every cell of a column (a colour or brush, as the screen makes it); an
+    // empty value gives the grid's own again. Columns keep theirs when the rows are read again.
+    void setColumnBackground(int column, const QVariant& background);
     bool writable(int column) const { return writable_ && writable_(column); }
 
     // Goes to the cell's row and sets its field; the field's refusal, or an error for a row that is
@@ -68,6 +72,7 @@ private:
     QStringList tickFields_;
     QStringList captions_;
     Writable writable_;
+    QHash<int, QVariant> backgrounds_;
 };
 
 } // namespace deruriro::framework
