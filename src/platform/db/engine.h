@@ -23,6 +23,8 @@ class StatementImpl {
 public:
     virtual ~StatementImpl() = default;
     virtual void bindText(int index, const QString& s) = 0;
+    // Text already in UTF-8 (a date's digits): no round trip through UTF-16.
+    virtual void bindUtf8(int index, QByteArrayView utf8) { bindText(index, QString::fromUtf8(utf8)); }
     virtual void bindReal(int index, double v) = 0;
     virtual void bindInteger(int index, qint64 v) = 0;
     virtual void bindBlob(int index, const QByteArray& b) = 0;

@@ -372,12 +372,13 @@ Status RowSet::requery()
         row.pendingRowId = 0;
         row.original.reset();
         for (size_t i = 0; i < count; ++i) {
-            Value v = readValue(q, int(i) + 1, fields_[i].base.type);
-            if (converts_[i]) {
-                Result<Value> held = normalize(fields_[i].field, sameKind(v, fields_[i].field.type));
-                v = held ? std::move(held).value() : blank_[i];
+            if (!converts_[i]) {
+                readValueInto(q, int(i) + 1, fields_[i].base.type, row.values[i]);
+                continue;
             }
-            row.values[i] = std::move(v);
+            Value v = readValue(q, int(i) + 1, fields_[i].base.type);
+            Result<Value> held = normalize(fields_[i].field, sameKind(v, fields_[i].field.type));
+            row.values[i] = held ? std::move(held).value() : blank_[i];
         }
     }
     rows_.resize(filled);
