@@ -193,6 +193,10 @@ public:
     QString dateDisplaySql(const QString& c, DateDisplay d) const override { return inner_->dateDisplaySql(c, d); }
     QString orderSql(const QString& c, FieldType t) const override { return inner_->orderSql(c, t); }
     QString insertSql(const QString& t, const QStringList& c) const override { return inner_->insertSql(t, c); }
+    QString insertRowsSql(const QString& t, const QStringList& c, int rows) const override
+    {
+        return inner_->insertRowsSql(t, c, rows);
+    }
     QString forUpdateSql() const override { return inner_->forUpdateSql(); }
     QString entryOrderSql(bool r) const override { return inner_->entryOrderSql(r); }
 

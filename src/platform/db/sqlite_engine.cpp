@@ -496,6 +496,17 @@ public:
             .arg(table, quoted.join(u','), QStringList(columns.size(), u"?"_qs).join(u','));
     }
 
+    // Row ids come from the one writer of the file, one after the other: no other connection can
+    // insert between the rows of one statement.
+    QString insertRowsSql(const QString& table, const QStringList& columns, int rows) const override
+    {
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << quoteName(c);
+        const QString one = u'(' + QStringList(columns.size(), u"?"_qs).join(u',') + u')';
+        return u"INSERT INTO %1 (%2) VALUES %3"_qs.arg(table, quoted.join(u','), QStringList(rows, one).join(u','));
+    }
+
     // BEGIN IMMEDIATE holds every attached file until the end of the transaction.
     QString forUpdateSql() const override { return {}; }
 
