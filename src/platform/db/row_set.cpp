@@ -43,8 +43,8 @@ Value sameKind(const Value& v, FieldType to)
     return Value::numeric(v.toNumber());
 }
 
-// A document's new lines go up to kInsertBatch to a statement: each statement's own work (its start, its
-// end, the row-id counter of the table) is then paid once per batch instead of once per line.
+// A document's new lines go up to kInsertBatch to a statement: each statement's own work (its
+// start, its end, the row-id counter of the table) is then paid once per batch, not once per line.
 constexpr int kInsertBatch = 32;
 constexpr qsizetype kMostParameters = 999; // the least any SQLite build allows
 
@@ -217,8 +217,8 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
             insertColumns << rs->fields_[i].base.name;
     }
     rs->insertSql_ = engine.insertSql(rs->table_, insertColumns);
-    if (const int batch = insertColumns.isEmpty() ? 0 : int(std::min<qsizetype>(kInsertBatch, kMostParameters / insertColumns.size()));
-        batch > 1) {
+    const qsizetype perRow = insertColumns.size();
+    if (const int batch = perRow == 0 ? 0 : int(std::min<qsizetype>(kInsertBatch, kMostParameters / perRow)); batch > 1) {
         rs->insertRowsSql_ = engine.insertRowsSql(rs->table_, insertColumns, batch);
         rs->insertBatch_ = batch;
     }
