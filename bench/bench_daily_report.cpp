@@ -2,9 +2,10 @@
 // employees x 31 days = 62,000 schedule rows and attendance lines, leave on 5% and outside work on
 // 2% of the days): the run end to end as the export button starts it (the records read, every
 // employee-day evaluated, the 88-field work table made, filled, handed to the export program and
-// dropped; rendering pages is measured by bench_report). The baseline reads the lines with one raw
+// dropped; rendering pages is measured by bench_report), and the flexible-hours daily report's run
+// over the same month (a tenth of the employees on a flexible shift). The baseline reads the lines with one raw
 // SELECT and inserts one raw 88-column row per line in one transaction. Each measure is printed,
-// and last the ratio.
+// and last the worse of the two runs' ratios.
 #include "core/clock.h"
 #include "core/environment.h"
 #include "core/mark_catalogue.h"
@@ -16,6 +17,7 @@
 #include "platform/os/launcher.h"
 #include "reports/daily_report_print.h"
 #include "reports/daily_report_row.h"
+#include "reports/flexible_report_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -107,9 +110,11 @@ struct Company {
                                                     *tempNames, launcher);
         // The export program the run hands its table to; the fake above stands in for running it.
         QDir(environment.folders().prg).mkpath(u"."_qs);
-        QFile program(environment.folders().prg + u"/ex_pdaywk.js"_qs);
-        if (!program.open(QIODevice::WriteOnly) || program.write("// export\n") < 0)
-            throw std::runtime_error("cannot write the export program");
+        for (const char* name : {"/ex_pdaywk.js", "/ex_pwork.js"}) {
+            QFile program(environment.folders().prg + QString::fromLatin1(name));
+            if (!program.open(QIODevice::WriteOnly) || program.write("// export\n") < 0)
+                throw std::runtime_error("cannot write the export program");
+        }
     }
 
     void fill(db::Transaction& tx)
@@ -132,6 +137,12 @@ struct Company {
                                Value::character("1200"), Value::character("1300"), Value::numeric(1), Value::numeric(8),
                                Value::character("0500"), Value::numeric(1), Value::numeric(1), Value::numeric(5),
                                Value::numeric(30), Value::numeric(30)}));
+        auto flexible = take(db->prepareInsert("RZ", "WITEM",
+                                               {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime",
+                                                "lasttime", "unchk", "untime", "unhour"}));
+        take(flexible.insert(tx, std::vector<Value>{Value::character("F"), Value::character("0800"), Value::character("1800"),
+                                  Value::character("1200"), Value::character("1300"), Value::numeric(1), Value::numeric(8),
+                                  Value::character("0500"), Value::numeric(1), Value::character("0830"), Value::numeric(1)}));
         auto schedule = take(db->prepareInsert("VK", "STITEM", {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate"}));
         auto line = take(db->prepareInsert(
             "VK", "DAYITEM", {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate", "sttime", "endtime"}));
@@ -148,13 +159,14 @@ struct Company {
                 const Value who = Value::character(employeeNumber(e));
                 const Value dept = Value::character(department(e));
                 const Value date = Value::date(kFirstDay.addDays(d));
+                const Value worktype = Value::character(e % 10 == 0 ? "F" : "A");
                 take(schedule.insert(tx, std::vector<Value>{Value::character("S00001"), Value::numeric(n), who, dept,
-                                                            Value::character("A"), date}));
+                                                            worktype, date}));
                 // Some arrive late, some leave early, most keep the shift.
                 const char* in = n % 7 == 0 ? "0845" : "0758";
                 const char* out = n % 11 == 0 ? "1600" : "1702";
                 take(line.insert(tx, std::vector<Value>{Value::character("D00001"), Value::numeric(n), who, dept,
-                                                        Value::character("A"), date, Value::character(in),
+                                                        worktype, date, Value::character(in),
                                                         Value::character(out)}));
                 if (n % 20 == 0) {
                     const Value srno = Value::character(QString::asprintf("L%05d", n / 20));
@@ -261,6 +273,30 @@ void reportRun(benchmark::State& state)
     }
 }
 
+// The flexible-hours report of the same month, every shift kept, as its export button starts it.
+void flexibleRun(benchmark::State& state)
+{
+    Company& c = company();
+    QPrinter printer;
+    NoScreens screens;
+    CountingExport programs;
+    NoOpener opener;
+    output::RunScratchFiles scratch;
+    const output::OutputContext context{*c.services, printer, screens, programs, opener, scratch};
+    reports::FlexibleReportPrint print;
+    print.print.request = {kFirstDay, kFirstDay.addDays(kDays - 1), u""_qs, u"ZZZZZZZZZZ"_qs, u""_qs, u"ZZZZZZZZZZ"_qs, false};
+    print.print.mode = reports::DailyPrintMode::Once;
+    print.withFixedShifts = true;
+    for (auto _ : state) {
+        check(reports::printFlexibleReport(context, print, {6, 0, 0, u"ex_pwork"_qs}));
+        state.PauseTiming();
+        if (programs.runs != 1)
+            throw std::runtime_error("the flexible run handed no work table to the export");
+        programs.runs = 0;
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -270,12 +306,15 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv); // the output road's report printer is a paint device
     deruriro::bench::registerFastestOf("baseline", baseline, 3);
     deruriro::bench::registerFastestOf("reportRun", reportRun, 3);
+    deruriro::bench::registerFastestOf("flexibleRun", flexibleRun, 3);
     benchmark::Initialize(&argc, argv);
     deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     auto& ms = collector.ms;
     std::printf("baseline, read %d lines raw and insert an 88-column row for each: %.1f ms\n", kLines, ms["baseline"]);
     std::printf("daily report run, read, evaluated and its work table filled: %.1f ms\n", ms["reportRun"]);
-    std::printf("ratio: %.2f\n", ms["reportRun"] / ms["baseline"]);
+    std::printf("flexible-hours report run, read, evaluated, filtered and its work table filled: %.1f ms (%.2f)\n",
+                ms["flexibleRun"], ms["flexibleRun"] / ms["baseline"]);
+    std::printf("ratio: %.2f\n", std::max(ms["reportRun"], ms["flexibleRun"]) / ms["baseline"]);
     return 0;
 }

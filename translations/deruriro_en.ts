@@ -282,29 +282,52 @@
     </message>
 </context>
 <context>
-    <name>ChkOut</name>
+    <name>CardReportScreen</name>
     <message>
-        <source>員工外出核准管理系統</source>
+        <source>臨時卡領用明細表列印</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>核准人員</source>
+        <source>領用單號 從</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>核准日期</source>
+        <source>員工代號 從</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>資料代入</source>
+        <source>領用日期 從</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>確認</source>
+        <source>依領用單號分別列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardSearch</name>
+    <message>
+        <source>臨時卡領用資料查詢視窗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>結束</source>
+        <source>領用單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>臨時卡號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>領用日期查詢範圍 從:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -702,7 +725,7 @@
     </message>
 </context>
 <context>
-    <name>Ditran</name>
+    <name>DitranScreen</name>
     <message>
         <source>人員調班異動管理系統</source>
         <translation type="unfinished"></translation>
@@ -1585,6 +1608,73 @@
     </message>
 </context>
 <context>
+    <name>FlexibleReportScreen</name>
+    <message>
+        <source>彈性工時出勤狀況日報表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation>Employee from</translation>
+    </message>
+    <message>
+        <source>列印方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依編組列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排列方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期+人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員+日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料型態：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>異常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組單號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>包含非彈性工時班別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderCopyScreen</name>
     <message>
         <source>資料庫備份</source>
@@ -1605,6 +1695,41 @@
     <message>
         <source>2.請確認無其他使用者，以免造成資料的流失</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gendbc</name>
+    <message>
+        <source>注   意</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>執行本功能,系統必需於專用狀況下,</source>
+        <translation>run the function,need for Exclusive</translation>
+    </message>
+    <message>
+        <source>請確認無使用者,進入本系統,否則會</source>
+        <translation>please check no user enter the system</translation>
+    </message>
+    <message>
+        <source>造成資料遺失,產生系統程式錯誤.</source>
+        <translation>Cause loss of data,result system errors</translation>
+    </message>
+    <message>
+        <source>暫存目錄</source>
+        <translation>Temp path</translation>
+    </message>
+    <message>
+        <source>執行維護</source>
+        <translation>Maintain</translation>
+    </message>
+    <message>
+        <source>結構更新</source>
+        <translation>Data update</translation>
+    </message>
+    <message>
+        <source>離     開</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -1850,7 +1975,45 @@
     </message>
 </context>
 <context>
-    <name>Outside</name>
+    <name>OutsideLineScreen</name>
+    <message>
+        <source>員工外出核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料代入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutsidePrintScreen</name>
+    <message>
+        <source>外出資料列印視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutsideScreen</name>
     <message>
         <source>員工外出資料管理系統</source>
         <translation type="unfinished"></translation>
@@ -2030,17 +2193,6 @@
     </message>
 </context>
 <context>
-    <name>POutside</name>
-    <message>
-        <source>外出資料列印視窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>外出單號</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PagePromptDialog</name>
     <message>
         <source>列印頁數選擇視窗</source>
@@ -2133,40 +2285,6 @@
     </message>
     <message>
         <source>人事薪資 ── 差勤管理 ── 排班 ── 門禁</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PdNckRest</name>
-    <message>
-        <source>期間請假未核明細列印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查詢期間 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Pdtpcard</name>
-    <message>
-        <source>臨時卡領用明細表列印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>領用單號 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>員工代號 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>領用日期 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>依領用單號分別列印</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2604,7 +2722,7 @@
     </message>
 </context>
 <context>
-    <name>Srestadd</name>
+    <name>SrestaddScreen</name>
     <message>
         <source>整批假單補單處理系統</source>
         <translation type="unfinished"></translation>
@@ -2635,7 +2753,7 @@
     </message>
 </context>
 <context>
-    <name>Srestadds</name>
+    <name>SrestaddsDialog</name>
     <message>
         <source>連續假資料建立</source>
         <translation type="unfinished"></translation>
@@ -2812,7 +2930,7 @@
     </message>
 </context>
 <context>
-    <name>Tpcard</name>
+    <name>TpcardScreen</name>
     <message>
         <source>臨時卡領用管理系統</source>
         <translation type="unfinished"></translation>
@@ -2835,33 +2953,6 @@
     </message>
     <message>
         <source>(注意!!同一張臨時卡在一天之內不能給兩人以上使用)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Tpcfmt</name>
-    <message>
-        <source>臨時卡領用資料查詢視窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>領用單號</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>員工代號</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>員工姓名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>臨時卡號</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>領用日期查詢範圍 從:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2889,6 +2980,17 @@
     </message>
     <message>
         <source>取消結轉</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnapprovedLeaveScreen</name>
+    <message>
+        <source>期間請假未核明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查詢期間 從</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3393,10 +3495,6 @@
     </message>
     <message>
         <source>臨時卡資料瀏覽視窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>至:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5295,6 +5393,13 @@
     </message>
 </context>
 <context>
+    <name>deruriro::absence::CardSearch</name>
+    <message>
+        <source>至:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::absence::DitranScreen</name>
     <message>
         <source>項次</source>
@@ -5958,38 +6063,6 @@
 </context>
 <context>
     <name>deruriro::framework::Gendbc</name>
-    <message>
-        <source>注   意</source>
-        <translation>NOTE</translation>
-    </message>
-    <message>
-        <source>執行本功能,系統必需於專用狀況下,</source>
-        <translation>run the function,need for Exclusive</translation>
-    </message>
-    <message>
-        <source>請確認無使用者,進入本系統,否則會</source>
-        <translation>please check no user enter the system</translation>
-    </message>
-    <message>
-        <source>造成資料遺失,產生系統程式錯誤.</source>
-        <translation>Cause loss of data,result system errors</translation>
-    </message>
-    <message>
-        <source>暫存目錄</source>
-        <translation>Temp path</translation>
-    </message>
-    <message>
-        <source>執行維護</source>
-        <translation>Maintain</translation>
-    </message>
-    <message>
-        <source>結構更新</source>
-        <translation>Data update</translation>
-    </message>
-    <message>
-        <source>離     開</source>
-        <translation>Quit</translation>
-    </message>
     <message>
         <source>資料表 %1 無法處理:%2</source>
         <translation>The table %1 cannot be processed: %2</translation>
@@ -9128,6 +9201,52 @@
         <source>下列人員當日所屬任務編組超過18組,備註欄只列前18組,各編組仍照常列印:
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此範圍無任何資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::flexible_report</name>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異常</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::flexible_report_print</name>
+    <message>
+        <source>星期一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>此範圍無任何資料</source>

@@ -371,6 +371,10 @@ std::optional<DayFraction> ShiftDayFraction::compute(const QString& start, const
     const QString& LE = t.at[kLE];
 
     const auto result = [&](double x, double divisor, const QString& row) -> std::optional<DayFraction> {
+        if (variant_.resultInHours) {
+            const double hours = text::roundHalfAway(x, hd);
+            return DayFraction{variant_.floorAtZero && hours < 0 ? 0 : hours, row};
+        }
         const auto fraction = roundedQuotient(x, divisor, options.dayDecimals);
         if (!fraction)
             return std::nullopt;
@@ -381,6 +385,18 @@ std::optional<DayFraction> ShiftDayFraction::compute(const QString& start, const
         const double A = h(s, e, hd);
         const QString untime = text::trimRight(shift->untime);
         const bool late = !untime.isEmpty() && s > untime;
+        if (variant_.flexibleRule == FractionVariant::FlexibleRule::LatestStartCharge) {
+            const bool restCounts = !options.flexibleRestTakenOut;
+            const double P = !restCounts && s <= LB && e >= LE ? R : 0;
+            const auto atMostW = [&](double x, const QString& row) {
+                return result(std::min(text::roundHalfAway(writtenDifference(x, P), hd), W), 1, row);
+            };
+            if (!late)
+                return atMostW(A, u"flex8"_qs);
+            const double left =
+                text::roundHalfAway(writtenDifference(restCounts ? writtenSum(W, R) : W, shift->unhour), hd);
+            return left > A ? atMostW(A, u"flex9"_qs) : atMostW(left, u"flex10"_qs);
+        }
         if (variant_.flexibleBaseBySetting && options.flexibleRestTakenOut) {
             if (W == 0)
                 return std::nullopt;
@@ -404,7 +420,7 @@ std::optional<DayFraction> ShiftDayFraction::compute(const QString& start, const
         return result(std::min(A, N), base, u"flex2"_qs);
     }
 
-    if (W == 0)
+    if (W == 0 && !variant_.resultInHours)
         return std::nullopt;
     // A, B, C with a noon rest, D, E, F without; s >= e (past midnight, or empty) takes C or F.
     const int withoutRest = R > 0 ? 0 : 3;

@@ -35,6 +35,13 @@ struct DayFraction {
     //                                   "flex5" late, s < LB and e > LE, (A - R) / W;
     //                                   "flex6" late, LB <= s <= LE, h(LE, e) / W;
     //                                   "flex7" late otherwise, A / W.
+    // The latest-start charge (FlexibleRule::LatestStartCharge), in hours, P the noon rest when the
+    // interval spans it (s <= LB and e >= LE) and the day does not count it, else 0:
+    //                                   "flex8" on time, A - P;
+    //                                   "flex9" late, A - P while A is below what the charge
+    //                                   leaves of the day (W + R - `unhour`, or W - `unhour`);
+    //                                   "flex10" late otherwise, that remainder - P;
+    //                                   each at most W.
     QString row;
 };
 
@@ -62,6 +69,10 @@ struct RowEdit {
 };
 
 struct FractionVariant {
+    enum class FlexibleRule {
+        LeaveLines,        // the leave rule's lines flex1 to flex7
+        LatestStartCharge, // a start after `untime` leaves only the day less `unhour`: flex8 to flex10
+    };
     QString name;
     bool flexibleBaseBySetting = true; // false: a flexible day is always `worktime` plus `eattime`
     bool capFixedAtOne = true;         // a fixed shift's result is never above 1
@@ -71,6 +82,10 @@ struct FractionVariant {
     // day crosses midnight (`dayout` 1) and E the others; true, the other way round.
     bool noRestCutOffTableOnSameDay = false;
     std::vector<RowEdit> edits;
+    // Hours rather than a part of the day: not divided, not capped at one, and given for a shift of
+    // no working hours too; rounded again to the hour decimals.
+    bool resultInHours = false;
+    FlexibleRule flexibleRule = FlexibleRule::LeaveLines;
 };
 
 // The rule of the leave lines (the leave document and the batch leave entry).

@@ -7,6 +7,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 #include "punches/attendance_store.h"
+#include "reports/outside_work_summary.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -103,14 +104,12 @@ db::Result<DailyReportRecords> loadDailyReportRecords(db::Database& db, const Da
     return r;
 }
 
-std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReportRecords& records,
-                                                               const DailyReportRequest& request,
-                                                               const DailyReportOptions& options)
+std::vector<DailyReportRow> dailyReportFrame(const DailyReportRecords& records, const DailyReportRequest& request,
+                                             const DailyReportOptions& options)
 {
     const personnel::EmployeeDirectory employees(records.employees);
     const shifts::ShiftCalendar calendar(records.shifts, records.scheduleRows, records.restDates, options.schedule);
     const bool multiShift = options.schedule.multiShift;
-    const int hourDecimals = options.hourDecimals;
     const Bounds sales(request.salesFrom, request.salesTo);
     const Bounds departments(request.deptFrom, request.deptTo);
     const auto inPeriod = [&](const QDate& day) { return day.isValid() && request.from <= day && day <= request.to; };
@@ -126,11 +125,10 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
 
     // The one read of the lines: the recorded punches keep those of the department range, the
     // merged values those of employees who punch the clock as well.
-    std::vector<const PeriodLine*> lines, punched, merged;
+    std::vector<const PeriodLine*> punched, merged;
     for (const PeriodLine& line : records.dayLines) {
         if (!sales.holds(line.salesno) || !inPeriod(line.datadate))
             continue;
-        lines.push_back(&line);
         if (!departments.holds(line.deptno))
             continue;
         punched.push_back(&line);
@@ -177,6 +175,12 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
             row.endtime2 = r->endtime2;
             row.addtime2 = r->addtime2;
             row.outtime2 = r->outtime2;
+            if (options.framePunchesFromSchedule) {
+                row.sttime = timeOf(r->sttime2);
+                row.endtime = timeOf(r->endtime2);
+                row.addtime = r->addtime2;
+                row.outtime = r->outtime2;
+            }
             if (const EmployeeRecord* e = employees.find(r->salesno)) {
                 row.salesname = e->salesname;
                 row.posin = e->posin;
@@ -268,6 +272,30 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
         row.worktype = scheduled ? text::trimRight(scheduled->worktype) : QString();
     }
     std::erase_if(rows, [](const Working& w) { return w.row.worktype.isEmpty(); });
+    std::vector<DailyReportRow> frame;
+    frame.reserve(rows.size());
+    for (Working& w : rows)
+        frame.push_back(std::move(w.row));
+    return frame;
+}
+
+std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReportRecords& records,
+                                                               const DailyReportRequest& request,
+                                                               const DailyReportOptions& options)
+{
+    const personnel::EmployeeDirectory employees(records.employees);
+    const shifts::ShiftCalendar calendar(records.shifts, records.scheduleRows, records.restDates, options.schedule);
+    const bool multiShift = options.schedule.multiShift;
+    const int hourDecimals = options.hourDecimals;
+    const Bounds sales(request.salesFrom, request.salesTo);
+    const auto inPeriod = [&](const QDate& day) { return day.isValid() && request.from <= day && day <= request.to; };
+    std::vector<const PeriodLine*> lines;
+    for (const PeriodLine& line : records.dayLines)
+        if (sales.holds(line.salesno) && inPeriod(line.datadate))
+            lines.push_back(&line);
+    std::vector<Working> rows;
+    for (DailyReportRow& row : dailyReportFrame(records, request, options))
+        rows.push_back({std::move(row), true});
 
     QHash<DayKey, std::vector<const punches::LeaveLine*>> leaveDays;
     for (const punches::LeaveLine& line : records.leaveLines)
@@ -333,28 +361,11 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
 
         // Outside work, by start time.
         std::vector<const punches::OutsideLine*> outside = outsideDays.value(key);
+        const double outsideTotal = summariseOutsideWork(row, outside, hourDecimals);
         std::stable_sort(outside.begin(), outside.end(), [](const auto* a, const auto* b) { return a->sttime < b->sttime; });
-        QStringList intervals, notes, spans;
-        double outsideTotal = 0;
-        for (const punches::OutsideLine* line : outside) {
-            const QString start = timeOf(line->sttime);
-            const QString end = timeOf(line->endtime);
-            if (!start.isEmpty() && (row.osttime.isEmpty() || start < row.osttime))
-                row.osttime = start;
-            // An end before the cut-off lies after midnight, and so later.
-            if (!end.isEmpty()
-                && (row.oendtime.isEmpty() || (end < row.oendtime && end < row.lasttime) || end > row.oendtime))
-                row.oendtime = end;
-            intervals << trimmed(line->sttime) + u" ~ "_qs + trimmed(line->endtime);
-            notes << trimmed(line->srnote);
+        QStringList spans;
+        for (const punches::OutsideLine* line : outside)
             spans << line->sttime.left(4) + u'-' + line->endtime.left(4) + u' ';
-            outsideTotal += line->srday;
-        }
-        outsideTotal = text::roundHalfAway(outsideTotal, 5);
-        row.outmemo = intervals.join(u'\r');
-        row.ornote = notes.join(u'\r');
-        if (outsideTotal != 0 && row.worktime != 0)
-            row.osrday = core::turndout(row.osttime, row.oendtime, core::kUnitHours, hourDecimals, 1);
         if (outsideTotal != 0)
             row.outde = QCoreApplication::translate("reports::daily_report", "共%1天 %2")
                            .arg(text::formatFixed(outsideTotal, options.dayDecimals), spans.join(QString()));
@@ -366,21 +377,8 @@ std::optional<std::vector<DailyReportRow>> evaluateDailyReport(const DailyReport
         // The time the import writes for a missing out-punch is never lengthened.
         const QString placeholder = timeOf(options.incompleteOutTime);
         const bool placeholderOut = !placeholder.isEmpty() && row.endtime == placeholder;
-        if (!placeholderOut && !row.oendtime.isEmpty()) {
-            const QString& cut = row.lasttime;
-            const QString& outsideEnd = row.oendtime;
-            if (outsideEnd > cut && row.endtime > cut) {
-                if (outsideEnd > row.endtime)
-                    row.endtime = outsideEnd;
-            } else if (outsideEnd <= cut && row.endtime < cut) {
-                if (outsideEnd > row.endtime)
-                    row.endtime = outsideEnd;
-            } else if (outsideEnd < cut && row.endtime > cut) {
-                row.endtime = outsideEnd;
-            } else if (row.endtime.isEmpty()) {
-                row.endtime = outsideEnd;
-            }
-        }
+        if (!placeholderOut)
+            row.endtime = outTimeWithOutsideWork(row.endtime, row.oendtime, row.lasttime);
 
         // Worked hours, first status words, late, early and absence.
         const shifts::DayTimes times{row.wsttime, row.wendtime, {}, {}};

@@ -39,6 +39,9 @@ struct DailyReportOptions {
     QString incompleteOutTime;        // 2:15: never lengthened by outside work
     punches::WorkedHoursRules hours = punches::kDailyReportHours;
     punches::ShortfallRules shortfall = punches::kDailyReportShortfall;
+    // A schedule row's own times start as its frame row's in-, out- and overtime times (the
+    // flexible-hours report under 2:42 '1').
+    bool framePunchesFromSchedule = false;
 };
 
 struct Department {
@@ -63,6 +66,13 @@ struct DailyReportRecords {
 // The reads, in that order, each one bound query; the first failure in the database's words.
 db::Result<DailyReportRecords> loadDailyReportRecords(db::Database& db, const DailyReportRequest& request,
                                                       bool multiShift);
+
+// The employee-days before their shift values: the frame (with several shifts a day the period's
+// schedule rows, else every day of every employee who punches the clock), the attendance lines
+// merged in, the rest flag, the recorded punches with each punched day's times and shift taken
+// again, and the days left without a shift dropped.
+std::vector<DailyReportRow> dailyReportFrame(const DailyReportRecords& records, const DailyReportRequest& request,
+                                             const DailyReportOptions& options);
 
 // The work table's rows in no defined order; nullopt when no employee-day is left within the
 // employees' periods of service (the run then says "此範圍無任何資料" and prints nothing). The

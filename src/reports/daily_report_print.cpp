@@ -69,8 +69,9 @@ const std::vector<report::TableLink>& employeeLink()
 
 class Run {
 public:
-    Run(const output::OutputContext& context, const DailyReportPrint& print, const DailyOutput& output)
-        : context_(context), print_(print), output_(output)
+    Run(const output::OutputContext& context, const DailyReportPrint& print, const DailyOutput& output,
+        const ReportSheet& sheet)
+        : context_(context), print_(print), output_(output), sheet_(sheet)
     {
     }
 
@@ -95,17 +96,19 @@ public:
         v.set(u"cMinpic"_qs, db::Value::character(decimals.minpic));
         v.set(u"cDeptno"_qs, db::Value::character({}));
         v.set(u"cJbgpno"_qs, db::Value::character({}));
+        for (const auto& [name, value] : sheet_.variables.entries())
+            v.set(name, value);
         return v;
     }
 
     db::Status out(const Rows& rows, report::Variables variables) const
     {
-        const QString layout = dailyReportLayout(print_.mode, print_.order);
+        const QString layout = sheet_.layout(print_.mode, print_.order);
         return shifts::runPrint(
-            context_, dailyReportFields(),
-            [&rows](db::RowInserter& insert, db::Transaction& tx) -> db::Status {
+            context_, sheet_.fields,
+            [this, &rows](db::RowInserter& insert, db::Transaction& tx) -> db::Status {
                 for (const DailyReportRow& row : rows)
-                    if (db::Result<qint64> r = insert.insert(tx, dailyReportValues(row)); !r)
+                    if (db::Result<qint64> r = insert.insert(tx, sheet_.values(row)); !r)
                         return r.error();
                 return {};
             },
@@ -115,7 +118,11 @@ public:
 
     db::Status once(Rows rows) const
     {
-        if (print_.order == DailyOrder::DayEmployee)
+        if (!sheet_.departmentInOnce && print_.order == DailyOrder::DayEmployee)
+            orderBy(rows, {byDay, byEmployee});
+        else if (!sheet_.departmentInOnce)
+            orderBy(rows, {byEmployee, byDay});
+        else if (print_.order == DailyOrder::DayEmployee)
             orderBy(rows, {byDay, byDepartment, byEmployee});
         else
             orderBy(rows, {byEmployee, byDay, byDepartment});
@@ -199,6 +206,7 @@ private:
     const output::OutputContext& context_;
     const DailyReportPrint& print_;
     const DailyOutput& output_;
+    const ReportSheet& sheet_;
 };
 
 } // namespace
@@ -228,11 +236,18 @@ db::Status printDailyReport(const output::OutputContext& context, const DailyRep
                      QCoreApplication::translate("reports::daily_report_print", "此範圍無任何資料"));
         return {};
     }
-    const Run run(context, print, output);
+    static const ReportSheet sheet{dailyReportFields(), dailyReportValues, dailyReportLayout, {}, true};
+    return printReportRows(context, print, output, std::move(*rows), sheet);
+}
+
+db::Status printReportRows(const output::OutputContext& context, const DailyReportPrint& print,
+                           const DailyOutput& output, std::vector<DailyReportRow> rows, const ReportSheet& sheet)
+{
+    const Run run(context, print, output, sheet);
     switch (print.mode) {
-    case DailyPrintMode::Once: return run.once(std::move(*rows));
-    case DailyPrintMode::ByDepartment: return run.byDepartments(*rows);
-    case DailyPrintMode::ByGroup: return run.byGroups(std::move(*rows));
+    case DailyPrintMode::Once: return run.once(std::move(rows));
+    case DailyPrintMode::ByDepartment: return run.byDepartments(rows);
+    case DailyPrintMode::ByGroup: return run.byGroups(std::move(rows));
     }
     return {};
 }

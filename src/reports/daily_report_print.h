@@ -5,7 +5,10 @@
 // records so a layout may print `SALES.<field>`.
 #pragma once
 #include "output/output_services.h"
+#include "platform/report/renderer.h"
 #include "reports/daily_report.h"
+
+#include <functional>
 
 namespace deruriro::reports {
 
@@ -34,6 +37,22 @@ struct DailyOutput {
     int last = 0;
     QString exportProgram;
 };
+
+// What a report printed on the daily report's road brings of its own: its work table's fields and a
+// row's values, its layout for a print mode and order, the report variables it adds to the run's,
+// and whether the one-set print orders a day's rows by department before the employee.
+struct ReportSheet {
+    std::vector<db::FieldDef> fields;
+    std::function<std::vector<db::Value>(const DailyReportRow&)> values;
+    std::function<QString(DailyPrintMode, DailyOrder)> layout;
+    report::Variables variables;
+    bool departmentInOnce = true;
+};
+
+// Evaluated rows output by the print mode: the whole set, one per department (a blank number a set
+// of its own), or one per task group of the range, as printDailyReport does.
+db::Status printReportRows(const output::OutputContext& context, const DailyReportPrint& print,
+                           const DailyOutput& output, std::vector<DailyReportRow> rows, const ReportSheet& sheet);
 
 // The layout of a print mode and order: rpdaywk, rpdaywk2 / rpdaywk1, rpdaywk3 / rpdaywk2 for both.
 QString dailyReportLayout(DailyPrintMode mode, DailyOrder order);

@@ -1,9 +1,11 @@
 // Table access: opening into a session, the lock retry loop, locks that write on unlock, work tables
-// from field descriptors and their removal.
+// from field descriptors, scoped work tables, and their removal.
 #include "core/scripted_messages.h"
 #include "releasing_messages.h"
 #include "core/table_access.h"
 #include "core/temp_names.h"
+#include "core/work_table.h"
+#include "platform/db/errors.h"
 #include "support/test_engines.h"
 
 #include <QFile>
@@ -222,6 +224,31 @@ TEST_P(TableAccessTest, ErasetempDropsTemporaryTablesOnly)
     ASSERT_FALSE(refused.ok());
     EXPECT_TRUE(session.find("sales"));
     EXPECT_TRUE(db->tableExists("VK", "SALES").value());
+}
+
+TEST_P(TableAccessTest, AScopedWorkTableOpensWhatItsFillWroteAndGoesWithItsOwner)
+{
+    QString name;
+    {
+        ScopedWorkTable table(session);
+        name = table.name();
+        EXPECT_TRUE(isTempName(name));
+        const db::Status filled = db->createTable(table.container(), {name, {{"salesno", FieldType::Character, 10, 0}}, {}});
+        db::Result<db::RowSet*> rows = table.open(filled);
+        ASSERT_TRUE(rows.ok());
+        EXPECT_EQ(session.find(name), *rows);
+    }
+    EXPECT_FALSE(session.find(name));
+    EXPECT_FALSE(db->tableExists(db->workContainer(), name).value());
+
+    // A failed fill comes back as it was, and nothing is left to drop.
+    ScopedWorkTable failed(session);
+    const db::Error wrong = db::errors::definition(u"no fill"_qs);
+    const db::Result<db::RowSet*> rows = failed.open(wrong);
+    ASSERT_FALSE(rows.ok());
+    EXPECT_EQ(rows.error().message, wrong.message);
+    failed.drop();
+    EXPECT_FALSE(db->tableExists(db->workContainer(), failed.name()).value());
 }
 
 DERURIRO_ON_EVERY_ENGINE(TableAccessTest);

@@ -13,7 +13,7 @@
 #include "platform/text/big5_width.h"
 #include "shifts/first_row.h"
 
-#include "ui_ditran.h"
+#include "ui_ditran_screen.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ framework::NameColumnDelegate* shiftTimeColumn(db::Database& db, const char* fie
 } // namespace
 
 DitranScreen::DitranScreen(framework::ScreenHost& host, QWidget* parent)
-    : RecordScreen(host, u"ditran"_qs, parent), ui_(std::make_unique<Ui::Ditran>())
+    : RecordScreen(host, u"ditran"_qs, parent), ui_(std::make_unique<Ui::DitranScreen>())
 {
     ui_->setupUi(form());
     header_ = openView(kHeaderView, db::Buffering::Row);

@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace Ui {
-class Ditran;
+class DitranScreen;
 }
 
 namespace deruriro::framework {
@@ -71,7 +71,7 @@ private:
     void say(core::MessageKind kind, const QString& text);
     bool editing();
 
-    std::unique_ptr<Ui::Ditran> ui_;
+    std::unique_ptr<Ui::DitranScreen> ui_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;
     std::unique_ptr<ShiftChangeLines> lines_;

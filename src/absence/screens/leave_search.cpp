@@ -3,8 +3,7 @@
 #include "absence/leave_searches.h"
 #include "absence/screens/leave_windows.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
-#include "framework/screens/icons.h"
+#include "core/work_table.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/screens/code_list_box.h"
@@ -23,22 +22,13 @@ constexpr int kNumberWidth = 10; // srno, salesno, deptno
 } // namespace
 
 LeaveSearch::LeaveSearch(framework::ScreenHost& host)
-    : StdScreen(host, u"srfmt"_qs), ui_(std::make_unique<Ui::LeaveSearch>()), session_(host.services.database)
+    : SearchScreen(host, u"srfmt"_qs), ui_(std::make_unique<Ui::LeaveSearch>()), session_(host.services.database)
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
     ui_->combo1->read(services().database);
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    ui_->cmdok->setIconSize(QSize(32, 32));
-    ui_->cmdcancel->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
-    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(ui_->cmdok, &QToolButton::clicked, this, &LeaveSearch::ok);
-    connect(ui_->cmdcancel, &QToolButton::clicked, this, &LeaveSearch::cancel);
+    wireOkCancel(ui_->cmdok, ui_->cmdcancel);
     connect(numberBox(), &QLineEdit::textChanged, this, &LeaveSearch::followCriteria);
     connect(employeeBox(), &QLineEdit::textChanged, this, &LeaveSearch::followCriteria);
     connect(employeeBox(), &QLineEdit::textChanged, this, [this](const QString& typed) {
@@ -112,8 +102,7 @@ void LeaveSearch::ok()
         return;
     const QString number = text::cutToWidth(numberBox()->text(), kNumberWidth);
     if (!text::trimBlanks(number).isEmpty()) {
-        result_ = {framework::SearchAnswer::Kind::Number, text::trimRight(number)};
-        release();
+        answerWith({framework::SearchAnswer::Kind::Number, text::trimRight(number)});
         return;
     }
     LeaveLineSearch search;
@@ -122,35 +111,25 @@ void LeaveSearch::ok()
         search.deptno = ui_->combo1->codes().value(ui_->combo1->currentIndex());
     if (text::trimBlanks(search.salesno).isEmpty() && text::trimBlanks(search.deptno).isEmpty()) {
         // Nothing to search by: the leave screen stays where it is.
-        result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-        release();
+        answerWith({framework::SearchAnswer::Kind::Cancelled, {}});
         return;
     }
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchLeaveLines(db, table, search);
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchLeaveLines(db, table.name(), search));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
-        result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
+        setResult({framework::SearchAnswer::Kind::NothingFound, {}});
     } else {
         const std::optional<QString> chosen = personnel::openChoiceList(leaveLineList(host(), **found), this);
-        result_ = chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
-                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
+        setResult(chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
+                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}});
     }
     // The line list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
-}
-
-void LeaveSearch::cancel()
-{
-    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-    release();
 }
 
 framework::SearchAnswer openLeaveSearch(framework::ScreenHost& host, QWidget* parent)

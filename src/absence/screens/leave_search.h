@@ -1,7 +1,7 @@
 // The search dialog `srfmt` of the leave screen: it answers one of three (a number, nothing found,
 // a cancel); the lines it finds are chosen from `looksr`.
 #pragma once
-#include "framework/screens/std_screen.h"
+#include "framework/screens/search_screen.h"
 #include "framework/search_answer.h"
 #include "platform/db/data_session.h"
 
@@ -22,16 +22,13 @@ namespace deruriro::absence {
 // "人員請假登錄資料查詢處理": a typed number is the answer; otherwise the lines of the employee, or
 // of the department's documents, go to `looksr`, whose choice is the answer. The three criteria
 // exclude one another; OK with none of them answers as a cancel, as there is nothing to search.
-class LeaveSearch : public framework::StdScreen {
+class LeaveSearch : public framework::SearchScreen {
     Q_OBJECT
 public:
     explicit LeaveSearch(framework::ScreenHost& host);
     ~LeaveSearch() override;
 
-    void ok();
-    void cancel();
-    const framework::SearchAnswer& result() const { return result_; }
-    QString answer() const override { return framework::searchAnswerText(result_); }
+    void ok() override;
 
     QLineEdit* numberBox() const;
     QLineEdit* employeeBox() const;
@@ -45,7 +42,6 @@ private:
 
     std::unique_ptr<Ui::LeaveSearch> ui_;
     db::DataSession session_;
-    framework::SearchAnswer result_;
 };
 
 // Opens the search modally over `parent` and gives its answer.

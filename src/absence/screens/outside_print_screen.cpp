@@ -6,12 +6,12 @@
 #include "output/screens/report_output.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_poutside.h"
+#include "ui_outside_print_screen.h"
 
 namespace deruriro::absence {
 
 OutsidePrintScreen::OutsidePrintScreen(framework::ScreenHost& host, const QString& outsno)
-    : ReportScreen(host, u"poutside"_qs), ui_(std::make_unique<Ui::POutside>())
+    : ReportScreen(host, u"poutside"_qs), ui_(std::make_unique<Ui::OutsidePrintScreen>())
 {
     ui_->setupUi(form());
     pxytype = 5; // centred

@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Ui {
-class POutside;
+class OutsidePrintScreen;
 }
 
 namespace deruriro::absence {
@@ -27,7 +27,7 @@ protected:
     void init(std::optional<framework::MenuPosition> position) override;
 
 private:
-    std::unique_ptr<Ui::POutside> ui_;
+    std::unique_ptr<Ui::OutsidePrintScreen> ui_;
 };
 
 // Opens the print over the screen that shows the document, which lends it its adjust right.

@@ -4,6 +4,7 @@
 #include "absence/leave_types.h"
 #include "absence/screens/approval_block.h"
 #include "absence/screens/outside_print_screen.h"
+#include "absence/screens/outside_search.h"
 #include "absence/screens/outside_windows.h"
 #include "core/document_kinds.h"
 #include "core/field_text.h"
@@ -16,7 +17,7 @@
 #include "platform/text/big5_width.h"
 #include "shell/sign_off_route.h"
 
-#include "ui_outside.h"
+#include "ui_outside_screen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ const QString kColumnMask = u"1101111111"_qs;
 } // namespace
 
 OutsideScreen::OutsideScreen(framework::ScreenHost& host, QWidget* parent)
-    : RecordScreen(host, u"outside"_qs, parent), ui_(std::make_unique<Ui::Outside>()),
+    : RecordScreen(host, u"outside"_qs, parent), ui_(std::make_unique<Ui::OutsideScreen>()),
       options_(outsideDocumentOptionsFrom(host.services.settings))
 {
     ui_->setupUi(form());

@@ -14,7 +14,7 @@
 class QLabel;
 
 namespace Ui {
-class Outside;
+class OutsideScreen;
 }
 
 namespace deruriro::absence {
@@ -73,7 +73,7 @@ private:
     void showMessage(const std::optional<core::Message>& message);
     bool editing();
 
-    std::unique_ptr<Ui::Outside> ui_;
+    std::unique_ptr<Ui::OutsideScreen> ui_;
     OutsideDocumentOptions options_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;

@@ -1,20 +1,8 @@
-// The windows that find an outside-work document: the pick window `seekouts` of every input that
-// takes a document number, and the search dialog `outssfmt` with its line list `lookouts`. The
-// search answers one of three: a typed number (as 10 characters), the document of the line chosen
-// (the list's cancel is nothing chosen), or a cancel.
+// The lists that find an outside-work document: the pick window `seekouts` of every input that
+// takes a document number, and the line list `lookouts` of the search (absence/screens/outside_search.h).
 #pragma once
-#include "framework/screens/std_screen.h"
-#include "framework/search_answer.h"
 #include "personnel/screens/choice_list.h"
 #include "personnel/screens/seek_windows.h"
-
-#include <QLineEdit>
-
-#include <memory>
-
-namespace Ui {
-class OutsideSearch;
-}
 
 namespace deruriro::absence {
 
@@ -24,42 +12,5 @@ personnel::SeekWindow* outsideSeekWindow(framework::ScreenHost& host);
 
 // "員工外出資料瀏覽視窗": the lines the search found; choosing one answers its document.
 personnel::ChoiceList* outsideLineList(framework::ScreenHost& host, db::RowSet& lines);
-
-// "員工外出單查詢視窗": a typed number is the answer, searched for nothing; otherwise the lines of
-// the outside-date range (of the employee, when one is given) go to `lookouts`. A number in its box
-// switches the employee and the dates off.
-class OutsideSearch : public framework::StdScreen {
-    Q_OBJECT
-public:
-    explicit OutsideSearch(framework::ScreenHost& host);
-    ~OutsideSearch() override;
-
-    void ok();
-    void cancel();
-    const framework::SearchAnswer& result() const { return result_; }
-    QString answer() const override { return framework::searchAnswerText(result_); }
-
-    QLineEdit* numberBox() const;
-    QLineEdit* employeeBox() const;
-    QLineEdit* dateFrom() const;
-    QLineEdit* dateTo() const;
-    QString employeeName() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void showEmployeeName(const QString& typed);
-    void numberLeft();
-    void enableCriteria(bool enabled);
-
-    std::unique_ptr<Ui::OutsideSearch> ui_;
-    db::DataSession session_;
-    framework::SearchAnswer result_;
-    QLineEdit* watchedNumber_ = nullptr;
-};
-
-// Opens the search modally over `parent` and gives its answer.
-framework::SearchAnswer openOutsideSearch(framework::ScreenHost& host, QWidget* parent);
 
 } // namespace deruriro::absence

@@ -10,7 +10,7 @@
 #include "core/leave_types.h"
 #include "core/messages.h"
 #include "core/program_decimals.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "daily/screens/line_cells.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/lookup_cell.h"
@@ -343,8 +343,8 @@ void SrestScreen::browseAction()
         return;
     db::Database& db = services().database;
     db::DataSession list(db);
-    const QString table = core::newTempName();
-    const db::Result<db::RowSet*> rows = buildLeaveBrowseList(list, table);
+    core::ScopedWorkTable table(list);
+    const db::Result<db::RowSet*> rows = buildLeaveBrowseList(list, table.name());
     if (!rows) {
         showError(rows.error());
         return;
@@ -352,8 +352,7 @@ void SrestScreen::browseAction()
     cSrno = QString(kNumberWidth, u' ');
     if (const std::optional<QString> chosen = framework::openSortedBrowseList(leaveBrowseList(host(), **rows), this))
         cSrno = *chosen;
-    list.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (!text::trimBlanks(cSrno).isEmpty()) {
         navigator().showKey(cSrno);
         lineRows_->top();

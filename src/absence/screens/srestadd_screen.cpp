@@ -12,7 +12,7 @@
 #include "personnel/employee_selection.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_srestadd.h"
+#include "ui_srestadd_screen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,7 +28,7 @@ const QString kColumnMask = u"1101011111011"_qs;
 } // namespace
 
 SrestaddScreen::SrestaddScreen(framework::ScreenHost& host)
-    : StdScreen(host, u"srestadd"_qs), ui_(std::make_unique<Ui::Srestadd>()), session_(host.services.database)
+    : StdScreen(host, u"srestadd"_qs), ui_(std::make_unique<Ui::SrestaddScreen>()), session_(host.services.database)
 {
     ui_->setupUi(form());
     setCondflag(int(framework::ScreenState::Editing));

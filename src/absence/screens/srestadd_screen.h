@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace Ui {
-class Srestadd;
+class SrestaddScreen;
 }
 
 namespace deruriro::framework {
@@ -50,7 +50,7 @@ private:
     void enterCell(const Cell& cell);
     void say(const core::Message& message);
 
-    std::unique_ptr<Ui::Srestadd> ui_;
+    std::unique_ptr<Ui::SrestaddScreen> ui_;
     db::DataSession session_;
     db::RowSet* rows_ = nullptr;
     std::unique_ptr<LeaveBatchCells> cells_;

@@ -5,20 +5,20 @@
 #include "core/field_text.h"
 #include "core/messages.h"
 #include "framework/record_states.h"
-#include "framework/screens/icons.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "personnel/employee_name.h"
 #include "personnel/screens/code_list_box.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_srestadds.h"
+#include "ui_srestadds_dialog.h"
 
 #include <QApplication>
 
 namespace deruriro::absence {
 
 SrestaddsDialog::SrestaddsDialog(framework::ScreenHost& host, LeaveBatchCells& cells)
-    : StdScreen(host, u"srestadds"_qs), ui_(std::make_unique<Ui::Srestadds>()), cells_(cells)
+    : StdScreen(host, u"srestadds"_qs), ui_(std::make_unique<Ui::SrestaddsDialog>()), cells_(cells)
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
@@ -28,13 +28,7 @@ SrestaddsDialog::SrestaddsDialog(framework::ScreenHost& host, LeaveBatchCells& c
     const QDate today = services().settings.date(u"_xtoday");
     ui_->bdate->setText(dateText(today));
     ui_->edate->setText(dateText(today));
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    ui_->cmdok->setIconSize(QSize(32, 32));
-    ui_->cmdcancel->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(ui_->cmdok, &QToolButton::clicked, this, &SrestaddsDialog::confirm);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &SrestaddsDialog::cancel);

@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace Ui {
-class Srestadds;
+class SrestaddsDialog;
 }
 
 namespace deruriro::personnel {
@@ -45,7 +45,7 @@ public:
 private:
     QString dateText(const QDate& date) const;
 
-    std::unique_ptr<Ui::Srestadds> ui_;
+    std::unique_ptr<Ui::SrestaddsDialog> ui_;
     LeaveBatchCells& cells_;
 };
 

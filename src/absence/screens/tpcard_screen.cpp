@@ -1,5 +1,7 @@
 #include "absence/screens/tpcard_screen.h"
 
+#include "absence/screens/card_report_screen.h"
+#include "absence/screens/card_search.h"
 #include "absence/screens/temporary_card_windows.h"
 #include "absence/temporary_cards.h"
 #include "core/document_kinds.h"
@@ -13,7 +15,7 @@
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_tpcard.h"
+#include "ui_tpcard_screen.h"
 
 #include <QApplication>
 
@@ -70,7 +72,7 @@ const char* dateField(int column)
 } // namespace
 
 TpcardScreen::TpcardScreen(framework::ScreenHost& host, QWidget* parent)
-    : RecordScreen(host, u"tpcard"_qs, parent), ui_(std::make_unique<Ui::Tpcard>())
+    : RecordScreen(host, u"tpcard"_qs, parent), ui_(std::make_unique<Ui::TpcardScreen>())
 {
     ui_->setupUi(form());
     header_ = openView(kHeaderView, db::Buffering::Row);

@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace Ui {
-class Tpcard;
+class TpcardScreen;
 }
 
 namespace deruriro::absence {
@@ -68,7 +68,7 @@ private:
     bool editing();
     void sayError(const db::Error& error);
 
-    std::unique_ptr<Ui::Tpcard> ui_;
+    std::unique_ptr<Ui::TpcardScreen> ui_;
     db::RowSet* header_ = nullptr;
     db::RowSet* lineRows_ = nullptr;
     framework::NameColumnDelegate* names_ = nullptr;

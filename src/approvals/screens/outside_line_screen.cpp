@@ -13,7 +13,7 @@
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
 
-#include "ui_chkout.h"
+#include "ui_outside_line_screen.h"
 
 #include <QApplication>
 
@@ -29,7 +29,7 @@ constexpr int kNoteColumn = 9;
 } // namespace
 
 OutsideLineScreen::OutsideLineScreen(framework::ScreenHost& host)
-    : StdScreen(host, u"chkout"_qs), ui_(std::make_unique<Ui::ChkOut>()), session_(host.services.database)
+    : StdScreen(host, u"chkout"_qs), ui_(std::make_unique<Ui::OutsideLineScreen>()), session_(host.services.database)
 {
     ui_->setupUi(form());
     setCondflag(int(framework::ScreenState::Editing));

@@ -13,7 +13,7 @@
 #include <memory>
 
 namespace Ui {
-class ChkOut;
+class OutsideLineScreen;
 }
 
 namespace deruriro::framework {
@@ -42,7 +42,7 @@ public:
 private:
     void setUpGrid();
 
-    std::unique_ptr<Ui::ChkOut> ui_;
+    std::unique_ptr<Ui::OutsideLineScreen> ui_;
     db::DataSession session_;
     db::RowSet* rows_ = nullptr;
     framework::NameColumnDelegate* names_ = nullptr;

@@ -3,8 +3,7 @@
 #include "approvals/overtime_search.h"
 #include "approvals/screens/overtime_windows.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
-#include "framework/screens/icons.h"
+#include "core/work_table.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
 #include "personnel/code_lists.h"
@@ -24,23 +23,14 @@ constexpr int kNumberWidth = 10; // srno, salesno
 } // namespace
 
 OvertimeSearch::OvertimeSearch(framework::ScreenHost& host)
-    : StdScreen(host, u"overfmt"_qs), ui_(std::make_unique<Ui::OvertimeSearch>()), session_(host.services.database)
+    : SearchScreen(host, u"overfmt"_qs), ui_(std::make_unique<Ui::OvertimeSearch>()), session_(host.services.database)
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
     if (db::Result<std::vector<personnel::CodeRow>> rows = personnel::departmentRows(services().database))
         ui_->combo1->setRows(std::move(*rows));
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    for (QToolButton* b : {ui_->cmdok, ui_->cmdcancel})
-        b->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
-    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(ui_->cmdok, &QToolButton::clicked, this, &OvertimeSearch::ok);
-    connect(ui_->cmdcancel, &QToolButton::clicked, this, &OvertimeSearch::cancel);
+    wireOkCancel(ui_->cmdok, ui_->cmdcancel);
     connect(numberBox(), &QLineEdit::textChanged, this, &OvertimeSearch::followCriteria);
     connect(employeeBox(), &QLineEdit::textChanged, this, &OvertimeSearch::followCriteria);
     connect(employeeBox(), &QLineEdit::textChanged, this, [this](const QString& typed) {
@@ -104,38 +94,28 @@ void OvertimeSearch::ok()
                                     ui_->combo1->codes().value(ui_->combo1->currentIndex())};
     switch (searchStep(criteria)) {
     case SearchStep::AnswerNumber:
-        result_ = {framework::SearchAnswer::Kind::Number, text::trimRight(criteria.number)};
-        release();
+        answerWith({framework::SearchAnswer::Kind::Number, text::trimRight(criteria.number)});
         return;
     case SearchStep::Cancel:
-        result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-        release();
+        answerWith({framework::SearchAnswer::Kind::Cancelled, {}});
         return;
     case SearchStep::ListLines: break;
     }
-    db::Database& db = services().database;
-    const QString table = core::newTempName();
-    db::Result<db::RowSet*> found = findOvertimeLines(session_, table, criteria);
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = findOvertimeLines(session_, table.name(), criteria);
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
         return;
     }
     if ((*found)->rowCount() == 0) {
-        result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
+        setResult({framework::SearchAnswer::Kind::NothingFound, {}});
     } else {
         const std::optional<QString> chosen = personnel::openChoiceList(new LookOver(host(), **found), this);
-        result_ = chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
-                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
+        setResult(chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
+                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}});
     }
     // The list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
-    release();
-}
-
-void OvertimeSearch::cancel()
-{
-    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
+    table.drop();
     release();
 }
 

@@ -1,7 +1,7 @@
 // The search dialog `overfmt` of the overtime application screen: it answers a number, nothing
 // found or a cancel (framework::SearchAnswer); the lines it finds are chosen from `lookover`.
 #pragma once
-#include "framework/screens/std_screen.h"
+#include "framework/screens/search_screen.h"
 #include "framework/search_answer.h"
 #include "platform/db/data_session.h"
 
@@ -22,16 +22,13 @@ namespace deruriro::approvals {
 
 // "加班登錄資料查詢處理": a number, an employee or a department, each excluding the other two while
 // it holds text (approvals/overtime_search.h).
-class OvertimeSearch : public framework::StdScreen {
+class OvertimeSearch : public framework::SearchScreen {
     Q_OBJECT
 public:
     explicit OvertimeSearch(framework::ScreenHost& host);
     ~OvertimeSearch() override;
 
-    void ok();
-    void cancel();
-    const framework::SearchAnswer& result() const { return result_; }
-    QString answer() const override { return framework::searchAnswerText(result_); }
+    void ok() override;
 
     QLineEdit* numberBox() const;
     QLineEdit* employeeBox() const;
@@ -45,7 +42,6 @@ private:
 
     std::unique_ptr<Ui::OvertimeSearch> ui_;
     db::DataSession session_;
-    framework::SearchAnswer result_;
 };
 
 // Opens the search modally over `parent` and gives its answer.

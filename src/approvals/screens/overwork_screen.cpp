@@ -9,7 +9,7 @@
 #include "core/document_kinds.h"
 #include "core/field_text.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "daily/screens/day_window.h"
 #include "daily/screens/line_cells.h"
 #include "framework/record_states.h"
@@ -373,13 +373,12 @@ void OverworkScreen::browseAction()
         return;
     db::Database& db = services().database;
     db::DataSession list(db);
-    const QString table = core::newTempName();
-    const db::Result<db::RowSet*> rows = buildOvertimeBrowseList(list, table);
+    core::ScopedWorkTable table(list);
+    const db::Result<db::RowSet*> rows = buildOvertimeBrowseList(list, table.name());
     if (!rows)
         return say(core::MessageKind::Information, rows.error().message);
     const std::optional<QString> chosen = framework::openSortedBrowseList(overtimeBrowseList(host(), **rows), this);
-    list.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (chosen)
         navigator().showKey(*chosen);
     lines_->top();

@@ -4,12 +4,12 @@
 #include "core/messages.h"
 #include "output/screens/report_output.h"
 
-#include "ui_pdnckrest.h"
+#include "ui_unapproved_leave_screen.h"
 
 namespace deruriro::approvals {
 
 UnapprovedLeaveScreen::UnapprovedLeaveScreen(framework::ScreenHost& host)
-    : ReportScreen(host, u"pdnckrest"_qs), ui_(std::make_unique<Ui::PdNckRest>())
+    : ReportScreen(host, u"pdnckrest"_qs), ui_(std::make_unique<Ui::UnapprovedLeaveScreen>())
 {
     ui_->setupUi(form());
     pxytype = 5; // centred

@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace Ui {
-class PdNckRest;
+class UnapprovedLeaveScreen;
 }
 
 namespace deruriro::approvals {
@@ -26,7 +26,7 @@ public:
     QLineEdit* dateTo() const;
 
 private:
-    std::unique_ptr<Ui::PdNckRest> ui_;
+    std::unique_ptr<Ui::UnapprovedLeaveScreen> ui_;
 };
 
 } // namespace deruriro::approvals

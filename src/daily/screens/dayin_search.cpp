@@ -2,11 +2,11 @@
 
 #include "core/date_format.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "daily/batch_search.h"
 #include "daily/screens/attendance_windows.h"
-#include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "framework/screens/screen_windows.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
@@ -26,14 +26,7 @@ DayinSearch::DayinSearch(framework::ScreenHost& host)
     const QString today = core::formatDate(services().settings.date(u"_xtoday"), services().environment.dateFormat());
     ui_->xbeginno->setText(today);
     ui_->xendno->setText(today);
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    ui_->cmdok->setIconSize(QSize(32, 32));
-    ui_->cmdcancel->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the input it leaves is checked first; cancel takes none and leaves
-    // whatever an input holds.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     connect(ui_->cmdok, &QToolButton::clicked, this, &DayinSearch::ok);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &DayinSearch::cancel);
     QLineEdit* employee = ui_->fgetkey2->textBox();
@@ -94,17 +87,14 @@ void DayinSearch::ok()
         if (!from || !to)
             return;
         db::Database& db = services().database;
-        const QString table = core::newTempName();
+        core::ScopedWorkTable table(session_);
         const QString employee = text::cutToWidth(ui_->fgetkey2->textBox()->text(), kBatchNumberWidth);
-        db::Status searched = searchLines(db, table, *from, *to, employee);
-        db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                                 : db::Result<db::RowSet*>(searched.error());
+        db::Result<db::RowSet*> found = table.open(searchLines(db, table.name(), *from, *to, employee));
         if (found)
             answer_ = execModalScreen(new LookDayin(host(), **found), this);
         else
             core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
-        session_.close(table);
-        (void)db.dropTable(db.workContainer(), table);
+        table.drop();
         if (!found)
             return;
     }

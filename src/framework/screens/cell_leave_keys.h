@@ -1,7 +1,10 @@
 // When typing in an open grid cell ends: the keys that leave the cell, which its check must see
-// before the grid moves on, and the focus moves that only lend the focus for a while.
+// before the grid moves on, and the focus moves that only lend the focus for a while or take it by
+// a click that landed on nothing focusable.
 #pragma once
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace deruriro::framework {
 
@@ -25,6 +28,15 @@ inline bool keyLeavesCell(const QKeyEvent& key)
 inline bool focusOnlyLent(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// A click on what takes no focus (a toolbar button, the form's blank) hands the focus to the window
+// around the screen, which would close the cell unchecked: the cell stays open and takes the focus
+// back, so a Save clicked next still checks it. Asked while the focus moves, after the taker holds it.
+inline bool focusTakenByClickAround(const QWidget& editor, Qt::FocusReason reason)
+{
+    const QWidget* taker = QApplication::focusWidget();
+    return reason == Qt::MouseFocusReason && taker && taker != &editor && taker->isAncestorOf(&editor);
 }
 
 } // namespace deruriro::framework

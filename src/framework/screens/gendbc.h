@@ -10,9 +10,13 @@
 #include <QFrame>
 
 #include <functional>
+#include <memory>
 
-class QLabel;
 class QPushButton;
+
+namespace Ui {
+class Gendbc;
+}
 
 namespace deruriro::framework {
 
@@ -23,6 +27,7 @@ class Gendbc : public QFrame {
     Q_OBJECT
 public:
     explicit Gendbc(QWidget* parent = nullptr);
+    ~Gendbc() override;
 
     // The texts of the language installed now.
     void setTexts();
@@ -39,12 +44,12 @@ public:
     void showProgress(int done, int total);
     void showFull();
 
-    GetKey* keyBox() const { return key_; }
-    STextBox* percentBox() const { return percent_; }
+    GetKey* keyBox() const;
+    STextBox* percentBox() const;
     QFrame* bar() const { return bar_; }
-    QPushButton* maintainButton() const { return maintainButton_; }
-    QPushButton* updateButton() const { return updateButton_; }
-    QPushButton* exitButton() const { return exitButton_; }
+    QPushButton* maintainButton() const;
+    QPushButton* updateButton() const;
+    QPushButton* exitButton() const;
 
     // The panel's own handlers over the target.
     void runMaintenance();
@@ -59,13 +64,8 @@ private:
     void refuseOpen();
     void stopOn(const QString& table, const db::Error& error);
 
-    QLabel* labels_[4];
-    GetKey* key_;
-    STextBox* percent_;
+    std::unique_ptr<Ui::Gendbc> ui_;
     QFrame* bar_;
-    QPushButton* maintainButton_;
-    QPushButton* updateButton_;
-    QPushButton* exitButton_;
     std::function<void()> maintain_;
     std::function<void()> update_;
     MaintenanceTarget* target_ = nullptr;

@@ -3,6 +3,7 @@
 #include "framework/screens/cell_leave_keys.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace deruriro::framework {
 namespace {
@@ -18,7 +19,15 @@ protected:
         if (!editor)
             return false;
         if (event->type() == QEvent::FocusOut) {
-            return telling_ || focusOnlyLent(static_cast<QFocusEvent*>(event)->reason());
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!telling_ && focusTakenByClickAround(*editor, reason)) {
+                QTimer::singleShot(0, editor, [editor] {
+                    if (editor->isVisible())
+                        editor->setFocus(Qt::OtherFocusReason);
+                });
+                return true;
+            }
+            return telling_ || focusOnlyLent(reason);
         }
         if (event->type() != QEvent::KeyPress || !keyLeavesCell(*static_cast<QKeyEvent*>(event)))
             return false;

@@ -8,7 +8,7 @@
 #include "output/screens/range_selector.h"
 #include "payroll_transfer/options_from_settings.h"
 
-#include "ui_chvktorz.h"
+#include "ui_transfer_screen.h"
 
 namespace deruriro::payroll_transfer {
 

@@ -2,12 +2,13 @@
 
 #include "core/date_format.h"
 #include "core/messages.h"
-#include "core/temp_names.h"
+#include "core/work_table.h"
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 #include "platform/text/big5_width.h"
 #include "punches/punch_search.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "punches/screens/punch_window_parts.h"
 #include "punches/screens/punch_windows.h"
 
@@ -29,7 +30,7 @@ BrcSearch::BrcSearch(framework::ScreenHost& host)
     connect(ui_->chkbox1, &QCheckBox::toggled, this, [this](bool on) {
         ui_->pchoice_x1->setCaption(on ? tr("刷卡期間從") : tr("匯入期間從"));
     });
-    setOkCancel(ui_->cmdok, ui_->cmdcancel);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     connect(ui_->cmdok, &QToolButton::clicked, this, &BrcSearch::ok);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &BrcSearch::cancel);
 }
@@ -68,10 +69,8 @@ void BrcSearch::ok()
     search.card = text::cutToWidth(cardBox()->text(), kNumberWidth);
 
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchPunchDocuments(db, table, search);
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchPunchDocuments(db, table.name(), search));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
@@ -79,8 +78,7 @@ void BrcSearch::ok()
     } else {
         answer_ = execModalScreen(new LookBrcard(host(), **found, search.lines), this);
     }
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
 }

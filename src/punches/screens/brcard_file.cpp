@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "punches/clock_text.h"
+#include "framework/screens/ok_cancel_buttons.h"
 #include "punches/screens/punch_window_parts.h"
 
 #include "ui_brcard_file.h"
@@ -23,7 +24,7 @@ BrcardFile::BrcardFile(framework::ScreenHost& host)
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                        : QString();
     };
-    setOkCancel(ui_->cmdok, ui_->cmdcancel);
+    framework::setOkCancel(ui_->cmdok, ui_->cmdcancel);
     connect(ui_->cmdok, &QToolButton::clicked, this, &BrcardFile::ok);
     connect(ui_->cmdcancel, &QToolButton::clicked, this, &BrcardFile::cancel);
     connect(ui_->cmdbrowse, &QPushButton::clicked, this, &BrcardFile::browse);

@@ -2,6 +2,7 @@
 
 #include "reports/daily_report_print.h"
 #include "reports/screens/daily_report_screen.h"
+#include "reports/screens/flexible_report_screen.h"
 
 namespace deruriro::reports {
 
@@ -12,6 +13,10 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
                   [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
                       return new DailyReportScreen(h);
                   });
+    catalogue.addModal(QString::fromLatin1(kFlexibleReportScreen),
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new FlexibleReportScreen(h);
+                       });
 }
 
 } // namespace deruriro::reports

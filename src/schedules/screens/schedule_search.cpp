@@ -1,8 +1,7 @@
 #include "schedules/screens/schedule_search.h"
 
 #include "core/messages.h"
-#include "core/temp_names.h"
-#include "framework/screens/icons.h"
+#include "core/work_table.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
@@ -16,21 +15,12 @@
 namespace deruriro::schedules {
 
 ScheduleSearch::ScheduleSearch(framework::ScreenHost& host)
-    : StdScreen(host, u"settsfmt"_qs), ui_(std::make_unique<Ui::ScheduleSearch>()), session_(host.services.database)
+    : SearchScreen(host, u"settsfmt"_qs), ui_(std::make_unique<Ui::ScheduleSearch>()), session_(host.services.database)
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
-    ui_->cmdok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    ui_->cmdcancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
-    ui_->cmdok->setIconSize(QSize(32, 32));
-    ui_->cmdcancel->setIconSize(QSize(32, 32));
-    // OK takes the focus, so the box it leaves is checked first; cancel takes none.
-    ui_->cmdok->setFocusPolicy(Qt::StrongFocus);
-    ui_->cmdcancel->setFocusPolicy(Qt::NoFocus);
-    ui_->cmdcancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(ui_->cmdok, &QToolButton::clicked, this, &ScheduleSearch::ok);
-    connect(ui_->cmdcancel, &QToolButton::clicked, this, &ScheduleSearch::cancel);
+    wireOkCancel(ui_->cmdok, ui_->cmdcancel);
     // A box holding text switches the other off; emptied, both are on again.
     const auto follow = [](QWidget* other) {
         return [other](const QString& typed) { other->setEnabled(text::trimBlanks(typed).isEmpty()); };
@@ -71,38 +61,28 @@ void ScheduleSearch::ok()
         return;
     const QString number = text::cutToWidth(numberBox()->text(), kNumberWidth);
     if (!text::trimBlanks(number).isEmpty()) {
-        result_ = {framework::SearchAnswer::Kind::Number, text::trimRight(number)};
-        release();
+        answerWith({framework::SearchAnswer::Kind::Number, text::trimRight(number)});
         return;
     }
     db::Database& db = services().database;
-    const QString table = core::newTempName();
-    const db::Status searched = searchScheduleRows(db, table, text::cutToWidth(employeeBox()->text(), kNumberWidth));
-    db::Result<db::RowSet*> found = searched ? session_.openTable(db.workContainer(), table, db::Buffering::Row)
-                                             : db::Result<db::RowSet*>(searched.error());
+    core::ScopedWorkTable table(session_);
+    db::Result<db::RowSet*> found = table.open(searchScheduleRows(db, table.name(), text::cutToWidth(employeeBox()->text(), kNumberWidth)));
     if (!found) {
         core::msgbox(services().messages, core::MessageKind::Stop, found.error().message);
     } else if ((*found)->rowCount() == 0) {
-        result_ = {framework::SearchAnswer::Kind::NothingFound, {}};
+        setResult({framework::SearchAnswer::Kind::NothingFound, {}});
     } else {
         auto* list = new LookSetTime(host(), **found);
         std::optional<QString> chosen;
         connect(list, &StdScreen::released, list, [list, &chosen] { chosen = list->choice(); });
         framework::execModalScreen(list, this);
-        result_ = chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
-                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}};
+        setResult(chosen ? framework::SearchAnswer{framework::SearchAnswer::Kind::Number, text::trimRight(*chosen)}
+                         : framework::SearchAnswer{framework::SearchAnswer::Kind::Cancelled, {}});
     }
     // The row list is closed before the dialog is.
-    session_.close(table);
-    (void)db.dropTable(db.workContainer(), table);
+    table.drop();
     if (found)
         release();
-}
-
-void ScheduleSearch::cancel()
-{
-    result_ = {framework::SearchAnswer::Kind::Cancelled, {}};
-    release();
 }
 
 framework::SearchAnswer openScheduleSearch(framework::ScreenHost& host, QWidget* parent)

@@ -3,7 +3,7 @@
 // them as the number, ten blanks and "NOSHOW" with four blanks.
 #pragma once
 #include "framework/search_answer.h"
-#include "framework/screens/std_screen.h"
+#include "framework/screens/search_screen.h"
 #include "platform/db/data_session.h"
 
 #include <QLineEdit>
@@ -18,16 +18,13 @@ namespace deruriro::schedules {
 
 // "排班資料查詢": a typed number is the answer; otherwise the rows of the employee typed (of every
 // employee when both boxes are blank) go to `looksettime`, whose choice is the answer.
-class ScheduleSearch : public framework::StdScreen {
+class ScheduleSearch : public framework::SearchScreen {
     Q_OBJECT
 public:
     explicit ScheduleSearch(framework::ScreenHost& host);
     ~ScheduleSearch() override;
 
-    void ok();
-    void cancel();
-    const framework::SearchAnswer& result() const { return result_; }
-    QString answer() const override { return framework::searchAnswerText(result_); }
+    void ok() override;
 
     QLineEdit* numberBox() const;
     QLineEdit* employeeBox() const;
@@ -38,7 +35,6 @@ private:
 
     std::unique_ptr<Ui::ScheduleSearch> ui_;
     db::DataSession session_;
-    framework::SearchAnswer result_;
 };
 
 // Opens the search modally over `parent` and gives its answer.

@@ -6,6 +6,7 @@
 
 #include "absence/screens/outside_print_screen.h"
 #include "absence/screens/outside_screen.h"
+#include "absence/screens/outside_search.h"
 #include "absence/screens/outside_windows.h"
 #include "core/document_kinds.h"
 #include "framework/screens/record_toolbar.h"

@@ -2,6 +2,8 @@
 // E001 on the sample's receive date): New, the cells, save and reopen; the card check's refusal with
 // its number spent; the search's answers; what the lines then mean to the card resolution and the
 // punch document's import; and the report as pages, one list or one output per document.
+#include "absence/screens/card_report_screen.h"
+#include "absence/screens/card_search.h"
 #include "absence/screens/temporary_card_windows.h"
 #include "absence/screens/tpcard_screen.h"
 #include "absence/temporary_card_lists.h"
@@ -205,6 +207,29 @@ TEST_F(TpcardScreenTest, ANewDocumentIsTypedSavedWithoutItsDroppedLinesAndShownA
     EXPECT_EQ(text::trimRight(s->header().value("tpcno").toText()), "T00002");
     EXPECT_EQ(shown(s, 0, TpcardScreen::kCardColumn), "TMP002");
     EXPECT_EQ(s->cTpcno, "T00002    ");
+}
+
+TEST_F(TpcardScreenTest, AnEmployeeCellRefusingItsValueKeepsSaveFromStoringIt)
+{
+    TpcardScreen* s = openTpcard();
+    press(s, ToolbarButton::New);
+    goToCell(s, 0, TpcardScreen::kEmployeeColumn);
+    type(u"ZZZZ"_qs);
+    ASSERT_NE(s->lineGrid()->grid()->openEditor(), nullptr);
+    // Save is clicked with the cell still being typed in.
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(messages.boxTexts(), QStringList{"此資料不在檔內"});
+    EXPECT_EQ(s->condflag(), 1);
+    EXPECT_TRUE(query(u"SELECT tpcno FROM VK.TPCARD WHERE tpcno = 'T00002'"_qs).isEmpty());
+    // The cell stays open with what was typed, and a number on file saves.
+    auto* editor = qobject_cast<QLineEdit*>(s->lineGrid()->grid()->openEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->text(), "ZZZZ");
+    editor->setText(u"E002"_qs);
+    press(s, ToolbarButton::Save);
+    EXPECT_EQ(s->condflag(), 2) << messages.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(query(u"SELECT salesno FROM VK.TPCITEM WHERE tpcno = 'T00002'"_qs), QStringList{"E002"});
 }
 
 TEST_F(TpcardScreenTest, ACardLentToAnotherOnTheSameDayRefusesTheSaveAndTheNumberTakenStaysSpent)

@@ -1,19 +1,19 @@
-#include "punches/screens/punch_window_parts.h"
+#include "framework/screens/ok_cancel_buttons.h"
 
 #include "framework/screens/icons.h"
 
 #include <QToolButton>
 
-namespace deruriro::punches {
+namespace deruriro::framework {
 
 void setOkCancel(QToolButton* ok, QToolButton* cancel)
 {
-    ok->setIcon(framework::buttonIcon("dialog-ok", "zvsure.bmp"));
-    cancel->setIcon(framework::buttonIcon("dialog-cancel", "zvquit.bmp"));
+    ok->setIcon(buttonIcon("dialog-ok", "zvsure.bmp"));
+    cancel->setIcon(buttonIcon("dialog-cancel", "zvquit.bmp"));
     ok->setIconSize(QSize(32, 32));
     cancel->setIconSize(QSize(32, 32));
     ok->setFocusPolicy(Qt::StrongFocus);
     cancel->setFocusPolicy(Qt::NoFocus);
 }
 
-} // namespace deruriro::punches
+} // namespace deruriro::framework
