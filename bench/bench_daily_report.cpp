@@ -4,8 +4,9 @@
 // employee-day evaluated, the 88-field work table made, filled, handed to the export program and
 // dropped; rendering pages is measured by bench_report), and the flexible-hours daily report's run
 // over the same month (a tenth of the employees on a flexible shift). The baseline reads the lines with one raw
-// SELECT and inserts one raw 88-column row per line in one transaction. Each measure is printed,
-// and last the worse of the two runs' ratios.
+// SELECT and inserts one raw 88-column row per line in one transaction. The per-employee record's
+// evaluation of the month and the half-month cross-tab's tables (both without output) are measured
+// against the same baseline. Each measure is printed, and last the worst ratio.
 #include "core/clock.h"
 #include "core/environment.h"
 #include "core/mark_catalogue.h"
@@ -17,7 +18,10 @@
 #include "platform/os/launcher.h"
 #include "reports/daily_report_print.h"
 #include "reports/daily_report_row.h"
+#include "reports/employee_attendance.h"
 #include "reports/flexible_report_print.h"
+#include "reports/month_crosstab.h"
+#include "reports/options_from_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -297,6 +301,52 @@ void flexibleRun(benchmark::State& state)
     }
 }
 
+// The per-employee record's evaluation of the month, employee by employee, without its outputs:
+// the records read once and every employee's 31 days evaluated.
+void employeeRecords(benchmark::State& state)
+{
+    Company& c = company();
+    const reports::EmployeeAttendanceOptions options = reports::employeeAttendanceOptionsFrom(c.services->settings);
+    const reports::EmployeeAttendanceRequest request{kFirstDay, kFirstDay.addDays(kDays - 1), u""_qs, u"ZZZZZZZZZZ"_qs,
+                                                     false};
+    const reports::DailyReportRequest range{request.from, request.to, request.salesFrom, request.salesTo, {}, {}, false};
+    for (auto _ : state) {
+        db::Result<reports::DailyReportRecords> records =
+            reports::loadDailyReportRecords(c.services->database, range, options.schedule.multiShift);
+        if (!records)
+            throw std::runtime_error("the records could not be read");
+        const reports::EmployeeAttendanceEvaluator evaluator(*records, request, options);
+        size_t days = 0;
+        for (const QString& salesno : evaluator.employees())
+            days += evaluator.evaluate(salesno).days.size();
+        benchmark::DoNotOptimize(days);
+        if (days != size_t(kLines))
+            throw std::runtime_error("the record evaluated the wrong days");
+    }
+}
+
+// The half-month cross-tab's day and month tables over the month's second half, without output.
+void crossTab(benchmark::State& state)
+{
+    Company& c = company();
+    const reports::DailyReportOptions daily = reports::dailyReportOptionsFrom(c.services->settings);
+    const reports::CrossTabOptions options{daily.schedule, daily.dayDecimals};
+    reports::CrossTabRequest request{u""_qs, reports::MonthHalf::Second, kFirstDay.addDays(15), kFirstDay.addDays(kDays - 1),
+                                     u""_qs, u"ZZZZZZZZZZ"_qs, u""_qs, u"ZZZZZZZZZZ"_qs};
+    const reports::DailyReportRequest range{request.from, request.to, request.salesFrom, request.salesTo,
+                                            request.deptFrom, request.deptTo, false};
+    for (auto _ : state) {
+        db::Result<reports::DailyReportRecords> records =
+            reports::loadDailyReportRecords(c.services->database, range, options.schedule.multiShift);
+        if (!records)
+            throw std::runtime_error("the records could not be read");
+        const std::vector<reports::CrossTabRow> month = reports::crossTabMonth(reports::crossTabDays(*records, request, options));
+        benchmark::DoNotOptimize(month.data());
+        if (month.empty())
+            throw std::runtime_error("the cross-tab made no rows");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -307,6 +357,8 @@ int main(int argc, char** argv)
     deruriro::bench::registerFastestOf("baseline", baseline, 3);
     deruriro::bench::registerFastestOf("reportRun", reportRun, 3);
     deruriro::bench::registerFastestOf("flexibleRun", flexibleRun, 3);
+    deruriro::bench::registerFastestOf("employeeRecords", employeeRecords, 3);
+    deruriro::bench::registerFastestOf("crossTab", crossTab, 3);
     benchmark::Initialize(&argc, argv);
     deruriro::bench::IterationTimes collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -315,6 +367,12 @@ int main(int argc, char** argv)
     std::printf("daily report run, read, evaluated and its work table filled: %.1f ms\n", ms["reportRun"]);
     std::printf("flexible-hours report run, read, evaluated, filtered and its work table filled: %.1f ms (%.2f)\n",
                 ms["flexibleRun"], ms["flexibleRun"] / ms["baseline"]);
-    std::printf("ratio: %.2f\n", std::max(ms["reportRun"], ms["flexibleRun"]) / ms["baseline"]);
+    std::printf("per-employee record, the month evaluated employee by employee: %.1f ms\n", ms["employeeRecords"]);
+    std::printf("half-month cross-tab, its day and month tables: %.1f ms\n", ms["crossTab"]);
+    const double ratios[] = {ms["reportRun"] / ms["baseline"], ms["flexibleRun"] / ms["baseline"],
+                             ms["employeeRecords"] / ms["baseline"], ms["crossTab"] / ms["baseline"]};
+    std::printf("ratios: daily report %.2f, flexible-hours report %.2f, per-employee record %.2f, cross-tab %.2f\n",
+                ratios[0], ratios[1], ratios[2], ratios[3]);
+    std::printf("ratio: %.2f\n", *std::max_element(std::begin(ratios), std::end(ratios)));
     return 0;
 }

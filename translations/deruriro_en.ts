@@ -25,6 +25,75 @@
     </message>
 </context>
 <context>
+    <name>AddressFileScreen</name>
+    <message>
+        <source>全省地址資料檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressInputScreen</name>
+    <message>
+        <source>地址輸入法</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressMaintenanceScreen</name>
+    <message>
+        <source>全省地址維護處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縣  市</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按滑鼠二下可瀏覽資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鄉鎮市區</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代入資料說明：1.當[縣市][鄉鎮市區]空白,則代入[縣市]。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.當[縣市]有輸入,而[鄉鎮市區]空白,則代入此[縣市]項下的[鄉鎮市區]。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.當[縣市]及[鄉鎮市區]皆有輸入,則代入此[縣市]及[鄉鎮市區]項下的[路村街]。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代入資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址轉檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>離開</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdjustWindow</name>
     <message>
         <source>調整視窗</source>
@@ -332,6 +401,41 @@
     </message>
 </context>
 <context>
+    <name>ChainApprovalScreen</name>
+    <message>
+        <source>請假核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全選</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料代入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全不選</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChoiceButtons</name>
     <message>
         <source>最多只能選%1項</source>
@@ -542,6 +646,41 @@
     </message>
     <message>
         <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DayListScreen</name>
+    <message>
+        <source>當日出勤狀況表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日        期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列印方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明：此報表資料來源為刷卡記錄管理系統，主要目的在於顯示當日有無刷卡</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -851,6 +990,29 @@
     </message>
     <message>
         <source>排除離職</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeAttendanceScreen</name>
+    <message>
+        <source>人員出勤記錄列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假換算時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(按F4中斷列印)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1891,6 +2053,17 @@
     </message>
 </context>
 <context>
+    <name>LineViewer</name>
+    <message>
+        <source>人員請假明細</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>版    本</source>
@@ -1910,6 +2083,41 @@
     </message>
     <message>
         <source>放棄登入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCrossTabScreen</name>
+    <message>
+        <source>月份出勤明細表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤年月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>類別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上半月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下半月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤期間 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2063,6 +2271,37 @@
     </message>
     <message>
         <source>從:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvertimeReportScreen</name>
+    <message>
+        <source>人員加班記錄列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列印方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2289,6 +2528,65 @@
     </message>
 </context>
 <context>
+    <name>PeriodListingScreen</name>
+    <message>
+        <source>期間請假明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編組單號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排序方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期+人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人員+日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假        別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(空白表示全部)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列印方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依部門列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依編組列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeriodReportScreen</name>
     <message>
         <source>期間人員排班明細列印</source>
@@ -2438,6 +2736,21 @@
     </message>
     <message>
         <source>確定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhraseScreen</name>
+    <message>
+        <source>片語資料建立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>片      語       內        容</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2649,6 +2962,29 @@
     <message>
         <source>說      明</source>
         <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>ShiftChangeScreen</name>
+    <message>
+        <source>期間班別異動明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部        門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(空白表示全部)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3506,6 +3842,97 @@
     </message>
 </context>
 <context>
+    <name>admin::address_conversion</name>
+    <message>
+        <source>所選擇的資料檔格式不正確，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>錯誤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址轉檔處理完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所選擇的匯入檔格式不正確，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料成功。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_input</name>
+    <message>
+        <source>縣   市</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鄉鎮市區</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路 村 街</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_level_window</name>
+    <message>
+        <source>縣市資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縣市名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>備註</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_maintenance</name>
+    <message>
+        <source>無此期間資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址序號已達999999,無法再新增</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔中,請稍候!!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔完成,是否繼續</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::adjust_windows</name>
+    <message>
+        <source>調整視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>admin::company_title</name>
     <message>
         <source>更新完成</source>
@@ -4084,6 +4511,21 @@
     </message>
 </context>
 <context>
+    <name>admin::phrase_screen</name>
+    <message>
+        <source>片語選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>片  語  內  容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>admin::rotating_backup</name>
     <message>
         <source>備份執行中請稍候......</source>
@@ -4288,6 +4730,13 @@
     <message>
         <source>找不到資料表(%1)</source>
         <translation>No table(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>approvals::approval_work_list</name>
+    <message>
+        <source>找不到檔案(%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5171,10 +5620,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1(%2),不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>程式%1編寫錯誤,請修正</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5638,6 +6083,64 @@
     </message>
 </context>
 <context>
+    <name>deruriro::admin::AddressFileScreen</name>
+    <message>
+        <source>全省地址轉檔處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全省地址匯入系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址轉檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*此處理可產生全省地址匯入所需的檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請選擇欲匯入之資料檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開啟</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::AddressMaintenanceScreen</name>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上層代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>區域號碼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>備註</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::admin::CommandConsole</name>
     <message>
         <source>請輸入查詢的語法</source>
@@ -5800,6 +6303,140 @@
     <name>deruriro::approvals::ApprovedPicture</name>
     <message>
         <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::approvals::ChainApprovalScreen</name>
+    <message>
+        <source>請假核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工外出核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班核准管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部 門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天 數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明細</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>處理日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班起日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時 數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班迄日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此核准單已有資料,是否刪除重新抓入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::approvals::LineViewer</name>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終止時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天 數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班  別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說     明</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6812,6 +7449,13 @@
     </message>
 </context>
 <context>
+    <name>deruriro::reports::MonthCrossTabScreen</name>
+    <message>
+        <source>出勤年月不正確,請確認!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::schedules::BulkFillWindow</name>
     <message>
         <source>至</source>
@@ -7465,14 +8109,6 @@
 <context>
     <name>framework::adjust_rules</name>
     <message>
-        <source>匯出檔(%1),不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>欄位名稱調整檔(%1),不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>請按確定鈕開始編譯程式!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7481,6 +8117,18 @@
 %1</source>
         <translation>The program does not compile:
 %1</translation>
+    </message>
+    <message>
+        <source>%1(%2),不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯出檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>欄位名稱調整檔</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9208,6 +9856,71 @@
     </message>
 </context>
 <context>
+    <name>reports::day_lists</name>
+    <message>
+        <source>日期不可為空白!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此日期資料!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此期間資料!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每日到工人員一覽表</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::employee_attendance</name>
+    <message>
+        <source>天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上班遲到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>曠職</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下班早退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遲到早退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷卡異常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>當日缺勤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公休</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::employee_attendance_print</name>
+    <message>
+        <source>無此出勤資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reports::flexible_report</name>
     <message>
         <source>正常</source>
@@ -9250,6 +9963,54 @@
     </message>
     <message>
         <source>此範圍無任何資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::month_crosstab</name>
+    <message>
+        <source>天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::overtime_report</name>
+    <message>
+        <source>平時加班</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假日加班</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此期間資料!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::period_listings</name>
+    <message>
+        <source>期間請假明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請假日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>期間外出明細列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外出日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reports::shift_change_list</name>
+    <message>
+        <source>無任何調班異動資料</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "daily/line_programs.h"
 
 #include "daily/line_view_node.h"
+#include "framework/adjust_rules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,8 +93,7 @@ QString lineProgramPath(const QString& prgFolder, const LineProgram& program, bo
 
 core::Message missingProgramMessage(const LineProgram& program, const QString& path)
 {
-    return {core::MessageKind::Information, QCoreApplication::translate("daily::line_programs", "%1(%2),不存在")
-                                                .arg(lineProgramText(program.missingName), QDir::toNativeSeparators(path))};
+    return framework::missingFileMessage(lineProgramText(program.missingName), QDir::toNativeSeparators(path));
 }
 
 core::Message failedProgramMessage(const QString& path, const script::ScriptOutcome& outcome)

@@ -9,20 +9,42 @@ QString adjustProgramName(const AdjustWindowDef& window, AdjustEntry entry, cons
     switch (entry) {
     case AdjustEntry::Screen: return window.name;
     case AdjustEntry::Export: return u"ex_"_qs + reportScreen.trimmed();
-    case AdjustEntry::Report: return {};
+    case AdjustEntry::Report:
+    case AdjustEntry::Program: return {};
     }
     return {};
 }
 
+QString adjustProgramName(const AdjustWindowDef& window, const AdjustOption& option, const QString& reportScreen)
+{
+    return option.entry == AdjustEntry::Program ? option.program : adjustProgramName(window, option.entry, reportScreen);
+}
+
+QString adjustLayout(const AdjustWindowDef& window, bool boxTicked)
+{
+    return boxTicked && window.layoutBox ? window.layoutBox->layout : window.layout;
+}
+
 QString shownProgramPath(const QString& name) { return u"prg/"_qs + name + u".js"_qs; }
+
+core::Message missingFileMessage(const QString& fileName, const QString& path)
+{
+    return {core::MessageKind::Information,
+            QCoreApplication::translate("framework::adjust_rules", "%1(%2),不存在").arg(fileName, path)};
+}
 
 core::Message missingProgramMessage(AdjustEntry entry, const QString& shownPath)
 {
-    if (entry == AdjustEntry::Export)
-        return {core::MessageKind::Information,
-                QCoreApplication::translate("framework::adjust_rules", "匯出檔(%1),不存在").arg(shownPath)};
-    return {core::MessageKind::Information,
-            QCoreApplication::translate("framework::adjust_rules", "欄位名稱調整檔(%1),不存在").arg(shownPath)};
+    const QString fileName = entry == AdjustEntry::Export
+                                 ? QCoreApplication::translate("framework::adjust_rules", "匯出檔")
+                                 : QCoreApplication::translate("framework::adjust_rules", "欄位名稱調整檔");
+    return missingFileMessage(fileName, shownPath);
+}
+
+core::Message missingProgramMessage(const AdjustOption& option, const QString& shownPath)
+{
+    return option.entry == AdjustEntry::Program ? missingFileMessage(option.missingName, shownPath)
+                                                : missingProgramMessage(option.entry, shownPath);
 }
 
 core::Message checkPrompt()

@@ -1,6 +1,7 @@
 // The adjustment windows `scr_<screen>` through which a site adapts a screen without a new release:
-// edit the layout a report prints, edit the screen's start program, edit a report's export program.
-// Every window is one design; its members differ only in caption, entries and layout, so each
+// edit the layout a report prints, edit the screen's start program, edit a report's export program,
+// edit one of the screen's own programs (the attendance screen's line programs).
+// Every window is one design; its members differ only in caption, entries and layouts, so each
 // subsystem lists its members as data. A member names only files of its own under prg/ and rpt/:
 // no path ever comes from what a person types.
 #pragma once
@@ -8,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace deruriro::framework {
@@ -16,6 +19,7 @@ enum class AdjustEntry {
     Report, // edit the member's report layout
     Screen, // edit and check the start program
     Export, // edit and check the report screen's export program
+    Program, // edit and check the program the option itself names
 };
 
 // The entries' labels as most windows show them (the same in both languages).
@@ -24,28 +28,62 @@ inline const QString kScreenEntryLabel = u"欄位名稱調整(Screen)"_qs;
 inline const QString kExportEntryLabel = u"匯出程式調整(Export)"_qs;
 
 struct AdjustOption {
+    AdjustOption() = default;
+    AdjustOption(AdjustEntry entry, QString label, QString program = {}, QString missingName = {})
+        : entry(entry), label(std::move(label)), program(std::move(program)), missingName(std::move(missingName))
+    {
+    }
+
     AdjustEntry entry = AdjustEntry::Screen;
     QString label;
+    // The Program entry's: its program's name in prg/ and what its missing-file message calls it.
+    QString program;
+    QString missingName;
+};
+
+// A box beside the option group that picks the layout of the report entry, as the report's own box
+// of the same caption picks the printout; unticked at every opening.
+struct AdjustLayoutBox {
+    QString caption;
+    QString layout; // edited while the box is ticked; the window's own layout otherwise
 };
 
 struct AdjustWindowDef {
+    AdjustWindowDef() = default;
+    AdjustWindowDef(QString name, QString screen, QString caption, std::vector<AdjustOption> options, QString layout,
+                    std::optional<AdjustLayoutBox> layoutBox = std::nullopt)
+        : name(std::move(name)), screen(std::move(screen)), caption(std::move(caption)), options(std::move(options)),
+          layout(std::move(layout)), layoutBox(std::move(layoutBox))
+    {
+    }
+
     QString name;    // the window's own name, "scr_" + the adjusted screen's form name
     QString screen;  // the adjusted screen's form name
     QString caption;
-    std::vector<AdjustOption> options; // one to three, as shown; the first is chosen at the start
+    std::vector<AdjustOption> options; // as shown; the first is chosen at the start
     QString layout;  // the report entry's layout in rpt/; blank for a window without one
+    std::optional<AdjustLayoutBox> layoutBox;
 };
 
 // The program an entry edits: the window's own name for the screen entry (names compare without
 // regard to case, so it is the very start program the adjusted screen runs), "ex_" + the report
 // screen's name for the export entry; blank for the report entry.
 QString adjustProgramName(const AdjustWindowDef& window, AdjustEntry entry, const QString& reportScreen);
+// The same for an option of the window: a Program entry edits the program it names.
+QString adjustProgramName(const AdjustWindowDef& window, const AdjustOption& option, const QString& reportScreen);
+
+// The layout the report entry edits: the box's while it is ticked, else the window's own.
+QString adjustLayout(const AdjustWindowDef& window, bool boxTicked);
 
 // A program as the program folder holds it, for messages: "prg/scr_dept.js".
 QString shownProgramPath(const QString& name);
 
+// The one form of "a file is not there": what the file is called + "(" + path + "),不存在".
+core::Message missingFileMessage(const QString& fileName, const QString& path);
+
 // What the window says when the program of its entry is not there; nothing is created then.
 core::Message missingProgramMessage(AdjustEntry entry, const QString& shownPath);
+core::Message missingProgramMessage(const AdjustOption& option, const QString& shownPath);
 
 // Shown as the program editor closes, before the program is checked.
 core::Message checkPrompt();

@@ -45,6 +45,7 @@ public:
 
     const QString& layoutName() const { return layoutName_; }
     const WorkTable& table() const { return table_; }
+    const report::Variables& variables() const { return variables_; }
     // A missing or broken layout, or a missing table, is an error in the system's words.
     db::Result<report::Document> render() const;
 

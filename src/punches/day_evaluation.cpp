@@ -210,6 +210,48 @@ bool within(int at, int from, int to)
     return from <= at && at <= to;
 }
 
+// The per-employee record's cases (kEmployeeRecordHours). The times are moved into the shift as
+// text, then compared as minutes of the row's day, so a night shift's out lies on the next day.
+double workedHoursInShift(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const WorkedDay& day,
+                          int hourDecimals)
+{
+    const QString start = text::trimRight(times.start), end = text::trimRight(times.end);
+    if (!core::minuteOfDay(start) || !core::minuteOfDay(end))
+        return 0;
+    QString in = text::trimRight(day.in), out = text::trimRight(day.out);
+    if (in < start)
+        in = start;
+    if (shift.dayout == 1 || out > end)
+        out = end;
+    const std::optional<int> inAt = core::minuteOfDay(in), outOfDay = core::minuteOfDay(out);
+    if (!inAt || !outOfDay)
+        return 0;
+    const int from = *inAt;
+    const int to = *outOfDay + (shift.dayout == 1 && *outOfDay > 0 ? 24 * 60 : 0);
+    // An out before the in once both are moved (an in after a same-day shift's end) worked nothing.
+    const auto hours = [hourDecimals](int a, int b) {
+        return b > a ? text::roundQuotientHalfAway(b - a, 60, hourDecimals) : 0.0;
+    };
+    if (day.restDay)
+        return hours(from, to);
+    const int lb = core::minuteOfDay(shift.lbtime).value_or(-1);
+    const int le = core::minuteOfDay(shift.letime).value_or(-1);
+    const int cut = core::minuteOfDay(shift.lasttime).value_or(-1);
+    if (from <= lb && to >= le)
+        return text::roundHalfAway(hours(from, to) - shift.eattime, hourDecimals);
+    if (from <= lb && to <= le && to < cut)
+        return hours(from, lb);
+    if (within(from, lb, le) && to > le && to > cut)
+        return hours(le, to);
+    if (within(from, lb, le) && to < le && to < cut)
+        return hours(le, to);
+    if (within(to, lb, le) && from < lb && to > cut)
+        return hours(from, lb);
+    if (within(from, lb, le) && within(to, lb, le))
+        return 0;
+    return hours(from, to);
+}
+
 } // namespace
 
 double workedHours(const shifts::ShiftRecord& shift, const shifts::DayTimes& times, const WorkedDay& day,
@@ -217,6 +259,8 @@ double workedHours(const shifts::ShiftRecord& shift, const shifts::DayTimes& tim
 {
     if (isBlank(day.in) || isBlank(day.out))
         return 0;
+    if (rules.intoShiftByDate)
+        return workedHoursInShift(shift, times, day, hourDecimals);
     if (day.restDay)
         return hoursBetween(day.in, day.out, hourDecimals);
     const ShiftTimeline line(shift, times);
@@ -253,7 +297,7 @@ Shortfall shortfall(const shifts::ShiftRecord& shift, const shifts::DayTimes& ti
         = text::roundHalfAway(shift.worktime * 60 - (workedHours + day.leaveHours) * 60, 0);
 
     double late = 0;
-    if (shift.chklate == 1 && in > line.start()) {
+    if (shift.chklate == 1 && in > line.start() && (!rules.lateOnlyWhileShort || shortMinutes > 0)) {
         const double d = 60 * hoursBetween(times.start, day.in, hourDecimals);
         if (d > shift.ablate)
             late = rules.capGivesZeroWhenOver && shortMinutes < 0 ? 0 : shift.ablate;

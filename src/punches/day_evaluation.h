@@ -78,9 +78,16 @@ struct WorkedHoursRules {
     bool capOutAtEnd = true;       // cases 1 to 5 count to the scheduled end at most
     bool restOutToEnd = true;      // an out-time in the noon rest past the scheduled end counts to that end
     bool otherEndsAtLeave = true;  // otherwise the first leave's start ends the day when it lies before the out
+    bool intoShiftByDate = false;  // the times moved into the shift first, the cases on date and time (below)
 };
 // The daily attendance report's rules.
 inline constexpr WorkedHoursRules kDailyReportHours{};
+// The per-employee attendance record's: the in-time raised to the start, the out-time lowered to
+// the end (a shift across midnight always ends at its end), rest days too; then the cases compare
+// minutes on the day (the out on the next day across midnight) and a case ends at the rest's start
+// rather than deducting it. A day whose shift gives no start or end, or whose out lies before its
+// in once moved, has worked 0 hours.
+inline constexpr WorkedHoursRules kEmployeeRecordHours{false, false, false, true};
 
 // The hours worked by the noon-rest cases (lb, le the noon rest; the cap at the scheduled end E):
 //   1 in <= lb, out >= le           in to the capped out, less `eattime`
@@ -101,8 +108,12 @@ struct ShortfallRules {
     bool noneOnRestDay = true;
     bool noonRestClearsLate = true;  // an in-time within the noon rest counts no late; the absence stays
     bool leaveClearsLate = true;     // likewise within the first leave's interval, on a day with leave
+    bool lateOnlyWhileShort = false; // late counts only while the day falls short of its hours
 };
 inline constexpr ShortfallRules kDailyReportShortfall{};
+// The per-employee attendance record's: every late minute up to the cap, rest days evaluated, no
+// minute forgiven.
+inline constexpr ShortfallRules kEmployeeRecordShortfall{false, false, false, false, false, true};
 
 struct Shortfall {
     int late = 0;        // minutes

@@ -147,11 +147,11 @@ std::vector<OutsideLine> PeriodStore::outsideLines(const PeriodScope& scope)
     std::vector<OutsideLine> lines;
     db::Rows rows = scoped(db_, attendance_, "OUTSITEM", "outdate", scope)
                         .fields({u"outsno"_qs, u"line_no"_qs, u"salesno"_qs, u"outdate"_qs, u"sttime"_qs,
-                                 u"endtime"_qs, u"srday"_qs, u"srnote"_qs})
+                                 u"endtime"_qs, u"srday"_qs, u"srnote"_qs, u"worktype"_qs})
                         .rows();
     for (const db::Row& r : rows)
         lines.push_back({r.text(0), r.text(2), r.value(3).toDate(), r.number(6), false, r.number(1), r.text(4), r.text(5),
-                         r.text(7)});
+                         r.text(7), r.text(8)});
     if (!rows.ok()) {
         fail(rows.error());
         return lines;

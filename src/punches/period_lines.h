@@ -48,6 +48,7 @@ struct OutsideLine {
     double line_no = 0;
     QString sttime{}, endtime{};
     QString srnote{};
+    QString worktype{};
 };
 
 // An approved overtime line; `hours` is its `srday`.

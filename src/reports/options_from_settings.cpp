@@ -23,4 +23,16 @@ DailyReportOptions dailyReportOptionsFrom(const core::Settings& settings)
     return o;
 }
 
+EmployeeAttendanceOptions employeeAttendanceOptionsFrom(const core::Settings& settings)
+{
+    EmployeeAttendanceOptions o;
+    o.schedule = punches::scheduleOptionsFrom(settings);
+    o.dayDecimals = core::dayDecimals(settings);
+    o.hourDecimals = core::hourDecimals(settings);
+    o.incompleteOutTime = settings.text(M::IncompletePlaceholder);
+    o.firstTierMost = settings.number(M::OvertimeClass1Hours);
+    o.secondTierWidth = settings.number(M::OvertimeClass2Hours);
+    return o;
+}
+
 } // namespace deruriro::reports

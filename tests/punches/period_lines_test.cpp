@@ -77,9 +77,9 @@ TEST_P(PeriodLinesTest, LeaveAndOutsideLinesCarryTheirTimesNotesAndFirstDocument
          {C("L1"), N(1), C("E05"), D(day(5)), C("A"), C("1300"), C("1700"), N(0.5), C(""), C("事假")},
          {C("L1"), N(2), C("E01"), D(day(5)), C("A"), C("1300"), C("1700"), N(0.5), C(""), C("事假")}});
     put("VK", "OUTSIDE", {"outsno", "chkmk"}, {{C("O1"), I(1)}});
-    put("VK", "OUTSITEM", {"outsno", "line_no", "salesno", "outdate", "sttime", "endtime", "srday", "srnote"},
-        {{C("O1"), N(1), C("E06"), D(day(6)), C("1300"), C("1500"), N(0.25), C("拜訪客戶")},
-         {C("O9"), N(1), C("E06"), D(day(7)), C("0900"), C("1000"), N(0.125), C("")}});
+    put("VK", "OUTSITEM", {"outsno", "line_no", "salesno", "outdate", "sttime", "endtime", "srday", "srnote", "worktype"},
+        {{C("O1"), N(1), C("E06"), D(day(6)), C("1300"), C("1500"), N(0.25), C("拜訪客戶"), C("N")},
+         {C("O9"), N(1), C("E06"), D(day(7)), C("0900"), C("1000"), N(0.125), C(""), C("")}});
 
     const std::vector<LeaveLine> leave = store.leaveLines(march);
     ASSERT_EQ(leave.size(), 2u);
@@ -94,6 +94,7 @@ TEST_P(PeriodLinesTest, LeaveAndOutsideLinesCarryTheirTimesNotesAndFirstDocument
     EXPECT_EQ((QStringList{outside[0].sttime, outside[0].endtime, outside[0].srnote}),
               (QStringList{"1300", "1500", "拜訪客戶"}));
     EXPECT_EQ(outside[0].line_no, 1);
+    EXPECT_EQ(outside[0].worktype, "N");
     EXPECT_EQ(outside[0].srday, 0.25);
     EXPECT_TRUE(outside[0].approved);
     EXPECT_FALSE(outside[1].approved); // no document

@@ -1,5 +1,6 @@
 #include "absence/screens/absence_screens.h"
 
+#include "absence/adjust_windows.h"
 #include "absence/screens/ditran_screen.h"
 #include "absence/screens/leave_windows.h"
 #include "absence/screens/outside_screen.h"
@@ -10,6 +11,7 @@
 #include "absence/screens/temporary_card_windows.h"
 #include "absence/screens/tpcard_screen.h"
 #include "framework/screens/screen_windows.h"
+#include "personnel/screens/adjust_screens.h"
 
 namespace deruriro::absence {
 
@@ -41,6 +43,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
             return framework::openPickWindow(shiftChangeSeekWindow(host), qobject_cast<QWidget*>(request.caller),
                                              request.value, request.row, request.column);
         });
+    personnel::registerAdjustScreens(host, catalogue, adjustWindows());
 }
 
 void openLeaveForDay(framework::StdScreen& opener, const QString& salesno, const QDate& date, const QString& worktype)

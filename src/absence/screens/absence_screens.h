@@ -1,5 +1,6 @@
 // The screens of the leave documents: `srest` (menu 02.02), its pick window `seeksr`, and the one
-// call that opens it for an employee's day from the roster.
+// call that opens it for an employee's day from the roster; the adjustment windows of the subsystem's
+// screens and prints.
 #pragma once
 #include "framework/screens/screen_catalogue.h"
 

@@ -1,6 +1,7 @@
 #include "approvals/screens/approvals_screens.h"
 
 #include "approvals/adjust_windows.h"
+#include "approvals/screens/chain_approval_screen.h"
 #include "approvals/screens/overtime_windows.h"
 #include "approvals/screens/outside_line_screen.h"
 #include "approvals/screens/overwork_screen.h"
@@ -18,6 +19,11 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
         });
     catalogue.add(u"overwork"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new OverworkScreen(h); });
     catalogue.add(u"chkout"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new OutsideLineScreen(h); });
+    for (const auto& [name, kind] : {std::pair{"chkrest", DocumentKind::Leave}, std::pair{"chkoutm", DocumentKind::OutsideWork},
+                                     std::pair{"chkoverwork", DocumentKind::Overtime}})
+        catalogue.add(QString::fromLatin1(name), [kind](framework::ScreenHost& h, const std::vector<int>&) {
+            return new ChainApprovalScreen(h, kind);
+        });
     catalogue.addModal(u"pdnckrest"_qs,
                        [](framework::ScreenHost& h, const std::vector<int>&) { return new UnapprovedLeaveScreen(h); });
     personnel::registerAdjustScreens(host, catalogue, adjustWindows());

@@ -1,7 +1,9 @@
 #include "daily/screens/daily_screens.h"
 
+#include "daily/adjust_windows.h"
 #include "daily/screens/attendance_windows.h"
 #include "daily/screens/dayin_screen.h"
+#include "personnel/screens/adjust_screens.h"
 
 namespace deruriro::daily {
 
@@ -13,6 +15,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
             return framework::openPickWindow(new SeekDayin(host), qobject_cast<QWidget*>(request.caller),
                                              request.value, request.row, request.column);
         });
+    personnel::registerAdjustScreens(host, catalogue, adjustWindows());
 }
 
 } // namespace deruriro::daily

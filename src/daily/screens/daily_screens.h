@@ -1,5 +1,5 @@
 // The screens of the daily attendance records: the batch editor `dayin` (menu 03.03) and the pick
-// window of batch numbers `seekdayin`.
+// window of batch numbers `seekdayin` and the editor's adjustment window `scr_dayin`.
 #pragma once
 #include "framework/screens/screen_catalogue.h"
 

@@ -9,6 +9,7 @@
 
 #include "ui_adjust_window.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QVBoxLayout>
 
@@ -72,6 +73,10 @@ AdjustWindow::AdjustWindow(ScreenHost& host, AdjustWindowDef def, AdjustEditors 
     for (const AdjustOption& o : def_.options)
         labels << o.label;
     ui_->Optiongroup1->setEntries(labels);
+    if (def_.layoutBox) {
+        ui_->Check1->setText(def_.layoutBox->caption);
+        ui_->Check1->setVisible(true);
+    }
     ui_->Image1->setPixmap(buttonIcon("preferences-system", "zvsource.bmp").pixmap(48, 48));
     const QSize iconSize(32, 32);
     ui_->Command1->setIcon(buttonIcon("dialog-ok", "zvsure.bmp"));
@@ -88,6 +93,7 @@ AdjustWindow::AdjustWindow(ScreenHost& host, AdjustWindowDef def, AdjustEditors 
 AdjustWindow::~AdjustWindow() = default;
 
 AdjustChoice* AdjustWindow::choice() const { return ui_->Optiongroup1; }
+QCheckBox* AdjustWindow::layoutBox() const { return ui_->Check1; }
 QPushButton* AdjustWindow::okButton() const { return ui_->Command1; }
 QPushButton* AdjustWindow::closeButton() const { return ui_->Command2; }
 
@@ -103,22 +109,23 @@ void AdjustWindow::carryOut()
     const int chosen = choice()->value();
     if (chosen < 1 || chosen > int(def_.options.size()))
         return;
-    const AdjustEntry entry = def_.options[size_t(chosen - 1)].entry;
-    if (entry != AdjustEntry::Report) {
-        editEntryProgram(entry);
+    const AdjustOption& option = def_.options[size_t(chosen - 1)];
+    if (option.entry != AdjustEntry::Report) {
+        editEntryProgram(option);
         return;
     }
     // Nothing is tested first: the editor opens on the name, a new layout when it is not there.
-    if (!def_.layout.isEmpty() && editors_.layout)
-        editors_.layout(*this, def_.layout);
+    const QString layout = adjustLayout(def_, ui_->Check1->isChecked());
+    if (!layout.isEmpty() && editors_.layout)
+        editors_.layout(*this, layout);
 }
 
-void AdjustWindow::editEntryProgram(AdjustEntry entry)
+void AdjustWindow::editEntryProgram(const AdjustOption& option)
 {
-    const QString name = adjustProgramName(def_, entry, pFuture2);
+    const QString name = adjustProgramName(def_, option, pFuture2);
     const QString file = siteProgramFile(services(), name);
     if (file.isEmpty()) {
-        core::msgbox(services().messages, missingProgramMessage(entry, shownProgramPath(name)));
+        core::msgbox(services().messages, missingProgramMessage(option, shownProgramPath(name)));
         return;
     }
     const QString shown = u"prg/"_qs + QFileInfo(file).fileName();

@@ -1,6 +1,7 @@
 // The adjustment window `scr_<screen>` as a screen: modal, in the editing state so its option group
 // takes a choice, in its designed colour, with the label "調  整  項  目", one to three entries (the
-// first chosen), an OK and a close button that show only pictures. OK carries out the chosen entry
+// first chosen), for some windows a box that picks the layout the report entry edits (unticked),
+// an OK and a close button that show only pictures. OK carries out the chosen entry
 // and the window stays open for the next; only the close button ends it. A start or export program
 // is edited only when it is there (nothing is created), then checked as the editor closes, changed
 // or not. The screens' adjust buttons open these windows by name, and a print window follows the
@@ -17,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QPushButton;
 
 namespace Ui {
@@ -68,6 +70,8 @@ public:
 
     const AdjustWindowDef& def() const { return def_; }
     AdjustChoice* choice() const;
+    // The box that picks the report entry's layout; hidden in a window whose row has none.
+    QCheckBox* layoutBox() const;
     QPushButton* okButton() const;
     QPushButton* closeButton() const;
 
@@ -79,7 +83,7 @@ protected:
     void init(std::optional<MenuPosition> position) override;
 
 private:
-    void editEntryProgram(AdjustEntry entry);
+    void editEntryProgram(const AdjustOption& option);
     void check(const QString& file, const QString& shown);
 
     std::unique_ptr<Ui::AdjustWindow> ui_;

@@ -2,7 +2,13 @@
 
 #include "reports/daily_report_print.h"
 #include "reports/screens/daily_report_screen.h"
+#include "reports/screens/day_list_screen.h"
+#include "reports/screens/employee_attendance_screen.h"
 #include "reports/screens/flexible_report_screen.h"
+#include "reports/screens/month_crosstab_screen.h"
+#include "reports/screens/overtime_report_screen.h"
+#include "reports/screens/period_listing_screen.h"
+#include "reports/screens/shift_change_screen.h"
 
 namespace deruriro::reports {
 
@@ -16,6 +22,38 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
     catalogue.addModal(QString::fromLatin1(kFlexibleReportScreen),
                        [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
                            return new FlexibleReportScreen(h);
+                       });
+    catalogue.add(QString::fromLatin1(kEmployeeAttendanceScreen),
+                  [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                      return new EmployeeAttendanceScreen(h);
+                  });
+    catalogue.addModal(QString::fromLatin1(kMonthCrossTabScreen),
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new MonthCrossTabScreen(h);
+                       });
+    catalogue.addModal(QString::fromLatin1(kOvertimeReportScreen),
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new OvertimeReportScreen(h);
+                       });
+    catalogue.addModal(u"pdsrest"_qs,
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new PeriodListingScreen(h, ListingKind::Leave);
+                       });
+    catalogue.addModal(u"pdouts"_qs,
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new PeriodListingScreen(h, ListingKind::Outside);
+                       });
+    catalogue.addModal(u"pddi"_qs,
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new ShiftChangeScreen(h);
+                       });
+    catalogue.addModal(u"pdayio"_qs,
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new DayListScreen(h, DayListKind::Work);
+                       });
+    catalogue.addModal(u"pdayios"_qs,
+                       [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+                           return new DayListScreen(h, DayListKind::Status);
                        });
 }
 

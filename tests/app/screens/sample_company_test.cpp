@@ -1,6 +1,7 @@
 // The sample company tried as a new clerk would: its month of punches imported, a punch document
 // filled from the same clock file, the approval module's sub-menu open. The sample's settings must
 // match its data for each of these roads to show.
+#include "approvals/screens/chain_approval_screen.h"
 #include "punches/screens/brcard_screen.h"
 #include "punches/screens/import_screen.h"
 #include "sample_program.h"
@@ -67,6 +68,33 @@ TEST_F(SampleCompany, TheApprovalSubMenuIsOpenAndAdminIsTheManager)
     EXPECT_EQ(rows(u"SELECT u.salesno, s.salesname FROM VK.USERMARK u JOIN RZ.SALES s ON s.salesno = u.salesno "
                    "WHERE u.logno = 'ADMIN'"_qs),
               QStringList{u"E001|王大明"_qs});
+}
+
+TEST_F(SampleCompany, AnOvertimeApplicationWithARouteIsSignedFromTheMenusApproval)
+{
+    ASSERT_TRUE(db->prepare(u"INSERT INTO VK.OVERWORK (srno, salesno, datadate, srbdate, sredate, chkmk, asalesno1) "
+                            "VALUES ('W900001', 'E002', '20261130', '20261130', '20261130', 0, 'E001')"_qs)
+                    ->run()
+                    .ok());
+    menu->refresh();
+    menu->action(u"06.10"_qs)->trigger();
+    QApplication::processEvents();
+    auto* s = qobject_cast<approvals::ChainApprovalScreen*>(openScreens.find(u"chkoverwork"_qs));
+    ASSERT_NE(s, nullptr);
+    if (s->approverBox()->text().trimmed().isEmpty())
+        s->approverBox()->setText(u"E001"_qs);
+    EXPECT_EQ(s->approverBox()->text().trimmed(), u"E001"_qs);
+    QTest::mouseClick(s->loadButton(), Qt::LeftButton);
+    ASSERT_EQ(s->workList().rowCount(), 1) << messages.boxTexts().join(u'|').toStdString();
+    QTest::mouseClick(s->selectAllButton(), Qt::LeftButton);
+    QTest::mouseClick(s->confirmButton(), Qt::LeftButton);
+    EXPECT_EQ(rows(u"SELECT chkmk, chksales, chkdate FROM VK.OVERWORK WHERE srno = 'W900001'"_qs),
+              QStringList{u"1|E001|20261130"_qs});
+
+    // The start form's outside-line approval shares the menu's outside-work approval's name.
+    catalogue.openMain(*host, u"chkout"_qs, {6, 8});
+    menu->refresh();
+    EXPECT_FALSE(menu->action(u"06.08"_qs)->isEnabled());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// The adjustment window over editors that record what they were opened on: which program each entry
-// edits (the window's own start program, the report screen's export program), the exact message for
-// a missing one with nothing created, the check after every edit with its line, the window staying
-// open; its design (modal, no maximise or minimise, the editing state, the designed colour, the
-// same Chinese texts in English) and, with DERURIRO_SCREENSHOTS, the three variants drawn.
+// The adjustment window over editors that record what they were opened on: which file each entry
+// edits (the window's own start program, the report screen's export program, a program the entry
+// names, the layout its box picks), the exact message for a missing one with nothing created, the
+// check after every edit with its line, the window staying open; its design (modal, no maximise or
+// minimise, the editing state, the designed colour, the same Chinese texts in English) and, with
+// DERURIRO_SCREENSHOTS, the four variants drawn.
 #include "framework/record_fixture.h"
 #include "support/english_texts.h"
 #include "framework/screens/adjust_window.h"
@@ -11,6 +12,7 @@
 #include "framework/screens/screen_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -47,6 +49,17 @@ AdjustWindowDef twoEntryDef()
 {
     return {u"scr_sales"_qs, u"sales"_qs, u"員工資料管理調整劃面"_qs,
             {{AdjustEntry::Report, u"員工基本資料表格式調整(Report)"_qs}, {AdjustEntry::Screen, kScreenEntryLabel}}, u"rpsalfmt"_qs};
+}
+
+// A window with a program of its own besides its start program, and a box that picks its layout.
+AdjustWindowDef programDef()
+{
+    return {u"scr_doc"_qs, u"doc"_qs, u"單據調整劃面"_qs,
+            {{AdjustEntry::Report, kReportEntryLabel},
+             {AdjustEntry::Screen, kScreenEntryLabel},
+             {AdjustEntry::Program, u"計算程式調整"_qs, u"udfdoc1"_qs, u"計算調整檔"_qs}},
+            u"rpdoclist"_qs,
+            AdjustLayoutBox{u"依單號分別列印"_qs, u"rpdoc"_qs}};
 }
 
 class AdjustWindowTest : public ::testing::Test, public ServicesFixture {
@@ -132,6 +145,32 @@ TEST_F(AdjustWindowTest, AMissingProgramIsSaidExactlyAndNothingIsCreated)
     EXPECT_EQ(prgFiles(), QStringList{"scr_other.js"});
 }
 
+TEST_F(AdjustWindowTest, AProgramEntryEditsTheProgramItNamesAndTheBoxPicksTheLayout)
+{
+    AdjustWindow* window = open(programDef());
+    ASSERT_TRUE(window->layoutBox()->isVisibleTo(window));
+    EXPECT_EQ(window->layoutBox()->text(), "依單號分別列印");
+    EXPECT_FALSE(window->layoutBox()->isChecked());
+    carryOut(window, 3);
+    EXPECT_EQ(messages.boxTexts(), QStringList{"計算調整檔(prg/udfdoc1.js),不存在"});
+    EXPECT_TRUE(prgFiles().isEmpty());
+    folder.write(u"prg/UDFDOC1.js"_qs, "var a = 1;\n");
+    carryOut(window, 3);
+    EXPECT_EQ(programs, QStringList{"prg/UDFDOC1.js as prg/UDFDOC1.js"});
+    EXPECT_EQ(scripts.checked, QStringList{"prg/UDFDOC1.js"});
+    carryOut(window, 1);
+    window->layoutBox()->setChecked(true);
+    carryOut(window, 1);
+    window->layoutBox()->setChecked(false);
+    carryOut(window, 1);
+    EXPECT_EQ(layouts, (QStringList{"rpdoclist", "rpdoc", "rpdoclist"}));
+    // A window whose row has no box shows none and edits its one layout.
+    AdjustWindow* plain = open(reportDef(), u"psales"_qs);
+    EXPECT_FALSE(plain->layoutBox()->isVisibleTo(plain));
+    carryOut(plain, 1);
+    EXPECT_EQ(layouts.last(), "rpsales");
+}
+
 TEST_F(AdjustWindowTest, AnUnchangedProgramIsCheckedEachTimeAndASyntaxErrorNamesItsLine)
 {
     folder.write(u"prg/scr_dept.js"_qs, "var a = 1;\nvar b = 2;\nif (a { b = 3; }\n");
@@ -199,7 +238,7 @@ TEST_F(AdjustWindowTest, Screenshots)
         GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
     for (const bool english : {false, true}) {
         deruriro::testing::setEnglishMark(settings, english);
-        for (const AdjustWindowDef& def : {recordDef(), twoEntryDef(), reportDef()}) {
+        for (const AdjustWindowDef& def : {recordDef(), twoEntryDef(), reportDef(), programDef()}) {
             AdjustWindow* window = open(def, def.screen);
             dialogs.back()->adjustSize();
             QTest::qWait(150);
