@@ -43,9 +43,16 @@ double leadingNumber(QStringView text)
     // (1.205 would come out below itself and round to 1.20). A short text fits the string's own
     // buffer, so the clock times of an import allocate nothing here.
     std::string number;
-    for (; i < text.size() && isDigit(text[i]); ++i)
+    qint64 whole = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         number += char(text[i].unicode());
+        if (number.size() <= 15)
+            whole = whole * 10 + (text[i].unicode() - u'0');
+    }
     bool any = !number.empty();
+    // A whole number of up to 15 digits is exact as summed (a clock time, a count): no conversion.
+    if (any && number.size() <= 15 && !(i < text.size() && text[i] == u'.'))
+        return negative ? -double(whole) : double(whole);
     if (i < text.size() && text[i] == u'.') {
         const size_t point = number.size();
         number += '.';

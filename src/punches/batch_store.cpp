@@ -1,5 +1,6 @@
 #include "punches/batch_store.h"
 
+#include "platform/db/batch_inserter.h"
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
 
@@ -87,7 +88,7 @@ db::Status BatchStore::write(db::Transaction& tx, const BatchHeader& header, con
     auto headerInsert = db_.prepareInsert(container_, kHeaderTable, kHeaderFields);
     if (!headerInsert)
         return headerInsert.error();
-    auto lineInsert = db_.prepareInsert(container_, kLineTable, itemFields);
+    auto lineInsert = db::BatchInserter::prepare(db_, container_, kLineTable, itemFields);
     if (!lineInsert)
         return lineInsert.error();
 
@@ -98,10 +99,10 @@ db::Status BatchStore::write(db::Transaction& tx, const BatchHeader& header, con
     std::vector<db::Value> row(size_t(itemFields.size()));
     for (const AttendanceLine& line : lines) {
         fillLine(line, withNotes, row);
-        if (auto r = lineInsert->insert(tx, row); !r)
-            return r.error();
+        if (db::Status s = lineInsert->add(tx, row); !s)
+            return s;
     }
-    return {};
+    return lineInsert->finish(tx);
 }
 
 db::Result<std::optional<BatchHeader>> findImportedBatch(db::Database& db, const QString& key, const QString& container)

@@ -88,7 +88,9 @@ TEST(LeadingNumber, ReadsLikeANumberField)
 TEST(LeadingNumber, GivesTheDecimalItsTextWrites)
 {
     struct Case { QString text; double value; };
-    const Case cases[] = {{"1.205", 1.205}, {"0.035", 0.035}, {"7.125", 7.125}, {"-1.215", -1.215}};
+    const Case cases[] = {{"1.205", 1.205}, {"0.035", 0.035}, {"7.125", 7.125}, {"-1.215", -1.215},
+                          {"5.", 5}, {"123456789012345", 123456789012345.0},
+                          {"-12345678901234567890123", -12345678901234567890123.0}};
     for (const auto& c : cases)
         EXPECT_EQ(leadingNumber(c.text), c.value) << c.text.toStdString();
     EXPECT_EQ(text::roundHalfAway(leadingNumber(u"1.205"), 2), 1.21);

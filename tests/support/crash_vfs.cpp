@@ -102,6 +102,7 @@ class CrashingStatement final : public StatementImpl {
 public:
     explicit CrashingStatement(std::unique_ptr<StatementImpl> inner) : inner_(std::move(inner)) {}
     void bindText(int i, const QString& s) override { inner_->bindText(i, s); }
+    void bindUtf8(int i, QByteArrayView utf8) override { inner_->bindUtf8(i, utf8); }
     void bindReal(int i, double v) override { inner_->bindReal(i, v); }
     void bindInteger(int i, qint64 v) override { inner_->bindInteger(i, v); }
     void bindBlob(int i, const QByteArray& b) override { inner_->bindBlob(i, b); }
@@ -192,6 +193,10 @@ public:
     QString dateDisplaySql(const QString& c, DateDisplay d) const override { return inner_->dateDisplaySql(c, d); }
     QString orderSql(const QString& c, FieldType t) const override { return inner_->orderSql(c, t); }
     QString insertSql(const QString& t, const QStringList& c) const override { return inner_->insertSql(t, c); }
+    QString insertRowsSql(const QString& t, const QStringList& c, int rows) const override
+    {
+        return inner_->insertRowsSql(t, c, rows);
+    }
     QString forUpdateSql() const override { return inner_->forUpdateSql(); }
     QString entryOrderSql(bool r) const override { return inner_->entryOrderSql(r); }
 

@@ -136,6 +136,7 @@ private:
     friend class Transaction;
     friend class RowSet;
     friend class RowInserter;
+    friend class BatchInserter;
     friend class Update;
     friend class Delete;
 

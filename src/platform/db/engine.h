@@ -23,6 +23,8 @@ class StatementImpl {
 public:
     virtual ~StatementImpl() = default;
     virtual void bindText(int index, const QString& s) = 0;
+    // Text already in UTF-8 (a date's digits): no round trip through UTF-16.
+    virtual void bindUtf8(int index, QByteArrayView utf8) { bindText(index, QString::fromUtf8(utf8)); }
     virtual void bindReal(int index, double v) = 0;
     virtual void bindInteger(int index, qint64 v) = 0;
     virtual void bindBlob(int index, const QByteArray& b) = 0;
@@ -145,6 +147,13 @@ public:
     virtual QString orderSql(const QString& column, FieldType type) const = 0;
     // An insert of one row whose statement then gives lastInsertRowId().
     virtual QString insertSql(const QString& table, const QStringList& columns) const = 0;
+    // An insert of `rows` rows in one statement (the columns' parameters row after row) whose rows
+    // get consecutive row ids in their order, the last one given by lastInsertRowId(); empty where
+    // the engine cannot promise that.
+    virtual QString insertRowsSql(const QString& /*table*/, const QStringList& /*columns*/, int /*rows*/) const
+    {
+        return {};
+    }
     // What follows a SELECT of rows about to be written (with its leading blank), so that no other
     // connection changes them before the transaction ends; empty where the write transaction
     // already keeps them.

@@ -156,6 +156,7 @@ public:
     ~PgStatement() override;
 
     void bindText(int i, const QString& s) override { set(i, s.toUtf8(), 0); }
+    void bindUtf8(int i, QByteArrayView utf8) override { set(i, utf8.toByteArray(), 0); }
     void bindReal(int i, double v) override { set(i, QByteArray::number(v, 'g', 17), 0); }
     void bindInteger(int i, qint64 v) override { set(i, QByteArray::number(v), 0); }
     void bindBlob(int i, const QByteArray& b) override { set(i, b, 1); }

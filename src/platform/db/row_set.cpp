@@ -43,6 +43,11 @@ Value sameKind(const Value& v, FieldType to)
     return Value::numeric(v.toNumber());
 }
 
+// A document's new lines go up to kInsertBatch to a statement: each statement's own work (its
+// start, its end, the row-id counter of the table) is then paid once per batch, not once per line.
+constexpr int kInsertBatch = 32;
+constexpr qsizetype kMostParameters = 999; // the least any SQLite build allows
+
 bool identChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // Replaces each ?name / ?VIEW.field of a filter by a positional '?' and lists the names in order.
@@ -212,6 +217,11 @@ Result<std::unique_ptr<RowSet>> RowSet::open(Database& db, DataSession& session,
             insertColumns << rs->fields_[i].base.name;
     }
     rs->insertSql_ = engine.insertSql(rs->table_, insertColumns);
+    const qsizetype perRow = insertColumns.size();
+    if (const int batch = perRow == 0 ? 0 : int(std::min<qsizetype>(kInsertBatch, kMostParameters / perRow)); batch > 1) {
+        rs->insertRowsSql_ = engine.insertRowsSql(rs->table_, insertColumns, batch);
+        rs->insertBatch_ = batch;
+    }
     rs->deleteSql_ = u"DELETE FROM %1 WHERE %2 = ?"_qs
                          .arg(rs->table_, engine.quoteName(QLatin1String(kRowIdColumn)));
     return rs;
@@ -372,12 +382,13 @@ Status RowSet::requery()
         row.pendingRowId = 0;
         row.original.reset();
         for (size_t i = 0; i < count; ++i) {
-            Value v = readValue(q, int(i) + 1, fields_[i].base.type);
-            if (converts_[i]) {
-                Result<Value> held = normalize(fields_[i].field, sameKind(v, fields_[i].field.type));
-                v = held ? std::move(held).value() : blank_[i];
+            if (!converts_[i]) {
+                readValueInto(q, int(i) + 1, fields_[i].base.type, row.values[i]);
+                continue;
             }
-            row.values[i] = std::move(v);
+            Value v = readValue(q, int(i) + 1, fields_[i].base.type);
+            Result<Value> held = normalize(fields_[i].field, sameKind(v, fields_[i].field.type));
+            row.values[i] = held ? std::move(held).value() : blank_[i];
         }
     }
     rows_.resize(filled);
@@ -889,10 +900,79 @@ Status RowSet::writeRows(Transaction& tx, WriteMode mode, bool allRows)
         Row* row = current();
         return row && needsWrite(*row) ? writeRow(*row, mode) : Status();
     }
-    for (Row& row : rows_)
-        if (needsWrite(row))
-            if (Status s = writeRow(row, mode); !s)
+    // Rows are written in buffer order: a run of appended rows goes in batches, what is left of a
+    // run before another kind of write (or the end) goes row by row.
+    std::vector<Row*> batch;
+    const auto flush = [&]() -> Status {
+        for (Row* row : batch)
+            if (Status s = writeRow(*row, mode); !s)
                 return s;
+        batch.clear();
+        return {};
+    };
+    for (Row& row : rows_) {
+        if (!needsWrite(row))
+            continue;
+        if (row.appended && !insertRowsSql_.isEmpty()) {
+            batch.push_back(&row);
+            if (batch.size() == size_t(insertBatch_)) {
+                if (Status s = insertRows(batch); !s)
+                    return s;
+                batch.clear();
+            }
+            continue;
+        }
+        if (Status s = flush(); !s)
+            return s;
+        if (Status s = writeRow(row, mode); !s)
+            return s;
+    }
+    return flush();
+}
+
+void RowSet::bindInsert(StatementImpl& stmt, int& index, const Row& row) const
+{
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (!fields_[i].updatable)
+            continue;
+        if (converts_[i])
+            bindValue(stmt, index++, baseValue(int(i), row.values[i]));
+        else
+            bindValue(stmt, index++, row.values[i]);
+    }
+}
+
+void RowSet::markWritten(Row& row)
+{
+    row.pending = true;
+    if (!enlisted_) {
+        db_.enlist(this);
+        enlisted_ = true;
+    }
+}
+
+Status RowSet::insertRows(const std::vector<Row*>& rows)
+{
+    if (Status s = db_.stillInTransaction(); !s)
+        return s;
+    if (!insertRows_) {
+        auto stmt = statement(insertRowsSql_);
+        if (!stmt)
+            return stmt.error();
+        insertRows_ = *stmt;
+    }
+    int index = 1;
+    for (const Row* row : rows)
+        bindInsert(*insertRows_, index, *row);
+    Result<bool> r = insertRows_->step();
+    insertRows_->reset();
+    if (!r)
+        return r.error();
+    const qint64 last = insertRows_->lastInsertRowId();
+    for (size_t k = 0; k < rows.size(); ++k) {
+        rows[k]->pendingRowId = last - qint64(rows.size() - 1 - k);
+        markWritten(*rows[k]);
+    }
     return {};
 }
 
@@ -955,14 +1035,7 @@ Status RowSet::writeRow(Row& row, WriteMode mode)
             insert_ = *stmt;
         }
         int index = 1;
-        for (size_t i = 0; i < fields_.size(); ++i) {
-            if (!fields_[i].updatable)
-                continue;
-            if (converts_[i])
-                bindValue(*insert_, index++, baseValue(int(i), row.values[i]));
-            else
-                bindValue(*insert_, index++, row.values[i]);
-        }
+        bindInsert(*insert_, index, row);
         Result<bool> r = insert_->step();
         insert_->reset();
         if (!r)
@@ -1016,11 +1089,7 @@ Status RowSet::writeRow(Row& row, WriteMode mode)
                 return errors::rowGone(name_);
         }
     }
-    row.pending = true;
-    if (!enlisted_) {
-        db_.enlist(this);
-        enlisted_ = true;
-    }
+    markWritten(row);
     return {};
 }
 

@@ -235,6 +235,10 @@ private:
     bool needsWrite(const Row& row) const;
     Status writeRows(Transaction& tx, WriteMode mode, bool allRows);
     Status writeRow(Row& row, WriteMode mode);
+    // Appended rows, insertBatch_ of them, in one statement.
+    Status insertRows(const std::vector<Row*>& rows);
+    void bindInsert(StatementImpl& stmt, int& index, const Row& row) const;
+    void markWritten(Row& row);
     Status checkStored(const Row& row, const std::vector<int>& compared);
     Result<StatementImpl*> statement(const QString& sql);
     QString chosenSql(size_t count) const;
@@ -261,6 +265,9 @@ private:
     std::vector<int> keyFields_;
     std::vector<bool> converts_; // the view's type differs from the base field's
     StatementImpl* insert_ = nullptr;
+    QString insertRowsSql_; // empty where the engine inserts one row per statement
+    StatementImpl* insertRows_ = nullptr;
+    int insertBatch_ = 1;
     std::vector<Param> params_;
 
     std::vector<Row> rows_;

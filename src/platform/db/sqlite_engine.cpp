@@ -42,30 +42,34 @@ public:
     SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
     ~SqliteStatement() override { sqlite3_finalize(stmt_); }
 
-    static constexpr qsizetype kStackText = 128;
-
+    // Texts are bound from a buffer of the parameter's own that lives until the parameter is bound
+    // again, so SQLite reads them in place instead of copying each into memory of its own.
     void bindText(int i, const QString& s) override
     {
-        // Most texts are short plain ASCII (codes, times, numbers): bound from the stack, sparing a
-        // heap copy per field; SQLite takes its own copy either way.
         const qsizetype n = s.size();
         if (n == 0) {
             sqlite3_bind_text(stmt_, i, "", 0, SQLITE_STATIC);
             return;
         }
-        if (n <= kStackText) {
-            char buf[kStackText];
-            const QChar* u = s.constData();
-            qsizetype k = 0;
-            for (; k < n && u[k].unicode() < 0x80; ++k)
-                buf[k] = char(u[k].unicode());
-            if (k == n) {
-                sqlite3_bind_text(stmt_, i, buf, int(n), SQLITE_TRANSIENT);
-                return;
-            }
-        }
-        const QByteArray utf8 = s.toUtf8();
-        sqlite3_bind_text(stmt_, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        QByteArray& bytes = buffer(i);
+        // Most texts are plain ASCII (codes, times, numbers): copied byte for byte.
+        bytes.resize(n);
+        char* out = bytes.data();
+        const QChar* u = s.constData();
+        qsizetype k = 0;
+        for (; k < n && u[k].unicode() < 0x80; ++k)
+            out[k] = char(u[k].unicode());
+        if (k < n)
+            bytes = s.toUtf8();
+        sqlite3_bind_text(stmt_, i, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+    }
+    void bindUtf8(int i, QByteArrayView utf8) override
+    {
+        QByteArray& bytes = buffer(i);
+        bytes.resize(utf8.size());
+        if (!utf8.isEmpty())
+            std::memcpy(bytes.data(), utf8.data(), size_t(utf8.size()));
+        sqlite3_bind_text(stmt_, i, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
     }
     void bindReal(int i, double v) override { sqlite3_bind_double(stmt_, i, v); }
     void bindInteger(int i, qint64 v) override { sqlite3_bind_int64(stmt_, i, v); }
@@ -112,8 +116,20 @@ public:
     int changes() const override { return changes_; }
 
 private:
+    // A parameter outside the statement's count gets a spare buffer: SQLite refuses its binding.
+    QByteArray& buffer(int i)
+    {
+        if (i <= 0 || i > sqlite3_bind_parameter_count(stmt_))
+            return spare_;
+        if (texts_.size() < size_t(i))
+            texts_.resize(size_t(i));
+        return texts_[size_t(i) - 1];
+    }
+
     sqlite3* db_;
     sqlite3_stmt* stmt_;
+    std::vector<QByteArray> texts_; // the bound texts, by parameter
+    QByteArray spare_;
     int changes_ = 0;
     qint64 lastRowId_ = 0;
 };
@@ -478,6 +494,17 @@ public:
             quoted << quoteName(c);
         return u"INSERT INTO %1 (%2) VALUES (%3)"_qs
             .arg(table, quoted.join(u','), QStringList(columns.size(), u"?"_qs).join(u','));
+    }
+
+    // Row ids come from the one writer of the file, one after the other: no other connection can
+    // insert between the rows of one statement.
+    QString insertRowsSql(const QString& table, const QStringList& columns, int rows) const override
+    {
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << quoteName(c);
+        const QString one = u'(' + QStringList(columns.size(), u"?"_qs).join(u',') + u')';
+        return u"INSERT INTO %1 (%2) VALUES %3"_qs.arg(table, quoted.join(u','), QStringList(rows, one).join(u','));
     }
 
     // BEGIN IMMEDIATE holds every attached file until the end of the transaction.

@@ -25,6 +25,24 @@ QString dateText(QDate d)
     return QString::asprintf("%04d%02d%02d", d.year(), d.month(), d.day());
 }
 
+// The stored date form written straight as bytes: a batch binds one per date field and line.
+void bindDate(StatementImpl& stmt, int index, QDate d)
+{
+    if (d.isValid() && d.year() >= 1 && d.year() <= 9999) {
+        char text[8];
+        int v = d.year();
+        for (int i = 3; i >= 0; --i, v /= 10)
+            text[i] = char('0' + v % 10);
+        text[4] = char('0' + d.month() / 10);
+        text[5] = char('0' + d.month() % 10);
+        text[6] = char('0' + d.day() / 10);
+        text[7] = char('0' + d.day() % 10);
+        stmt.bindUtf8(index, QByteArrayView(text, 8));
+        return;
+    }
+    stmt.bindText(index, dateText(d));
+}
+
 QString dateTimeText(const QDateTime& t)
 {
     if (!t.isValid())
@@ -65,7 +83,7 @@ void bindValue(StatementImpl& stmt, int index, const Value& value)
     case FieldType::Numeric: stmt.bindReal(index, value.toNumber()); break;
     case FieldType::Integer: stmt.bindInteger(index, value.toInteger()); break;
     case FieldType::Logical: stmt.bindInteger(index, value.toBool() ? 1 : 0); break;
-    case FieldType::Date: stmt.bindText(index, dateText(value.toDate())); break;
+    case FieldType::Date: bindDate(stmt, index, value.toDate()); break;
     case FieldType::DateTime: stmt.bindText(index, dateTimeText(value.toDateTime())); break;
     case FieldType::General: stmt.bindBlob(index, value.toBytes()); break;
     }
@@ -95,6 +113,14 @@ Value readValue(const StatementImpl& stmt, int column, FieldType type)
     case FieldType::General: return Value::general(stmt.columnBlob(column));
     }
     return Value::empty(type);
+}
+
+void readValueInto(const StatementImpl& stmt, int column, FieldType type, Value& held)
+{
+    if ((type == FieldType::Character || type == FieldType::Memo) && held.type() == type
+        && QAnyStringView::equal(QUtf8StringView(stmt.columnUtf8(column)), held.toText()))
+        return;
+    held = readValue(stmt, column, type);
 }
 
 } // namespace deruriro::db

@@ -10,5 +10,8 @@ void bindValue(StatementImpl& stmt, int index, const Value& value);
 
 // A stored text that is no valid date or time reads as blank; NULL reads as the empty value.
 Value readValue(const StatementImpl& stmt, int column, FieldType type);
+// readValue into a value already held: a text that reads as the value holds stays as it is, so a
+// re-read of unchanged rows makes no new strings.
+void readValueInto(const StatementImpl& stmt, int column, FieldType type, Value& held);
 
 } // namespace deruriro::db

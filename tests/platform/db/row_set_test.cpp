@@ -240,6 +240,71 @@ TEST_P(RowSetTest, TheBufferTakesAWriteOnlyWhenItsTransactionCommits)
     EXPECT_EQ(count("VK.HDR"), 4);
 }
 
+// New lines are inserted several to a statement: each must still end up under the row id the
+// buffer gives it, in entry order, around the other writes of the same save, and a refused line
+// must leave the whole write undone.
+TEST_P(RowSetTest, ManyNewLinesAreStoredInEntryOrderEachUnderItsOwnRowId)
+{
+    struct Case {
+        int before; // inserted ahead of the stored line, so that its change falls among them
+        int after;  // appended behind it
+        const char* refused; // a line the database refuses, or none
+    };
+    for (const Case& c : {Case{0, 1, nullptr}, Case{31, 0, nullptr}, Case{32, 33, nullptr}, Case{40, 70, nullptr},
+                          Case{40, 70, "N75"}}) {
+        SCOPED_TRACE(c.before * 1000 + c.after);
+        if (c.refused)
+            failWrites("VK.LN1", "INSERT", false, u"NEW.salesno = '%1'"_qs.arg(QLatin1String(c.refused)));
+        DataSession s(*db);
+        RowSet& hdr = open(s, "HDR_V", Buffering::Row);
+        hdr.skip(); // A00002, one stored line
+        RowSet& lines = open(s, "LN1_V", Buffering::Table);
+        ASSERT_EQ(lines.rowCount(), 1);
+        const qint64 storedBefore = count("VK.LN1");
+        int n = 0;
+        const auto fill = [&] {
+            ASSERT_TRUE(lines.setValue("tradeno", C("A00002")).ok());
+            ASSERT_TRUE(lines.setValue("line_no", N(++n + 10)).ok());
+            ASSERT_TRUE(lines.setValue("salesno", Value::character(u"N%1"_qs.arg(n))).ok());
+        };
+        for (int i = 0; i < c.before; ++i) {
+            lines.insertRow(i);
+            fill();
+        }
+        ASSERT_TRUE(lines.goTo(c.before));
+        ASSERT_TRUE(lines.setValue("name", C("changed")).ok());
+        for (int i = 0; i < c.after; ++i) {
+            lines.appendRow();
+            fill();
+        }
+
+        const Status saved = save(lines, WriteMode::Forced);
+        if (c.refused) {
+            EXPECT_FALSE(saved.ok());
+            EXPECT_EQ(count("VK.LN1"), storedBefore);
+            EXPECT_EQ(lines.stateAt(0), c.before ? RowState::Appended : RowState::Changed);
+            allowWrites("VK.LN1", "INSERT");
+            continue;
+        }
+        ASSERT_TRUE(saved.ok()) << saved.error().detail.toStdString();
+        EXPECT_EQ(count("VK.LN1"), storedBefore + c.before + c.after);
+        qint64 previous = 0;
+        for (int p = 0; p < lines.rowCount(); ++p) {
+            ASSERT_TRUE(lines.goTo(p));
+            EXPECT_EQ(lines.state(), RowState::Clean);
+            const QStringList stored = texts(u"SELECT salesno FROM VK.LN1 WHERE _rid = %1"_qs.arg(lines.rowId()));
+            EXPECT_EQ(stored, QStringList{lines.value("salesno").toText()});
+            if (p == c.before)
+                continue; // the stored line keeps the id it had
+            EXPECT_GT(lines.rowId(), previous) << "line " << p;
+            previous = lines.rowId();
+        }
+        EXPECT_EQ(texts(u"SELECT name FROM VK.LN1 WHERE salesno = 'S3'"_qs), QStringList{"changed"});
+        exec(u"DELETE FROM VK.LN1 WHERE salesno LIKE 'N%'"_qs);
+        exec(u"UPDATE VK.LN1 SET name = '' WHERE salesno = 'S3'"_qs);
+    }
+}
+
 TEST_P(RowSetTest, AViewThatHoldsAShorterTypeCutsOnReadAndSeesNoFalseConflict)
 {
     ContainerDef vk = vkDef();
