@@ -36,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -238,6 +239,7 @@ void close(benchmark::State& state)
         state.PauseTiming();
         c.undoClose();
         QFile::remove(reportFile("close"));
+        c.messages.reset();
         state.ResumeTiming();
         clock.step(0, [&] { importStep(c); });
         clock.step(1, [&] { editStep(c); });
@@ -248,6 +250,10 @@ void close(benchmark::State& state)
             throw std::runtime_error("the close left the wrong rows");
         if (QFileInfo(reportFile("close")).size() == 0)
             throw std::runtime_error("the report wrote no PDF file");
+        // A step that said a failure and went on would make the figure meaningless.
+        for (const core::ScriptedMessages::Box& box : c.messages.boxes())
+            if (box.kind != core::MessageKind::Information)
+                throw std::runtime_error("the close said: " + box.text.toStdString());
         state.ResumeTiming();
     }
     clock.report(state);
@@ -478,11 +484,17 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // the report's printer and the baseline's writer are paint devices
     engine = bench::takeEngineOption(argc, argv);
-    company(); // made before the clock runs
-    bench::registerFastestOf("baseline", baseline, kRepetitions);
-    bench::registerFastestOf("close", close, kRepetitions);
     bench::IterationTimes collector;
-    bench::runInterleaved(argc, argv, collector);
+    // Stopped by a failure, the program still removes its files and stops its server.
+    try {
+        company(); // made before the clock runs
+        bench::registerFastestOf("baseline", baseline, kRepetitions);
+        bench::registerFastestOf("close", close, kRepetitions);
+        bench::runInterleaved(argc, argv, collector);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_month_close: %s\n", e.what());
+        return 1;
+    }
     std::printf("engine: %s\n", bench::engineName(engine));
     std::printf("company: %d employees, %d days, %d lines, %d punches\n", kEmployees, kDays, kLines,
                 kEmployees * kDays * kPunchesPerDay);
