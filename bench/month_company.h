@@ -1,0 +1,245 @@
+// A company at the end of its month, as a benchmark of the whole close needs it: 2,000 employees in
+// 20 departments on day, night (every tenth) and flexible (every tenth from the fifth) shifts, a
+// schedule row per employee and day, weekends off by the rest-day calendar, approved leave on 5% and
+// outside work on 2% of the working days, approved overtime, and the month's clock file of four
+// punches per employee and day (248,000 lines). What the close writes is undone by `undoClose`, so
+// every round starts from the same tables.
+#pragma once
+#include "bench_checks.h"
+#include "bench_company.h"
+#include "bench_engine.h"
+#include "core/change_log.h"
+#include "core/clock.h"
+#include "core/environment.h"
+#include "core/mark_catalogue.h"
+#include "core/scripted_messages.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "core/temp_names.h"
+#include "payroll_transfer/payroll_rows.h"
+#include "platform/db/database.h"
+#include "platform/os/launcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace deruriro::bench::month {
+
+inline constexpr int kEmployees = 2000;
+inline constexpr int kDays = 31;
+inline constexpr int kPunchesPerDay = 4;
+inline const QDate kFirstDay(2024, 3, 1);
+inline const QDate kLastDay = kFirstDay.addDays(kDays - 1);
+
+inline QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
+inline QString department(int e) { return QString::asprintf("D%02d", e % 20); }
+inline QByteArray cardOf(int e) { return QString::asprintf("%06d", e).toLatin1(); }
+inline bool worksNights(int e) { return e % 10 == 0; }
+inline bool flexible(int e) { return e % 10 == 5; }
+inline const char* shiftOf(int e) { return worksNights(e) ? "N" : flexible(e) ? "F" : "A"; }
+inline bool restDay(const QDate& d) { return d.dayOfWeek() >= 6; }
+// Leave on one working day in twenty, outside work on one in fifty, overtime where v is high.
+inline int variation(int e, int d) { return (e * 7 + d * 3) % 20; }
+inline bool onLeave(int e, int d) { return (e + d) % 20 == 0; }
+inline bool outside(int e, int d) { return !onLeave(e, d) && (e * 3 + d) % 50 == 1; }
+
+inline QStringList runningFields()
+{
+    QStringList names;
+    for (const payroll_transfer::RunningTotal& t : payroll_transfer::runningTotals())
+        names << t.employeeField;
+    return names;
+}
+
+struct Company {
+    QTemporaryDir dir;
+    EngineChoice engine;
+    core::Settings settings;
+    core::FixedClock clock{QDateTime(kFirstDay.addDays(kDays), QTime(9, 0))};
+    core::Environment environment{dir.path(), clock};
+    std::unique_ptr<db::Database> db;
+    core::ScriptedMessages messages;
+    std::unique_ptr<core::ChangeLog> changeLog;
+    std::unique_ptr<core::TempNames> tempNames;
+    os::ProcessLauncher launcher;
+    std::unique_ptr<core::Services> services;
+    QString clockFile;
+
+    explicit Company(EngineChoice e, const QString& shippedLayouts) : engine(e)
+    {
+        (void)environment.init(1, settings);
+        settings.setMark(core::Mark::ShiftMode, u"0"); // several shifts a day: the schedule read by period
+        settings.setMark(core::Mark::HourDecimals, u"2");
+        settings.setMark(core::Mark::DayDecimals, u"2");
+        db = take(engine == EngineChoice::Sqlite ? db::Database::openSqlite({dir.path()})
+                                                 : db::Database::openPostgres({Server::get().setting()}));
+        attachCompany(*db, dir.path());
+        {
+            db::Transaction tx = take(db->begin());
+            createCompanyTables(*db);
+            fill(tx);
+            check(tx.commit());
+        }
+        changeLog = std::make_unique<core::ChangeLog>(dir.path(), settings, clock, messages,
+                                                      core::Workstation{"PC01", "bench"}, nullptr, 50);
+        tempNames = std::make_unique<core::TempNames>(dir.path());
+        services = std::make_unique<core::Services>(settings, environment, *db, messages, *changeLog, clock,
+                                                    *tempNames, launcher);
+        const QString rpt = QDir(environment.programFolder()).filePath(u"rpt"_qs);
+        QDir().mkpath(rpt);
+        for (const QString& name : QDir(shippedLayouts).entryList({u"rpdaywk*.json"_qs}))
+            if (!QFile::copy(QDir(shippedLayouts).filePath(name), QDir(rpt).filePath(name)))
+                throw std::runtime_error("cannot copy the daily report's layouts");
+        writeClockFile();
+    }
+
+    QString table(const char* container, const char* name) const
+    {
+        return db->qualifiedTable(QLatin1String(container), QLatin1String(name));
+    }
+
+    // What a close wrote: the batch, the payroll rows and numbers, the running totals.
+    void undoClose()
+    {
+        QStringList zero;
+        for (const QString& f : runningFields())
+            zero << f + u" = 0"_qs;
+        db::Transaction tx = take(db->begin());
+        for (const QString& sql : {u"DELETE FROM "_qs + table("VK", "DAYITEM"), u"DELETE FROM "_qs + table("VK", "DAYIN"),
+                                   u"DELETE FROM "_qs + table("RZ", "WKDAY"), u"DELETE FROM "_qs + table("RZ", "WKDITEM"),
+                                   u"DELETE FROM "_qs + table("RZ", "SEQNO"),
+                                   u"UPDATE "_qs + table("RZ", "SALES") + u" SET "_qs + zero.join(u", ")})
+            check(take(db->prepare(sql)).run());
+        check(tx.commit());
+    }
+
+    qint64 count(const char* container, const char* name)
+    {
+        db::Statement s = take(db->prepare(u"SELECT count(*) FROM "_qs + table(container, name)));
+        take(s.next());
+        return s.integer(0);
+    }
+
+private:
+    void fill(db::Transaction& tx)
+    {
+        using db::Value;
+        std::map<QString, db::RowInserter> inserters;
+        auto insert = [&](const char* container, const char* table, const QStringList& fields,
+                          const std::vector<Value>& row) {
+            const QString key = QLatin1String(container) + u'.' + QLatin1String(table);
+            auto it = inserters.find(key);
+            if (it == inserters.end())
+                it = inserters.emplace(key, take(db->prepareInsert(container, table, fields))).first;
+            take(it->second.insert(tx, row));
+        };
+        for (int d = 0; d < 20; ++d)
+            insert("RZ", "DEPT", {"deptno", "deptname"},
+                   {Value::character(QString::asprintf("D%02d", d)), Value::character(u"部門%1"_qs.arg(d))});
+        for (int e = 1; e <= kEmployees; ++e)
+            insert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno", "kclock", "workday"},
+                   {Value::character(employeeNumber(e)), Value::character(u"員工%1"_qs.arg(e)),
+                    Value::character(QString::fromLatin1(cardOf(e))), Value::character(department(e)),
+                    Value::logical(true), Value::numeric(e % 7)});
+        const QStringList shiftFields{"worktype", "sttime",  "endtime", "addtime", "outtime", "lasttime", "lbtime",
+                                      "letime",   "eattime", "worktime", "lateno", "preoutno", "ablate",  "about",
+                                      "chklate",  "chkpre",  "dayout"};
+        auto shift = [&](const char* type, const char* start, const char* end, const char* add, const char* out,
+                         const char* last, const char* breakStart, const char* breakEnd, double meal, double hours,
+                         bool overnight) {
+            insert("RZ", "WITEM", shiftFields,
+                   {Value::character(type), Value::character(start), Value::character(end), Value::character(add),
+                    Value::character(out), Value::character(last), Value::character(breakStart),
+                    Value::character(breakEnd), Value::numeric(meal), Value::numeric(hours), Value::numeric(5),
+                    Value::numeric(5), Value::numeric(30), Value::numeric(30), Value::numeric(1), Value::numeric(1),
+                    Value::numeric(overnight ? 1 : 0)});
+        };
+        shift("A", "0800", "1700", "1730", "2100", "2359", "1200", "1300", 1, 8, false);
+        shift("N", "2200", "0600", "", "", "0800", "0200", "0230", 0.5, 7.5, true);
+        shift("F", "0800", "1800", "1830", "2100", "2359", "1200", "1300", 1, 8, false);
+        // The flexible shift's start may move within an hour of its own.
+        check(take(db->prepare(u"UPDATE "_qs + table("RZ", "WITEM") + u" SET unchk = 1, untime = '0830', unhour = 1 "
+                                                                       u"WHERE worktype = 'F'"_qs))
+                  .run());
+        int restLine = 0;
+        for (int d = 0; d < kDays; ++d)
+            if (const QDate date = kFirstDay.addDays(d); restDay(date))
+                for (const char* type : {"A", "N", "F"})
+                    insert("VK", "RSTITEM", {"rstno", "line_no", "holdate", "worktype"},
+                           {Value::character("R1"), Value::numeric(++restLine), Value::date(date), Value::character(type)});
+        insert("VK", "SREST", {"srno", "chkmk"}, {Value::character("L00001"), Value::numeric(1)});
+        insert("VK", "OUTSIDE", {"outsno", "chkmk"}, {Value::character("O00001"), Value::integer(1)});
+        insert("VK", "OVERWORK", {"srno", "chkmk"}, {Value::character("V00001"), Value::integer(1)});
+        int scheduleLine = 0, leaveLine = 0, outsideLine = 0, overtimeLine = 0;
+        for (int e = 1; e <= kEmployees; ++e) {
+            const Value who = Value::character(employeeNumber(e));
+            const Value type = Value::character(shiftOf(e));
+            for (int d = 0; d < kDays; ++d) {
+                const QDate date = kFirstDay.addDays(d);
+                ++scheduleLine;
+                insert("VK", "STITEM", {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate", "pkno"},
+                       {Value::character("S00001"), Value::numeric(scheduleLine), who,
+                        Value::character(department(e)), type, Value::date(date), Value::integer(scheduleLine)});
+                if (restDay(date))
+                    continue;
+                if (onLeave(e, d))
+                    insert("VK", "SRITEM",
+                           {"srno", "line_no", "salesno", "tradedate", "worktype", "sttime", "endtime", "srtype", "srday"},
+                           {Value::character("L00001"), Value::numeric(++leaveLine), who, Value::date(date), type,
+                            Value::character(worksNights(e) ? "0200" : "1300"),
+                            Value::character(worksNights(e) ? "0600" : "1700"), Value::character("病假"),
+                            Value::numeric(0.5)});
+                if (outside(e, d))
+                    insert("VK", "OUTSITEM", {"outsno", "line_no", "salesno", "outdate", "sttime", "endtime", "srday"},
+                           {Value::character("O00001"), Value::numeric(++outsideLine), who, Value::date(date),
+                            Value::character("1500"), Value::character("1700"), Value::numeric(0.25)});
+                if (variation(e, d) > 15)
+                    insert("VK", "OVERITEM", {"srno", "line_no", "salesno", "tradedate", "srday", "chkmk"},
+                           {Value::character("V00001"), Value::numeric(++overtimeLine), who, Value::date(date),
+                            Value::numeric(1.5), Value::numeric(1)});
+            }
+        }
+    }
+
+    // Card 1-10, year 12-15, month 16-17, day 18-19, hour 20-21, minute 22-23, clock position 25-26.
+    void writeClockFile()
+    {
+        QByteArray bytes;
+        bytes.reserve(kEmployees * kDays * kPunchesPerDay * 30);
+        auto punch = [&](const QByteArray& card, const QDate& date, int minutes) {
+            bytes += card.leftJustified(10, ' ');
+            bytes += QString::asprintf(" %04d%02d%02d%02d%02d 01\r\n", date.year(), date.month(), date.day(),
+                                       minutes / 60, minutes % 60)
+                         .toLatin1();
+        };
+        for (int d = 0; d < kDays; ++d) {
+            const QDate date = kFirstDay.addDays(d);
+            for (int e = 1; e <= kEmployees; ++e) {
+                const QByteArray card = cardOf(e);
+                const int v = variation(e, d); // some days late, some with overtime
+                if (worksNights(e)) {
+                    punch(card, date, 21 * 60 + 50 + v / 2);
+                    punch(card, date.addDays(1), 2 * 60 + v);
+                    punch(card, date.addDays(1), 2 * 60 + 30 + v / 2);
+                    punch(card, date.addDays(1), 6 * 60 + v);
+                } else {
+                    punch(card, date, 7 * 60 + 50 + v);
+                    punch(card, date, 12 * 60 + v / 2);
+                    punch(card, date, 12 * 60 + 55 + v / 4);
+                    punch(card, date, v < 10 ? 17 * 60 + v : 18 * 60 + 30 + v);
+                }
+            }
+        }
+        clockFile = dir.filePath(u"clock202403.txt"_qs);
+        QFile file(clockFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            throw std::runtime_error("cannot write the clock file");
+    }
+};
+
+} // namespace deruriro::bench::month
