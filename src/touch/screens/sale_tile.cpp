@@ -45,6 +45,7 @@ void SaleTile::refresh()
     label_->setText(look.caption);
     priceBox_->setText(tiles::maskedNumber(host_ ? host_->decimals().priceMask : QString(), look.price));
     nameBox_->setText(look.name);
+    nameBox_->setCursorPosition(0); // a long name shows its start
     image_->setPixmap(look.picture.isEmpty() ? QPixmap() : QPixmap(look.picture));
     image_->setVisible(look.image);
     label_->setVisible(look.label);
