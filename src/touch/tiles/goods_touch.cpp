@@ -112,8 +112,8 @@ private:
     {
         const double left = g.quantity - lineQuantity;
         if (s_.safetyStockWarning && left < g.safeqty)
-            show(host_, say("S注意!銷售後庫存量:") + u' ' + core::writeNumber(left, 13, d_.quantity).trimmed() + u' '
-                            + say("將小於安全庫存"));
+            show(host_, say(QT_TRANSLATE_NOOP("tiles", "S注意!銷售後庫存量:")) + u' ' + core::writeNumber(left, 13, d_.quantity).trimmed() + u' '
+                            + say(QT_TRANSLATE_NOOP("tiles", "將小於安全庫存")));
     }
 
     bool unitPrice(const GoodsRow& g, const ResolvedGoods& resolved);
@@ -354,7 +354,7 @@ bool Touch::quantityPromotion(const GoodsRow& g)
 // records, so nothing of it is left on the order.
 void Touch::refuse()
 {
-    show(host_, say("S 此商品為限時促銷"));
+    show(host_, say(QT_TRANSLATE_NOOP("tiles", "S 此商品為限時促銷")));
     std::vector<double> gone = added_;
     gone.push_back(pkno_);
     for (double pkno : gone) {
@@ -424,8 +424,8 @@ TouchOutcome Touch::run(const QString& pgoodno)
         return {TouchEnd::Failed};
     if (*period && posdata::stopsSale(**period, host_.today())) {
         const core::DateFormat format = core::dateFormatFromSetting(host_.settings().character(core::Mark::DateFormat));
-        show(host_, say("S 此商品目前於") + core::formatDate((*period)->besdate, format) + u'~'
-                        + core::formatDate((*period)->eesdate, format) + say("停賣狀態,請選擇其它商品"));
+        show(host_, say(QT_TRANSLATE_NOOP("tiles", "S 此商品目前於")) + core::formatDate((*period)->besdate, format) + u'~'
+                        + core::formatDate((*period)->eesdate, format) + say(QT_TRANSLATE_NOOP("tiles", "停賣狀態,請選擇其它商品")));
         return {TouchEnd::StopSale};
     }
 
@@ -446,7 +446,7 @@ TouchOutcome Touch::run(const QString& pgoodno)
     if (!take(goods))
         return {TouchEnd::Failed};
     if (!*goods) {
-        show(host_, say("S 無此貨品,請重新輸入"));
+        show(host_, say(QT_TRANSLATE_NOOP("tiles", "S 無此貨品,請重新輸入")));
         return {figures(-1) ? TouchEnd::NoGoods : TouchEnd::Failed};
     }
     GoodsRow g = **goods;
