@@ -7,6 +7,7 @@
 #include "touch/posdata/second_screen.h"
 #include "touch/tiles/goods_touch.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 namespace deruriro::touch::testing {
@@ -298,6 +299,38 @@ TEST_F(GoodsTouchTest, TheQuantityPromotionOffersOnceEnoughIsCounted)
     for (int i = 0; i < 3; ++i)
         touch(u"A00001"_qs);
     EXPECT_EQ(host_->addOnOffers.size(), 2u) << "a preset price competing with promotions";
+}
+
+// The steps around the line: quantity breaks on a raised line, the safety-stock warning, the photo,
+// the host's follow-up for marked goods and its line edit after the touch.
+TEST_F(GoodsTouchTest, BreaksWarningsPhotoAndTheHostsFollowUps)
+{
+    require(db->prepare(u"UPDATE POS.goods SET maxqty1 = 1, mprice1 = 28, maxqty2 = 2, mprice2 = 26, safeqty = 100, "
+                        u"pgmark = 1, photopath = '/nowhere.png' WHERE goodno = 'A00001'"_qs)
+                .value()
+                .run());
+    set(Mark::TouchAccumulateGoods, u"1");
+    set(Mark::TouchQuantityBreak, u"1");
+    set(Mark::TouchSafetyStockWarning, u"1");
+    set(Mark::TouchLineEdit, u"1");
+    host_->setProperty("nPshowipicx", 1);
+    int followUps = 0, lineEdits = 0;
+    QObject::connect(qobject_cast<QAbstractButton*>(host_->object(u"form1.shape48")), &QAbstractButton::clicked,
+                     [&] { ++followUps; });
+    QObject::connect(qobject_cast<QAbstractButton*>(host_->object(u"form1.shape9")), &QAbstractButton::clicked,
+                     [&] { ++lineEdits; });
+    touch(u"A00001"_qs);
+    EXPECT_EQ(lines(), QStringList{u"1/1 A00001 1@28"_qs});
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"注意!銷售後庫存量: 99.00 將小於安全庫存"_qs});
+    touch(u"A00001"_qs);
+    touch(u"A00001"_qs);
+    EXPECT_EQ(lines(), QStringList{u"1/1 A00001 3@26"_qs}) << "past the last tier: its price";
+    EXPECT_EQ(host_->orderLines().value("discrate").toNumber(), 100);
+    EXPECT_EQ(followUps, 3);
+    EXPECT_EQ(lineEdits, 3);
+    EXPECT_EQ(host_->photo, u"emplogo.bmp"_qs) << "the photo's file is missing";
+    touch(u"B1"_qs);
+    EXPECT_EQ(followUps, 3) << "unmarked goods";
 }
 
 // Three touches fill the grid and the boxes, the pole display gets each line, and the order saved by
