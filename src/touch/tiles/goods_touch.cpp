@@ -23,10 +23,10 @@ namespace {
 
 using posdata::GoodsRow;
 
-const QString kComponent = QStringLiteral("附");
-const QString kPromoted = QStringLiteral("促");
-const QString kDiscount = QStringLiteral("折");
-const QString kCounted = QStringLiteral("Y");
+const QString kComponent = u"附"_qs;
+const QString kPromoted = u"促"_qs;
+const QString kDiscount = u"折"_qs;
+const QString kCounted = u"Y"_qs;
 
 QString say(const char* text) { return QCoreApplication::translate("tiles", text); }
 void show(SalesHost& host, const QString& text) { core::msgbox(host.messages(), core::parseMessage(text)); }
@@ -147,7 +147,7 @@ bool Touch::unitPrice(const GoodsRow& g, const ResolvedGoods& resolved)
     preset_ = false;
     if (resolved.barcodePrice) {
         price_ = *resolved.barcodePrice;
-    } else if (g.listprice < 0 && g.kindno.startsWith(QStringLiteral("折扣"))) {
+    } else if (g.listprice < 0 && g.kindno.startsWith(u"折扣"_qs)) {
         price_ = g.listprice;
     } else if (s_.priceMode == u'1') {
         price_ = level;
@@ -457,7 +457,7 @@ TouchOutcome Touch::run(const QString& pgoodno)
 
     if (host_.photoShown()) {
         const bool exists = !text::trimBlanks(g.photopath).isEmpty() && QFileInfo::exists(g.photopath);
-        host_.showPhoto(exists ? g.photopath : QStringLiteral("emplogo.bmp"));
+        host_.showPhoto(exists ? g.photopath : u"emplogo.bmp"_qs);
     }
 
     int raised = -1;

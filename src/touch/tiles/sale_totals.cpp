@@ -63,7 +63,7 @@ double invoiceTax(const QString& invoiceKind, bool byTaxFlags, double amount, co
     return text::roundHalfAway((invoice.invoice - invoice.zeroRated) * taxRate * 0.01, d.amount);
 }
 
-QString triplicateInvoice() { return QStringLiteral("三聯"); }
+QString triplicateInvoice() { return u"三聯"_qs; }
 
 int shownRow(const db::RowSet& lines, double pkno)
 {
