@@ -258,6 +258,24 @@ TEST_F(GoodsTouchTest, ARefusedLineTakesItsComponentsAndSecondScreenRecordsWithI
     for (const db::Row& row : stmt->rows())
         records << row.text(0).trimmed() + u' ' + row.text(1).trimmed();
     EXPECT_EQ(records, QStringList{u"1.0 紅茶大杯特價組合"_qs});
+    auto summary = (*screen)->database().prepare(u"SELECT scr_line1, scr_line2 FROM SCR2.scr2_data"_qs);
+    ASSERT_TRUE(summary);
+    QStringList shown;
+    for (const db::Row& row : summary->rows())
+        shown << row.text(0).trimmed() + u'|' + row.text(1).trimmed();
+    EXPECT_EQ(shown, QStringList{u"紅茶大杯特價組合|1.00 X 30.00=30.00"_qs})
+        << "the summary shows the line left, not the refused one";
+
+    // Raising a line rewrites every record from its own line.
+    set(Mark::TouchAccumulateGoods, u"1");
+    touch(u"A00001"_qs);
+    screen = posdata::SecondScreen::open(kit.secondScreenFolder);
+    auto raised = (*screen)->database().prepare(u"SELECT tradeqty FROM SCR2.scr2_datai WHERE pkno = 1"_qs);
+    ASSERT_TRUE(raised);
+    QStringList quantities;
+    for (const db::Row& row : raised->rows())
+        quantities << row.text(0).trimmed();
+    EXPECT_EQ(quantities, QStringList{u"2.0"_qs});
 }
 
 TEST_F(GoodsTouchTest, TheQuantityPromotionOffersOnceEnoughIsCounted)
