@@ -10658,6 +10658,30 @@
         <source>S 讀取重量為0,請重試!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>S注意!銷售後庫存量:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>將小於安全庫存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S 此商品為限時促銷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S 此商品目前於</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停賣狀態,請選擇其它商品</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S 無此貨品,請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>touch::table_road</name>

@@ -123,4 +123,15 @@ db::Status SecondScreen::rewriteLine(double pkno, const QString& goodname2, cons
     return firstOf(db::Document::wholeView(r).save());
 }
 
+db::Status SecondScreen::removeLine(double pkno)
+{
+    db::DataSession session(*db_);
+    session.pKeyvalue = QString::number(pkno, 'f', 0);
+    auto rows = session.open(u"scr2_datai_v"_qs, db::Buffering::Table);
+    if (!rows)
+        return rows.error();
+    (*rows)->deleteAllRows();
+    return firstOf(db::Document::wholeView(**rows).save());
+}
+
 } // namespace deruriro::touch::posdata

@@ -41,6 +41,8 @@ public:
     // The rows of that line key get its name, kind, quantity and price.
     db::Status rewriteLine(double pkno, const QString& goodname2, const QString& okind, double tradeqty,
                            double saleprice);
+    // The rows of that line key go (a refused line's, written before the refusal).
+    db::Status removeLine(double pkno);
 
     db::Database& database() { return *db_; }
 

@@ -2,6 +2,8 @@
 
 #include "ui_sales_host.h"
 
+#include "touch/screens/sale_tile.h"
+
 #include <QCoreApplication>
 #include <QPixmap>
 
@@ -19,6 +21,8 @@ SalesTestHost::SalesTestHost(framework::ScreenHost& host, HostKit& kit)
                QCoreApplication::translate("SalesTestHost", "數量"),
                QCoreApplication::translate("SalesTestHost", "單價"),
                QCoreApplication::translate("SalesTestHost", "類別")});
+    for (auto* tile : form()->findChildren<screens::GoodsSaleTile*>())
+        tile->setSalesHost(this);
 }
 
 SalesTestHost::~SalesTestHost() = default;
