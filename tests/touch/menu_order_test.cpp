@@ -2,6 +2,7 @@
 // the order, the base price's sources, the main line and its set-meal lines with their keys, the
 // customer's discount and the promotions on a fixed clock, and the totals shown.
 #include "button_hosts_fixture.h"
+#include "core/scripted_sql_server.h"
 #include "framework/choice_memo.h"
 #include "touch/buttons/menu_order.h"
 
@@ -258,6 +259,83 @@ TEST_F(MenuOrderTest, PromotionsOnAFixedClock)
     EXPECT_EQ(host->lines->rowCount(), 2);
     EXPECT_EQ(host->counter("imaxno"), 6); // the refused item's keys stay taken
     EXPECT_EQ(host->counter("bmaxno"), 4);
+}
+
+} // namespace
+} // namespace deruriro::touch::testing
+
+namespace deruriro::touch::testing {
+namespace {
+
+// An answer of the server's table: its columns and `rows` rows of empty values.
+core::SqlAnswer answerOf(const char* localTable, int rows)
+{
+    const db::TableDef* t = posdata::serverSchema().table(posdata::serverTableName(QString::fromLatin1(localTable)));
+    core::SqlAnswer a;
+    a.hasResultSet = true;
+    std::vector<core::SqlCell> row;
+    for (const db::FieldDef& f : t->fields) {
+        a.columns << f.name.toLower();
+        a.columnTypes.push_back(f.type == db::FieldType::Date ? db::FieldType::Character : f.type);
+        row.push_back(f.type == db::FieldType::Date ? db::Value::character(u"20260301"_qs) : db::Value::empty(f.type));
+    }
+    for (int i = 0; i < rows; ++i)
+        a.rows.push_back(row);
+    return a;
+}
+
+// A failure at each server read of a plain item's touch: the marks and the kind give the early
+// message and write nothing; later reads give the other message and keep the counters, then the
+// main line, with the totals left as they were.
+TEST_F(MenuOrderTest, AFailedServerReadKeepsWhatWasWrittenBeforeIt)
+{
+    const char* early = "通道無法建立,請重新進入系統";
+    const char* late = "無法建立通道,請重新進入系統";
+    struct Case {
+        int failing; // the statement that fails, from 0
+        const char* message;
+        double imaxno;
+        int lines;
+    } cases[] = {{0, early, 4, 1}, {1, early, 4, 1}, {2, late, 4, 1}, {3, late, 5, 2}, {4, late, 5, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        SetUp();
+        setting(u"8", 317, u"1");
+        setting(u"8", 362, u"1");
+        core::ScriptedSqlServer scripted;
+        core::SqlPassThrough sql(pos->settings, pos->messages, &scripted);
+        pos->settings.set(u"_xconnectionid", sql.getcnt(u"host"_qs, u"db"_qs));
+        std::vector<std::optional<core::SqlAnswer>> replies{answerOf("vxmmg", 1), answerOf("vxmmk", 0),
+                                                            answerOf("goods", 1), answerOf("ctm", 0),
+                                                            answerOf("promotion3", 0)};
+        replies[size_t(c.failing)] = std::nullopt;
+        scripted.replies.assign(replies.begin(), replies.end());
+        host->useServer(MenuReads::server(sql));
+        host->getkey6 = -1;
+        EXPECT_EQ(touch(buttonOf(1, u"牛肉麵", 100)), MenuTouch::Failed);
+        EXPECT_EQ(pos->messages.boxTexts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(host->counter("imaxno"), c.imaxno);
+        EXPECT_EQ(host->lines->rowCount(), c.lines);
+        EXPECT_EQ(host->getkey6, -1); // the totals are not refreshed
+        host.reset();
+    }
+}
+
+// Without any failure the same script orders the item: the five statements are the whole touch.
+TEST_F(MenuOrderTest, TheSameTouchOnAServer)
+{
+    setting(u"8", 317, u"1");
+    setting(u"8", 362, u"1");
+    core::ScriptedSqlServer scripted;
+    core::SqlPassThrough sql(pos->settings, pos->messages, &scripted);
+    pos->settings.set(u"_xconnectionid", sql.getcnt(u"host"_qs, u"db"_qs));
+    scripted.replies = {answerOf("vxmmg", 1), answerOf("vxmmk", 0), answerOf("goods", 1), answerOf("ctm", 0),
+                        answerOf("promotion3", 0)};
+    host->useServer(MenuReads::server(sql));
+    EXPECT_EQ(touch(buttonOf(1, u"牛肉麵", 100)), MenuTouch::Ordered); // a customer not found: no discount
+    EXPECT_EQ(scripted.statements.size(), 5);
+    EXPECT_EQ(host->shownLines(), "3 紅茶 k4 g2 1x30 | 4 牛肉麵 k5 g3 1x100");
+    host.reset();
 }
 
 } // namespace
