@@ -48,7 +48,7 @@ void stop(RestaurantHost& host, const char* text) { core::msgbox(host.messages()
 // Steps 2 and 4 have their own wording of the failed-server message.
 MenuTouch failedEarly(RestaurantHost& host)
 {
-    stop(host, "通道無法建立,請重新進入系統");
+    stop(host, QT_TRANSLATE_NOOP("touch::menu_order", "通道無法建立,請重新進入系統"));
     return MenuTouch::Failed;
 }
 MenuTouch failed(RestaurantHost& host)
@@ -155,7 +155,7 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
         }
     }
     if (marks.stopmark == 1) {
-        stop(host, "此商品已停售");
+        stop(host, QT_TRANSLATE_NOOP("touch::menu_order", "此商品已停售"));
         return MenuTouch::Stopped;
     }
     // 4. Where the options come from.
@@ -320,7 +320,7 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
                 const auto [price, dis] = pricesOf(*rows, state.sizeName);
                 priceMain(price, dis);
             } else {
-                refusal = "此商品為限時銷售";
+                refusal = QT_TRANSLATE_NOOP("touch::menu_order", "此商品為限時銷售");
             }
         }
     }
@@ -341,7 +341,7 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
                 const auto [price, dis] = pricesOf(rows, state.sizeName);
                 priceMain(price, dis);
             } else if (refusesOffDay(days)) {
-                refusal = "此商品為限時促銷";
+                refusal = QT_TRANSLATE_NOOP("touch::menu_order", "此商品為限時促銷");
             }
         }
     }

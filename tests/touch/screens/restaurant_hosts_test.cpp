@@ -390,8 +390,20 @@ TEST_P(RestaurantScreenshots, Screenshots)
         setEnglish(english);
         deruriro::testing::setEnglishMark(kit.settings, english);
         const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
+        if (!english) {
+            auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno"});
+            auto tx = db->begin();
+            const std::vector<db::Value> order{C("T1")};
+            require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+            require(tx->commit());
+        }
         RestaurantTestHost* r = openRestaurant();
         touch(r, "menuctn", "mbtn", 1);
+        r->choiceScreen = [](const buttons::ChoiceScreenRequest&, buttons::ChoiceState& state) {
+            state.setMealMemo = u',' + framework::chosenEntry(u"P1"_qs, 2) + u"    0"_qs;
+        };
+        touch(r, "goodctn", "gbtn", 1);
+        touch(r, "goodctn", "gbtn", 1);
         shoot(r, u"touch_restaurant"_qs + suffix);
         closeHost(r);
         buttons::ChoiceState state;
