@@ -25,6 +25,75 @@
     </message>
 </context>
 <context>
+    <name>AddressFileScreen</name>
+    <message>
+        <source>全省地址資料檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressInputScreen</name>
+    <message>
+        <source>地址輸入法</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressMaintenanceScreen</name>
+    <message>
+        <source>全省地址維護處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縣  市</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按滑鼠二下可瀏覽資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鄉鎮市區</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代入資料說明：1.當[縣市][鄉鎮市區]空白,則代入[縣市]。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.當[縣市]有輸入,而[鄉鎮市區]空白,則代入此[縣市]項下的[鄉鎮市區]。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.當[縣市]及[鄉鎮市區]皆有輸入,則代入此[縣市]及[鄉鎮市區]項下的[路村街]。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代入資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址轉檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>離開</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdjustWindow</name>
     <message>
         <source>調整視窗</source>
@@ -2671,6 +2740,21 @@
     </message>
 </context>
 <context>
+    <name>PhraseScreen</name>
+    <message>
+        <source>片語資料建立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>片      語       內        容</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PunchPrintScreen</name>
     <message>
         <source>刷卡記錄資料列印視窗</source>
@@ -3758,6 +3842,97 @@
     </message>
 </context>
 <context>
+    <name>admin::address_conversion</name>
+    <message>
+        <source>所選擇的資料檔格式不正確，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>錯誤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址轉檔處理完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所選擇的匯入檔格式不正確，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料成功。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_input</name>
+    <message>
+        <source>縣   市</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鄉鎮市區</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路 村 街</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_level_window</name>
+    <message>
+        <source>縣市資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縣市名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>備註</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_maintenance</name>
+    <message>
+        <source>無此期間資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址序號已達999999,無法再新增</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔中,請稍候!!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔完成,是否繼續</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::adjust_windows</name>
+    <message>
+        <source>調整視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>admin::company_title</name>
     <message>
         <source>更新完成</source>
@@ -4332,6 +4507,21 @@
     </message>
     <message>
         <source>單日格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::phrase_screen</name>
+    <message>
+        <source>片語選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>片  語  內  容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代號</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5889,6 +6079,64 @@
     </message>
     <message>
         <source>說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::AddressFileScreen</name>
+    <message>
+        <source>全省地址轉檔處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全省地址匯入系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址轉檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*此處理可產生全省地址匯入所需的檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請選擇欲匯入之資料檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開啟</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::AddressMaintenanceScreen</name>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上層代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>區域號碼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>備註</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
