@@ -10684,6 +10684,25 @@
     </message>
 </context>
 <context>
+    <name>touch::menu_order</name>
+    <message>
+        <source>通道無法建立,請重新進入系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此商品已停售</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此商品為限時銷售</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此商品為限時促銷</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>touch::table_road</name>
     <message>
         <source>沒有定義的資料表或欄位(%1)</source>

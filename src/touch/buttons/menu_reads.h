@@ -138,6 +138,8 @@ public:
     RowGroup<ChoiceItemRow> setMealItems(const QString& group);
     posdata::Read<ChoiceItemRow> setMealItem(const QString& group, qint64 key);
     posdata::Read<SetMealSettings> setMealSettings(const QString& group);
+    // The road itself, for the ordering touch's own reads.
+    posdata::TableRoad& road() { return *road_; }
 
 private:
     explicit MenuReads(std::unique_ptr<posdata::TableRoad> road) : road_(std::move(road)), goods_(*road_) {}

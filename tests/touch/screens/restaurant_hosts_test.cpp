@@ -71,11 +71,14 @@ protected:
         put(u"vxmmk"_qs, {"vxmno", "pkno", "mkdname", "line_no"},
             {{C("M1"), N(1), C(u"主餐"_qs), N(1)}, {C("M1"), N(2), C(u"湯品"_qs), N(2)}});
         std::vector<std::vector<db::Value>> items;
+        // 品1 is a set meal of the two set-meal groups below.
         for (int i = 1; i <= 7; ++i)
-            items.push_back({C("M1"), N(1), N(i), C(u"A%1"_qs.arg(i)), C(u"品%1"_qs.arg(i)), N(10 * i), N(i)});
-        items.push_back({C("M1"), N(2), N(21), C("B1"), C(u"酸辣湯"_qs), N(40), N(1)});
-        items.push_back({C("M1"), N(2), N(22), C("B2"), C(u"玉米湯"_qs), N(35), N(2)});
-        put(u"vxmmg"_qs, {"vxmno", "kpkno", "pkno", "goodno", "goodname2", "listprice", "line_no"}, items);
+            items.push_back({C("M1"), N(1), N(i), C(u"A%1"_qs.arg(i)), C(u"品%1"_qs.arg(i)), N(10 * i), N(i),
+                             N(i == 1 ? 1 : 0), N(i == 1 ? 2 : 0)});
+        items.push_back({C("M1"), N(2), N(21), C("B1"), C(u"酸辣湯"_qs), N(40), N(1), N(0), N(0)});
+        items.push_back({C("M1"), N(2), N(22), C("B2"), C(u"玉米湯"_qs), N(35), N(2), N(0), N(0)});
+        put(u"vxmmg"_qs, {"vxmno", "kpkno", "pkno", "goodno", "goodname2", "listprice", "line_no", "pakmark", "pakqty"},
+            items);
         put(u"goods"_qs, {"goodno", "listprice"}, {{C("A1"), N(88)}});
 
         put(u"vxmmgs"_qs, {"vxmno", "kpkno", "gpkno", "pkno", "sizename", "listprice", "line_no"},
@@ -234,6 +237,47 @@ TEST_P(RestaurantHostsTest, MenusKindsAndItemsPageByTouch)
     closeHost(r);
 }
 
+// A set meal ordered by touch: its price text, the main line and the set-meal lines with their keys
+// and group key in the grid's order view, and the order's boxes.
+TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
+{
+    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
+    auto tx = db->begin();
+    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
+    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+    require(tx->commit());
+    RestaurantTestHost* r = openRestaurant();
+    touch(r, "menuctn", "mbtn", 1);
+    EXPECT_EQ(textAt(r, u"form1.goodctn.gbtn1.gprice"_qs), u"NT$88"_qs);
+    r->choiceScreen = [](const buttons::ChoiceScreenRequest& request, buttons::ChoiceState& state) {
+        ASSERT_TRUE(request.setMeal);
+        state.setMealMemo = u',' + framework::chosenEntry(u"P2"_qs, 1) + u"    2"_qs + u',' +
+                            framework::chosenEntry(u"P1"_qs, 2) + u"    0"_qs;
+        state.setMealSummary = u"雞排,紅茶*2"_qs;
+        state.setMealPrice = 10;
+    };
+    touch(r, "goodctn", "gbtn", 1);
+    db::RowSet& lines = r->orderLines();
+    QStringList shown;
+    for (int i = 0; i < lines.rowCount(); ++i) {
+        auto v = [&](const char* f) { return lines.valueAt(i, lines.fieldIndex(QString::fromLatin1(f))); };
+        shown << u"%1 %2 k%3 g%4 %5 %6"_qs.arg(v("line_no").toNumber())
+                     .arg(v("goodname2").toText().trimmed())
+                     .arg(v("pkno").toNumber())
+                     .arg(v("bpkno").toNumber())
+                     .arg(v("tradeqty").toNumber())
+                     .arg(v("saleprice").toNumber());
+    }
+    EXPECT_EQ(shown.join(u" | ").toStdString(), "1 品1 k1 g1 1 98 | 2 -雞排 k2 g1 1 0 | 3 -紅茶 k3 g1 2 0");
+    EXPECT_EQ(r->order().value(u"imaxno").toNumber(), 3);
+    EXPECT_EQ(r->order().value(u"bmaxno").toNumber(), 1);
+    EXPECT_EQ(textAt(r, u"form1.getkey6.text1"_qs), u"98.00"_qs);
+    EXPECT_EQ(textAt(r, u"form1.stextbox5"_qs), u"1"_qs);
+    EXPECT_EQ(textAt(r, u"form1.stextbox8"_qs), u"3"_qs);
+    EXPECT_TRUE(messages.boxTexts().isEmpty()) << messages.boxTexts().join(u'/').toStdString();
+    closeHost(r);
+}
+
 TEST_P(RestaurantHostsTest, ChoicesByTouchEndAsTheOpenersMemosAndSummaries)
 {
     buttons::ChoiceState state;
@@ -346,8 +390,20 @@ TEST_P(RestaurantScreenshots, Screenshots)
         setEnglish(english);
         deruriro::testing::setEnglishMark(kit.settings, english);
         const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
+        if (!english) {
+            auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno"});
+            auto tx = db->begin();
+            const std::vector<db::Value> order{C("T1")};
+            require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+            require(tx->commit());
+        }
         RestaurantTestHost* r = openRestaurant();
         touch(r, "menuctn", "mbtn", 1);
+        r->choiceScreen = [](const buttons::ChoiceScreenRequest&, buttons::ChoiceState& state) {
+            state.setMealMemo = u',' + framework::chosenEntry(u"P1"_qs, 2) + u"    0"_qs;
+        };
+        touch(r, "goodctn", "gbtn", 1);
+        touch(r, "goodctn", "gbtn", 1);
         shoot(r, u"touch_restaurant"_qs + suffix);
         closeHost(r);
         buttons::ChoiceState state;

@@ -2,6 +2,7 @@
 
 #include "framework/screens/show_grid.h"
 #include "touch/buttons/menu_navigation.h"
+#include "touch/buttons/menu_order.h"
 #include "touch/screens/button_tiles.h"
 #include "touch/screens/button_views.h"
 
@@ -42,6 +43,9 @@ RestaurantTestHost::RestaurantTestHost(framework::ScreenHost& host, ButtonKit& k
     connect(ui_->kindctn, &screens::ButtonPanel::touched, this, [this](int k) {
         (void)buttons::touchKind(*this, k);
         refreshContainers();
+    });
+    connect(ui_->goodctn, &screens::ButtonPanel::touched, this, [this](int k) {
+        (void)buttons::touchMenuItem(*this, goods_.buttons.at(size_t(k - 1)), {clock, holidays});
     });
     for (screens::ButtonPanel* panel : {ui_->menuctn, ui_->kindctn, ui_->goodctn}) {
         screens::ButtonPager* pager = panel->pager();
@@ -86,6 +90,10 @@ void RestaurantTestHost::refreshContainers()
     screens::showPage(*ui_->menuctn, menus_);
     screens::showPage(*ui_->kindctn, kinds_);
     screens::showPage(*ui_->goodctn, goods_);
+    for (int k = 1; k <= ui_->goodctn->size(); ++k)
+        if (k <= int(goods_.buttons.size()))
+            ui_->goodctn->tile<screens::GoodsButtonTile>(k)->gprice()->setText(
+                buttons::menuButtonPriceText(goods_.buttons[size_t(k - 1)], settings(), decimals().price));
 }
 
 void RestaurantTestHost::refreshScreen() { refresh(); }

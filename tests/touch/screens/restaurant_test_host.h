@@ -6,6 +6,7 @@
 #pragma once
 #include "button_host_kit.h"
 #include "framework/screens/line_grid.h"
+#include "core/clock.h"
 #include "framework/screens/record_screen.h"
 
 #include <functional>
@@ -82,6 +83,9 @@ public:
     // The choice screens' script, and what they were asked.
     std::function<void(const buttons::ChoiceScreenRequest&, buttons::ChoiceState&)> choiceScreen;
     std::vector<buttons::ChoiceScreenRequest> choiceRequests;
+    // The moment and the holidays a menu item's touch judges its promotions by.
+    core::FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(12, 0))};
+    std::function<db::Result<bool>(const QDate&)> holidays = [](const QDate&) { return db::Result<bool>(false); };
 
 protected:
     void refresh() override;
