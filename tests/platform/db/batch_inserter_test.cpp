@@ -50,8 +50,9 @@ TEST_P(BatchInserterTest, ABadValueOrARefusedRowFailsAndTheRolledBackWriteLeaves
                 failed = ins->finish(*tx);
         } // rolled back
         ASSERT_FALSE(failed.ok());
-        if (!refusedByDatabase)
+        if (!refusedByDatabase) {
             EXPECT_EQ(failed.error().message, "Field hours: numeric overflow");
+        }
         EXPECT_EQ(count("VK.LN1"), before);
     }
 }
