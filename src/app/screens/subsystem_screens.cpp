@@ -5,6 +5,7 @@
 #include "approvals/screens/approvals_screens.h"
 #include "daily/screens/daily_screens.h"
 #include "payroll_transfer/screens/payroll_transfer_screens.h"
+#include "modules/screens/modules_screens.h"
 #include "personnel/screens/personnel_screens.h"
 #include "punches/screens/punches_screens.h"
 #include "reports/screens/reports_screens.h"
@@ -28,6 +29,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     approvals::registerScreens(host, catalogue);
     payroll_transfer::registerScreens(host, catalogue);
     reports::registerScreens(host, catalogue);
+    modules::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
 }
 
