@@ -25,109 +25,67 @@
     </message>
 </context>
 <context>
-    <name>AddcardScreen</name>
+    <name>AddressFileScreen</name>
     <message>
-        <source>Orvane刷卡鐘管理系統</source>
+        <source>全省地址資料檔</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>今天日期</source>
+        <source>瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressInputScreen</name>
+    <message>
+        <source>地址輸入法</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressMaintenanceScreen</name>
+    <message>
+        <source>全省地址維護處理</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>現在時間</source>
+        <source>縣  市</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>門禁卡號</source>
+        <source>按滑鼠二下可瀏覽資料</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>班        別</source>
+        <source>鄉鎮市區</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>員工代號</source>
+        <source>代入資料說明：1.當[縣市][鄉鎮市區]空白,則代入[縣市]。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>員工姓名</source>
+        <source>2.當[縣市]有輸入,而[鄉鎮市區]空白,則代入此[縣市]項下的[鄉鎮市區]。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>本月出勤記錄</source>
+        <source>3.當[縣市]及[鄉鎮市區]皆有輸入,則代入此[縣市]及[鄉鎮市區]項下的[路村街]。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>出勤天數</source>
+        <source>代入資料</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>加班時數</source>
+        <source>存檔</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>假日加班時數</source>
+        <source>匯入地址</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>遲  到</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>早  退</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>病假天數</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>事假天數</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>喪假天數</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>公傷假天數</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>公假天數</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>特休假天數</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>婚假天數</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>產假天數</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>刷卡完成十秒後,本畫面會自動清除,此時即可繼續</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>資料下載</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>當日出勤狀況表</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>出勤狀況日報表</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>還原空白</source>
+        <source>地址轉檔</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2782,6 +2740,21 @@
     </message>
 </context>
 <context>
+    <name>PhraseScreen</name>
+    <message>
+        <source>片語資料建立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>項次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>片      語       內        容</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PunchPrintScreen</name>
     <message>
         <source>刷卡記錄資料列印視窗</source>
@@ -3869,6 +3842,97 @@
     </message>
 </context>
 <context>
+    <name>admin::address_conversion</name>
+    <message>
+        <source>所選擇的資料檔格式不正確，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>錯誤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址轉檔處理完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所選擇的匯入檔格式不正確，請確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料成功。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_input</name>
+    <message>
+        <source>縣   市</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鄉鎮市區</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路 村 街</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_level_window</name>
+    <message>
+        <source>縣市資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縣市名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>備註</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::address_maintenance</name>
+    <message>
+        <source>無此期間資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址序號已達999999,無法再新增</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔中,請稍候!!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔不成功,請重存!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔完成,是否繼續</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::adjust_windows</name>
+    <message>
+        <source>調整視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>admin::company_title</name>
     <message>
         <source>更新完成</source>
@@ -4443,6 +4507,21 @@
     </message>
     <message>
         <source>單日格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admin::phrase_screen</name>
+    <message>
+        <source>片語選擇視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>片  語  內  容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代號</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6004,6 +6083,64 @@
     </message>
 </context>
 <context>
+    <name>deruriro::admin::AddressFileScreen</name>
+    <message>
+        <source>全省地址轉檔處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全省地址匯入系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址轉檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*此處理可產生全省地址匯入所需的檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請選擇欲匯入之資料檔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開啟</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::admin::AddressMaintenanceScreen</name>
+    <message>
+        <source>序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上層代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>區域號碼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>備註</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::admin::CommandConsole</name>
     <message>
         <source>請輸入查詢的語法</source>
@@ -6750,13 +6887,6 @@
     <message>
         <source>檔案已修改,是否存檔?</source>
         <translation>The file was changed. Save it?</translation>
-    </message>
-</context>
-<context>
-    <name>deruriro::modules::AddcardScreen</name>
-    <message>
-        <source>無此門禁卡號!!!</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8172,13 +8302,6 @@
     </message>
     <message>
         <source>程式檔%1未建立,請先建立!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>modules::ClockPunch</name>
-    <message>
-        <source>存檔不成功,請重來!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -58,8 +58,7 @@ std::vector<TickedRow> tickedRows(const KindDescriptor& kind, const db::RowSet& 
 
 // Signs the rows in one write transaction; the rows signed, or the failure with nothing kept.
 db::Result<std::vector<NoticeRow>> saveSignatures(const KindDescriptor& kind, ChainServices services,
-                                                  const ApprovalOptions& options, ApprovalStore& store,
-                                                  const QString& approver, const QDate& date,
+                                                  ApprovalStore& store, const QString& approver, const QDate& date,
                                                   const std::vector<TickedRow>& rows)
 {
     auto lock = core::takeLock(services.db, services.messages, core::LockKind::Record);
@@ -92,8 +91,8 @@ db::Result<std::vector<NoticeRow>> saveSignatures(const KindDescriptor& kind, Ch
 
 } // namespace
 
-LoadOutcome loadWorkList(const KindDescriptor& kind, ChainServices services, const ApprovalOptions& options,
-                         const QString& approver, db::RowSet& workList, const std::function<bool()>& replaceList)
+LoadOutcome loadWorkList(const KindDescriptor& kind, ChainServices services, const QString& approver,
+                         db::RowSet& workList, const std::function<bool()>& replaceList)
 {
     const QString a = text::padToWidth(approver, kNumberWidth);
     if (text::trimBlanks(a).isEmpty()) {
@@ -167,7 +166,7 @@ SignOffResult signOff(const KindDescriptor& kind, ChainServices services, const 
     }
 
     ApprovalStore store(services.db);
-    auto saved = saveSignatures(kind, services, options, store, approver, date, rows);
+    auto saved = saveSignatures(kind, services, store, approver, date, rows);
     if (!saved) {
         // A notice would ask the next approver for a document that is not yet his.
         say(QCoreApplication::translate("approvals::approval_chain", "存檔不成功,請重存!"));

@@ -34,9 +34,8 @@ enum class LoadOutcome {
 
 // `approver` is the approver field's text (padded and cut to ten characters). `replaceList` is
 // asked once the approver is known, before anything is read; no question when it is empty.
-LoadOutcome loadWorkList(const KindDescriptor& kind, ChainServices services, const ApprovalOptions& options,
-                         const QString& approver, db::RowSet& workList,
-                         const std::function<bool()>& replaceList = {});
+LoadOutcome loadWorkList(const KindDescriptor& kind, ChainServices services, const QString& approver,
+                         db::RowSet& workList, const std::function<bool()>& replaceList = {});
 
 enum class SignOffOutcome {
     DateMissing,   // "S 核准日期未輸入": nothing written, the list as it was

@@ -25,6 +25,20 @@ QString adjustLayout(const AdjustWindowDef& window, bool boxTicked)
     return boxTicked && window.layoutBox ? window.layoutBox->layout : window.layout;
 }
 
+QString adjustLayout(const AdjustWindowDef& window, bool boxTicked, const std::vector<int>& chosen,
+                     const core::Settings& settings)
+{
+    return window.chooseLayout ? window.chooseLayout(chosen, settings) : adjustLayout(window, boxTicked);
+}
+
+std::vector<int> adjustGroupStarts(const AdjustWindowDef& window)
+{
+    std::vector<int> starts;
+    for (const AdjustLayoutGroup& g : window.layoutGroups)
+        starts.push_back(g.start);
+    return starts;
+}
+
 QString shownProgramPath(const QString& name) { return u"prg/"_qs + name + u".js"_qs; }
 
 core::Message missingFileMessage(const QString& fileName, const QString& path)

@@ -8,10 +8,16 @@
 #include "core/messages.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace deruriro::core {
+class Settings;
+}
 
 namespace deruriro::framework {
 
@@ -48,6 +54,18 @@ struct AdjustLayoutBox {
     QString layout; // edited while the box is ticked; the window's own layout otherwise
 };
 
+// An option group beside the entries, a copy of one of the report screen's own groups (print mode,
+// order, half of the month): at its start option at every opening, never the report's current one.
+struct AdjustLayoutGroup {
+    QString caption;
+    QStringList options;
+    int start = 1;
+};
+
+// The report entry's layout from the options chosen in the window's groups (numbers from 1, in the
+// groups' order) and the settings.
+using AdjustLayoutChooser = std::function<QString(const std::vector<int>& chosen, const core::Settings& settings)>;
+
 struct AdjustWindowDef {
     AdjustWindowDef() = default;
     AdjustWindowDef(QString name, QString screen, QString caption, std::vector<AdjustOption> options, QString layout,
@@ -63,6 +81,10 @@ struct AdjustWindowDef {
     std::vector<AdjustOption> options; // as shown; the first is chosen at the start
     QString layout;  // the report entry's layout in rpt/; blank for a window without one
     std::optional<AdjustLayoutBox> layoutBox;
+    // A report with more than one layout: the groups and the row's one choice among its layouts,
+    // which then stands for `layout`.
+    std::vector<AdjustLayoutGroup> layoutGroups;
+    AdjustLayoutChooser chooseLayout;
 };
 
 // The program an entry edits: the window's own name for the screen entry (names compare without
@@ -74,6 +96,11 @@ QString adjustProgramName(const AdjustWindowDef& window, const AdjustOption& opt
 
 // The layout the report entry edits: the box's while it is ticked, else the window's own.
 QString adjustLayout(const AdjustWindowDef& window, bool boxTicked);
+// The layout the window's report entry edits: the row's choice from its groups where it has one.
+QString adjustLayout(const AdjustWindowDef& window, bool boxTicked, const std::vector<int>& chosen,
+                     const core::Settings& settings);
+// The options the groups start at, as `chosen` for the window just opened.
+std::vector<int> adjustGroupStarts(const AdjustWindowDef& window);
 
 // A program as the program folder holds it, for messages: "prg/scr_dept.js".
 QString shownProgramPath(const QString& name);

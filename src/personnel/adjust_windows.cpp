@@ -14,8 +14,9 @@ AdjustWindowDef recordWindow(const char* screen, const QString& caption)
     return {u"scr_"_qs + name, name, caption, {{AdjustEntry::Screen, framework::kScreenEntryLabel}}, {}};
 }
 
-// A report screen's window: its layout, its start program and its export program.
-AdjustWindowDef reportWindow(const char* screen, const char* layout)
+} // namespace
+
+AdjustWindowDef reportAdjustWindow(const char* screen, const char* layout)
 {
     const QString name = QString::fromLatin1(screen);
     return {u"scr_"_qs + name,
@@ -26,8 +27,6 @@ AdjustWindowDef reportWindow(const char* screen, const char* layout)
              {AdjustEntry::Export, framework::kExportEntryLabel}},
             QString::fromLatin1(layout)};
 }
-
-} // namespace
 
 const std::vector<AdjustWindowDef>& adjustWindows()
 {
@@ -46,17 +45,17 @@ const std::vector<AdjustWindowDef>& adjustWindows()
         recordWindow("settime", u"排班資料管理調整劃面"_qs),
         recordWindow("jobgp", u"任務編組資料管理調整劃面"_qs),
         recordWindow("brcard", u"刷卡記錄管理調整劃面"_qs),
-        reportWindow("psalfmt", "rpsalfmt"),
-        reportWindow("pdeptorg", "rpdeptorg"),
-        reportWindow("pwform", "rpwform"),
-        reportWindow("psettime", "rpsettime"),
-        reportWindow("pjobgp", "rpjobgp"),
-        reportWindow("pbrcard", "rpbrcard"),
-        reportWindow("pdsettim", "rpdsettim"),
-        reportWindow("psales", "rpsales"),
-        reportWindow("psalesd", "rpsalesd"),
-        reportWindow("psalcard", "rpsalcard"),
-        reportWindow("psaltel", "rpsaltel"),
+        reportAdjustWindow("psalfmt", "rpsalfmt"),
+        reportAdjustWindow("pdeptorg", "rpdeptorg"),
+        reportAdjustWindow("pwform", "rpwform"),
+        reportAdjustWindow("psettime", "rpsettime"),
+        reportAdjustWindow("pjobgp", "rpjobgp"),
+        reportAdjustWindow("pbrcard", "rpbrcard"),
+        reportAdjustWindow("pdsettim", "rpdsettim"),
+        reportAdjustWindow("psales", "rpsales"),
+        reportAdjustWindow("psalesd", "rpsalesd"),
+        reportAdjustWindow("psalcard", "rpsalcard"),
+        reportAdjustWindow("psaltel", "rpsaltel"),
     };
     return windows;
 }

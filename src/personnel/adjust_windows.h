@@ -11,4 +11,8 @@ namespace deruriro::personnel {
 
 const std::vector<framework::AdjustWindowDef>& adjustWindows();
 
+// Every report screen's window: caption "調整處理視窗", its layout, its start program and the export
+// program of the report screen it is opened from.
+framework::AdjustWindowDef reportAdjustWindow(const char* screen, const char* layout);
+
 } // namespace deruriro::personnel

@@ -6,22 +6,11 @@ namespace {
 using R = DailyReportRow;
 using db::FieldType;
 
-DailyReportColumn date(const char* name, QDate R::*member)
-{
-    return {{QString::fromLatin1(name), FieldType::Date, 0, 0}, member};
-}
-DailyReportColumn text(const char* name, int width, QString R::*member)
-{
-    return {{QString::fromLatin1(name), FieldType::Character, width, 0}, member};
-}
-DailyReportColumn number(const char* name, int width, int decimals, double R::*member)
-{
-    return {{QString::fromLatin1(name), FieldType::Numeric, width, decimals}, member};
-}
-DailyReportColumn whole(const char* name, int width, int R::*member)
-{
-    return {{QString::fromLatin1(name), FieldType::Numeric, width, 0}, member};
-}
+// The column table reads as a list of fields.
+constexpr auto date = &dateColumn;
+constexpr auto text = &textColumn;
+constexpr auto number = &numberColumn;
+constexpr auto whole = &wholeColumn;
 
 std::vector<DailyReportColumn> makeColumns()
 {
@@ -109,25 +98,28 @@ std::vector<DailyReportColumn> makeColumns()
 
 } // namespace
 
-const std::vector<DailyReportColumn>& dailyReportColumns()
+DailyReportColumn dateColumn(const char* name, QDate R::*member)
 {
-    static const std::vector<DailyReportColumn> columns = makeColumns();
-    return columns;
+    return {{QString::fromLatin1(name), FieldType::Date, 0, 0}, member};
+}
+DailyReportColumn textColumn(const char* name, int width, QString R::*member)
+{
+    return {{QString::fromLatin1(name), FieldType::Character, width, 0}, member};
+}
+DailyReportColumn numberColumn(const char* name, int width, int decimals, double R::*member)
+{
+    return {{QString::fromLatin1(name), FieldType::Numeric, width, decimals}, member};
+}
+DailyReportColumn wholeColumn(const char* name, int width, int R::*member)
+{
+    return {{QString::fromLatin1(name), FieldType::Numeric, width, 0}, member};
 }
 
-std::vector<db::FieldDef> dailyReportFields()
-{
-    std::vector<db::FieldDef> fields;
-    for (const DailyReportColumn& c : dailyReportColumns())
-        fields.push_back(c.field);
-    return fields;
-}
-
-std::vector<db::Value> dailyReportValues(const DailyReportRow& row)
+std::vector<db::Value> columnValues(const std::vector<DailyReportColumn>& columns, const DailyReportRow& row)
 {
     std::vector<db::Value> values;
-    values.reserve(dailyReportColumns().size());
-    for (const DailyReportColumn& c : dailyReportColumns()) {
+    values.reserve(columns.size());
+    for (const DailyReportColumn& c : columns) {
         values.push_back(std::visit(
             [&row](const auto& m) -> db::Value {
                 using M = std::decay_t<decltype(m)>;
@@ -135,9 +127,7 @@ std::vector<db::Value> dailyReportValues(const DailyReportRow& row)
                     return db::Value::date(row.*m);
                 else if constexpr (std::is_same_v<M, QString R::*>)
                     return db::Value::character(row.*m);
-                else if constexpr (std::is_same_v<M, double R::*>)
-                    return db::Value::numeric(row.*m);
-                else if constexpr (std::is_same_v<M, int R::*>)
+                else if constexpr (std::is_same_v<M, double R::*> || std::is_same_v<M, int R::*>)
                     return db::Value::numeric(row.*m);
                 else
                     return db::Value::numeric(row.pnote[size_t(m)]);
@@ -146,5 +136,24 @@ std::vector<db::Value> dailyReportValues(const DailyReportRow& row)
     }
     return values;
 }
+
+std::vector<db::FieldDef> columnFields(const std::vector<DailyReportColumn>& columns)
+{
+    std::vector<db::FieldDef> fields;
+    fields.reserve(columns.size());
+    for (const DailyReportColumn& c : columns)
+        fields.push_back(c.field);
+    return fields;
+}
+
+const std::vector<DailyReportColumn>& dailyReportColumns()
+{
+    static const std::vector<DailyReportColumn> columns = makeColumns();
+    return columns;
+}
+
+std::vector<db::FieldDef> dailyReportFields() { return columnFields(dailyReportColumns()); }
+
+std::vector<db::Value> dailyReportValues(const DailyReportRow& row) { return columnValues(dailyReportColumns(), row); }
 
 } // namespace deruriro::reports

@@ -77,6 +77,16 @@ struct DailyReportColumn {
         member;
 };
 
+// The makers of a report's own columns over the row.
+DailyReportColumn dateColumn(const char* name, QDate DailyReportRow::*member);
+DailyReportColumn textColumn(const char* name, int width, QString DailyReportRow::*member);
+DailyReportColumn numberColumn(const char* name, int width, int decimals, double DailyReportRow::*member);
+DailyReportColumn wholeColumn(const char* name, int width, int DailyReportRow::*member);
+
+// The row's values in the order of `columns`, each of its field's kind.
+std::vector<db::Value> columnValues(const std::vector<DailyReportColumn>& columns, const DailyReportRow& row);
+std::vector<db::FieldDef> columnFields(const std::vector<DailyReportColumn>& columns);
+
 const std::vector<DailyReportColumn>& dailyReportColumns();
 std::vector<db::FieldDef> dailyReportFields();
 // The row's values in field order, each of its field's kind.

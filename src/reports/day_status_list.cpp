@@ -186,8 +186,13 @@ db::Status printDayStatusList(const output::OutputContext& context, const DayLis
                     return r.error();
             return {};
         },
-        std::move(v), request.mode == DayListMode::ByDepartment ? u"rpdayios1"_qs : u"rpdayios"_qs, output.mode,
+        std::move(v), dayStatusLayout(request.mode), output.mode,
         output.first, output.last, output.exportProgram, links);
+}
+
+QString dayStatusLayout(DayListMode mode)
+{
+    return mode == DayListMode::ByDepartment ? u"rpdayios1"_qs : u"rpdayios"_qs;
 }
 
 } // namespace deruriro::reports

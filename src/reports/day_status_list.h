@@ -34,6 +34,9 @@ inline const QString kNoShiftWord = u"無班別資料"_qs;
 db::Result<ListingTable> buildDayStatusList(db::Database& db, const DayListRequest& request,
                                             const shifts::ScheduleOptions& schedule);
 
+// rpdayios, rpdayios1 by the print mode.
+QString dayStatusLayout(DayListMode mode);
+
 // The run: "S日期不可為空白!!!" for a blank day, "S無此日期資料!!" when nobody is listed, and then
 // nothing is output; else `rpdayios` or `rpdayios1`.
 db::Status printDayStatusList(const output::OutputContext& context, const DayListRequest& request,

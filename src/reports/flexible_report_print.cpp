@@ -11,45 +11,14 @@ namespace deruriro::reports {
 namespace {
 
 using R = DailyReportRow;
-using db::FieldType;
 
-DailyReportColumn date(const char* name, QDate R::*member)
-{
-    return {{QString::fromLatin1(name), FieldType::Date, 0, 0}, member};
-}
-DailyReportColumn text(const char* name, int width, QString R::*member)
-{
-    return {{QString::fromLatin1(name), FieldType::Character, width, 0}, member};
-}
-DailyReportColumn number(const char* name, int width, int decimals, double R::*member)
-{
-    return {{QString::fromLatin1(name), FieldType::Numeric, width, decimals}, member};
-}
-DailyReportColumn whole(const char* name, int width, int R::*member)
-{
-    return {{QString::fromLatin1(name), FieldType::Numeric, width, 0}, member};
-}
+// The column table reads as a list of fields.
+constexpr auto date = &dateColumn;
+constexpr auto text = &textColumn;
+constexpr auto number = &numberColumn;
+constexpr auto whole = &wholeColumn;
 
-std::vector<db::Value> valuesOf(const DailyReportRow& row)
-{
-    std::vector<db::Value> values;
-    values.reserve(flexibleReportColumns().size());
-    for (const DailyReportColumn& c : flexibleReportColumns())
-        values.push_back(std::visit(
-            [&row](const auto& m) -> db::Value {
-                using M = std::decay_t<decltype(m)>;
-                if constexpr (std::is_same_v<M, QDate R::*>)
-                    return db::Value::date(row.*m);
-                else if constexpr (std::is_same_v<M, QString R::*>)
-                    return db::Value::character(row.*m);
-                else if constexpr (std::is_same_v<M, double R::*> || std::is_same_v<M, int R::*>)
-                    return db::Value::numeric(row.*m);
-                else
-                    return db::Value::numeric(row.pnote[size_t(m)]);
-            },
-            c.member));
-    return values;
-}
+std::vector<db::Value> valuesOf(const DailyReportRow& row) { return columnValues(flexibleReportColumns(), row); }
 
 QString weekday(const QDate& day)
 {
@@ -188,8 +157,7 @@ db::Status printFlexibleReport(const output::OutputContext& context, const Flexi
     }
 
     ReportSheet sheet;
-    for (const DailyReportColumn& c : flexibleReportColumns())
-        sheet.fields.push_back(c.field);
+    sheet.fields = columnFields(flexibleReportColumns());
     sheet.values = valuesOf;
     sheet.layout = flexibleReportLayout;
     sheet.departmentInOnce = false;

@@ -72,7 +72,7 @@ TEST_P(ApprovalChainTest, EachKindLoadsAndSignsAlongItsRoute)
                 storeLines(doc.number);
             messages.reset();
 
-            loadWorkList(kind, services(), options, QString::fromUtf8(c.loader), list);
+            loadWorkList(kind, services(), QString::fromUtf8(c.loader), list);
             ASSERT_EQ(list.rowCount(), c.loads ? 1 : 0);
             if (c.loads) {
                 list.goTo(0);
@@ -110,12 +110,12 @@ TEST_P(ApprovalChainTest, TheLoadOrdersByDateAndNumberAndKeepsTheListWhenNothing
         store(kind, {u"D0004"_qs, {u"A"_qs}, {}, 1, u"E01"_qs, 1}); // approved: never loads
         messages.reset();
 
-        EXPECT_EQ(loadWorkList(kind, services(), options, u"  "_qs, list), LoadOutcome::ApproverMissing);
+        EXPECT_EQ(loadWorkList(kind, services(), u"  "_qs, list), LoadOutcome::ApproverMissing);
         EXPECT_EQ(messages.boxTexts(), QStringList{u"核准人員未輸入"_qs});
-        EXPECT_EQ(loadWorkList(kind, services(), options, u"A"_qs, list, [] { return false; }), LoadOutcome::Declined);
+        EXPECT_EQ(loadWorkList(kind, services(), u"A"_qs, list, [] { return false; }), LoadOutcome::Declined);
         EXPECT_EQ(list.rowCount(), 0);
 
-        ASSERT_EQ(loadWorkList(kind, services(), options, u"A"_qs, list), LoadOutcome::Loaded);
+        ASSERT_EQ(loadWorkList(kind, services(), u"A"_qs, list), LoadOutcome::Loaded);
         QStringList numbers;
         for (int p = 0; p < list.rowCount(); ++p)
             numbers << list.valueAt(p, list.fieldIndex(kind.key)).toText();
@@ -124,7 +124,7 @@ TEST_P(ApprovalChainTest, TheLoadOrdersByDateAndNumberAndKeepsTheListWhenNothing
 
         messages.reset();
         bool asked = false;
-        EXPECT_EQ(loadWorkList(kind, services(), options, u"B"_qs, list, [&] { return asked = true; }),
+        EXPECT_EQ(loadWorkList(kind, services(), u"B"_qs, list, [&] { return asked = true; }),
                   LoadOutcome::NothingWaits);
         EXPECT_TRUE(asked);
         EXPECT_EQ(messages.boxTexts(), QStringList{kindText(kind.nothingWaits)});
@@ -143,13 +143,13 @@ TEST_P(ApprovalChainTest, TheSignOffSaysWhatBecameOfTheList)
 
     store(kind, {u"D0001"_qs, {u"A"_qs, u"B"_qs}});
     store(kind, {u"D0002"_qs, {u"A"_qs, u"C"_qs}});
-    ASSERT_EQ(loadWorkList(kind, services(), options, u"A"_qs, list), LoadOutcome::Loaded);
+    ASSERT_EQ(loadWorkList(kind, services(), u"A"_qs, list), LoadOutcome::Loaded);
     messages.reset();
     EXPECT_EQ(signOff(kind, services(), options, u"A"_qs, day(9), list).outcome, SignOffOutcome::NothingTicked);
     EXPECT_EQ(messages.boxTexts(), QStringList{u"無需核準資料"_qs});
     EXPECT_EQ(list.rowCount(), 0);
 
-    ASSERT_EQ(loadWorkList(kind, services(), options, u"A"_qs, list), LoadOutcome::Loaded);
+    ASSERT_EQ(loadWorkList(kind, services(), u"A"_qs, list), LoadOutcome::Loaded);
     tickAll(list);
     messages.reset();
     EXPECT_EQ(signOff(kind, services(), options, u"A"_qs, QDate(), list).outcome, SignOffOutcome::DateMissing);
@@ -186,8 +186,8 @@ TEST_P(ApprovalChainTest, ADocumentApprovedElsewhereIsLeftInOvertimeAndSignedAga
         db::DataSession there(*other);
         db::RowSet& mine = workList(kind, here);
         db::RowSet& theirs = workList(kind, there);
-        ASSERT_EQ(loadWorkList(kind, services(), options, u"A"_qs, mine), LoadOutcome::Loaded);
-        ASSERT_EQ(loadWorkList(kind, {*other, messages, transport}, options, u"A"_qs, theirs), LoadOutcome::Loaded);
+        ASSERT_EQ(loadWorkList(kind, services(), u"A"_qs, mine), LoadOutcome::Loaded);
+        ASSERT_EQ(loadWorkList(kind, {*other, messages, transport}, u"A"_qs, theirs), LoadOutcome::Loaded);
         tickAll(theirs);
         tickAll(mine);
         ASSERT_EQ(signOff(kind, {*other, messages, transport}, options, u"A"_qs, day(7), theirs).outcome,
@@ -225,7 +225,7 @@ TEST_P(ApprovalChainTest, AFailedSaveKeepsEveryTableAsItWasAndSendsNoNotice)
         exec(u"CREATE TRIGGER refuse_stamp BEFORE UPDATE ON vk.overitem FOR EACH ROW EXECUTE FUNCTION vk.refuse_stamp()"_qs);
     }
     db::RowSet& list = workList(kind);
-    ASSERT_EQ(loadWorkList(kind, services(), options, u"A"_qs, list), LoadOutcome::Loaded);
+    ASSERT_EQ(loadWorkList(kind, services(), u"A"_qs, list), LoadOutcome::Loaded);
     ASSERT_EQ(list.rowCount(), 2);
     tickAll(list);
     options.sendsNotices = true;

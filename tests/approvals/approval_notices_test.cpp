@@ -31,7 +31,7 @@ protected:
         store(kind, {u"N0001"_qs, {u"A"_qs}, {}, 1});
         store(kind, {u"N0002"_qs, {u"A"_qs, u"B"_qs}, {}, 2});
         store(kind, {u"N0003"_qs, {u"A"_qs, u"B"_qs}, {}, 3, u"Q99"_qs}); // an employee not on file
-        if (loadWorkList(kind, services(), options, u"A"_qs, list) != LoadOutcome::Loaded || list.rowCount() != 3)
+        if (loadWorkList(kind, services(), u"A"_qs, list) != LoadOutcome::Loaded || list.rowCount() != 3)
             throw std::runtime_error("the three documents did not load");
         tickAll(list);
         messages.reset();
@@ -153,7 +153,7 @@ TEST_P(ApprovalNoticeTest, ANoticeReachesAnSmtpServerIntactAndARefusalIsNamed)
     const KindDescriptor& kind = kindOf(DocumentKind::Leave);
     db::RowSet& list = workList(kind);
     store(kind, {u"S0001"_qs, {u"A"_qs, u"B"_qs}});
-    ASSERT_EQ(loadWorkList(kind, services(), options, u"A"_qs, list), LoadOutcome::Loaded);
+    ASSERT_EQ(loadWorkList(kind, services(), u"A"_qs, list), LoadOutcome::Loaded);
     tickAll(list);
 
     mail::testing::SmtpTestServer server;
@@ -175,7 +175,7 @@ TEST_P(ApprovalNoticeTest, ANoticeReachesAnSmtpServerIntactAndARefusalIsNamed)
     EXPECT_TRUE(messages.boxTexts().last().startsWith(u"通知郵件傳送完成!"_qs));
 
     store(kind, {u"S0002"_qs, {u"A"_qs, u"B"_qs}});
-    ASSERT_EQ(loadWorkList(kind, services(), options, u"A"_qs, list), LoadOutcome::Loaded);
+    ASSERT_EQ(loadWorkList(kind, services(), u"A"_qs, list), LoadOutcome::Loaded);
     tickAll(list);
     mail::testing::SmtpTestServer refusing("RCPT", "550 5.1.1 mailbox unavailable");
     options.mailServer.port = refusing.port();

@@ -1,8 +1,10 @@
 // A subsystem's adjustment windows checked against a table of what each row must say: name, the
 // screen it adjusts, caption, every entry in its order with the file it edits (a layout in rpt/
 // while the box is unticked, else a program as the program folder holds it) and the message for a
-// missing program, and the layout box with the layout it picks when ticked.
+// missing program, and the layout box with the layout it picks when ticked; a member's layout
+// groups with the layout of every combination of their options.
 #pragma once
+#include "core/settings.h"
 #include "framework/adjust_rules.h"
 
 #include <QStringList>
@@ -44,7 +46,10 @@ inline void expectWindows(const std::vector<AdjustWindowDef>& windows, const std
         for (const AdjustOption& o : w.options) {
             const bool layout = o.entry == AdjustEntry::Report;
             // A report screen hands the window its own form name.
-            const QString file = layout ? adjustLayout(w, false) : shownProgramPath(adjustProgramName(w, o, w.screen));
+            // A member with groups: the layout its groups start at.
+            static const core::Settings noSettings;
+            const QString file = layout ? adjustLayout(w, false, adjustGroupStarts(w), noSettings)
+                                        : shownProgramPath(adjustProgramName(w, o, w.screen));
             const core::Message missing = layout ? core::Message{} : missingProgramMessage(o, file);
             if (!layout) {
                 EXPECT_EQ(missing.kind, core::MessageKind::Information) << file.toStdString();
@@ -57,6 +62,40 @@ inline void expectWindows(const std::vector<AdjustWindowDef>& windows, const std
         EXPECT_EQ(w.layoutBox ? w.layoutBox->caption : QString(), QString::fromUtf8(e.boxCaption));
         EXPECT_EQ(w.layoutBox ? adjustLayout(w, true) : QString(), QString::fromUtf8(e.boxLayout));
     }
+}
+
+struct ExpectedGroup {
+    const char* caption;
+    QStringList options;
+    int start;
+};
+
+// The groups of `window` as listed, and the layout of every combination of their options, the
+// first group's option changing slowest: {1,1}, {1,2}, {2,1} … for two groups.
+inline void expectLayoutGroups(const AdjustWindowDef& window, const std::vector<ExpectedGroup>& groups,
+                               const core::Settings& settings, const QStringList& layouts)
+{
+    SCOPED_TRACE(window.name.toStdString());
+    ASSERT_EQ(window.layoutGroups.size(), groups.size());
+    QStringList combos;
+    std::vector<int> chosen(groups.size(), 1);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(window.layoutGroups[i].caption, QString::fromUtf8(groups[i].caption));
+        EXPECT_EQ(window.layoutGroups[i].options, groups[i].options);
+        EXPECT_EQ(window.layoutGroups[i].start, groups[i].start);
+    }
+    while (!groups.empty()) {
+        combos << adjustLayout(window, false, chosen, settings);
+        size_t g = groups.size();
+        while (g > 0 && chosen[g - 1] == int(groups[g - 1].options.size()))
+            chosen[--g] = 1;
+        if (g == 0)
+            break;
+        ++chosen[g - 1];
+    }
+    if (groups.empty())
+        combos << adjustLayout(window, false, {}, settings);
+    EXPECT_EQ(combos, layouts);
 }
 
 } // namespace deruriro::framework::testing

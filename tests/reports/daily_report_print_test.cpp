@@ -2,114 +2,30 @@
 // ascending number, one per task group in stored or number order with every member placed, the
 // 19th group of a day, an empty period, the employee record linked to every row, and no work table
 // left behind.
-#include "core/mark_catalogue.h"
-#include "output/output_fixture.h"
-#include "platform/report/row_source.h"
-#include "platform/text/big5_width.h"
 #include "reports/daily_report_print.h"
-#include "schema/schema_parser.h"
+
+#include "report_print_fixture.h"
 
 namespace deruriro::reports {
 namespace {
 
-using db::Value;
-using output::testing::FakeOpener;
-using output::testing::FakePrograms;
-using output::testing::FakeScreens;
+using testing::C;
+using testing::D;
+using testing::L;
+using testing::N;
+using testing::require;
 
-Value C(const QString& s) { return Value::character(s); }
-Value N(double v) { return Value::numeric(v); }
-Value D(const QDate& d) { return Value::date(d); }
-Value L(bool v) { return Value::logical(v); }
 QDate day(int d) { return QDate(2024, 3, d); }
 
-void require(const db::Status& s)
-{
-    if (!s)
-        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
-}
-
-// Each output as the preview window receives it: its layout and the rows of its work table.
-class RecordingScreens : public FakeScreens {
-public:
-    explicit RecordingScreens(db::Database& db) : db_(db) {}
-
-    struct Output {
-        QString layout;
-        std::vector<std::map<QString, Value>> rows;
-        QString column(const char* field) const
-        {
-            QStringList values;
-            for (const auto& row : rows) {
-                const Value& v = row.at(QString::fromLatin1(field));
-                values << (v.type() == db::FieldType::Numeric ? QString::number(v.toNumber()) : text::trimRight(v.toText()));
-            }
-            return values.join(u',');
-        }
-    };
-    std::vector<Output> outputs;
-
-    void showPreviewWindow(const output::ReportJob& job) override
-    {
-        FakeScreens::showPreviewWindow(job);
-        Output out{job.layoutName(), {}};
-        auto source = report::TableRowSource::open(db_, job.table().container, job.table().table);
-        std::vector<Value> row;
-        for (;;) {
-            if (!source)
-                break;
-            const db::Result<bool> more = (*source)->next(row);
-            if (!more || !*more)
-                break;
-            std::map<QString, Value> named;
-            for (size_t i = 0; i < row.size(); ++i)
-                named[(*source)->fields()[i].name] = row[i];
-            out.rows.push_back(std::move(named));
-        }
-        outputs.push_back(std::move(out));
-    }
-
-private:
-    db::Database& db_;
-};
-
-class DailyReportPrintTest : public ::testing::Test {
+class DailyReportPrintTest : public testing::ReportPrintTest {
 protected:
     DailyReportPrintTest()
     {
-        (void)environment.init(1, settings);
-        settings.setMark(core::Mark::HourDecimals, u"2");
-        settings.setMark(core::Mark::ShiftMode, u"0"); // a shift a day
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        QDir(folder.path()).mkpath(u"prg"_qs);
-        for (const QString& name : QDir(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS)).entryList({u"rpdaywk*.json"_qs}))
-            QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/") + name, folder.file(u"rpt/"_qs + name));
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            require(db->attach(*def, folder.file(def->name + u".db"_qs)));
-        auto tx = db->begin();
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            for (const db::TableDef& t : def->tables)
-                require(db->createTable(def->name, t));
-        require(tx->commit());
-        put("RZ", "WITEM", {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime", "lasttime", "chklate",
-                            "chkpre", "lateno", "ablate", "about"},
-            {{C("A"), C("0800"), C("1700"), C("1200"), C("1300"), N(1), N(8), C("0500"), N(1), N(1), N(5), N(30), N(30)}});
         print.request = {day(1), day(31), u""_qs, u"ZZZZZZZZZZ"_qs, u""_qs, u"ZZZZZZZZZZ"_qs, false};
         print.groupFrom = u""_qs;
         print.groupTo = u"ZZZZZZZZZZ"_qs;
     }
 
-    void put(const char* container, const char* table, const QStringList& fields, const std::vector<std::vector<Value>>& rows)
-    {
-        auto ins = db->prepareInsert(QString::fromLatin1(container), QString::fromLatin1(table), fields);
-        require(ins ? db::Status() : db::Status(ins.error()));
-        auto tx = db->begin();
-        for (const auto& row : rows) {
-            const db::Result<qint64> r = ins->insert(*tx, row);
-            require(r ? db::Status() : db::Status(r.error()));
-        }
-        require(tx->commit());
-    }
     // An employee who punches the clock, scheduled on the 4th, with a full day's line.
     void worked(const QString& salesno, const QString& dept)
     {
@@ -130,35 +46,7 @@ protected:
     {
         require(printDailyReport(context, print, {mode, 0, 0, u"ex_pdaywk"_qs}));
     }
-    QStringList layouts() const
-    {
-        QStringList out;
-        for (const auto& o : screens.outputs)
-            out << o.layout;
-        return out;
-    }
-    QStringList workTables()
-    {
-        db::Result<QStringList> names = db->tableNames(db->workContainer());
-        return names ? *names : QStringList{u"?"_qs};
-    }
 
-    deruriro::testing::TempFolder folder;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    core::Environment environment{folder.path(), clock};
-    std::unique_ptr<db::Database> db = std::move(db::Database::openSqlite({folder.path()})).value();
-    core::ScriptedMessages messages;
-    core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
-    core::TempNames tempNames{folder.path()};
-    os::ProcessLauncher launcher;
-    core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
-    QPrinter printer;
-    RecordingScreens screens{*db};
-    FakePrograms programs;
-    FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
     DailyReportPrint print;
 };
 

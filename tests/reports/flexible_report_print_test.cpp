@@ -2,101 +2,25 @@
 // screen's choice prints by task group in (line, day) order without the days outside every group,
 // an expired membership, the exceptions of flexible shifts only, one export per department, the
 // decimals as report variables, and an empty range said.
-#include "core/mark_catalogue.h"
-#include "output/output_fixture.h"
-#include "platform/report/row_source.h"
-#include "platform/text/big5_width.h"
 #include "reports/flexible_report_print.h"
-#include "schema/schema_parser.h"
+
+#include "report_print_fixture.h"
 
 namespace deruriro::reports {
 namespace {
 
-using db::Value;
-using output::testing::FakeOpener;
-using output::testing::FakePrograms;
-using output::testing::FakeScreens;
+using testing::C;
+using testing::D;
+using testing::L;
+using testing::N;
+using testing::require;
 
-Value C(const QString& s) { return Value::character(s); }
-Value N(double v) { return Value::numeric(v); }
-Value D(const QDate& d) { return Value::date(d); }
-Value L(bool v) { return Value::logical(v); }
 QDate day(int d) { return QDate(2024, 3, d); }
 
-void require(const db::Status& s)
-{
-    if (!s)
-        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
-}
-
-// Each output as the preview window receives it: its layout, variables and the rows of its table.
-class RecordingScreens : public FakeScreens {
-public:
-    explicit RecordingScreens(db::Database& db) : db_(db) {}
-
-    struct Output {
-        QString layout;
-        QString firstPage; // the texts of the first page rendered
-        std::vector<std::map<QString, Value>> rows;
-        QString column(const char* field) const
-        {
-            QStringList values;
-            for (const auto& row : rows) {
-                const Value& v = row.at(QString::fromLatin1(field));
-                if (v.type() == db::FieldType::Numeric)
-                    values << QString::number(v.toNumber());
-                else if (v.type() == db::FieldType::Date)
-                    values << v.toDate().toString(u"yyyyMMdd"_qs);
-                else
-                    values << text::trimRight(v.toText());
-            }
-            return values.join(u',');
-        }
-    };
-    std::vector<Output> outputs;
-
-    void showPreviewWindow(const output::ReportJob& job) override
-    {
-        FakeScreens::showPreviewWindow(job);
-        Output out{job.layoutName(), {}, {}};
-        if (const db::Result<report::Document> document = job.render(); document && !document->pages.empty())
-            out.firstPage = output::testing::texts(document->pages.front()).join(u' ');
-        auto source = report::TableRowSource::open(db_, job.table().container, job.table().table);
-        std::vector<Value> row;
-        while (source) {
-            const db::Result<bool> more = (*source)->next(row);
-            if (!more || !*more)
-                break;
-            std::map<QString, Value> named;
-            for (size_t i = 0; i < row.size(); ++i)
-                named[(*source)->fields()[i].name] = row[i];
-            out.rows.push_back(std::move(named));
-        }
-        outputs.push_back(std::move(out));
-    }
-
-private:
-    db::Database& db_;
-};
-
-class FlexibleReportPrintTest : public ::testing::Test {
+class FlexibleReportPrintTest : public testing::ReportPrintTest {
 protected:
-    FlexibleReportPrintTest()
+    FlexibleReportPrintTest() : ReportPrintTest(false)
     {
-        (void)environment.init(1, settings);
-        settings.setMark(core::Mark::HourDecimals, u"2");
-        settings.setMark(core::Mark::ShiftMode, u"0");
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        QDir(folder.path()).mkpath(u"prg"_qs);
-        for (const QString& name : QDir(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS)).entryList({u"rpwork*.json"_qs}))
-            QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/") + name, folder.file(u"rpt/"_qs + name));
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            require(db->attach(*def, folder.file(def->name + u".db"_qs)));
-        auto tx = db->begin();
-        for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
-            for (const db::TableDef& t : def->tables)
-                require(db->createTable(def->name, t));
-        require(tx->commit());
         // A fixed day shift and a flexible one: latest start 09:30 charging 1 hour.
         put("RZ", "WITEM", {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime", "lasttime",
                             "unchk", "untime", "unhour"},
@@ -110,22 +34,6 @@ protected:
         print.print.groupTo = u"ZZZZZZZZZZ"_qs;
     }
 
-    void put(const char* container, const char* table, const QStringList& fields, const std::vector<std::vector<Value>>& rows)
-    {
-        auto ins = db->prepareInsert(QString::fromLatin1(container), QString::fromLatin1(table), fields);
-        require(ins ? db::Status() : db::Status(ins.error()));
-        auto tx = db->begin();
-        for (const auto& row : rows) {
-            const db::Result<qint64> r = ins->insert(*tx, row);
-            require(r ? db::Status() : db::Status(r.error()));
-        }
-        require(tx->commit());
-    }
-    void employee(const QString& salesno, const QString& dept)
-    {
-        put("RZ", "SALES", {"salesno", "salesname", "deptno", "kclock"},
-            {{C(salesno), C(u"員工"_qs + salesno), C(dept), L(true)}});
-    }
     // A scheduled, punched day.
     void worked(const QString& salesno, const QString& dept, const QDate& date, const char* in, const char* out,
                 const char* shift = "F")
@@ -142,35 +50,7 @@ protected:
             {{C(number), N(line), C(salesno), D(from), D(to)}});
     }
     void run(int mode) { require(printFlexibleReport(context, print, {mode, 0, 0, u"ex_pwork"_qs})); }
-    QStringList layouts() const
-    {
-        QStringList out;
-        for (const auto& o : screens.outputs)
-            out << o.layout;
-        return out;
-    }
-    QStringList workTables()
-    {
-        db::Result<QStringList> names = db->tableNames(db->workContainer());
-        return names ? *names : QStringList{u"?"_qs};
-    }
 
-    deruriro::testing::TempFolder folder;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    core::Environment environment{folder.path(), clock};
-    std::unique_ptr<db::Database> db = std::move(db::Database::openSqlite({folder.path()})).value();
-    core::ScriptedMessages messages;
-    core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
-    core::TempNames tempNames{folder.path()};
-    os::ProcessLauncher launcher;
-    core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
-    QPrinter printer;
-    RecordingScreens screens{*db};
-    FakePrograms programs;
-    FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
     FlexibleReportPrint print;
 };
 

@@ -1,6 +1,7 @@
 // The attendance reports' runs over real tables with the output road's fakes: a program folder with
 // the shipped layouts, VK and RZ created empty, the day shift A (08:00-17:00, noon rest 12:00-13:00,
-// grace 5, caps 30), hour decimals 2, and each preview window's layout and work-table rows recorded.
+// grace 5, caps 30), hour decimals 2, and each preview window's layout, report values, first page
+// and work-table rows recorded.
 #pragma once
 #include "core/mark_catalogue.h"
 #include "output/output_fixture.h"
@@ -34,12 +35,19 @@ public:
         QString layout;
         std::vector<std::map<QString, Value>> rows;
         std::map<QString, Value> values;
+        QString firstPage; // the texts of the first page rendered
+        // A field down the rows: numbers as numbers, dates as yyyyMMdd, texts without trailing blanks.
         QString column(const char* field) const
         {
             QStringList out;
             for (const auto& row : rows) {
                 const Value& v = row.at(QString::fromLatin1(field));
-                out << (v.type() == db::FieldType::Numeric ? QString::number(v.toNumber()) : text::trimRight(v.toText()));
+                if (v.type() == db::FieldType::Numeric)
+                    out << QString::number(v.toNumber());
+                else if (v.type() == db::FieldType::Date)
+                    out << v.toDate().toString(u"yyyyMMdd"_qs);
+                else
+                    out << text::trimRight(v.toText());
             }
             return out.join(u',');
         }
@@ -51,9 +59,11 @@ public:
     void showPreviewWindow(const output::ReportJob& job) override
     {
         FakeScreens::showPreviewWindow(job);
-        Output out{job.layoutName(), {}, {}};
+        Output out{job.layoutName(), {}, {}, {}};
         for (const auto& [name, value] : job.variables().entries())
             out.values[name] = value;
+        if (const db::Result<report::Document> document = job.render(); document && !document->pages.empty())
+            out.firstPage = output::testing::texts(document->pages.front()).join(u' ');
         auto source = report::TableRowSource::open(db_, job.table().container, job.table().table);
         std::vector<Value> row;
         while (source) {
@@ -74,7 +84,8 @@ private:
 
 class ReportPrintTest : public ::testing::Test {
 protected:
-    ReportPrintTest()
+    // `withDayShift`: the day shift A is stored; a test of other shifts stores its own.
+    explicit ReportPrintTest(bool withDayShift = true)
     {
         (void)environment.init(1, settings);
         settings.setMark(core::Mark::HourDecimals, u"2");
@@ -90,10 +101,11 @@ protected:
             for (const db::TableDef& t : def->tables)
                 require(db->createTable(def->name, t));
         require(tx->commit());
-        put("RZ", "WITEM", {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime", "lasttime", "chklate",
-                            "chkpre", "lateno", "ablate", "about"},
-            {{C(u"A"_qs), C(u"0800"_qs), C(u"1700"_qs), C(u"1200"_qs), C(u"1300"_qs), N(1), N(8), C(u"0500"_qs), N(1),
-              N(1), N(5), N(30), N(30)}});
+        if (withDayShift)
+            put("RZ", "WITEM", {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime", "lasttime",
+                                "chklate", "chkpre", "lateno", "ablate", "about"},
+                {{C(u"A"_qs), C(u"0800"_qs), C(u"1700"_qs), C(u"1200"_qs), C(u"1300"_qs), N(1), N(8), C(u"0500"_qs), N(1),
+                  N(1), N(5), N(30), N(30)}});
     }
 
     void put(const char* container, const char* table, const QStringList& fields, const std::vector<std::vector<Value>>& rows)

@@ -1,17 +1,30 @@
 #include "admin/screens/admin_screens.h"
 
+#include "admin/adjust_windows.h"
 #include "admin/screens/about_screen.h"
+#include "admin/screens/address_input_screen.h"
+#include "admin/screens/address_maintenance_screen.h"
 #include "admin/screens/command_console_screen.h"
 #include "admin/screens/folder_copy_screen.h"
 #include "admin/screens/parameter_screen.h"
 #include "admin/screens/payroll_link_screen.h"
+#include "admin/screens/phrase_screen.h"
 #include "admin/screens/reindex_screen.h"
 #include "admin/screens/title_screen.h"
+#include "personnel/screens/adjust_screens.h"
 
 namespace deruriro::admin {
 
-void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalogue)
+void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
+    if (host.pickWindows) {
+        registerAddressInput(host, *host.pickWindows);
+        registerPhraseWindow(host, *host.pickWindows);
+    }
+    catalogue.add(u"phrase"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new PhraseScreen(host);
+    });
+    personnel::registerAdjustScreens(host, catalogue, adjustWindows());
     // The console's tables, cursors and connection last as long as the catalogue, across its windows.
     auto console = std::make_shared<std::unique_ptr<ConsoleState>>();
     catalogue.add(u"sqlquery"_qs, [console](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
@@ -27,6 +40,9 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
         return new TitleScreen(host);
     });
     registerFolderCopyScreens(catalogue);
+    catalogue.add(u"addredit"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new AddressMaintenanceScreen(host);
+    });
     catalogue.addModal(u"autondx"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new ReindexScreen(host);
     });

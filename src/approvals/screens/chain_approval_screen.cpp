@@ -229,8 +229,8 @@ void ChainApprovalScreen::loadList()
             return core::msgbox(services().messages, core::MessageKind::YesNo, tr("此核准單已有資料,是否刪除重新抓入"))
                    == core::kYes;
         };
-    loadWorkList(kind, {services().database, services().messages, services().smtp},
-                 approvalOptionsFrom(services().settings), approverBox()->text(), *rows_, replace);
+    loadWorkList(kind, {services().database, services().messages, services().smtp}, approverBox()->text(), *rows_,
+                 replace);
     lineGrid()->refresh();
 }
 

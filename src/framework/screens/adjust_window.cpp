@@ -1,6 +1,7 @@
 #include "framework/screens/adjust_window.h"
 
 #include "core/messages.h"
+#include "framework/screens/choice_group.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/screen_catalogue.h"
 #include "framework/screens/screen_windows.h"
@@ -77,6 +78,17 @@ AdjustWindow::AdjustWindow(ScreenHost& host, AdjustWindowDef def, AdjustEditors 
         ui_->Check1->setText(def_.layoutBox->caption);
         ui_->Check1->setVisible(true);
     }
+    for (size_t i = 0; i < def_.layoutGroups.size(); ++i) {
+        const AdjustLayoutGroup& g = def_.layoutGroups[i];
+        auto* group = new ChoiceGroup(form());
+        group->setObjectName(u"opkey%1"_qs.arg(i + 1));
+        group->setTitle(g.caption);
+        group->setColumns(1);
+        group->setOptions(g.options);
+        group->setValue(g.start);
+        ui_->layoutGroups->addWidget(group);
+        groups_.push_back(group);
+    }
     ui_->Image1->setPixmap(buttonIcon("preferences-system", "zvsource.bmp").pixmap(48, 48));
     const QSize iconSize(32, 32);
     ui_->Command1->setIcon(buttonIcon("dialog-ok", "zvsure.bmp"));
@@ -115,7 +127,10 @@ void AdjustWindow::carryOut()
         return;
     }
     // Nothing is tested first: the editor opens on the name, a new layout when it is not there.
-    const QString layout = adjustLayout(def_, ui_->Check1->isChecked());
+    std::vector<int> options;
+    for (const ChoiceGroup* g : groups_)
+        options.push_back(g->value());
+    const QString layout = adjustLayout(def_, ui_->Check1->isChecked(), options, services().settings);
     if (!layout.isEmpty() && editors_.layout)
         editors_.layout(*this, layout);
 }

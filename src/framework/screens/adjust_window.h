@@ -1,6 +1,7 @@
 // The adjustment window `scr_<screen>` as a screen: modal, in the editing state so its option group
 // takes a choice, in its designed colour, with the label "調  整  項  目", one to three entries (the
-// first chosen), for some windows a box that picks the layout the report entry edits (unticked),
+// first chosen), for some windows a box that picks the layout the report entry edits (unticked) or
+// option groups that choose among the report's layouts (each at its start),
 // an OK and a close button that show only pictures. OK carries out the chosen entry
 // and the window stays open for the next; only the close button ends it. A start or export program
 // is edited only when it is there (nothing is created), then checked as the editor closes, changed
@@ -26,6 +27,8 @@ class AdjustWindow;
 }
 
 namespace deruriro::framework {
+
+class ChoiceGroup;
 
 // The window's option group: a button per entry ("Option1" …), the first chosen. Like every option
 // group of the framework it takes a choice only while adding or editing.
@@ -72,6 +75,8 @@ public:
     AdjustChoice* choice() const;
     // The box that picks the report entry's layout; hidden in a window whose row has none.
     QCheckBox* layoutBox() const;
+    // The groups that choose among the report's layouts, in the row's order; none in most windows.
+    const std::vector<ChoiceGroup*>& layoutGroups() const { return groups_; }
     QPushButton* okButton() const;
     QPushButton* closeButton() const;
 
@@ -89,6 +94,7 @@ private:
     std::unique_ptr<Ui::AdjustWindow> ui_;
     AdjustWindowDef def_;
     AdjustEditors editors_;
+    std::vector<ChoiceGroup*> groups_;
 };
 
 // The adjust button of a screen (the record toolbar's, the grid toolbar's, the report bar's): opens

@@ -805,16 +805,24 @@ void EmployeeScreen::runAddressInput(int which)
 {
     if (which != 1 && which != 2)
         return;
-    if (!addressInput) {
+    framework::PickWindows* windows = host().pickWindows;
+    if (!addressInput && !(windows && windows->has(u"getaddr"))) {
         showMessage({core::MessageKind::Information, tr("「地址輸入法」功能尚未建立")});
         return;
     }
-    const QString answer = addressInput(this);
-    auto* box = qobject_cast<QLineEdit*>(inputOf(which == 1 ? u"add1"_qs : u"add2"_qs));
+    const std::optional<QString> answer =
+        addressInput ? addressInput(this) : windows->open(u"getaddr", framework::PickRequest{{}, 5, 20, this});
+    const QString field = which == 1 ? u"add1"_qs : u"add2"_qs;
+    auto* box = qobject_cast<QLineEdit*>(inputOf(field));
     if (!box)
         return;
     box->setFocus();
-    box->setText(text::trimBlanks(box->text()) + answer);
+    if (answer) {
+        // Cut at the field's width here: the box's validator would refuse a longer text whole.
+        const int column = header_ ? header_->fieldIndex(field) : -1;
+        const int width = column >= 0 ? header_->fields()[size_t(column)].field.width : 60;
+        box->setText(text::cutToWidth(text::trimBlanks(box->text()) + *answer, width));
+    }
     box->setCursorPosition(int(box->text().size()));
 }
 

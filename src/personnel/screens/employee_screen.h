@@ -86,9 +86,9 @@ public:
     // The calendar button beside a date field.
     void chooseDate(const QString& field);
 
-    // `getaddr`, the address input of the common data: an address text, '' when cancelled. None
-    // until the common data is built; the address buttons then say so.
-    std::function<QString(QWidget* parent)> addressInput;
+    // The address input: an address text, nothing when it was quit. Unset, the run's pick window
+    // `getaddr` opens; without one the address buttons say so.
+    std::function<std::optional<QString>(QWidget* parent)> addressInput;
     // The attachment file dialog (prompt, button): the chosen path, empty when cancelled.
     std::function<QString(const QString& prompt, const QString& accept)> chooseFile;
 

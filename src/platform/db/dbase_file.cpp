@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 namespace deruriro::db {
@@ -312,17 +313,17 @@ Result<DbfTable> readDbf(const QString& path)
     return table;
 }
 
-Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const std::vector<std::vector<Value>>& rows)
+namespace {
+
+// Writes the table at `path` (ending in ".dbf") and its memo file at `memoPath` when a field is M.
+Status writeDbfFiles(const QString& path, const QString& memoPath, const std::vector<DbfField>& fields,
+                     const std::vector<std::vector<Value>>& rows, bool& hasMemo)
 {
-    QFile::remove(path);
-    QFile::remove(QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + u".dbf"_qs));
-    const QString memoPath = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + u".fpt"_qs);
-    QFile::remove(memoPath);
     // Code page 950 as the table's language driver.
     DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/120");
     if (!h)
         return dbfError(path, u"cannot be created"_qs);
-    bool hasMemo = false;
+    hasMemo = false;
     for (const DbfField& f : fields) {
         const int width = f.type == 'M' ? 10 : f.type == 'D' ? 8 : f.type == 'L' ? 1 : f.type == 'I' ? 4 : f.width;
         if (DBFAddNativeFieldType(h, text::encode(f.name).left(10).constData(), f.type, width,
@@ -376,10 +377,6 @@ Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const 
         }
     }
     DBFClose(h);
-    // shapelib names the file it makes with ".dbf" after the stem, whatever the extension asked.
-    const QString made = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + u".dbf"_qs);
-    if (made != path && !QFile::rename(made, path))
-        return dbfError(path, u"cannot be renamed from %1"_qs.arg(made));
     QFile table(path);
     if (!table.open(QIODevice::ReadWrite))
         return dbfError(path, table.errorString());
@@ -395,6 +392,48 @@ Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const 
         if (!m.open(QIODevice::WriteOnly) || m.write(memo) != memo.size())
             return dbfError(memoPath, m.errorString());
     }
+    return {};
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    return !error;
+}
+
+} // namespace
+
+Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const std::vector<std::vector<Value>>& rows)
+{
+    // Written whole under names of its own, then renamed into place: a failed write keeps the
+    // previous table, and a reader never meets half a file.
+    const QFileInfo info(path);
+    const QString stem = info.completeBaseName();
+    const QString memoPath = info.dir().filePath(stem + u".fpt"_qs);
+    const QString partial = info.dir().filePath(u".%1.%2.writing"_qs.arg(stem).arg(QCoreApplication::applicationPid()));
+    const QString partialTable = partial + u".dbf"_qs;
+    const QString partialMemo = partial + u".fpt"_qs;
+    const auto dropPartial = [&] {
+        QFile::remove(partialTable);
+        QFile::remove(partialMemo);
+    };
+    bool hasMemo = false;
+    if (Status s = writeDbfFiles(partialTable, partialMemo, fields, rows, hasMemo); !s) {
+        dropPartial();
+        return s;
+    }
+    if (hasMemo ? !renameOver(partialMemo, memoPath) : (QFile::exists(memoPath) && !QFile::remove(memoPath))) {
+        dropPartial();
+        return dbfError(memoPath, u"cannot be replaced"_qs);
+    }
+    if (!renameOver(partialTable, path)) {
+        dropPartial();
+        return dbfError(path, u"cannot be replaced"_qs);
+    }
+    // A table of the same stem in another case would be found before this one, as before.
+    if (const QString lowerCase = info.dir().filePath(stem + u".dbf"_qs); lowerCase != path)
+        QFile::remove(lowerCase);
     return {};
 }
 

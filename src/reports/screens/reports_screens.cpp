@@ -1,5 +1,7 @@
 #include "reports/screens/reports_screens.h"
 
+#include "personnel/screens/adjust_screens.h"
+#include "reports/adjust_windows.h"
 #include "reports/daily_report_print.h"
 #include "reports/screens/daily_report_screen.h"
 #include "reports/screens/day_list_screen.h"
@@ -12,8 +14,9 @@
 
 namespace deruriro::reports {
 
-void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalogue)
+void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
+    personnel::registerAdjustScreens(host, catalogue, adjustWindows());
     // Modeless: the software clock stays usable while the report is open.
     catalogue.add(QString::fromLatin1(kDailyReportScreen),
                   [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {

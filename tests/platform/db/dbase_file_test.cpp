@@ -6,6 +6,7 @@
 #include "platform/text/code_page.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstring>
@@ -62,6 +63,29 @@ TEST(DbaseFile, WrittenTableReadsBackEqual)
     QFile raw(file);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_TRUE(raw.readAll().contains(text::encode(u"台北市中"_qs)));
+}
+
+TEST(DbaseFile, AFailedWriteKeepsThePreviousTableAndAGoodOneReplacesIt)
+{
+    TempFolder dir;
+    const QString file = dir.file(u"oaddr.dbf"_qs);
+    const std::vector<DbfField> fields = {{"SERNO", 'C', 6, 0}, {"NOTE", 'M', 10, 0}};
+    ASSERT_TRUE(writeDbf(file, fields, {{Value::character(u"100001"_qs), Value::memo(u"舊"_qs)}}).ok());
+    // A field of no width cannot be made: the write fails after the old files were there.
+    EXPECT_FALSE(writeDbf(file, {{"SERNO", 'C', 0, 0}}, {{Value::character(u"200001"_qs)}}).ok());
+    auto kept = readDbf(file);
+    ASSERT_TRUE(kept.ok()) << kept.error().detail.toStdString();
+    ASSERT_EQ(kept->rows.size(), 1u);
+    EXPECT_EQ(kept->rows[0][1].toText(), "舊");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no partial file is left";
+
+    // Replaced whole: a table without memos leaves no stale memo file behind.
+    ASSERT_TRUE(writeDbf(file, {{"SERNO", 'C', 6, 0}}, {{Value::character(u"300001"_qs)}}).ok());
+    auto replaced = readDbf(file);
+    ASSERT_TRUE(replaced.ok());
+    ASSERT_EQ(replaced->rows.size(), 1u);
+    EXPECT_EQ(replaced->rows[0][0].toText(), "300001");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"oaddr.dbf"});
 }
 
 // A table of two C fields, lower-case names, three records of which the second is deleted, and a
