@@ -25,6 +25,117 @@
     </message>
 </context>
 <context>
+    <name>AddcardScreen</name>
+    <message>
+        <source>Orvane刷卡鐘管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今天日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>現在時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>門禁卡號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班        別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本月出勤記錄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加班時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>假日加班時數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遲  到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>早  退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>病假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>事假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>喪假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公傷假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>特休假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>婚假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>產假天數</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷卡完成十秒後,本畫面會自動清除,此時即可繼續</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料下載</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>當日出勤狀況表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出勤狀況日報表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>還原空白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>離開</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddressFileScreen</name>
     <message>
         <source>全省地址資料檔</source>
@@ -7040,6 +7151,13 @@
     </message>
 </context>
 <context>
+    <name>deruriro::modules::AddcardScreen</name>
+    <message>
+        <source>無此門禁卡號!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::modules::LookstitemList</name>
     <message>
         <source>排班資料瀏覽視窗</source>
@@ -8534,6 +8652,13 @@
     </message>
     <message>
         <source>程式檔%1未建立,請先建立!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>modules::ClockPunch</name>
+    <message>
+        <source>存檔不成功,請重來!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

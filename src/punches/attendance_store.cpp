@@ -211,6 +211,21 @@ std::vector<shifts::ScheduleRow> AttendanceStore::scheduleRowsBetween(
     return read<shifts::ScheduleRow>(rows, scheduleRow);
 }
 
+std::vector<personnel::EmployeeRecord> AttendanceStore::employeesWithCard(const QString& card)
+{
+    return read<personnel::EmployeeRecord>(
+        select(personnel_, "SALES", kEmployeeFields).equals(u"incardno"_qs, db::Value::character(card)), employeeRow);
+}
+
+std::vector<TemporaryCard> AttendanceStore::temporaryCardsOf(const QString& card)
+{
+    return read<TemporaryCard>(select(attendance_, "TPCITEM", {"tpcno", "salesno", "incardno", "busedate", "eusedate"})
+                                   .equals(u"incardno"_qs, db::Value::character(card)),
+                               [](const db::Row& r) {
+                                   return TemporaryCard{r.text(0), r.text(1), r.text(2), date(r, 3), date(r, 4)};
+                               });
+}
+
 std::vector<TemporaryCard> AttendanceStore::temporaryCards()
 {
     return read<TemporaryCard>(select(attendance_, "TPCITEM", {"tpcno", "salesno", "incardno", "busedate", "eusedate"}),

@@ -41,6 +41,10 @@ public:
     // That employee's rows of one day only (a valid date), for a change of a few days' rows.
     std::vector<shifts::ScheduleRow> scheduleRowsOf(const QString& salesno, const QDate& day);
     std::vector<shifts::RestDate> restDatesOn(const QDate& day);
+    // The employees and the temporary-card lines holding one card, in entry order: a punch at a
+    // terminal resolves its card over these few rows, so a card given out today counts.
+    std::vector<personnel::EmployeeRecord> employeesWithCard(const QString& card);
+    std::vector<TemporaryCard> temporaryCardsOf(const QString& card);
 
     // The schedule rows of the employees numbered from `first` to `last` (Big5 order, both included,
     // each cut to the number's width), and only of the days from `from` to `to` when a period is

@@ -184,8 +184,11 @@ protected:
     void refuseOpening(const db::Error& failure) { openFailure_ = failure; }
     bool openingRefused() const { return openFailure_.has_value(); }
 
+    // Form1's start: its colour, the site's start program and the change log's entry row. A
+    // screen with a start of its own replaces it.
+    virtual void startForm();
+
 private:
-    void startForm();
     void writeEntryLog();
     void showFormMenu(const QPoint& globalPosition);
 

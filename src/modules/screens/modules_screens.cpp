@@ -1,5 +1,6 @@
 #include "modules/screens/modules_screens.h"
 
+#include "modules/screens/addcard_screen.h"
 #include "modules/screens/workarrange_screen.h"
 
 namespace deruriro::modules {
@@ -9,6 +10,7 @@ void registerScreens(framework::ScreenHost&, framework::ScreenCatalogue& catalog
     catalogue.addModal(u"workarrange"_qs, [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
         return new WorkarrangeScreen(h);
     });
+    catalogue.add(u"addcard"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new AddcardScreen(h); });
 }
 
 } // namespace deruriro::modules
