@@ -1,6 +1,8 @@
 // A company for the listings' runs, on each engine: VK and RZ with every table, two departments,
 // the shipped layouts of the listings in rpt/, the output road's fakes, and builders of rows.
 #pragma once
+#include "report_values.h"
+
 #include "core/mark_catalogue.h"
 #include "output/output_fixture.h"
 #include "punches/store_fixture.h"
@@ -9,18 +11,7 @@
 
 namespace deruriro::reports::testing {
 
-using db::Value;
-
-inline Value C(const QString& s) { return Value::character(s); }
-inline Value N(double v) { return Value::numeric(v); }
-inline Value D(const QDate& d) { return Value::date(d); }
 inline QDate day(int d, int m = 3) { return QDate(2024, m, d); }
-
-inline void require(const db::Status& s)
-{
-    if (!s)
-        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
-}
 
 class ListingFixture : public ::testing::TestWithParam<deruriro::testing::TestEngine> {
 protected:

@@ -3,6 +3,8 @@
 // grace 5, caps 30), hour decimals 2, and each preview window's layout, report values, first page
 // and work-table rows recorded.
 #pragma once
+#include "report_values.h"
+
 #include "core/mark_catalogue.h"
 #include "output/output_fixture.h"
 #include "platform/report/row_source.h"
@@ -13,18 +15,6 @@
 
 namespace deruriro::reports::testing {
 
-using db::Value;
-
-inline Value C(const QString& s) { return Value::character(s); }
-inline Value N(double v) { return Value::numeric(v); }
-inline Value D(const QDate& d) { return Value::date(d); }
-inline Value L(bool v) { return Value::logical(v); }
-
-inline void require(const db::Status& s)
-{
-    if (!s)
-        throw std::runtime_error((s.error().message + u' ' + s.error().detail).toStdString());
-}
 
 // Each output as the preview window receives it: its layout, its report values and its rows.
 class RecordingScreens : public output::testing::FakeScreens {
