@@ -6,7 +6,6 @@
 #include "core/messages.h"
 #include "daily/screens/line_cells.h"
 #include "framework/screens/icons.h"
-#include "framework/screens/lookup_cell.h"
 #include "framework/screens/name_column_delegate.h"
 #include "framework/screens/record_toolbar.h"
 #include "personnel/screens/employee_search_screen.h"
@@ -54,7 +53,7 @@ DitranScreen::DitranScreen(framework::ScreenHost& host, QWidget* parent)
     lines_ = std::make_unique<ShiftChangeLines>(services().database, *lineRows_);
     setUpGrid();
     attachRecordControls();
-    numberDocuments(core::DocumentKind::ShiftChange, ui_->fgetkey1);
+    numberDocuments(core::DocumentKind::ShiftChange, ui_->fgetkey1, TypedNumberStart::Proposed);
     framework::hideForGood(toolbar()->button(framework::ToolbarButton::Print));
 
     for (QToolButton* button : {ui_->cmdcalendar1, ui_->cmdcalendar2}) {
@@ -113,11 +112,7 @@ void DitranScreen::setUpGrid()
         return box;
     });
     for (const int c : {kOldShiftColumn, kNewShiftColumn})
-        grid->setCellEditor(c - 1, [rows](QWidget* parent) {
-            auto* box = new framework::LookupCellBox(parent, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
-            box->setGridRows(rows);
-            return box;
-        });
+        grid->setLookupCellEditor(c - 1, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
     // The grid's own right click (on a cell without its editor open), in viewport coordinates.
     g->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint& at) {
@@ -181,20 +176,9 @@ void DitranScreen::enterCell(const Cell& cell)
 
 void DitranScreen::newAction()
 {
-    if (!lines_ || !machine().allows(framework::RecordEvent::New))
+    if (!lines_)
         return;
     RecordScreen::newAction();
-    if (machine().state() != framework::ScreenState::Adding || !header_->hasCurrentRow())
-        return;
-    core::Settings& settings = services().settings;
-    if (!core::numberingOf(settings, core::DocumentKind::ShiftChange).serial) {
-        // Typed numbers start from the counter's next free one, proposed; the counter stays as it is.
-        const db::Result<QString> next = core::peekDocumentNumber(services().database, services().messages, settings,
-                                                                  core::DocumentKind::ShiftChange);
-        if (next)
-            (void)header_->setValue("dino", db::Value::character(*next));
-    }
-    refresh();
 }
 
 void DitranScreen::queryAction()

@@ -3,6 +3,7 @@
 #include "absence/approval_block_rules.h"
 #include "absence/leave_types.h"
 #include "absence/screens/approval_block.h"
+#include "absence/screens/days_cell_editor.h"
 #include "absence/screens/outside_print_screen.h"
 #include "absence/screens/outside_search.h"
 #include "absence/screens/outside_windows.h"
@@ -11,7 +12,6 @@
 #include "daily/screens/line_cells.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/icons.h"
-#include "framework/screens/lookup_cell.h"
 #include "framework/screens/record_toolbar.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpressionValidator>
 
 namespace deruriro::absence {
 namespace {
@@ -65,7 +64,7 @@ OutsideScreen::OutsideScreen(framework::ScreenHost& host, QWidget* parent)
 
     setUpGrid();
     attachRecordControls();
-    numberDocuments(core::DocumentKind::OutsideWork, ui_->fgetkey1);
+    numberDocuments(core::DocumentKind::OutsideWork, ui_->fgetkey1, TypedNumberStart::Proposed);
     if (navigatorBar())
         framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
 
@@ -129,21 +128,10 @@ void OutsideScreen::setUpGrid()
     g->setColumnHidden(kEmployeeColumn - 1, options_.singleEmployee);
     g->setColumnHidden(kNameColumn - 1, options_.singleEmployee);
 
-    db::RowSet* rows = lineRows_;
-    grid->setCellEditor(kEmployeeColumn - 1, [rows](QWidget* parent) {
-        auto* box = new framework::LookupCellBox(parent, u"seeksales"_qs, u"sales"_qs, u"salesno"_qs);
-        box->setGridRows(rows);
-        return box;
-    });
+    grid->setLookupCellEditor(kEmployeeColumn - 1, u"seeksales"_qs, u"sales"_qs, u"salesno"_qs);
     for (const int column : {kStartColumn, kEndColumn})
         grid->setCellEditor(column - 1, [](QWidget* parent) { return new daily::TimeCellEditor(parent); });
-    const QRegularExpression days(daysPattern(dayDecimals));
-    grid->setCellEditor(kDaysColumn - 1, [days](QWidget* parent) {
-        auto* box = new QLineEdit(parent);
-        box->setFrame(false);
-        box->setValidator(new QRegularExpressionValidator(days, box));
-        return box;
-    });
+    setDaysCellEditor(*grid, kDaysColumn - 1, dayDecimals);
 
     followCells(grid, [this](const Cell& cell) { leaveCell(cell); }, [this](const Cell& cell) { enterCell(cell); });
 }
@@ -196,16 +184,8 @@ void OutsideScreen::newAction()
     RecordScreen::newAction();
     if (machine().state() != framework::ScreenState::Adding || !header_->hasCurrentRow())
         return;
-    core::Settings& settings = services().settings;
-    if (!core::numberingOf(settings, core::DocumentKind::OutsideWork).serial) {
-        // A typed number starts from the counter's next one, proposed; the counter stays as it is.
-        const db::Result<QString> next = core::peekDocumentNumber(services().database, services().messages, settings,
-                                                                  core::DocumentKind::OutsideWork);
-        if (next)
-            (void)header_->setValue("outsno", db::Value::character(*next));
-    }
     const db::Result<shell::SignOffRoute> route =
-        shell::newDocumentRoute(services().database, settings, shell::RouteKind::Outside);
+        shell::newDocumentRoute(services().database, services().settings, shell::RouteKind::Outside);
     if (!route)
         showMessage(core::Message{core::MessageKind::Stop, route.error().message});
     else

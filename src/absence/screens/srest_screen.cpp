@@ -3,6 +3,7 @@
 #include "absence/approval_block_rules.h"
 #include "absence/leave_searches.h"
 #include "absence/screens/approval_block.h"
+#include "absence/screens/days_cell_editor.h"
 #include "absence/screens/leave_search.h"
 #include "absence/screens/leave_windows.h"
 #include "core/document_kinds.h"
@@ -13,7 +14,6 @@
 #include "core/work_table.h"
 #include "daily/screens/line_cells.h"
 #include "framework/screens/icons.h"
-#include "framework/screens/lookup_cell.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/sorted_browse_list.h"
@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpressionValidator>
 
 namespace deruriro::absence {
 namespace {
@@ -74,7 +73,7 @@ SrestScreen::SrestScreen(framework::ScreenHost& host, std::optional<LeaveDayOpen
     const int dayDecimals = options_.fraction.dayDecimals;
     binder().setDisplayText(ui_->getkey3->textBox(),
                             [dayDecimals](const db::Value& v) { return daysText(v.toNumber(), dayDecimals); });
-    numberDocuments(core::DocumentKind::Leave, ui_->fgetkey1);
+    numberDocuments(core::DocumentKind::Leave, ui_->fgetkey1, TypedNumberStart::Proposed);
     framework::hideForGood(toolbar()->button(framework::ToolbarButton::Print));
 
     const framework::CharUnits units(form()->font());
@@ -139,21 +138,10 @@ void SrestScreen::setUpGrid()
     // The hours are stored whatever the basis; they show only where a basis is chosen.
     grid->grid()->setColumnHidden(kHoursColumn - 1, !options_.hoursShown);
 
-    db::RowSet* rows = lineRows_;
-    grid->setCellEditor(kShiftColumn - 1, [rows](QWidget* parent) {
-        auto* box = new framework::LookupCellBox(parent, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
-        box->setGridRows(rows);
-        return box;
-    });
+    grid->setLookupCellEditor(kShiftColumn - 1, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
     for (const int column : {kStartColumn, kEndColumn})
         grid->setCellEditor(column - 1, [](QWidget* parent) { return new daily::TimeCellEditor(parent); });
-    const QRegularExpression days(daysPattern(dayDecimals));
-    grid->setCellEditor(kDaysColumn - 1, [days](QWidget* parent) {
-        auto* box = new QLineEdit(parent);
-        box->setFrame(false);
-        box->setValidator(new QRegularExpressionValidator(days, box));
-        return box;
-    });
+    setDaysCellEditor(*grid, kDaysColumn - 1, dayDecimals);
 
     followCells(grid, [this](const Cell& cell) { leaveCell(cell); }, [this](const Cell& cell) { enterCell(cell); });
 }
@@ -273,14 +261,6 @@ void SrestScreen::newAction()
     RecordScreen::newAction();
     if (machine().state() != framework::ScreenState::Adding || !header_->hasCurrentRow())
         return;
-    core::Settings& settings = services().settings;
-    if (!core::numberingOf(settings, core::DocumentKind::Leave).serial) {
-        // Typed numbers start from the counter's next free one, proposed; the counter stays as it is.
-        const db::Result<QString> next =
-            core::peekDocumentNumber(services().database, services().messages, settings, core::DocumentKind::Leave);
-        if (next)
-            (void)header_->setValue("srno", db::Value::character(*next));
-    }
     const db::Result<shell::SignOffRoute> route =
         shell::newDocumentRoute(services().database, services().settings, shell::RouteKind::Leave);
     if (!route)

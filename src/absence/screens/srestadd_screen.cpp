@@ -1,11 +1,11 @@
 #include "absence/screens/srestadd_screen.h"
 
+#include "absence/screens/days_cell_editor.h"
 #include "absence/screens/srestadds_dialog.h"
 #include "core/field_text.h"
 #include "core/messages.h"
 #include "daily/screens/line_cells.h"
 #include "framework/record_states.h"
-#include "framework/screens/lookup_cell.h"
 #include "framework/screens/name_column_delegate.h"
 #include "framework/screens/screen_windows.h"
 #include "personnel/employee_name.h"
@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QRegularExpressionValidator>
 
 namespace deruriro::absence {
 namespace {
@@ -114,19 +113,10 @@ void SrestaddScreen::setUpGrid()
     });
     rows_->addListener(rowsWatch_.get());
 
-    db::RowSet* rows = rows_;
-    const auto lookupCell = [grid, rows](int column, const char* pick, const char* table, const char* key) {
-        const QString p = QString::fromLatin1(pick), t = QString::fromLatin1(table), k = QString::fromLatin1(key);
-        grid->setCellEditor(column - 1, [rows, p, t, k](QWidget* parent) {
-            auto* box = new framework::LookupCellBox(parent, p, t, k);
-            box->setGridRows(rows);
-            return box;
-        });
-    };
-    lookupCell(kEmployeeColumn, "seeksales", "sales", "salesno");
-    lookupCell(kDeptColumn, "seekdept", "dept", "deptno");
-    lookupCell(kShiftColumn, "seekwt", "witem", "worktype");
-    lookupCell(kSenderColumn, "seeksales", "sales", "salesno");
+    grid->setLookupCellEditor(kEmployeeColumn - 1, u"seeksales"_qs, u"sales"_qs, u"salesno"_qs);
+    grid->setLookupCellEditor(kDeptColumn - 1, u"seekdept"_qs, u"dept"_qs, u"deptno"_qs);
+    grid->setLookupCellEditor(kShiftColumn - 1, u"seekwt"_qs, u"witem"_qs, u"worktype"_qs);
+    grid->setLookupCellEditor(kSenderColumn - 1, u"seeksales"_qs, u"sales"_qs, u"salesno"_qs);
 
     // The type is chosen from the list; the blank entry stands for a row without one yet.
     const QStringList types = QStringList{QString()} + core::leaveTypeList(services().settings);
@@ -137,13 +127,7 @@ void SrestaddScreen::setUpGrid()
     });
     for (const int column : {kStartColumn, kEndColumn})
         grid->setCellEditor(column - 1, [](QWidget* parent) { return new daily::TimeCellEditor(parent); });
-    const QRegularExpression days(daysPattern(dayDecimals));
-    grid->setCellEditor(kDaysColumn - 1, [days](QWidget* parent) {
-        auto* box = new QLineEdit(parent);
-        box->setFrame(false);
-        box->setValidator(new QRegularExpressionValidator(days, box));
-        return box;
-    });
+    setDaysCellEditor(*grid, kDaysColumn - 1, dayDecimals);
 
     follower_ = new framework::GridCellFollower(
         g, [this] { return cells_ && !releasing(); }, [this](const Cell& cell) { leaveCell(cell); },

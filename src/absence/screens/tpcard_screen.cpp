@@ -10,7 +10,6 @@
 #include "framework/screens/adjust_window.h"
 #include "framework/screens/char_units.h"
 #include "framework/screens/icons.h"
-#include "framework/screens/lookup_cell.h"
 #include "framework/screens/record_toolbar.h"
 #include "personnel/employee_name.h"
 #include "platform/text/big5_width.h"
@@ -81,7 +80,7 @@ TpcardScreen::TpcardScreen(framework::ScreenHost& host, QWidget* parent)
         return;
     setUpGrid();
     attachRecordControls();
-    numberDocuments(core::DocumentKind::TemporaryCard, ui_->fgetkey1);
+    numberDocuments(core::DocumentKind::TemporaryCard, ui_->fgetkey1, TypedNumberStart::Proposed);
     // The navigator's browse button has nothing to open here.
     if (navigatorBar())
         framework::hideForGood(navigatorBar()->button(framework::NavigatorButton::Browse));
@@ -133,16 +132,8 @@ void TpcardScreen::setUpGrid()
         grid);
     g->setItemDelegateForColumn(kNameColumn - 1, names_);
 
-    db::RowSet* rows = lineRows_;
-    const auto lookupCell = [grid, rows](int column, const QString& pick, const QString& table, const QString& key) {
-        grid->setCellEditor(column - 1, [rows, pick, table, key](QWidget* parent) {
-            auto* box = new framework::LookupCellBox(parent, pick, table, key);
-            box->setGridRows(rows);
-            return box;
-        });
-    };
-    lookupCell(kEmployeeColumn, u"seeksales"_qs, u"SALES"_qs, u"salesno"_qs);
-    lookupCell(kDeptColumn, u"seekdept"_qs, u"DEPT"_qs, u"deptno"_qs);
+    grid->setLookupCellEditor(kEmployeeColumn - 1, u"seeksales"_qs, u"SALES"_qs, u"salesno"_qs);
+    grid->setLookupCellEditor(kDeptColumn - 1, u"seekdept"_qs, u"DEPT"_qs, u"deptno"_qs);
 
     const auto shape = [this, g] {
         names_->forget();
@@ -190,20 +181,9 @@ void TpcardScreen::enterCell(const Cell& cell)
 
 void TpcardScreen::newAction()
 {
-    if (!lineRows_ || !machine().allows(framework::RecordEvent::New))
+    if (!lineRows_)
         return;
     RecordScreen::newAction();
-    if (machine().state() != framework::ScreenState::Adding || !header_->hasCurrentRow())
-        return;
-    core::Settings& settings = services().settings;
-    if (!core::numberingOf(settings, core::DocumentKind::TemporaryCard).serial) {
-        // Typed numbers start from the counter's next one, proposed; the counter stays as it is.
-        const db::Result<QString> next = core::peekDocumentNumber(services().database, services().messages, settings,
-                                                                  core::DocumentKind::TemporaryCard);
-        if (next)
-            (void)header_->setValue("tpcno", db::Value::character(*next));
-    }
-    refresh();
 }
 
 void TpcardScreen::queryAction()

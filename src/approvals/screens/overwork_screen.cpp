@@ -16,7 +16,6 @@
 #include "framework/screens/char_units.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/line_grid.h"
-#include "framework/screens/lookup_cell.h"
 #include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/screen_windows.h"
@@ -73,7 +72,7 @@ OverworkScreen::OverworkScreen(framework::ScreenHost& host, const QString& numbe
         ui_->combo1->setRows(std::move(*rows));
     setUpGrid();
     attachRecordControls();
-    numberDocuments(core::DocumentKind::Overtime, ui_->fgetkey1);
+    numberDocuments(core::DocumentKind::Overtime, ui_->fgetkey1, TypedNumberStart::Proposed);
     framework::hideForGood(toolbar()->button(framework::ToolbarButton::Print));
     binder().setDisplayText(ui_->getkey4->textBox(), [decimals = options_.hourDecimals](const db::Value& v) {
         return text::formatFixed(v.toNumber(), decimals);
@@ -134,12 +133,7 @@ void OverworkScreen::setUpGrid()
     connect(grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, widen);
     widen();
 
-    db::RowSet* rows = lines_;
-    grid->setCellEditor(kShiftColumn - 1, [rows](QWidget* parent) {
-        auto* box = new framework::LookupCellBox(parent, u"seekwt"_qs, u"WITEM"_qs, u"worktype"_qs);
-        box->setGridRows(rows);
-        return box;
-    });
+    grid->setLookupCellEditor(kShiftColumn - 1, u"seekwt"_qs, u"WITEM"_qs, u"worktype"_qs);
     for (const int column : {kStartColumn, kEndColumn})
         grid->setCellEditor(column - 1, [](QWidget* parent) { return new daily::TimeCellEditor(parent); });
     // The hours picture of 1:274 as the cell takes it: a cleared cell is no hours.
@@ -328,17 +322,6 @@ void OverworkScreen::newAction()
     RecordScreen::newAction();
     if (machine().state() != framework::ScreenState::Adding || !header_->hasCurrentRow())
         return;
-    // Typed numbers start from a proposal too, which the clerk may type over; serial ones the
-    // framework has shown already.
-    const core::Settings& settings = services().settings;
-    if (!core::numberingOf(settings, core::DocumentKind::Overtime).serial) {
-        const db::Result<QString> proposal =
-            core::peekDocumentNumber(services().database, services().messages, settings, core::DocumentKind::Overtime);
-        if (!proposal)
-            say(core::MessageKind::Stop, proposal.error().message);
-        else
-            (void)header_->setValue("srno", db::Value::character(*proposal));
-    }
     const ApprovalOptions approval = approvalOptionsFrom(services().settings);
     std::optional<UserRow> user;
     if (approval.passwordControl) {

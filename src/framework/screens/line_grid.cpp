@@ -6,6 +6,7 @@
 #include "framework/screens/check_cell_paint.h"
 #include "framework/screens/field_binder.h"
 #include "framework/screens/icons.h"
+#include "framework/screens/lookup_cell.h"
 #include "framework/screens/plain_controls.h"
 #include "framework/screens/std_screen.h"
 #include "platform/db/errors.h"
@@ -351,6 +352,15 @@ void LineGrid::copyAction()
 }
 
 void LineGrid::setCellEditor(int column, CellEditorFactory factory) { cellEditors_[column] = std::move(factory); }
+
+void LineGrid::setLookupCellEditor(int column, const QString& pickWindow, const QString& table, const QString& key)
+{
+    setCellEditor(column, [this, pickWindow, table, key](QWidget* parent) {
+        auto* box = new LookupCellBox(parent, pickWindow, table, key);
+        box->setGridRows(model_ ? model_->rowSetModel().rowSet() : nullptr);
+        return box;
+    });
+}
 
 void LineGrid::keepRowDuring(const std::function<void()>& lookup)
 {

@@ -68,6 +68,9 @@ public:
     virtual void copyAction();
 
     void setCellEditor(int column, CellEditorFactory factory);
+    // A column edited by the framework's lookup text box: the code checked against `table`.`key`,
+    // F2 opening `pickWindow`, whose pick stands on the grid's own rows.
+    void setLookupCellEditor(int column, const QString& pickWindow, const QString& table, const QString& key);
     // Runs a lookup that may move the grid's row set (a pick window) and puts its row back.
     void keepRowDuring(const std::function<void()>& lookup);
     // The line grid a cell editor edits in, or null.

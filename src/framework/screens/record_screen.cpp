@@ -97,16 +97,18 @@ void RecordScreen::newAction()
         showNextNumber();
 }
 
-void RecordScreen::numberDocuments(core::DocumentKind kind, QWidget* numberInput)
+void RecordScreen::numberDocuments(core::DocumentKind kind, QWidget* numberInput, TypedNumberStart typed)
 {
     numbering_ = kind;
     numberInput_ = numberInput;
+    typedStart_ = typed;
 }
 
 void RecordScreen::showNextNumber()
 {
     const core::Settings& settings = services().settings;
-    if (!core::numberingOf(settings, *numbering_).serial)
+    const bool serial = core::numberingOf(settings, *numbering_).serial;
+    if (!serial && typedStart_ == TypedNumberStart::Blank)
         return;
     const db::Result<QString> next = core::peekDocumentNumber(services().database, services().messages, settings, *numbering_);
     db::RowSet* header = actions_->mainView();
@@ -115,7 +117,7 @@ void RecordScreen::showNextNumber()
     else if (header && header->hasCurrentRow())
         (void)header->setValue(actions_->config().pmainfield.trimmed(), db::Value::character(*next));
     // The counter numbers the document: its number is not typed.
-    if (numberInput_) {
+    if (serial && numberInput_) {
         numberInput_->setEnabled(false);
         numberInputDisabled_ = true;
     }

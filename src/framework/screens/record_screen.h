@@ -80,10 +80,14 @@ protected:
     void step(RecordEvent event) { actions_->step(event); }
 
     // -- document numbers
+    // How a new document's number starts while its numbers are typed: blank, or the counter's next
+    // number proposed (the counter stays as it is; the save's check refuses it once it is used).
+    enum class TypedNumberStart { Blank, Proposed };
     // The screen's documents are of `kind`, numbered in the toolbar's key field (`pmainfield`) and
     // shown in `numberInput`, which is disabled from New until the screen stops adding while the
     // numbers are serial.
-    void numberDocuments(core::DocumentKind kind, QWidget* numberInput);
+    void numberDocuments(core::DocumentKind kind, QWidget* numberInput,
+                         TypedNumberStart typed = TypedNumberStart::Blank);
     // The number the last save's prepareSave settled (empty before one did).
     const QString& documentNumber() const { return documentNumber_; }
 
@@ -131,6 +135,7 @@ private:
     std::unique_ptr<RecordNavigator> navigator_;
     db::SaveWord lastWord_ = db::SaveWord::Abort;
     std::optional<core::DocumentKind> numbering_;
+    TypedNumberStart typedStart_ = TypedNumberStart::Blank;
     QPointer<QWidget> numberInput_;
     bool numberInputDisabled_ = false;
     QString documentNumber_;

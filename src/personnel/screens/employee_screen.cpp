@@ -12,7 +12,6 @@
 #include "framework/screens/choice_inputs.h"
 #include "framework/screens/get_key.h"
 #include "framework/screens/icons.h"
-#include "framework/screens/lookup_cell.h"
 #include "framework/screens/lookup_inputs.h"
 #include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/screen_windows.h"
@@ -405,12 +404,7 @@ void EmployeeScreen::setUpGrids()
         framework::RowSetGrid* g = grid->grid();
         g->setItemDelegateForColumn(1, new PayItemDelegate(sitem_, u"itemtype"_qs, grid));
         g->setItemDelegateForColumn(2, new PayItemDelegate(sitem_, u"itemname"_qs, grid));
-        db::RowSet* rows = lines_.items;
-        grid->setCellEditor(0, [rows](QWidget* parent) {
-            auto* box = new framework::LookupCellBox(parent, u"seeksitem"_qs, u"sitem"_qs, u"sitemno"_qs);
-            box->setGridRows(rows);
-            return box;
-        });
+        grid->setLookupCellEditor(0, u"seeksitem"_qs, u"sitem"_qs, u"sitemno"_qs);
         grids_[3] = grid;
     }
     const auto plain = [this](int page, framework::LineGrid* grid, std::pair<QStringList, QStringList> columns) {

@@ -10,7 +10,6 @@
 #include "framework/screens/get_key.h"
 #include "framework/screens/icons.h"
 #include "framework/screens/input_gate.h"
-#include "framework/screens/lookup_cell.h"
 #include "framework/screens/number_tick_delegate.h"
 #include "framework/screens/record_toolbar.h"
 #include "framework/screens/text_inputs.h"
@@ -160,18 +159,9 @@ void SettimeScreen::setUpGrid()
         column(kOvertimeOutColumn, firstTextColumn(db, "WITEM", "worktype", "outtime", grid_));
     }
     g->setItemDelegateForColumn(kRestColumn, new framework::NumberTickDelegate(grid_));
-    db::RowSet* rows = lines_;
-    const auto cell = [this, rows](int c, const char* pick, const char* table, const char* key) {
-        const QString p = QString::fromLatin1(pick), t = QString::fromLatin1(table), k = QString::fromLatin1(key);
-        grid_->setCellEditor(c, [rows, p, t, k](QWidget* parent) {
-            auto* box = new framework::LookupCellBox(parent, p, t, k);
-            box->setGridRows(rows);
-            return box;
-        });
-    };
-    cell(kEmployeeColumn, "seeksales", "SALES", "salesno");
-    cell(kShiftColumn, "seekwt", "WITEM", "worktype");
-    cell(kDeptColumn, "seekdept", "DEPT", "deptno");
+    grid_->setLookupCellEditor(kEmployeeColumn, u"seeksales"_qs, u"SALES"_qs, u"salesno"_qs);
+    grid_->setLookupCellEditor(kShiftColumn, u"seekwt"_qs, u"WITEM"_qs, u"worktype"_qs);
+    grid_->setLookupCellEditor(kDeptColumn, u"seekdept"_qs, u"DEPT"_qs, u"deptno"_qs);
     const bool hideDate = oneDay_;
     const bool showRest = services().settings.isOn(core::Mark::RestFromSchedule);
     const auto shape = [this, g, hideDate, showRest] {
