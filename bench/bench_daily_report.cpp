@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -256,7 +257,9 @@ void baseline(benchmark::State& state)
     sqlite3_finalize(insert);
 }
 
-void reportRun(benchmark::State& state)
+// Times `run` as the export button starts it, each round required to hand one work table over.
+void exportRuns(benchmark::State& state, const char* name,
+                const std::function<db::Status(const output::OutputContext&)>& run)
 {
     Company& c = company();
     QPrinter printer;
@@ -265,40 +268,35 @@ void reportRun(benchmark::State& state)
     NoOpener opener;
     output::RunScratchFiles scratch;
     const output::OutputContext context{*c.services, printer, screens, programs, opener, scratch};
-    reports::DailyReportPrint print;
-    print.request = {kFirstDay, kFirstDay.addDays(kDays - 1), u""_qs, u"ZZZZZZZZZZ"_qs, u""_qs, u"ZZZZZZZZZZ"_qs, false};
     for (auto _ : state) {
-        check(reports::printDailyReport(context, print, {6, 0, 0, u"ex_pdaywk"_qs}));
+        check(run(context));
         state.PauseTiming();
         if (programs.runs != 1)
-            throw std::runtime_error("the run handed no work table to the export");
+            throw std::runtime_error(std::string("the ") + name + " run handed no work table to the export");
         programs.runs = 0;
         state.ResumeTiming();
     }
 }
 
+void reportRun(benchmark::State& state)
+{
+    reports::DailyReportPrint print;
+    print.request = {kFirstDay, kFirstDay.addDays(kDays - 1), u""_qs, u"ZZZZZZZZZZ"_qs, u""_qs, u"ZZZZZZZZZZ"_qs, false};
+    exportRuns(state, "daily", [&print](const output::OutputContext& context) {
+        return reports::printDailyReport(context, print, {6, 0, 0, u"ex_pdaywk"_qs});
+    });
+}
+
 // The flexible-hours report of the same month, every shift kept, as its export button starts it.
 void flexibleRun(benchmark::State& state)
 {
-    Company& c = company();
-    QPrinter printer;
-    NoScreens screens;
-    CountingExport programs;
-    NoOpener opener;
-    output::RunScratchFiles scratch;
-    const output::OutputContext context{*c.services, printer, screens, programs, opener, scratch};
     reports::FlexibleReportPrint print;
     print.print.request = {kFirstDay, kFirstDay.addDays(kDays - 1), u""_qs, u"ZZZZZZZZZZ"_qs, u""_qs, u"ZZZZZZZZZZ"_qs, false};
     print.print.mode = reports::DailyPrintMode::Once;
     print.withFixedShifts = true;
-    for (auto _ : state) {
-        check(reports::printFlexibleReport(context, print, {6, 0, 0, u"ex_pwork"_qs}));
-        state.PauseTiming();
-        if (programs.runs != 1)
-            throw std::runtime_error("the flexible run handed no work table to the export");
-        programs.runs = 0;
-        state.ResumeTiming();
-    }
+    exportRuns(state, "flexible", [&print](const output::OutputContext& context) {
+        return reports::printFlexibleReport(context, print, {6, 0, 0, u"ex_pwork"_qs});
+    });
 }
 
 // The per-employee record's evaluation of the month, employee by employee, without its outputs:
