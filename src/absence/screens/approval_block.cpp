@@ -5,6 +5,7 @@
 
 #include "ui_approval_block.h"
 
+#include <QDir>
 #include <QPixmap>
 
 #include <array>
@@ -39,8 +40,16 @@ framework::ChkBox* ApprovalBlock::approvedFlag() const { return ui_->chkbox_appr
 framework::GetKey* ApprovalBlock::approvalDate() const { return ui_->getkey_approvaldate; }
 QLabel* ApprovalBlock::stamp() const { return ui_->stamp; }
 
+void ApprovalBlock::setUp(const QString& view, const ApprovalFields& fields, const core::Services& services)
+{
+    configure(view, fields);
+    apply(approvalInputs(approvalSwitchesFrom(services.settings)));
+    setStampPicture(QDir(services.environment.folders().jpg).filePath(u"g.gif"_qs));
+}
+
 void ApprovalBlock::configure(const QString& view, const ApprovalFields& fields)
 {
+    fields_ = fields;
     const auto source = [&view](const QString& field) { return view + u'.' + field; };
     for (int k = 1; k <= kApproverSlots; ++k) {
         approver(k)->setControlSource(source(fields.slot(k)));
@@ -72,6 +81,11 @@ void ApprovalBlock::setStampPicture(const QString& path)
 }
 
 void ApprovalBlock::showStamp(bool shown) { ui_->stamp->setVisible(shown); }
+
+void ApprovalBlock::showStampOf(const db::RowSet& header)
+{
+    showStamp(header.hasCurrentRow() && approvedStampShown(header.value(fields_.approved).toNumber()));
+}
 
 bool ApprovalBlock::stampShown() const { return !ui_->stamp->isHidden(); }
 

@@ -4,6 +4,8 @@
 // the block takes its decisions from absence/approval_block_rules.h.
 #pragma once
 #include "absence/approval_block_rules.h"
+#include "core/services.h"
+#include "platform/db/row_set.h"
 
 #include <QWidget>
 
@@ -29,6 +31,9 @@ public:
     explicit ApprovalBlock(QWidget* parent = nullptr);
     ~ApprovalBlock() override;
 
+    // What a document screen does before it binds its inputs: configure, apply the installation's
+    // switches and take the stamp picture of the picture folder.
+    void setUp(const QString& view, const ApprovalFields& fields, const core::Services& services);
     // The view the inputs show and the kind's fields; called before the screen binds its inputs.
     void configure(const QString& view, const ApprovalFields& fields);
     // Hides the block, or opens the inputs the switches give typing to.
@@ -36,6 +41,8 @@ public:
     // The approved stamp, from the picture file, shown or hidden.
     void setStampPicture(const QString& path);
     void showStamp(bool shown);
+    // The stamp as the header's current row's approved flag asks (none without a row).
+    void showStampOf(const db::RowSet& header);
     bool stampShown() const;
 
     framework::FGetKey* approver(int k) const; // 1 to 5
@@ -47,6 +54,7 @@ public:
 
 private:
     std::unique_ptr<Ui::ApprovalBlock> ui_;
+    ApprovalFields fields_;
 };
 
 } // namespace deruriro::absence

@@ -20,7 +20,6 @@
 #include "ui_outside_screen.h"
 
 #include <QApplication>
-#include <QDir>
 
 namespace deruriro::absence {
 namespace {
@@ -53,10 +52,7 @@ OutsideScreen::OutsideScreen(framework::ScreenHost& host, QWidget* parent)
         return;
     lines_ = std::make_unique<OutsideLines>(services().database, *header_, *lineRows_, options_);
 
-    ApprovalBlock* block = ui_->approvalBlock;
-    block->configure(kHeaderView, outsideApprovalFields());
-    block->apply(approvalInputs(approvalSwitchesFrom(services().settings)));
-    block->setStampPicture(QDir(services().environment.folders().jpg).filePath(u"g.gif"_qs));
+    ui_->approvalBlock->setUp(kHeaderView, outsideApprovalFields(), services());
 
     // Several employees: the header names none, the grid names each line's.
     ui_->fgetkey2->setVisible(options_.singleEmployee);
@@ -149,8 +145,7 @@ void OutsideScreen::refresh()
             name = **found;
     }
     ui_->salesname->setText(name);
-    ui_->approvalBlock->showStamp(header_->hasCurrentRow()
-                                  && approvedStampShown(header_->value(outsideApprovalFields().approved).toNumber()));
+    ui_->approvalBlock->showStampOf(*header_);
 }
 
 // -- the cells of the grid

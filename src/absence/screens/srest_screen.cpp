@@ -25,7 +25,6 @@
 #include "ui_srest_screen.h"
 
 #include <QApplication>
-#include <QDir>
 
 namespace deruriro::absence {
 namespace {
@@ -61,10 +60,7 @@ SrestScreen::SrestScreen(framework::ScreenHost& host, std::optional<LeaveDayOpen
     ui_->combo1->read(services().database);
     ui_->combo2->addItems(core::leaveTypeList(services().settings));
     ui_->combo2->setInsertPolicy(QComboBox::NoInsert);
-    ApprovalBlock* block = ui_->approvalBlock;
-    block->configure(kHeaderView, leaveApprovalFields());
-    block->apply(approvalInputs(approvalSwitchesFrom(services().settings)));
-    block->setStampPicture(QDir(services().environment.folders().jpg).filePath(u"g.gif"_qs));
+    ui_->approvalBlock->setUp(kHeaderView, leaveApprovalFields(), services());
 
     setUpGrid();
     attachRecordControls();
@@ -165,8 +161,7 @@ void SrestScreen::refresh()
     showDepartment(header_->value("deptno").toText());
     ui_->combo2->setCurrentText(text::trimRight(header_->value("srtype").toText()));
     showing_ = false;
-    ui_->approvalBlock->showStamp(header_->hasCurrentRow()
-                                  && approvedStampShown(header_->value(leaveApprovalFields().approved).toNumber()));
+    ui_->approvalBlock->showStampOf(*header_);
 }
 
 void SrestScreen::showDepartment(const QString& deptno)
