@@ -97,7 +97,8 @@ TEST_F(TableMapScreen, EveryRecordHasItsButtonAtItsPlacePaintedAndRepaintedByThe
     EXPECT_EQ(dining->box("tbinpno")->text(), u"5人$1250"_qs);
 
     if (!screenshotFolder().isEmpty()) {
-        s->timer()->stop();
+        map.commandMode = 1; // a table gathered for clearing shows the command border
+        QTest::mouseClick(s->tableWidget(2)->touchSurface(), Qt::LeftButton);
         shoot(s, u"table_map_zh"_qs);
         setEnglish(true);
         shoot(s, u"table_map_en"_qs);

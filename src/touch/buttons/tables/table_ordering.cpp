@@ -15,11 +15,19 @@ namespace {
 
 QString say(const char* text) { return QCoreApplication::translate("touch::tables", text); }
 
+constexpr const char* kHeldElsewhere = QT_TRANSLATE_NOOP("touch::tables", "目前此桌%1已在點餐中");
+constexpr const char* kLockReleased = QT_TRANSLATE_NOOP("touch::tables", "%1用餐結帳鎖定已解鎖,目前可再加點餐!");
+constexpr const char* kLockSet = QT_TRANSLATE_NOOP("touch::tables", "%1用餐結帳鎖定,目前無法再加點餐!");
+constexpr const char* kLocked = QT_TRANSLATE_NOOP("touch::tables", "%1目前此桌用餐結帳鎖定,無法加點餐!");
+constexpr const char* kReservedRefused = QT_TRANSLATE_NOOP("touch::tables", "本桌保留中,無法執行點餐作業!");
+constexpr const char* kNoServingUser = QT_TRANSLATE_NOOP("touch::tables", "請輸入正確的資訊");
+constexpr const char* kSecondScreenNotStarted = QT_TRANSLATE_NOOP("touch::tables", "第二螢幕程式無法啟動(%1):%2");
+
 void tell(TableMapHost& host, core::MessageKind kind, const QString& text) { core::msgbox(host.messages(), kind, text); }
 
 void heldElsewhere(TableMapHost& host, const QString& holder)
 {
-    tell(host, core::MessageKind::Information, say("目前此桌%1已在點餐中").arg(holder.trimmed()));
+    tell(host, core::MessageKind::Information, say(kHeldElsewhere).arg(holder.trimmed()));
 }
 
 // The record's hold and lock as step 5 reads them; a table without a record is free and unlocked.
@@ -38,10 +46,10 @@ bool lockLetsOrder(TableMapHost& host, const QString& area, const QString& table
         bool passes = true;
         if (state.paylock == 1) {
             host.writes().setPayLock(area, table, 1, 0);
-            tell(host, core::MessageKind::Information, say("%1用餐結帳鎖定已解鎖,目前可再加點餐!").arg(table));
+            tell(host, core::MessageKind::Information, say(kLockReleased).arg(table));
         } else {
             host.writes().setPayLock(area, table, state.paylock, 1);
-            tell(host, core::MessageKind::Information, say("%1用餐結帳鎖定,目前無法再加點餐!").arg(table));
+            tell(host, core::MessageKind::Information, say(kLockSet).arg(table));
             passes = false;
         }
         host.setAddLock(false);
@@ -49,7 +57,7 @@ bool lockLetsOrder(TableMapHost& host, const QString& area, const QString& table
         return passes;
     }
     if (state.paylock == 1) {
-        tell(host, core::MessageKind::Information, say("%1目前此桌用餐結帳鎖定,無法加點餐!").arg(table));
+        tell(host, core::MessageKind::Information, say(kLocked).arg(table));
         host.setAddLock(false);
         return false;
     }
@@ -97,7 +105,7 @@ bool orderingTouch(TableButton& b, TableMapHost& host)
 {
     host.setPendingChange(0);
     if (b.pnowcond.trimmed() == kReserved) {
-        tell(host, core::MessageKind::Stop, say("本桌保留中,無法執行點餐作業!"));
+        tell(host, core::MessageKind::Stop, say(kReservedRefused));
         host.setTimerEnabled(true);
         return true;
     }
@@ -115,7 +123,7 @@ bool orderingTouch(TableButton& b, TableMapHost& host)
     }
     bool userPasses = !user.userNumber.isEmpty();
     if (!userPasses)
-        tell(host, core::MessageKind::Information, say("請輸入正確的資訊"));
+        tell(host, core::MessageKind::Information, say(kNoServingUser));
 
     const QString terminal = terminalId(s.terminalByMachine, host.runId());
     const QString area = host.areaNumber().trimmed();
@@ -200,7 +208,7 @@ void startSecondScreen(TableMapHost& host)
         return;
     (void)write(int(autoexit), false); // the next touch tries again
     tell(host, core::MessageKind::Stop,
-         say("第二螢幕程式無法啟動(%1):%2").arg(program, started.detail));
+         say(kSecondScreenNotStarted).arg(program, started.detail));
 }
 
 } // namespace deruriro::touch::buttons::tables

@@ -13,6 +13,9 @@ namespace {
 
 QString say(const char* text) { return QCoreApplication::translate("touch::tables", text); }
 
+constexpr const char* kAlreadyGathered = QT_TRANSLATE_NOOP("touch::tables", "本桌已選入,不必重覆選取");
+constexpr const char* kClearFirst = QT_TRANSLATE_NOOP("touch::tables", "請先清桌後,再行點餐!");
+
 bool noConnection(TableMapHost& host)
 {
     core::msgbox(host.messages(), framework::noConnectionMessage());
@@ -84,7 +87,7 @@ bool gatherForClearing(TableButton& b, TableMapHost& host)
     b.border = Selection::Command;
     QString list = host.gathered();
     if (listHolds(list, b.ppkno)) {
-        core::msgbox(host.messages(), core::MessageKind::Stop, say("本桌已選入,不必重覆選取"));
+        core::msgbox(host.messages(), core::MessageKind::Stop, say(kAlreadyGathered));
         return true;
     }
     list += u","_qs + keyText(b.ppkno);
@@ -163,7 +166,7 @@ bool paintStatus(TableButton& b, TableMapHost& host)
 bool touchTable(TableButton& b, TableMapHost& host)
 {
     if (b.tbnowcond.trimmed() == kPaid && host.commandMode() != int(CommandMode::Clear)) {
-        core::msgbox(host.messages(), core::MessageKind::Information, say("請先清桌後,再行點餐!"));
+        core::msgbox(host.messages(), core::MessageKind::Information, say(kClearFirst));
         return false;
     }
     bool result = true;
