@@ -190,6 +190,15 @@ TEST(TableTimeBar, FillsWithTheTimeSeatedAndLightsPastItsThresholds)
     EXPECT_TRUE(timeBar(110, 120, 100, 0, 90).alarm);
 }
 
+TEST(TableTerminal, IsTheMachineNameUpToItsHashOrTheRunId)
+{
+    const QByteArray before = qgetenv("COMPUTERNAME");
+    qputenv("COMPUTERNAME", " POS-3 # mary");
+    EXPECT_EQ(terminalId(true, u"RUN-A"_qs), u"POS-3"_qs);
+    EXPECT_EQ(terminalId(false, u"RUN-A"_qs), u"RUN-A"_qs);
+    qputenv("COMPUTERNAME", before);
+}
+
 TEST_P(TableMapTest, MergedMainTablePaintsItsBoundTables)
 {
     pos.settings.setMark(Mark::TouchTableAmountShown, u"1");
@@ -289,6 +298,11 @@ TEST_P(TableMapTest, ATableHeldUnderThisIdOpensAndStaysHeld)
     EXPECT_EQ(host.orderings.size(), 1u);
     EXPECT_EQ(stored(u"T1"_qs, u"opmark"_qs).toNumber(), 1);
     EXPECT_EQ(stored(u"T1"_qs, u"opuser"_qs).toText(), u"RUN-A"_qs);
+
+    // A table without a record opens with nothing to hold.
+    EXPECT_TRUE(touchTable(host.place(9, u"T9"_qs), host));
+    EXPECT_EQ(host.orderings.size(), 2u);
+    EXPECT_TRUE(pos.messages.boxTexts().isEmpty());
 }
 
 TEST_P(TableMapTest, TheServingUserComesFromTheUserRecordOrTheVerificationScreen)
@@ -369,6 +383,11 @@ TEST_P(TableMapTest, TheSecondScreenIsMadeOnceAndItsProgramStartedUntilAStartSuc
     EXPECT_EQ(pos.messages.boxTexts(),
               QStringList{u"第二螢幕程式無法啟動(/opt/pos/second-screen):沒有這個檔案"_qs});
 
+    {
+        auto screen = posdata::SecondScreen::open(host.screenFolder.path());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE((*screen)->writeSummary({u"上一位客人"_qs, {}, {}, 3, 450, 500, 50}));
+    }
     host.launcherValue.refuse = false;
     touchTable(b, host);
     touchTable(b, host);
@@ -376,9 +395,12 @@ TEST_P(TableMapTest, TheSecondScreenIsMadeOnceAndItsProgramStartedUntilAStartSuc
     auto screen = posdata::SecondScreen::open(host.screenFolder.path());
     ASSERT_TRUE(screen);
     db::Select summary((*screen)->database(), u"SCR2"_qs, u"scr2_data"_qs);
-    summary.fields({u"Autoexit"_qs});
+    summary.fields({u"Autoexit"_qs, u"scr_line1"_qs, u"ItemCount"_qs, u"Tamount"_qs, u"Cashpay"_qs});
     EXPECT_EQ(summary.count().value(), 1);
-    EXPECT_EQ((*summary.first().value())[0].toNumber(), 1);
+    const std::vector<db::Value> row = *summary.first().value();
+    EXPECT_EQ(row[0].toNumber(), 1);
+    EXPECT_EQ(row[1].toText(), QString()) << "the last guest's lines are cleared before the start";
+    EXPECT_EQ(row[2].toNumber() + row[3].toNumber() + row[4].toNumber(), 0);
 }
 
 // -- two terminals on one free table
