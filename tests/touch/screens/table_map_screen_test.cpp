@@ -93,7 +93,7 @@ TEST_F(TableMapScreen, EveryRecordHasItsButtonAtItsPlacePaintedAndRepaintedByThe
     }
     ASSERT_TRUE(s->timer()->isActive());
     s->timer()->setInterval(1);
-    QTest::qWaitFor([&] { return dining->box("tbinpno")->text() != u"4人$1250"_qs; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dining->box("tbinpno")->text() != u"4人$1250"_qs; }, 5000));
     EXPECT_EQ(dining->box("tbinpno")->text(), u"5人$1250"_qs);
 
     if (!screenshotFolder().isEmpty()) {
