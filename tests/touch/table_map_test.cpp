@@ -370,6 +370,47 @@ TEST_P(TableMapTest, ARefusedHoldOpensNothing)
     EXPECT_EQ(host.timer, 1);
 }
 
+// A server that answers nothing.
+class DeadRoad final : public posdata::TableRoad {
+public:
+    db::Result<std::optional<posdata::FieldValues>> first(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                         const posdata::RowOrder&) override
+    {
+        return db::Error{};
+    }
+    db::Result<std::vector<posdata::FieldValues>> all(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                     const posdata::RowOrder&) override
+    {
+        return db::Error{};
+    }
+    db::Result<std::vector<posdata::FieldValues>> firstRows(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                           const posdata::RowOrder&, int) override
+    {
+        return db::Error{};
+    }
+    db::Result<int> count(const QString&, const std::vector<posdata::KeyTerm>&, const QString&) override
+    {
+        return db::Error{};
+    }
+    bool breaksApart() const override { return true; }
+};
+
+TEST_P(TableMapTest, AFailedReadEndsTheTouchFalseWithTheTimerStopped)
+{
+    host.road_ = std::make_unique<DeadRoad>();
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        pos.messages.reset();
+        host.pcmdtype = mode;
+        TableButton& b = host.place(1, u"T1"_qs);
+        b.ptablebind = 1; // the clear gathering reads the merge group
+        EXPECT_FALSE(touchTable(b, host));
+        EXPECT_EQ(pos.messages.boxTexts(), QStringList{u"無法建立通道,請重新進入系統"_qs});
+        EXPECT_EQ(host.timer, 0);
+        EXPECT_TRUE(host.orderings.empty());
+    }
+}
+
 TEST_P(TableMapTest, TheSecondScreenIsMadeOnceAndItsProgramStartedUntilAStartSucceeds)
 {
     pos.settings.setMark(Mark::TouchPoleDisplay, u"2");
