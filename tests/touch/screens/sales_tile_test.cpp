@@ -7,6 +7,7 @@
 #include "server_tables.h"
 
 #include "core/mark_catalogue.h"
+#include "core/temp_names.h"
 #include "touch/screens/sales_goods_tiles.h"
 #include "touch/tiles/sales_touch.h"
 
@@ -291,6 +292,45 @@ TEST_P(SalesTileTest, CommissionRatesTicketPeopleAndTheHostsAction)
     EXPECT_EQ(tile->lastOutcome().end, TouchEnd::Raised);
     EXPECT_EQ(lineValue(0, "peopleqty"), server() ? 3 : 0) << "the raised line takes the answer";
     EXPECT_EQ(actions, 3);
+}
+
+// The process tile reads its goods' process rows on the same road: the host's tables, or the
+// server's `zq_prbitem` and `zq_makei`; a failed read of them adds nothing and leaves no work table.
+TEST_P(SalesTileTest, ProcessGoodsTakeTheirRowsFromTheRoad)
+{
+    put(u"goods"_qs, {u"goodno"_qs, u"goodname"_qs, u"prmark"_qs}, {{C("W1"), C("訂製窗簾"), N(1)}});
+    put(u"prbitem"_qs, {u"goodno"_qs, u"mkno"_qs, u"pkno"_qs}, {{C("W1"), C("M1"), N(3)}, {C("W1"), C("M3"), N(7)}});
+    put(u"makei"_qs, {u"mkno"_qs, u"mkname"_qs}, {{C("M1"), C("裁切")}});
+    const auto tempTables = [this] {
+        QStringList out;
+        auto names = db->tableNames(db->workContainer());
+        require(names ? db::Status() : db::Status(names.error()));
+        for (const QString& n : *names)
+            if (core::isTempName(n))
+                out << n;
+        return out;
+    };
+    host_->processChoice = [this](const tiles::ProcessChoiceRequest& r) {
+        require(db->prepare(u"UPDATE %1 SET chomk = 1 WHERE pkno = 7"_qs.arg(db->qualifiedTable(db->workContainer(), r.table)))
+                    .value()
+                    .run());
+        return tiles::ProcessChoiceAnswer{1, 1, 500, {}, {}};
+    };
+    EXPECT_EQ(tiles::touchProcessTile(*host_, u"W1"_qs).end, TouchEnd::Added);
+    EXPECT_EQ(lines(), (QStringList{u"1/1 W1 1@500"_qs, u"2/2  1@0 附"_qs})) << "no goods number on a step line";
+    db::RowSet& l = host_->orderLines();
+    EXPECT_EQ(l.valueAt(1, l.fieldIndex("goodname2")).toText().trimmed(), u"-"_qs) << "a step without its name";
+    EXPECT_EQ(l.valueAt(1, l.fieldIndex("pklist1")).toText().trimmed(), u"7,"_qs);
+    EXPECT_TRUE(tempTables().isEmpty());
+    if (!server())
+        return;
+    server_->failFrom(3); // customer, goods twice, then the process rows
+    messages.reset();
+    EXPECT_EQ(tiles::touchProcessTile(*host_, u"W1"_qs).end, TouchEnd::Failed);
+    server_->failFrom(-1);
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"無法建立通道,請重新進入系統"_qs});
+    EXPECT_EQ(lines().size(), 2);
+    EXPECT_TRUE(tempTables().isEmpty());
 }
 
 // A failure at each server read in turn: the connection text once, the failure outcome, and the
