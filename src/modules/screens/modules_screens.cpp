@@ -2,6 +2,7 @@
 
 #include "modules/adjust_windows.h"
 #include "modules/screens/addcard_screen.h"
+#include "modules/screens/batch_mail_screen.h"
 #include "modules/screens/month_roster_screen.h"
 #include "modules/screens/workarrange_screen.h"
 #include "personnel/screens/adjust_screens.h"
@@ -16,6 +17,9 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     catalogue.add(u"addcard"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new AddcardScreen(h); });
     catalogue.add(u"pmonlist"_qs, [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
         return new MonthRosterScreen(h);
+    });
+    catalogue.add(u"mailsales"_qs, [](framework::ScreenHost& h, const std::vector<int>&) -> framework::StdScreen* {
+        return new BatchMailScreen(h);
     });
     personnel::registerAdjustScreens(host, catalogue, adjustWindows());
 }
