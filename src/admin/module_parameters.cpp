@@ -97,7 +97,7 @@ void assignModuleParameters(core::Settings& settings, const ParameterEntries& en
 {
     for (const ParamControl& c : moduleControls())
         if (c.isPosition())
-            settings.setMark(QString(c.set), c.position, c.width, encoded(c, entries.value(c.name())));
+            storeEntry(settings, c, entries.value(c.name()));
     // Approvals route outside work per employee, so a document may then name only one.
     if (approvalModuleOn(settings))
         settings.setMark(Mark::OutsideOneEmployee, u"1");

@@ -73,6 +73,11 @@ std::optional<QString> placeholderRefusal(const ParameterEntries& entries)
     return std::nullopt;
 }
 
+void storeEntry(core::Settings& settings, const ParamControl& control, const Entry& entry)
+{
+    settings.setMark(QString(control.set), control.position, control.width, encoded(control, entry));
+}
+
 void assignParameters(core::Settings& settings, const ParameterEntries& entries)
 {
     for (const QChar set : {u'1', u'2', u'3'}) {
@@ -88,7 +93,7 @@ void assignParameters(core::Settings& settings, const ParameterEntries& entries)
             }
             if (c.set != set || c.kind == ControlKind::PayrollPath || !c.isPosition())
                 continue;
-            settings.setMark(QString(set), c.position, c.width, encoded(c, entryOf(entries, c)));
+            storeEntry(settings, c, entryOf(entries, c));
         }
     }
     settings.set(u"_xtemppath", storedTempFolder(entries.value(u"temppath"_qs).text));

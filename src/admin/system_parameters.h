@@ -21,6 +21,9 @@ using ParameterEntries = QHash<QString, Entry>;
 // A control's entry as its position (or setting) holds it now, shown by its kind.
 Entry loadedEntry(const ParamControl& control, const core::Settings& settings);
 
+// Writes a position control's entry at its position, encoded by its kind.
+void storeEntry(core::Settings& settings, const ParamControl& control, const Entry& entry);
+
 // Every control as the screen opens: its position shown by its kind, with the payroll folder and
 // the two seniority days as the page shows them when blank; the temporary folder in 30 positions.
 ParameterEntries loadParameters(const core::Settings& settings);

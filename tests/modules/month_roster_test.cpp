@@ -5,7 +5,10 @@
 #include "reports/report_print_fixture.h"
 #include "roster_fixture.h"
 
+#include "platform/report/targets.h"
 #include "platform/text/big5_width.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,16 @@ TEST_F(MonthRosterPrint, BadMonthsAndEmptyMonthsAreSaidAndBothLayoutsPrintTheRec
         EXPECT_TRUE(out.firstPage.contains(u"王小明")) << out.layout.toStdString();
     }
     EXPECT_EQ(workTables(), QStringList{});
+
+    // Each layout makes one page of the calendar, and it writes as a PDF file.
+    for (const RosterLayout layout : {RosterLayout::Portrait, RosterLayout::Landscape}) {
+        ASSERT_TRUE(printMonthRoster(context, may(layout), {output::kPlatformPreview, 0, 0, {}}));
+        ASSERT_FALSE(screens.previews.empty());
+        EXPECT_EQ(screens.previews.back().pages.size(), 1u);
+        const QString pdf = folder.file(u"roster%1.pdf"_qs.arg(int(layout)));
+        EXPECT_TRUE(report::writePdf(screens.previews.back(), pdf));
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    }
 }
 
 } // namespace
