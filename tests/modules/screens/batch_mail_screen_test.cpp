@@ -71,7 +71,11 @@ TEST_P(BatchMailScreenTest, AnAddressTypedInTheGridReceivesTheMailAndClosingDrop
     const QStringList before = *db->tableNames(db->workContainer());
     press(s, "Form1.cmdquery");
     db::RowSet& rows = *s->gridRows();
-    ASSERT_EQ(rows.rowCount(), 8); // every SALES row, leavers included
+    QStringList numbers;
+    for (int p = 0; p < rows.rowCount(); ++p)
+        numbers << rows.valueAt(p, rows.fieldIndex("salesno")).toText().trimmed();
+    // The ranges start at the highest numbers: A1's second row, in D99 past the last department, is out.
+    ASSERT_EQ(numbers.join(u','), u"1,A1,B2,C3,K0,L9,P7");
     rows.goTo(1);
     EXPECT_EQ(rows.value(u"salesno").toText().trimmed(), u"A1");
     require(rows.setValue(u"email", C(u"a1@example.com"_qs)));
