@@ -54,33 +54,35 @@ void ModuleSettingsScreen::buildPage(int page, QWidget* into)
 {
     auto* grid = new QGridLayout(into);
     grid->setHorizontalSpacing(units().columnsToPixels(1));
+    // A control without a label of its own (a route's later slots) stands beside the one before it.
+    QHash<int, QHBoxLayout*> rows;
     for (const ParamControl& c : moduleControls()) {
         if (c.page != page)
             continue;
-        if (!c.label.isEmpty()) {
+        QHBoxLayout* row = rows.value(c.row);
+        if (!row) {
             auto* label = new framework::SLabel(into);
             label->setText(c.label);
-            grid->addWidget(label, c.row, c.column);
+            grid->addWidget(label, c.row, 0);
+            auto* cell = new QWidget(into);
+            row = new QHBoxLayout(cell);
+            row->setContentsMargins(0, 0, 0, 0);
+            grid->addWidget(cell, c.row, 1);
+            rows.insert(c.row, row);
         }
-        QWidget* made = makeControl(c, into);
+        QWidget* made = makeControl(c, row->parentWidget());
         controls_.insert(c.name().toLower(), made);
-        if (c.note.isEmpty()) {
-            grid->addWidget(made, c.row, c.column + 1, Qt::AlignLeft);
-            continue;
-        }
-        auto* cell = new QWidget(into);
-        auto* row = new QHBoxLayout(cell);
-        row->setContentsMargins(0, 0, 0, 0);
-        made->setParent(cell);
         row->addWidget(made);
-        auto* note = new framework::SLabel(cell);
-        note->setText(c.note);
-        row->addWidget(note);
-        row->addStretch();
-        grid->addWidget(cell, c.row, c.column + 1);
+        if (!c.note.isEmpty()) {
+            auto* note = new framework::SLabel(row->parentWidget());
+            note->setText(c.note);
+            row->addWidget(note);
+        }
     }
+    for (QHBoxLayout* row : rows)
+        row->addStretch();
     grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(grid->columnCount(), 1);
+    grid->setColumnStretch(2, 1);
 }
 
 QWidget* ModuleSettingsScreen::makeControl(const ParamControl& c, QWidget* parent)

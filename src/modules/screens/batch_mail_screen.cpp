@@ -12,6 +12,7 @@
 #include "ui_batch_mail_screen.h"
 
 #include <QApplication>
+#include <QLayout>
 
 namespace deruriro::modules {
 namespace {
@@ -28,8 +29,13 @@ BatchMailScreen::BatchMailScreen(framework::ScreenHost& host)
 {
     ui_->setupUi(form());
     setCondflag(int(framework::ScreenState::Editing));
-    for (output::RangeSelector* range : {ui_->pchoice_w1, ui_->pchoice_w2})
+    for (output::RangeSelector* range : {ui_->pchoice_w1, ui_->pchoice_w2}) {
         range->beginInput()->pdispvalue = 0;
+        for (QLineEdit* end : {static_cast<QLineEdit*>(range->beginInput()), static_cast<QLineEdit*>(range->endInput())})
+            end->setFixedWidth(end->fontMetrics().averageCharWidth() * 14);
+        if (range->layout())
+            range->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
+    }
     ui_->getkey1->textBox()->setValidator(new framework::Big5WidthValidator(6, ui_->getkey1->textBox()));
     ui_->getkey2->textBox()->setValidator(new framework::Big5WidthValidator(60, ui_->getkey2->textBox()));
     ui_->text1->setValidator(new framework::Big5WidthValidator(kBatchMailSubjectWidth, ui_->text1));
@@ -79,7 +85,9 @@ void BatchMailScreen::setUpGrid()
     grid->button(framework::LineButton::Copy)->hide();
     framework::RowSetGrid* g = grid->grid();
     const int c = g->fontMetrics().averageCharWidth();
-    g->setColumnWidth(6, c * 30);
+    g->setColumnWidth(4, c * 12);
+    g->setColumnWidth(5, c * 12);
+    g->setColumnWidth(6, c * 24);
     g->setColumnWidth(7, c * 24);
     follower_ = new framework::GridCellFollower(
         g, [] { return true; }, [this](const framework::GridCell& cell) { leaveCell(cell.row, cell.column - 1); },
