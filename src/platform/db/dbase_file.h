@@ -10,6 +10,7 @@
 // table with a message naming the table, the record and the field.
 #pragma once
 #include "platform/db/result.h"
+#include "platform/db/schema_def.h"
 #include "platform/db/value.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ struct DbfTable {
     // The field of that name in any case; -1 when there is none.
     int field(const QString& name) const;
 };
+
+// The field a described field is written as: its name, type letter, width and decimals (a date and
+// time as text of 14, the one kind a table file has no letter for).
+DbfField dbfFieldOf(const FieldDef& field);
 
 Result<DbfTable> readDbf(const QString& path);
 // Writes a new table (and its memo file when a field is M or G), replacing files of those names.
