@@ -91,6 +91,30 @@ db::Result<Layout> lines(db::Database& db, const QString& table, const TransferE
 
 } // namespace
 
+db::Result<TransferSpans> transferSpans(db::Database& db)
+{
+    TransferSpans spans;
+    for (const bool last : {false, true}) {
+        for (const char* field : {"datadate", "salesno"}) {
+            auto row = db::Select(db, u"RZ"_qs, u"SALES"_qs)
+                           .fields({QString::fromLatin1(field)})
+                           .orderBy(QString::fromLatin1(field), last)
+                           .limit(1)
+                           .first();
+            if (!row)
+                return row.error();
+            if (!*row)
+                return spans;
+            const db::Value& v = (**row)[0];
+            if (QLatin1String(field) == u"datadate")
+                (last ? spans.lastDate : spans.firstDate) = v.toDate();
+            else
+                (last ? spans.lastCode : spans.firstCode) = v.toText().trimmed();
+        }
+    }
+    return spans;
+}
+
 const QStringList& transferTables()
 {
     static const QStringList tables{u"SALES"_qs, u"SAITEM"_qs, u"SACOM"_qs, u"SAFAM"_qs, u"SATRAN"_qs};

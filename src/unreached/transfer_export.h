@@ -22,6 +22,14 @@ struct TransferExport {
     QString path;             // the typed folder, joined to each name as it stands
 };
 
+// What the export screen's ranges are refilled with: the earliest and latest record date and the
+// lowest and highest code of the employees (blank when there are none).
+struct TransferSpans {
+    QDate firstDate, lastDate;
+    QString firstCode, lastCode;
+};
+db::Result<TransferSpans> transferSpans(db::Database& db);
+
 // The tables the five files carry, in file order.
 const QStringList& transferTables();
 
