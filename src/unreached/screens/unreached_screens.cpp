@@ -2,6 +2,10 @@
 
 #include "unreached/screens/pay_item_functions.h"
 #include "unreached/screens/saltran_screen.h"
+#include "unreached/screens/saltranf_screen.h"
+
+#include "core/messages.h"
+#include "framework/screens/screen_windows.h"
 
 #include <QMdiArea>
 
@@ -21,6 +25,17 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     // The screens the console opens wait until they close; the console's program goes on after.
     console.add(u"saltran"_qs, [&host, &catalogue](script::DataWorkspace&, const QVariantList&) -> QVariant {
         return catalogue.execModal(host, u"saltran"_qs, {}, parentOf(host));
+    });
+    // saltranf(folder, yymmdd, structure): a set with a file missing is said and nothing opens.
+    console.add(u"saltranf"_qs, [&host](script::DataWorkspace&, const QVariantList& a) -> QVariant {
+        auto incoming = readIncomingTransfer(a.value(0).toString(), a.value(1).toString());
+        if (!incoming) {
+            core::msgbox(host.services.messages, core::MessageKind::Stop, incoming.error().message);
+            return false;
+        }
+        framework::execModalScreen(new SaltranfScreen(host, std::move(incoming).value(), a.value(2).toString()),
+                                   parentOf(host));
+        return true;
     });
     addPayItemFunctions(console);
 }
