@@ -24,4 +24,14 @@ db::Result<QStringList> structureItems(db::Database& db, const QString& tradeno)
     return codes;
 }
 
+db::Status appendStructureItems(db::RowSet& payItems, const QStringList& codes)
+{
+    for (const QString& code : codes) {
+        payItems.appendRow();
+        if (db::Status s = payItems.setValue("sitemno", db::Value::character(code)); !s)
+            return s;
+    }
+    return {};
+}
+
 } // namespace deruriro::personnel
