@@ -1,5 +1,6 @@
 #include "unreached/screens/unreached_screens.h"
 
+#include "unreached/screens/adjustment_list.h"
 #include "unreached/screens/pay_item_functions.h"
 #include "unreached/screens/saltran_screen.h"
 #include "unreached/screens/saltranf_screen.h"
@@ -36,6 +37,12 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
         framework::execModalScreen(new SaltranfScreen(host, std::move(incoming).value(), a.value(2).toString()),
                                    parentOf(host));
         return true;
+    });
+    // looksalmv(cSalesno) over the workspace's selected table or cursor; with none open, what it was handed.
+    console.add(u"looksalmv"_qs, [&host](script::DataWorkspace& w, const QVariantList& a) -> QVariant {
+        const QString handed = a.value(0).toString();
+        db::RowSet* rows = w.rows();
+        return rows ? looksalmv(host, *rows, handed, parentOf(host)) : handed;
     });
     addPayItemFunctions(console);
 }
