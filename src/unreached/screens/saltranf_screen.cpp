@@ -2,9 +2,14 @@
 
 #include "core/messages.h"
 #include "framework/screens/line_grid.h"
+#include "output/screens/get_prn.h"
+#include "output/screens/report_output.h"
+#include "platform/report/targets.h"
+#include "unreached/transfer_print.h"
 
 #include "ui_saltranf_screen.h"
 
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace deruriro::unreached {
@@ -29,6 +34,7 @@ SaltranfScreen::SaltranfScreen(framework::ScreenHost& host, IncomingTransfer inc
     }
     connect(ui_->cmdok, &QPushButton::clicked, this, [this] { (void)apply(); });
     connect(ui_->cmdcancel, &QPushButton::clicked, this, [this] { release(); });
+    connect(ui_->cmdprint, &QPushButton::clicked, this, [this] { (void)print(); });
     form()->resize(900, 460);
 }
 
@@ -58,6 +64,31 @@ TransferOutcome SaltranfScreen::apply()
     core::msgbox(services().messages, outcome.message);
     release();
     return outcome;
+}
+
+bool SaltranfScreen::print()
+{
+    if (!employees_ || !ui_->xbrowse1->commitEdit())
+        return false;
+    output::ReportOutput& road = output::ReportOutput::of(host());
+    auto document = renderIncomingEmployees(road.context(), workTable_);
+    if (!document) {
+        core::msgbox(services().messages, core::MessageKind::Stop, document.error().message);
+        return false;
+    }
+    (void)output::getPrn(road, services().settings, this);
+    if (!TransferOptions::fromSettings(services().settings).toPrinter) {
+        road.showPreview(*document);
+        return true;
+    }
+    QPrintDialog dialog(&road.printer(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (db::Status printed = report::printDocument(*document, road.printer()); !printed) {
+        core::msgbox(services().messages, core::MessageKind::Stop, printed.error().message);
+        return false;
+    }
+    return true;
 }
 
 } // namespace deruriro::unreached

@@ -34,6 +34,9 @@ public:
 
     // The apply, its message said; the screen closes after it whatever the outcome.
     TransferOutcome apply();
+    // The incoming employees printed: the printer chosen (getPrn), then Qt's print dialog when the
+    // print goes to the printer, else the report writer's preview. False when nothing was shown.
+    bool print();
 
 private:
     std::unique_ptr<Ui::SaltranfScreen> ui_;
