@@ -10,6 +10,7 @@
 #include "personnel/personnel_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -65,6 +66,8 @@ TEST_F(SaltranScreenTest, RangesRefillAsTheFocusComesInAndTheExportIsSaid)
     EXPECT_EQ(screen->nameBox(1)->text(), u"240315B1.DBF"_qs);
     EXPECT_EQ(screen->nameBox(5)->text(), u"240315B5.DBF"_qs);
 
+    if (const QString shots = qEnvironmentVariable("DERURIRO_SCREENSHOTS"); !shots.isEmpty())
+        screen->window()->grab().save(QDir(shots).filePath(u"saltran.png"_qs));
     screen->pathBox()->setText(u"  "_qs);
     EXPECT_FALSE(screen->confirm());
     EXPECT_EQ(said().join(u";").toStdString(), "請輸入資料輸出之路徑");

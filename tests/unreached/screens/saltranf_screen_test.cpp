@@ -7,6 +7,7 @@
 #include "personnel/personnel_fixture.h"
 #include "unreached/transfer_export.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 
@@ -60,6 +61,8 @@ TEST_F(SaltranfScreenTest, TheGridsEditIsWhatTheApplyStores)
     ASSERT_EQ(rows->rowCount(), 1);
     EXPECT_EQ(rows->value("payexno").toText(), u"P05"_qs);
     ASSERT_TRUE(rows->setValue("salesname", db::Value::character(u"乙"_qs)).ok());
+    if (const QString shots = qEnvironmentVariable("DERURIRO_SCREENSHOTS"); !shots.isEmpty())
+        screen->window()->grab().save(QDir(shots).filePath(u"saltranf.png"_qs));
     const TransferOutcome outcome = screen->apply();
     EXPECT_TRUE(outcome.applied) << outcome.detail.toStdString();
     EXPECT_EQ(said(), QStringList{u"資料傳輸成功"_qs});
