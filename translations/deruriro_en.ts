@@ -1891,6 +1891,10 @@
         <source>附件</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>加入薪資結構</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmployeeSearchScreen</name>
@@ -2058,6 +2062,17 @@
     <message>
         <source>離     開</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>GetsturDialog</name>
+    <message>
+        <source>薪資結構查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序    號</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3062,6 +3077,84 @@
     <message>
         <source>備        註</source>
         <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>SaltranScreen</name>
+    <message>
+        <source>員工基本資料傳輸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計薪方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;請儘量避免重覆傳輸&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯出路徑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯出檔名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確  定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結  束</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaltranfScreen</name>
+    <message>
+        <source>員工基本資料傳輸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>傳 輸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列 印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7908,6 +8001,17 @@
     </message>
 </context>
 <context>
+    <name>deruriro::personnel::GetsturDialog</name>
+    <message>
+        <source>確定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::personnel::OrgChartScreen</name>
     <message>
         <source>無此部門代號，請重新輸入</source>
@@ -8536,6 +8640,108 @@
     <message>
         <source>關閉</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::SaltranScreen</name>
+    <message>
+        <source>至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請輸入資料輸出之路徑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯出成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::SaltranfScreen</name>
+    <message>
+        <source>異動日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證字號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到職日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>勞保保額</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健保保額</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結構代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::TransferApply</name>
+    <message>
+        <source>資料傳輸成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料傳輸不成功,請重新傳輸!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::TransferExport</name>
+    <message>
+        <source>傳輸檔 %1 無法寫入:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::TransferImport</name>
+    <message>
+        <source>傳輸檔 %1 不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::adjustment_list</name>
+    <message>
+        <source>員工人事調整資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序    號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動日期</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10102,6 +10308,30 @@
     </message>
     <message>
         <source>預設金額</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>薪資結構查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序    號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結構名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加項</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>科目名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減項</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,7 @@
 // table with a message naming the table, the record and the field.
 #pragma once
 #include "platform/db/result.h"
+#include "platform/db/schema_def.h"
 #include "platform/db/value.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ namespace deruriro::db {
 
 struct DbfField {
     QString name;
-    char type = 'C'; // C, N, F, D, L, I or M
+    char type = 'C'; // C, N, F, D, L, I, M or G (a picture, its bytes kept in the memo file)
     int width = 10;
     int decimals = 0;
 };
@@ -32,8 +33,12 @@ struct DbfTable {
     int field(const QString& name) const;
 };
 
+// The field a described field is written as: its name, type letter, width and decimals (a date and
+// time as text of 14, the one kind a table file has no letter for).
+DbfField dbfFieldOf(const FieldDef& field);
+
 Result<DbfTable> readDbf(const QString& path);
-// Writes a new table (and its memo file when a field is M), replacing files of those names.
+// Writes a new table (and its memo file when a field is M or G), replacing files of those names.
 Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const std::vector<std::vector<Value>>& rows);
 
 } // namespace deruriro::db
