@@ -116,6 +116,8 @@ public:
     void setActiveRow(int) override {}
     int activeColumn() const override { return 1; }
     void openChoiceScreen(const ChoiceScreenRequest&, ChoiceState&) override {}
+    tiles::AddOnAnswer pickAddOn(const tiles::AddOnOffer&) override { return {}; }
+    void chooseCombination(CombinationChoice&) override {}
 
     ButtonPage<MenuButton> menuPage;
     ButtonPage<KindButton> kindPage;

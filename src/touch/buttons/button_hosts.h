@@ -10,6 +10,7 @@
 #include "platform/db/row_set.h"
 #include "touch/buttons/button_data.h"
 #include "touch/buttons/button_styles.h"
+#include "touch/buttons/combination_choice.h"
 #include "touch/buttons/menu_reads.h"
 #include "touch/tiles/tile_hosts.h"
 
@@ -119,6 +120,11 @@ public:
 
     // The choice screen, modal; its buttons rewrite `state` and its confirm sets `confirmed`.
     virtual void openChoiceScreen(const ChoiceScreenRequest& request, ChoiceState& state) = 0;
+    // `getitemg`, the quantity promotion's add-on picker, on the goods tile's request: `goodsName`
+    // holds lcMgoodname2 and no cost is handed.
+    virtual tiles::AddOnAnswer pickAddOn(const tiles::AddOnOffer& offer) = 0;
+    // `getvxmenui2`, modal: the guest ticks rows and sets their quantities in `choice`.
+    virtual void chooseCombination(CombinationChoice& choice) = 0;
 };
 
 // A choice screen: the size-and-option screen or the set-meal screen.

@@ -6,7 +6,9 @@
 #include "platform/text/decimal.h"
 #include "touch/buttons/button_settings.h"
 #include "touch/buttons/button_texts.h"
+#include "touch/buttons/menu_addons.h"
 #include "touch/buttons/menu_promotions.h"
+#include "touch/buttons/order_line_fields.h"
 #include "touch/buttons/restaurant_totals.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,8 @@ MenuOrderSettings menuOrderSettings(const core::Settings& s)
     m.timedSale = s.character(Mark::TouchTimedSale) == u'1';
     m.timedPromotion = s.character(Mark::TouchTimedPromotion) == u'1';
     m.amountPromotion = s.character(Mark::TouchAmountPromotion) == u'1';
+    m.quantityPromotion = s.character(Mark::TouchQuantityPromotion) == u'1';
+    m.combinationPromotion = s.character(Mark::TouchCombinationPromotion) == u'1';
     return m;
 }
 
@@ -55,21 +59,6 @@ MenuTouch failed(RestaurantHost& host)
 {
     noConnection(host);
     return MenuTouch::Failed;
-}
-
-double num(const db::RowSet& rows, const char* field)
-{
-    const db::Value& v = rows.value(QString::fromLatin1(field));
-    return v.isEmpty() ? 0 : v.toNumber();
-}
-QString txt(const db::RowSet& rows, const char* field) { return rows.value(QString::fromLatin1(field)).toText(); }
-void put(db::RowSet& rows, const char* field, double v) { (void)rows.setValue(QString::fromLatin1(field), db::Value::numeric(v)); }
-void put(db::RowSet& rows, const char* field, const QString& v)
-{
-    const QString name = QString::fromLatin1(field);
-    const int at = rows.fieldIndex(name);
-    const bool memo = at >= 0 && rows.fields()[size_t(at)].field.type == db::FieldType::Memo;
-    (void)rows.setValue(name, memo ? db::Value::memo(v) : db::Value::character(v));
 }
 
 struct ItemMarks {
@@ -345,6 +334,9 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
             }
         }
     }
+    AddOnTouch addOns{host, road, menu, item, name, now, todayIsHoliday, lastNumber};
+    if (!refusal && set.quantityPromotion && !quantityPromotion(addOns))
+        return failed(host);
     if (!refusal && set.amountPromotion) {
         auto found = road.all(u"promotion4"_qs, itemKeys);
         if (!found)
@@ -373,6 +365,9 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
             }
         }
     }
+
+    if (!refusal && set.combinationPromotion && !combinationPromotion(addOns))
+        return failed(host);
 
     // 20, 21. Refusal or joining.
     if (refusal) {

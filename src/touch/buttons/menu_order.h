@@ -18,6 +18,7 @@ struct MenuOrderSettings {
     bool customerDiscount = false; // 8:317 "1"
     bool headerTaxRate = false;    // 4:235 "!"
     bool timedSale = false, timedPromotion = false, amountPromotion = false; // 8:362, 8:363, 8:365
+    bool quantityPromotion = false, combinationPromotion = false;             // 8:364, 8:366
 };
 MenuOrderSettings menuOrderSettings(const core::Settings& s);
 

@@ -153,4 +153,15 @@ void RestaurantTestHost::openChoiceScreen(const buttons::ChoiceScreenRequest& re
         choiceScreen(request, state);
 }
 
+tiles::AddOnAnswer RestaurantTestHost::pickAddOn(const tiles::AddOnOffer& offer)
+{
+    return addOnPicker ? addOnPicker(offer) : tiles::AddOnAnswer{};
+}
+
+void RestaurantTestHost::chooseCombination(buttons::CombinationChoice& choice)
+{
+    if (combinationChooser)
+        combinationChooser(choice);
+}
+
 } // namespace deruriro::touch::testing

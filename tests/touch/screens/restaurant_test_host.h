@@ -75,6 +75,8 @@ public:
     void setActiveRow(int row) override;
     int activeColumn() const override;
     void openChoiceScreen(const buttons::ChoiceScreenRequest& request, buttons::ChoiceState& state) override;
+    tiles::AddOnAnswer pickAddOn(const tiles::AddOnOffer& offer) override;
+    void chooseCombination(buttons::CombinationChoice& choice) override;
 
     screens::ButtonPanel* panel(const char* name) const;
     framework::LineGrid* lineGrid() const;
@@ -83,6 +85,9 @@ public:
     // The choice screens' script, and what they were asked.
     std::function<void(const buttons::ChoiceScreenRequest&, buttons::ChoiceState&)> choiceScreen;
     std::vector<buttons::ChoiceScreenRequest> choiceRequests;
+    // The add-on picker's and the combination chooser's scripts (none: cancelled, nothing ticked).
+    std::function<tiles::AddOnAnswer(const tiles::AddOnOffer&)> addOnPicker;
+    std::function<void(buttons::CombinationChoice&)> combinationChooser;
     // The moment and the holidays a menu item's touch judges its promotions by.
     core::FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(12, 0))};
     std::function<db::Result<bool>(const QDate&)> holidays = [](const QDate&) { return db::Result<bool>(false); };
