@@ -122,8 +122,9 @@ protected:
         host.reset();
         pos = std::make_unique<PosData>(Road::Local);
         pos->put(u"outp"_qs, {"tradeno", "imaxno", "bmaxno", "taxrate"}, {{C("T1"), N(4), N(2), N(10)}});
-        pos->put(u"opitem"_qs, {"tradeno", "line_no", "pkno", "bpkno", "goodname2", "tradeqty", "saleprice"},
-                 {{C("T1"), N(3), N(4), N(2), C(u"紅茶"_qs), N(1), N(30)}});
+        if (orderHasALine)
+            pos->put(u"opitem"_qs, {"tradeno", "line_no", "pkno", "bpkno", "goodname2", "tradeqty", "saleprice"},
+                     {{C("T1"), N(3), N(4), N(2), C(u"紅茶"_qs), N(1), N(30)}});
         pos->put(u"vxmmg"_qs, {"vxmno", "kpkno", "pkno", "goodno", "goodname2", "pakmark", "sizeqty", "pakqty", "stopmark", "notdis", "cost"},
                  {{C("M1"), N(1), N(1), C("G1"), C(u"牛肉麵"_qs), N(0), N(0), N(0), N(0), N(0), N(0)},
                   {C("M1"), N(1), N(2), C("G2"), C(u"停售"_qs), N(0), N(0), N(0), N(1), N(0), N(0)},
@@ -151,6 +152,7 @@ protected:
 
     void TearDown() override { host.reset(); }
 
+    bool orderHasALine = true; // 紅茶, line 3, key 4, group 2
     std::unique_ptr<PosData> pos;
     std::unique_ptr<OrderingHost> host;
     core::FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(12, 0))}; // a Monday

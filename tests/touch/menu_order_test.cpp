@@ -38,6 +38,22 @@ TEST_F(MenuOrderTest, WhatATouchLeavesWithoutAnOrderLine)
     EXPECT_TRUE(host->requests.empty() || !host->requests.front().setMeal); // the empty set meal opened nothing
 }
 
+// On an empty order a cancel makes and drops a row for the grid: nothing is left to save.
+TEST_F(MenuOrderTest, ACancelOnAnEmptyOrderLeavesNothingToSave)
+{
+    orderHasALine = false;
+    SetUp();
+    EXPECT_EQ(touch(buttonOf(4, u"奶茶")), MenuTouch::Cancelled);
+    EXPECT_EQ(host->lines->rowCount(), 0);
+    EXPECT_FALSE(host->lines->hasChanges());
+    EXPECT_EQ(host->focused, 1);
+
+    // The first line of an empty order is numbered 1.
+    host->choose = [](const ChoiceScreenRequest&, ChoiceState& s) { s.confirmed = true; };
+    ASSERT_EQ(touch(buttonOf(4, u"奶茶")), MenuTouch::Ordered);
+    EXPECT_EQ(host->shownLines(), "1 奶茶 k5 g3 1x50");
+}
+
 TEST_F(MenuOrderTest, BasePriceAndTheMainLine)
 {
     struct Case {

@@ -223,6 +223,12 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
     if (state.optionMemo.isEmpty() && state.sizeMemo.isEmpty() && state.setMealMemo.isEmpty()
         && (marks.sizeqty != 0 || marks.vxtqty != 0 || marks.pakmark != 0) && !state.confirmed) {
         lines.bottom();
+        if (lines.rowCount() == 0) {
+            // A row made and dropped again, so the grid over an empty order is drawn afresh; the
+            // order is left without a change to save.
+            appendLine(lines);
+            (void)lines.deleteRow();
+        }
         host.focusLineColumn(1);
         return MenuTouch::Cancelled;
     }
