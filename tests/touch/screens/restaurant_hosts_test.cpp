@@ -237,27 +237,9 @@ TEST_P(RestaurantHostsTest, MenusKindsAndItemsPageByTouch)
     closeHost(r);
 }
 
-// A set meal ordered by touch: its price text, the main line and the set-meal lines with their keys
-// and group key in the grid's order view, and the order's boxes.
-TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
+// The order lines as "line name key group quantity price", joined by " | ".
+std::string linesOf(const db::RowSet& lines)
 {
-    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
-    auto tx = db->begin();
-    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
-    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
-    require(tx->commit());
-    RestaurantTestHost* r = openRestaurant();
-    touch(r, "menuctn", "mbtn", 1);
-    EXPECT_EQ(textAt(r, u"form1.goodctn.gbtn1.gprice"_qs), u"NT$88"_qs);
-    r->choiceScreen = [](const buttons::ChoiceScreenRequest& request, buttons::ChoiceState& state) {
-        ASSERT_TRUE(request.setMeal);
-        state.setMealMemo = u',' + framework::chosenEntry(u"P2"_qs, 1) + u"    2"_qs + u',' +
-                            framework::chosenEntry(u"P1"_qs, 2) + u"    0"_qs;
-        state.setMealSummary = u"雞排,紅茶*2"_qs;
-        state.setMealPrice = 10;
-    };
-    touch(r, "goodctn", "gbtn", 1);
-    db::RowSet& lines = r->orderLines();
     QStringList shown;
     for (int i = 0; i < lines.rowCount(); ++i) {
         auto v = [&](const char* f) { return lines.valueAt(i, lines.fieldIndex(QString::fromLatin1(f))); };
@@ -268,14 +250,53 @@ TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
                      .arg(v("tradeqty").toNumber())
                      .arg(v("saleprice").toNumber());
     }
-    EXPECT_EQ(shown.join(u" | ").toStdString(), "1 品1 k1 g1 1 98 | 2 -雞排 k2 g1 1 0 | 3 -紅茶 k3 g1 2 0");
+    return shown.join(u" | ").toStdString();
+}
+
+// A set meal ordered by touch: its price text, the main line and the set-meal lines with their keys
+// and group key in the grid's order view, and the order's boxes.
+TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
+{
+    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
+    auto tx = db->begin();
+    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
+    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+    require(tx->commit());
+    RestaurantTestHost* r = openRestaurant();
+    press(r, framework::ToolbarButton::Edit);
+    touch(r, "menuctn", "mbtn", 1);
+    EXPECT_EQ(textAt(r, u"form1.goodctn.gbtn1.gprice"_qs), u"NT$88"_qs);
+    r->choiceScreen = [](const buttons::ChoiceScreenRequest& request, buttons::ChoiceState& state) {
+        ASSERT_TRUE(request.setMeal);
+        state.setMealMemo = u',' + framework::chosenEntry(u"P2"_qs, 1) + u"    2"_qs + u',' +
+                            framework::chosenEntry(u"P1"_qs, 2) + u"    0"_qs;
+        state.setMealSummary = u"雞排,紅茶*2"_qs;
+        state.setMealPrice = 10;
+    };
+    touch(r, "goodctn", "gbtn", 1);
+    const std::string ordered = "1 品1 k1 g1 1 98 | 2 -雞排 k2 g1 1 0 | 3 -紅茶 k3 g1 2 0";
+    EXPECT_EQ(linesOf(r->orderLines()), ordered);
     EXPECT_EQ(r->order().value(u"imaxno").toNumber(), 3);
     EXPECT_EQ(r->order().value(u"bmaxno").toNumber(), 1);
     EXPECT_EQ(textAt(r, u"form1.getkey6.text1"_qs), u"98.00"_qs);
     EXPECT_EQ(textAt(r, u"form1.stextbox5"_qs), u"1"_qs);
     EXPECT_EQ(textAt(r, u"form1.stextbox8"_qs), u"3"_qs);
     EXPECT_TRUE(messages.boxTexts().isEmpty()) << messages.boxTexts().join(u'/').toStdString();
+
+    // Saved by the host's toolbar (the one-transaction save of the order and its lines), and opened
+    // again: the same lines, keys, counters and choice keys.
+    press(r, framework::ToolbarButton::Save);
+    EXPECT_EQ(r->condflag(), 2) << messages.boxTexts().join(u'/').toStdString();
     closeHost(r);
+    RestaurantTestHost* again = openRestaurant();
+    EXPECT_EQ(linesOf(again->orderLines()), ordered);
+    EXPECT_EQ(again->order().value(u"imaxno").toNumber(), 3);
+    EXPECT_EQ(again->order().value(u"bmaxno").toNumber(), 1);
+    auto memo = [&](int row) {
+        return again->orderLines().valueAt(row, again->orderLines().fieldIndex(u"pmemo")).toText().trimmed();
+    };
+    EXPECT_EQ(memo(2), framework::chosenEntry(u"P2"_qs, 1));
+    closeHost(again);
 }
 
 TEST_P(RestaurantHostsTest, ChoicesByTouchEndAsTheOpenersMemosAndSummaries)

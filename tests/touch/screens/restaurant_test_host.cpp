@@ -98,6 +98,14 @@ void RestaurantTestHost::refreshContainers()
 
 void RestaurantTestHost::refreshScreen() { refresh(); }
 
+bool RestaurantTestHost::prepareSave()
+{
+    if (!header_ || !lines_)
+        return false;
+    carryHeaderToLines(*header_, *lines_);
+    return RecordScreen::prepareSave();
+}
+
 void RestaurantTestHost::refresh()
 {
     RecordScreen::refresh();

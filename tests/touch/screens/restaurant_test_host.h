@@ -5,6 +5,7 @@
 // from a script. It fills its menus as it is made.
 #pragma once
 #include "button_host_kit.h"
+#include "host_kit.h"
 #include "framework/screens/line_grid.h"
 #include "core/clock.h"
 #include "framework/screens/record_screen.h"
@@ -94,6 +95,8 @@ public:
 
 protected:
     void refresh() override;
+    // The order's key goes to every line before the toolbar's save.
+    bool prepareSave() override;
 
 private:
     double kindKeyValue() const { return double(pvxkno_); }
