@@ -3,6 +3,7 @@
 // chooser answering from scripts; menu M1, kind 1 with six items of known marks and prices.
 #pragma once
 #include "button_hosts_fixture.h"
+#include "support/temp_folder.h"
 #include "touch/buttons/menu_order.h"
 
 #include <functional>
@@ -40,6 +41,10 @@ public:
     void setLineCount(int n) override { stextbox8 = n; }
     void setShownQuantity(double q) override { stextbox10 = q; }
     void openQuantityKeypad() override { ++keypads; }
+    os::SerialLine& poleDisplay() override { return pole; }
+    os::SerialLine& digitDisplay() override { return digit; }
+    int displayPort() const override { return 1; }
+    QString secondScreenFolder() const override { return screenFolder.path(); }
     void refreshLines() override {}
     void focusLineColumn(int c) override { focused = c; }
     void activateCell(int, int) override {}
@@ -93,6 +98,8 @@ public:
     double getkey6 = 0, getkey7 = 3, stextbox3 = 0, stextbox4 = 0, stextbox5 = 0, stextbox10 = 0;
     QString stextbox1;
     int stextbox8 = 0, keypads = 0, focused = 0, pActiverow = 1;
+    deruriro::testing::RecordingSerialLine pole, digit;
+    deruriro::testing::TempFolder screenFolder;
     std::vector<ChoiceScreenRequest> requests;
     std::function<void(const ChoiceScreenRequest&, ChoiceState&)> choose;
     std::vector<tiles::AddOnOffer> offers;

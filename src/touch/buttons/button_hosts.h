@@ -110,6 +110,13 @@ public:
     virtual void setShownQuantity(double quantity) = 0; // stextbox10
     virtual void openQuantityKeypad() = 0;              // shape7's click: the keypad on the current line
 
+    // The customer display: the pole display's line (zvmscom), the digit display's (zvmscom2), the
+    // pole display's port (pdispport), and the one folder of `scr2_data` and `scr2_datai`.
+    virtual os::SerialLine& poleDisplay() = 0;
+    virtual os::SerialLine& digitDisplay() = 0;
+    virtual int displayPort() const = 0;
+    virtual QString secondScreenFolder() const = 0;
+
     // xbrowse1, the line grid over `opitem_v`.
     virtual void refreshLines() = 0;                      // grid1's refresh
     virtual void focusLineColumn(int column) = 0;         // grid1.column<n>.text1 takes the focus

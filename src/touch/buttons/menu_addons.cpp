@@ -117,6 +117,8 @@ db::Status addLine(AddOnTouch& t, const AddOnItem& a, const QString& name, doubl
     put(lines, "pkno", key);
     put(lines, "okind", u"促"_qs);
     put(lines, "gnote15", used);
+    if (t.secondScreen)
+        t.secondScreen->appendAddOn(lines, lines.position());
     return {};
 }
 

@@ -5,6 +5,7 @@
 // offer comes back only with new lines. A failed read ends the touch: what was added stays.
 #pragma once
 #include "touch/buttons/button_hosts.h"
+#include "touch/buttons/menu_second_screen.h"
 
 #include <QDateTime>
 
@@ -22,6 +23,7 @@ struct AddOnTouch {
     QDateTime now;
     std::function<db::Result<bool>()> todayIsHoliday;
     double& lastNumber;      // the highest line number given in this touch, raised by each add-on line
+    MenuSecondScreen* secondScreen = nullptr; // where each add-on line is shown
 };
 
 // The touched item's quantity as the two kinds count it: its lines' `tradeqty` rounded to the

@@ -8,8 +8,10 @@
 #include "touch/buttons/button_texts.h"
 #include "touch/buttons/menu_addons.h"
 #include "touch/buttons/menu_promotions.h"
+#include "touch/buttons/menu_second_screen.h"
 #include "touch/buttons/order_line_fields.h"
 #include "touch/buttons/restaurant_totals.h"
+#include "touch/tiles/customer_display.h"
 
 #include <QCoreApplication>
 
@@ -281,6 +283,10 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
             put(lines, "saleprice", text::roundHalfAway(num(lines, "saleprice") * rate * 0.01, dec.price));
     }
 
+    // 18. The main line on the second screen.
+    MenuSecondScreen second(host.settings(), host.secondScreenFolder());
+    second.append(lines, mainRow, name);
+
     // 19. Promotions.
     const QDateTime now = context.clock.now();
     const LineExtras extras{state.optionPrice, state.setMealPrice};
@@ -314,6 +320,8 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
             if (windowHolds(windowOf(rows->front()), now)) {
                 const auto [price, dis] = pricesOf(*rows, state.sizeName);
                 priceMain(price, dis);
+                // Refreshed here too, so the customer never sees a price the line no longer holds.
+                second.refresh(lines, mainRow);
             } else {
                 refusal = QT_TRANSLATE_NOOP("touch::menu_order", "此商品為限時銷售");
             }
@@ -339,8 +347,9 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
                 refusal = QT_TRANSLATE_NOOP("touch::menu_order", "此商品為限時促銷");
             }
         }
+        second.refresh(lines, mainRow);
     }
-    AddOnTouch addOns{host, road, menu, item, name, now, todayIsHoliday, lastNumber};
+    AddOnTouch addOns{host, road, menu, item, name, now, todayIsHoliday, lastNumber, &second};
     if (!refusal && set.quantityPromotion && !quantityPromotion(addOns))
         return failed(host);
     if (!refusal && set.amountPromotion) {
@@ -370,6 +379,7 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
                     priceMain(row->number(u"promprice"), row->number(u"promdis"));
             }
         }
+        second.refresh(lines, mainRow);
     }
 
     if (!refusal && set.combinationPromotion && !combinationPromotion(addOns))
@@ -380,6 +390,7 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
         lines.goTo(mainRow);
         (void)lines.deleteRow();
         lines.bottom();
+        second.remove(lineKey);
         stop(host, refusal);
     } else {
         for (const SetMealLine& m : setMeal) {
@@ -395,6 +406,13 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
             put(lines, "vxkno", double(kind));
             put(lines, "vxgno", double(item));
             put(lines, "line_no", ++lastNumber);
+            if (second.on()) {
+                // The customer-screen program finds a line by its key, so it takes one now.
+                const double key = num(order, "imaxno") + 1;
+                put(order, "imaxno", key);
+                put(lines, "pkno", key);
+                second.append(lines, lines.position());
+            }
         }
         for (int i = 0; i < lines.rowCount(); ++i) {
             lines.goTo(i);
@@ -440,6 +458,20 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
         host.refreshLines();
         host.focusLineColumn(1);
     }
+    // 24. The customer display, from the current line.
+    if (lines.position() >= 0) {
+        tiles::DisplayLine shown;
+        shown.name = txt(lines, "goodname2");
+        shown.flavour = txt(lines, "rem");
+        shown.quantity = num(lines, "tradeqty");
+        shown.unitPrice = num(lines, "saleprice");
+        shown.amount = tiles::lineAmount(shown.quantity, shown.unitPrice, dec);
+        shown.total = totals.amountWithTax;
+        (void)tiles::showCustomer(tiles::DisplaySite::Gmenubtn, tiles::displayChoice(tiles::DisplaySite::Gmenubtn, host.settings()),
+                                  shown, dec, {host.poleDisplay(), host.digitDisplay(), host.displayPort()},
+                                  host.secondScreenFolder(), {totals.lineCount, totals.quantity});
+    }
+
     // 25. The grid's next row.
     host.focusLineColumn(2);
     host.activateCell(host.activeRow() + 1, host.activeColumn());

@@ -69,6 +69,10 @@ public:
     void setLineCount(int lines) override;
     void setShownQuantity(double quantity) override;
     void openQuantityKeypad() override;
+    os::SerialLine& poleDisplay() override { return kit_.poleDisplay; }
+    os::SerialLine& digitDisplay() override { return kit_.digitDisplay; }
+    int displayPort() const override { return kit_.displayPort; }
+    QString secondScreenFolder() const override { return kit_.secondScreenFolder; }
     void refreshLines() override;
     void focusLineColumn(int column) override;
     void activateCell(int row, int column) override;
