@@ -262,6 +262,9 @@ TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
     const std::vector<db::Value> order{C("T1"), N(0), N(0)};
     require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
     require(tx->commit());
+    // The pole display with price and total; its port is tried first.
+    ASSERT_EQ(kit.settings.setMark(u"3", 91, 1, u"1"), core::MarkWrite::Written);
+    ASSERT_EQ(kit.settings.setMark(u"8", 396, 1, u"1"), core::MarkWrite::Written);
     RestaurantTestHost* r = openRestaurant();
     press(r, framework::ToolbarButton::Edit);
     touch(r, "menuctn", "mbtn", 1);
@@ -282,6 +285,13 @@ TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
     EXPECT_EQ(textAt(r, u"form1.stextbox5"_qs), u"1"_qs);
     EXPECT_EQ(textAt(r, u"form1.stextbox8"_qs), u"3"_qs);
     EXPECT_TRUE(messages.boxTexts().isEmpty()) << messages.boxTexts().join(u'/').toStdString();
+    // The line the touch ends on, the last set-meal line, with the order's total.
+    const QList<QByteArray>& pole = buttonKit.poleDisplay.writes;
+    ASSERT_EQ(pole.size(), 3);
+    EXPECT_EQ(pole[0], QByteArray("\x0c"));
+    EXPECT_EQ(pole[1].simplified(), QByteArray("PRICE: 0.00"));
+    EXPECT_EQ(pole[2].simplified(), QByteArray("TOTAL: 98.00"));
+    EXPECT_EQ(buttonKit.poleDisplay.steps.mid(0, 3), (QStringList{u"port 1"_qs, u"open"_qs, u"close"_qs})); // the port test
 
     // Saved by the host's toolbar (the one-transaction save of the order and its lines), and opened
     // again: the same lines, keys, counters and choice keys.
