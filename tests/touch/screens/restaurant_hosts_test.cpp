@@ -309,6 +309,53 @@ TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
     closeHost(again);
 }
 
+// On the throwaway server, each table a plain item's touch reads dropped in turn: the reads of the
+// marks and the kind give the early message and write nothing; the goods' read the other message,
+// nothing written; the customer's rate and every promotion's read keep the counters and the main
+// line, with the totals left as they were.
+TEST_P(RestaurantHostsTest, AServerTableDroppedLeavesWhatWasWrittenBeforeItsRead)
+{
+    if (!server)
+        GTEST_SKIP() << "the scripted server's failures are the headless tests'";
+    const QString early = u"通道無法建立,請重新進入系統"_qs;
+    const struct {
+        const char* table;
+        const QString& message;
+        int written; // the counters' rise and the lines left
+    } cases[] = {{"vxmmg", early, 0},      {"vxmmk", early, 0},      {"goods", kNoConnection, 0},
+                 {"ctm", kNoConnection, 1}, {"promotion3", kNoConnection, 1}, {"promotion1", kNoConnection, 1},
+                 {"promotion2", kNoConnection, 1}, {"promotion4", kNoConnection, 1},
+                 {"promotion5", kNoConnection, 1}};
+    for (const char* setting : {"317", "362", "363", "364", "365", "366"})
+        ASSERT_EQ(kit.settings.setMark(u"8", QString::fromLatin1(setting).toInt(), 1, u"1"), core::MarkWrite::Written);
+    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
+    auto tx = db->begin();
+    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
+    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+    require(tx->commit());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        server = serverTables();
+        putMenus();
+        buttonKit.serverReads = buttons::MenuReads::server(server->passThrough());
+        buttonKit.passThrough = &server->passThrough();
+        messages.reset();
+        RestaurantTestHost* r = openRestaurant();
+        touch(r, "menuctn", "mbtn", 1);
+        const QString amount = textAt(r, u"form1.getkey6.text1"_qs);
+        const double keys = r->order().value(u"imaxno").toNumber(), groups = r->order().value(u"bmaxno").toNumber();
+        const int lines = r->orderLines().rowCount();
+        server->drop(QString::fromLatin1(c.table));
+        touch(r, "goodctn", "gbtn", 2);
+        EXPECT_EQ(messages.boxTexts(), QStringList{c.message});
+        EXPECT_EQ(r->order().value(u"imaxno").toNumber(), keys + c.written);
+        EXPECT_EQ(r->order().value(u"bmaxno").toNumber(), groups + c.written);
+        EXPECT_EQ(r->orderLines().rowCount(), lines + c.written);
+        EXPECT_EQ(textAt(r, u"form1.getkey6.text1"_qs), amount);
+        closeHost(r);
+    }
+}
+
 TEST_P(RestaurantHostsTest, ChoicesByTouchEndAsTheOpenersMemosAndSummaries)
 {
     buttons::ChoiceState state;
