@@ -144,6 +144,41 @@ TEST_F(MenuOrderTest, PromotionsOnAFixedClock)
     EXPECT_EQ(host->counter("bmaxno"), 4);
 }
 
+// The amount-reached promotion against the rest of the order (the fixture's 紅茶 at 30): a set
+// amount of 0 never applies, the exact amount does; and a time-limited promotion that refuses the
+// item on an off day keeps it from being tried.
+TEST_F(MenuOrderTest, AmountReachedAndARefusalBeforeIt)
+{
+    struct Case {
+        const char* what;
+        double setamo;
+        bool refusingPromotion; // a promotion1 row of day10 only, so the day rule never holds
+        MenuTouch end;
+        const char* line;
+    } cases[] = {
+        {"no amount set", 0, false, MenuTouch::Ordered, "4 牛肉麵 k5 g3 1x100"},
+        {"the exact amount", 30, false, MenuTouch::Ordered, "4 牛肉麵 k5 g3 1x90 促"},
+        {"one short", 31, false, MenuTouch::Ordered, "4 牛肉麵 k5 g3 1x100"},
+        {"refused before it", 30, true, MenuTouch::Refused, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        setting(u"8", 363, u"1");
+        setting(u"8", 365, u"1");
+        pos->put(u"promotion4"_qs, {"vxmno", "gpkno", "dstype", "begdate", "enddate", "endhour", "endmin", "setamo", "promprice"},
+                 {{C("M1"), N(1), N(1), D(QDate(2026, 3, 1)), D(QDate(2026, 3, 31)), N(23), N(59), N(1), N(50)},
+                  {C("M1"), N(1), N(2), D(QDate(2026, 3, 1)), D(QDate(2026, 3, 31)), N(23), N(59), N(c.setamo), N(90)}});
+        if (c.refusingPromotion)
+            pos->put(u"promotion1"_qs, {"vxmno", "gpkno", "begdate", "enddate", "endhour", "endmin", "promdis", "day10"},
+                     {{C("M1"), N(1), D(QDate(2026, 3, 1)), D(QDate(2026, 3, 31)), N(23), N(59), N(50), N(1)}});
+        EXPECT_EQ(touch(buttonOf(1, u"牛肉麵")), c.end);
+        const std::string line = c.line;
+        EXPECT_EQ(host->shownLines(), "3 紅茶 k4 g2 1x30" + (line.empty() ? "" : " | " + line));
+        EXPECT_EQ(pos->messages.boxTexts(), c.refusingPromotion ? QStringList{u"此商品為限時促銷"_qs} : QStringList{});
+    }
+}
+
 } // namespace
 } // namespace deruriro::touch::testing
 
