@@ -469,6 +469,11 @@ TEST_P(RestaurantScreenshots, Screenshots)
         deruriro::testing::setEnglishMark(kit.settings, english);
         const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
         if (!english) {
+            ASSERT_EQ(kit.settings.setMark(u"8", 364, 1, u"1"), core::MarkWrite::Written);
+            put(u"promotion2"_qs, {"vxmno", "gpkno", "begdate", "enddate", "endhour", "endmin", "promprice", "vxmno2",
+                                   "gpkno2", "tradeqty", "tradeqty2"},
+                {{C("M1"), N(2), db::Value::date(QDate(2026, 3, 1)), db::Value::date(QDate(2026, 3, 31)), N(23), N(59),
+                  N(20), C("M1"), N(21), N(1), N(1)}});
             auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno"});
             auto tx = db->begin();
             const std::vector<db::Value> order{C("T1")};
@@ -482,6 +487,9 @@ TEST_P(RestaurantScreenshots, Screenshots)
         };
         touch(r, "goodctn", "gbtn", 1);
         touch(r, "goodctn", "gbtn", 1);
+        // 品2 with a quantity promotion's add-on 酸辣湯 at 20.
+        r->addOnPicker = [](const tiles::AddOnOffer&) { return tiles::AddOnAnswer{1, 1}; };
+        touch(r, "goodctn", "gbtn", 2);
         shoot(r, u"touch_restaurant"_qs + suffix);
         closeHost(r);
         buttons::ChoiceState state;
