@@ -107,6 +107,20 @@ std::pair<double, double> pricesOf(const std::vector<FieldValues>& rows, const Q
     return {0, 0};
 }
 
+// On the server the personnel's holidays are read on the road; the host's own tables hold none, so
+// the host hands its calendar in.
+db::Result<bool> holidayToday(RestaurantHost& host, posdata::TableRoad& road, const QDate& today,
+                               const MenuOrderContext& context)
+{
+    if (host.serverMode()) {
+        auto row = road.first(u"holitem"_qs, {{u"holdate"_qs, db::Value::date(today)}});
+        if (!row)
+            return row.error();
+        return row->has_value();
+    }
+    return context.isHoliday ? context.isHoliday(today) : db::Result<bool>(false);
+}
+
 struct SetMealLine {
     QString name, key, goodno;
     double quantity = 1;
@@ -302,7 +316,7 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
     std::optional<bool> holiday;
     auto todayIsHoliday = [&]() -> db::Result<bool> {
         if (!holiday) {
-            auto h = context.isHoliday ? context.isHoliday(now.date()) : db::Result<bool>(false);
+            auto h = holidayToday(host, road, now.date(), context);
             if (!h)
                 return h.error();
             holiday = *h;

@@ -22,8 +22,8 @@ struct MenuOrderSettings {
 };
 MenuOrderSettings menuOrderSettings(const core::Settings& s);
 
-// The moment and the holiday calendar the promotions are judged by; a failed holiday read is a
-// failed server read.
+// The moment and the holiday calendar the promotions are judged by: in server mode the server's
+// holidays are read instead, and a failed read there is a failed server read.
 struct MenuOrderContext {
     const core::Clock& clock;
     std::function<db::Result<bool>(const QDate&)> isHoliday;

@@ -356,6 +356,51 @@ TEST_P(RestaurantHostsTest, AServerTableDroppedLeavesWhatWasWrittenBeforeItsRead
     }
 }
 
+// On the server the holidays are the personnel's: a time-limited promotion of holidays only (day9)
+// prices 品2 on one, not on a working Monday, and a holiday table that cannot be read ends the
+// touch with the main line kept.
+TEST_P(RestaurantHostsTest, TheServersHolidaysDecideAPromotionOfHolidays)
+{
+    if (!server)
+        GTEST_SKIP() << "the host's own tables hold no holidays; its calendar is handed in";
+    const struct {
+        const char* what;
+        bool holiday, dropped;
+        double price;
+        QStringList messages;
+    } cases[] = {{"a working Monday", false, false, 20, {}},
+                 {"a holiday", true, false, 10, {}},
+                 {"holidays unreadable", false, true, 20, {kNoConnection}}};
+    ASSERT_EQ(kit.settings.setMark(u"8", 363, 1, u"1"), core::MarkWrite::Written);
+    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
+    auto tx = db->begin();
+    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
+    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+    require(tx->commit());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server = serverTables();
+        putMenus();
+        put(u"promotion1"_qs, {"vxmno", "gpkno", "begdate", "enddate", "endhour", "endmin", "promdis", "day9"},
+            {{C("M1"), N(2), db::Value::date(QDate(2026, 3, 1)), db::Value::date(QDate(2026, 3, 31)), N(23), N(59),
+              N(50), N(1)}});
+        if (c.holiday)
+            put(u"holitem"_qs, {"hmonth", "holdate"}, {{C("202603"), db::Value::date(QDate(2026, 3, 2))}});
+        buttonKit.serverReads = buttons::MenuReads::server(server->passThrough());
+        messages.reset();
+        RestaurantTestHost* r = openRestaurant();
+        touch(r, "menuctn", "mbtn", 1);
+        if (c.dropped)
+            server->drop(u"holitem"_qs);
+        const int lines = r->orderLines().rowCount();
+        touch(r, "goodctn", "gbtn", 2);
+        EXPECT_EQ(messages.boxTexts(), c.messages);
+        ASSERT_EQ(r->orderLines().rowCount(), lines + 1);
+        EXPECT_EQ(r->orderLines().value(u"saleprice").toNumber(), c.price);
+        closeHost(r);
+    }
+}
+
 TEST_P(RestaurantHostsTest, ChoicesByTouchEndAsTheOpenersMemosAndSummaries)
 {
     buttons::ChoiceState state;
