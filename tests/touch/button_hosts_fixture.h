@@ -4,6 +4,7 @@
 #pragma once
 #include "pos_fixture.h"
 #include "platform/db/data_session.h"
+#include "support/recording_serial_line.h"
 #include "touch/buttons/button_hosts.h"
 
 #include <deque>
@@ -109,6 +110,10 @@ public:
     void setLineCount(int) override {}
     void setShownQuantity(double) override {}
     void openQuantityKeypad() override {}
+    os::SerialLine& poleDisplay() override { return pole; }
+    os::SerialLine& digitDisplay() override { return digit; }
+    int displayPort() const override { return 1; }
+    QString secondScreenFolder() const override { return {}; }
     void refreshLines() override {}
     void focusLineColumn(int) override {}
     void activateCell(int, int) override {}
@@ -116,6 +121,8 @@ public:
     void setActiveRow(int) override {}
     int activeColumn() const override { return 1; }
     void openChoiceScreen(const ChoiceScreenRequest&, ChoiceState&) override {}
+    tiles::AddOnAnswer pickAddOn(const tiles::AddOnOffer&) override { return {}; }
+    void chooseCombination(CombinationChoice&) override {}
 
     ButtonPage<MenuButton> menuPage;
     ButtonPage<KindButton> kindPage;
@@ -123,6 +130,7 @@ public:
     QString pvxmenuno;
     qint64 pvxkno = 0, pvxgno = 0;
     int containerRefreshes = 0;
+    deruriro::testing::RecordingSerialLine pole, digit;
 };
 
 class FakeChoice final : public FakeButtonHost<ChoiceHost> {

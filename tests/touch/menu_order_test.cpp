@@ -1,147 +1,14 @@
 // The touch of a menu item on the host's own tables: what a stop, a cancel and a refusal leave on
 // the order, the base price's sources, the main line and its set-meal lines with their keys, the
 // customer's discount and the promotions on a fixed clock, and the totals shown.
-#include "button_hosts_fixture.h"
+#include "menu_order_fixture.h"
 #include "core/scripted_sql_server.h"
 #include "framework/choice_memo.h"
-#include "touch/buttons/menu_order.h"
 
 #include <functional>
 
 namespace deruriro::touch::testing {
 namespace {
-
-class OrderingHost final : public FakeButtonHost<RestaurantHost> {
-public:
-    explicit OrderingHost(PosData& pos) : FakeButtonHost(pos), session(pos.database())
-    {
-        header = *session.open(u"outp_v"_qs, db::Buffering::Row);
-        lines = *session.open(u"opitem_v"_qs, db::Buffering::Table);
-    }
-    ButtonPage<MenuButton>& menus() override { return menuPage; }
-    ButtonPage<KindButton>& kinds() override { return kindPage; }
-    ButtonPage<GoodsButton>& goods() override { return goodsPage; }
-    void refreshContainers() override {}
-    QString menuNumber() const override { return u"M1"_qs; }
-    void setMenuNumber(const QString&) override {}
-    qint64 kindKey() const override { return 1; }
-    void setKindKey(qint64) override {}
-    qint64 itemKey() const override { return 1; }
-    void setItemKey(qint64) override {}
-    db::RowSet& order() override { return *header; }
-    db::RowSet& orderLines() override { return *lines; }
-    QString customerNumber() const override { return ctmno; }
-    QString invoiceKind() const override { return getkey11; }
-    double amount() const override { return getkey6; }
-    void setAmount(double a) override { getkey6 = a; }
-    double tax() const override { return getkey7; }
-    void setShownName(const QString& n) override { stextbox1 = n; }
-    void setTotalWithTax(double t) override { stextbox3 = t; }
-    void setDiscountTotal(double t) override { stextbox4 = t; }
-    void setTotalQuantity(double q) override { stextbox5 = q; }
-    void setLineCount(int n) override { stextbox8 = n; }
-    void setShownQuantity(double q) override { stextbox10 = q; }
-    void openQuantityKeypad() override { ++keypads; }
-    void refreshLines() override {}
-    void focusLineColumn(int c) override { focused = c; }
-    void activateCell(int, int) override {}
-    int activeRow() const override { return pActiverow; }
-    void setActiveRow(int r) override { pActiverow = r; }
-    int activeColumn() const override { return 1; }
-    void openChoiceScreen(const ChoiceScreenRequest& r, ChoiceState& s) override
-    {
-        requests.push_back(r);
-        if (choose)
-            choose(r, s);
-    }
-
-    double counter(const char* field) const { return header->value(QString::fromLatin1(field)).toNumber(); }
-    std::string shownLines() const
-    {
-        QStringList out;
-        for (int i = 0; i < lines->rowCount(); ++i) {
-            auto v = [&](const char* f) { return lines->valueAt(i, lines->fieldIndex(QString::fromLatin1(f))); };
-            out << u"%1 %2 k%3 g%4 %5x%6 %7"_qs.arg(v("line_no").toNumber())
-                       .arg(v("goodname2").toText().trimmed())
-                       .arg(v("pkno").toNumber())
-                       .arg(v("bpkno").toNumber())
-                       .arg(v("tradeqty").toNumber())
-                       .arg(v("saleprice").toNumber())
-                       .arg(v("okind").toText().trimmed())
-                       .trimmed();
-        }
-        return out.join(u" | ").toStdString();
-    }
-
-    db::DataSession session;
-    db::RowSet* header = nullptr;
-    db::RowSet* lines = nullptr;
-    ButtonPage<MenuButton> menuPage;
-    ButtonPage<KindButton> kindPage;
-    ButtonPage<GoodsButton> goodsPage;
-    QString ctmno = u"C1"_qs, getkey11;
-    double getkey6 = 0, getkey7 = 3, stextbox3 = 0, stextbox4 = 0, stextbox5 = 0, stextbox10 = 0;
-    QString stextbox1;
-    int stextbox8 = 0, keypads = 0, focused = 0, pActiverow = 1;
-    std::vector<ChoiceScreenRequest> requests;
-    std::function<void(const ChoiceScreenRequest&, ChoiceState&)> choose;
-};
-
-GoodsButton buttonOf(qint64 item, const char16_t* name, double price = 0)
-{
-    GoodsButton b;
-    b.pvxmenuno = u"M1"_qs;
-    b.pvxkno = 1;
-    b.pvxgno = item;
-    b.pgoodno = u"G%1"_qs.arg(item);
-    b.pgoodname = QString::fromUtf16(name);
-    b.pprice = price;
-    return b;
-}
-
-// Items of menu M1, kind 1: 1 plain (list 100), 2 stopped, 3 a set meal without groups, 4 with
-// sizes, 5 a set meal of two groups, 6 not discountable.
-class MenuOrderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        host.reset();
-        pos = std::make_unique<PosData>(Road::Local);
-        pos->put(u"outp"_qs, {"tradeno", "imaxno", "bmaxno", "taxrate"}, {{C("T1"), N(4), N(2), N(10)}});
-        pos->put(u"opitem"_qs, {"tradeno", "line_no", "pkno", "bpkno", "goodname2", "tradeqty", "saleprice"},
-                 {{C("T1"), N(3), N(4), N(2), C(u"紅茶"_qs), N(1), N(30)}});
-        pos->put(u"vxmmg"_qs, {"vxmno", "kpkno", "pkno", "goodno", "goodname2", "pakmark", "sizeqty", "pakqty", "stopmark", "notdis", "cost"},
-                 {{C("M1"), N(1), N(1), C("G1"), C(u"牛肉麵"_qs), N(0), N(0), N(0), N(0), N(0), N(0)},
-                  {C("M1"), N(1), N(2), C("G2"), C(u"停售"_qs), N(0), N(0), N(0), N(1), N(0), N(0)},
-                  {C("M1"), N(1), N(3), C("G3"), C(u"空套餐"_qs), N(1), N(0), N(0), N(0), N(0), N(0)},
-                  {C("M1"), N(1), N(4), C("G4"), C(u"奶茶"_qs), N(0), N(2), N(0), N(0), N(0), N(0)},
-                  {C("M1"), N(1), N(5), C("G5"), C(u"套餐"_qs), N(1), N(0), N(2), N(0), N(0), N(0)},
-                  {C("M1"), N(1), N(6), C("G6"), C(u"特價"_qs), N(0), N(0), N(0), N(0), N(1), N(7)}});
-        pos->put(u"goods"_qs, {"goodno", "listprice", "cost", "scost"},
-                 {{C("G1"), N(100), N(40), N(35)}, {C("G4"), N(50), N(0), N(0)}, {C("G5"), N(200), N(0), N(0)},
-                  {C("G6"), N(80), N(20), N(0)}});
-        pos->put(u"ctm"_qs, {"ctmno", "discrate"}, {{C("C1"), N(90)}});
-        pos->put(u"vxmmgp"_qs, {"vxmno", "kpkno", "gpkno", "gtstno", "pkname", "line_no"},
-                 {{C("M1"), N(1), N(5), C("P1"), C(u"主餐"_qs), N(1)}, {C("M1"), N(1), N(5), C("P2"), C(u"飲料"_qs), N(2)}});
-        pos->put(u"vxtstgi"_qs, {"gtstno", "pkno", "line_no", "pkgoodname", "goodno"},
-                 {{C("P1"), N(2), N(2), C(u"雞排"_qs), C("S2")},
-                  {C("P1"), N(1), N(1), C(u"牛排"_qs), C("S1")},
-                  {C("P2"), N(1), N(1), C(u"可樂"_qs), C("S3")}});
-        host = std::make_unique<OrderingHost>(*pos);
-    }
-    void setting(const char16_t* set, int position, const char16_t* value)
-    {
-        ASSERT_EQ(pos->settings.setMark(QStringView(set), position, 1, QStringView(value)), core::MarkWrite::Written);
-    }
-    MenuTouch touch(const GoodsButton& b) { return touchMenuItem(*host, b, {clock, holidays}); }
-
-    void TearDown() override { host.reset(); }
-
-    std::unique_ptr<PosData> pos;
-    std::unique_ptr<OrderingHost> host;
-    core::FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(12, 0))}; // a Monday
-    std::function<db::Result<bool>(const QDate&)> holidays = [](const QDate&) { return db::Result<bool>(false); };
-};
 
 TEST_F(MenuOrderTest, WhatATouchLeavesWithoutAnOrderLine)
 {
@@ -169,6 +36,22 @@ TEST_F(MenuOrderTest, WhatATouchLeavesWithoutAnOrderLine)
         EXPECT_EQ(host->focused, c.end == MenuTouch::Cancelled ? 1 : 0); // a cancel hands the grid the focus
     }
     EXPECT_TRUE(host->requests.empty() || !host->requests.front().setMeal); // the empty set meal opened nothing
+}
+
+// On an empty order a cancel makes and drops a row for the grid: nothing is left to save.
+TEST_F(MenuOrderTest, ACancelOnAnEmptyOrderLeavesNothingToSave)
+{
+    orderHasALine = false;
+    SetUp();
+    EXPECT_EQ(touch(buttonOf(4, u"奶茶")), MenuTouch::Cancelled);
+    EXPECT_EQ(host->lines->rowCount(), 0);
+    EXPECT_FALSE(host->lines->hasChanges());
+    EXPECT_EQ(host->focused, 1);
+
+    // The first line of an empty order is numbered 1.
+    host->choose = [](const ChoiceScreenRequest&, ChoiceState& s) { s.confirmed = true; };
+    ASSERT_EQ(touch(buttonOf(4, u"奶茶")), MenuTouch::Ordered);
+    EXPECT_EQ(host->shownLines(), "1 奶茶 k5 g3 1x50");
 }
 
 TEST_F(MenuOrderTest, BasePriceAndTheMainLine)
@@ -259,6 +142,41 @@ TEST_F(MenuOrderTest, PromotionsOnAFixedClock)
     EXPECT_EQ(host->lines->rowCount(), 2);
     EXPECT_EQ(host->counter("imaxno"), 6); // the refused item's keys stay taken
     EXPECT_EQ(host->counter("bmaxno"), 4);
+}
+
+// The amount-reached promotion against the rest of the order (the fixture's 紅茶 at 30): a set
+// amount of 0 never applies, the exact amount does; and a time-limited promotion that refuses the
+// item on an off day keeps it from being tried.
+TEST_F(MenuOrderTest, AmountReachedAndARefusalBeforeIt)
+{
+    struct Case {
+        const char* what;
+        double setamo;
+        bool refusingPromotion; // a promotion1 row of day10 only, so the day rule never holds
+        MenuTouch end;
+        const char* line;
+    } cases[] = {
+        {"no amount set", 0, false, MenuTouch::Ordered, "4 牛肉麵 k5 g3 1x100"},
+        {"the exact amount", 30, false, MenuTouch::Ordered, "4 牛肉麵 k5 g3 1x90 促"},
+        {"one short", 31, false, MenuTouch::Ordered, "4 牛肉麵 k5 g3 1x100"},
+        {"refused before it", 30, true, MenuTouch::Refused, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        setting(u"8", 363, u"1");
+        setting(u"8", 365, u"1");
+        pos->put(u"promotion4"_qs, {"vxmno", "gpkno", "dstype", "begdate", "enddate", "endhour", "endmin", "setamo", "promprice"},
+                 {{C("M1"), N(1), N(1), D(QDate(2026, 3, 1)), D(QDate(2026, 3, 31)), N(23), N(59), N(1), N(50)},
+                  {C("M1"), N(1), N(2), D(QDate(2026, 3, 1)), D(QDate(2026, 3, 31)), N(23), N(59), N(c.setamo), N(90)}});
+        if (c.refusingPromotion)
+            pos->put(u"promotion1"_qs, {"vxmno", "gpkno", "begdate", "enddate", "endhour", "endmin", "promdis", "day10"},
+                     {{C("M1"), N(1), D(QDate(2026, 3, 1)), D(QDate(2026, 3, 31)), N(23), N(59), N(50), N(1)}});
+        EXPECT_EQ(touch(buttonOf(1, u"牛肉麵")), c.end);
+        const std::string line = c.line;
+        EXPECT_EQ(host->shownLines(), "3 紅茶 k4 g2 1x30" + (line.empty() ? "" : " | " + line));
+        EXPECT_EQ(pos->messages.boxTexts(), c.refusingPromotion ? QStringList{u"此商品為限時促銷"_qs} : QStringList{});
+    }
 }
 
 } // namespace

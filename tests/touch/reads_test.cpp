@@ -213,6 +213,20 @@ TEST_P(PosReadsTest, ADroppedConnectionIsAFailedReadThenTheNextOneReads)
 }
 
 DERURIRO_POSTGRESQL_RUNS_NOTE()
+// A date key finds its row on either road: the server keeps its dates as yyyymmdd text.
+TEST_P(PosReadsTest, ADateKeyFindsItsRow)
+{
+    std::unique_ptr<posdata::TableRoad> road = GetParam() == Road::Local
+                                                   ? posdata::localRoad(pos->database(), QString::fromLatin1(posdata::kPosContainer))
+                                                   : posdata::serverRoad(*pos->sql);
+    for (const auto& [day, price] : {std::pair{QDate(2024, 3, 1), u"20"_qs}, {QDate(2024, 1, 1), u"22"_qs},
+                                     {QDate(2024, 3, 2), u"none"_qs}}) {
+        auto row = road->first(u"promotion1"_qs, {{u"begdate"_qs, db::Value::date(day)}});
+        ASSERT_TRUE(row.ok()) << row.error().detail.toStdString();
+        EXPECT_EQ(*row ? QString::number((*row)->number(u"promprice")) : u"none"_qs, price) << day.toString().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, PosReadsTest, ::testing::ValuesIn(roads()), roadName);
 
 // -- every server read failing, on a scripted server

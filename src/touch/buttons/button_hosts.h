@@ -10,6 +10,7 @@
 #include "platform/db/row_set.h"
 #include "touch/buttons/button_data.h"
 #include "touch/buttons/button_styles.h"
+#include "touch/buttons/combination_choice.h"
 #include "touch/buttons/menu_reads.h"
 #include "touch/tiles/tile_hosts.h"
 
@@ -109,6 +110,13 @@ public:
     virtual void setShownQuantity(double quantity) = 0; // stextbox10
     virtual void openQuantityKeypad() = 0;              // shape7's click: the keypad on the current line
 
+    // The customer display: the pole display's line (zvmscom), the digit display's (zvmscom2), the
+    // pole display's port (pdispport), and the one folder of `scr2_data` and `scr2_datai`.
+    virtual os::SerialLine& poleDisplay() = 0;
+    virtual os::SerialLine& digitDisplay() = 0;
+    virtual int displayPort() const = 0;
+    virtual QString secondScreenFolder() const = 0;
+
     // xbrowse1, the line grid over `opitem_v`.
     virtual void refreshLines() = 0;                      // grid1's refresh
     virtual void focusLineColumn(int column) = 0;         // grid1.column<n>.text1 takes the focus
@@ -119,6 +127,11 @@ public:
 
     // The choice screen, modal; its buttons rewrite `state` and its confirm sets `confirmed`.
     virtual void openChoiceScreen(const ChoiceScreenRequest& request, ChoiceState& state) = 0;
+    // `getitemg`, the quantity promotion's add-on picker, on the goods tile's request: `goodsName`
+    // holds lcMgoodname2 and no cost is handed.
+    virtual tiles::AddOnAnswer pickAddOn(const tiles::AddOnOffer& offer) = 0;
+    // `getvxmenui2`, modal: the guest ticks rows and sets their quantities in `choice`.
+    virtual void chooseCombination(CombinationChoice& choice) = 0;
 };
 
 // A choice screen: the size-and-option screen or the set-meal screen.

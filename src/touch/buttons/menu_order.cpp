@@ -6,8 +6,12 @@
 #include "platform/text/decimal.h"
 #include "touch/buttons/button_settings.h"
 #include "touch/buttons/button_texts.h"
+#include "touch/buttons/menu_addons.h"
 #include "touch/buttons/menu_promotions.h"
+#include "touch/buttons/menu_second_screen.h"
+#include "touch/buttons/order_line_fields.h"
 #include "touch/buttons/restaurant_totals.h"
+#include "touch/tiles/customer_display.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +33,8 @@ MenuOrderSettings menuOrderSettings(const core::Settings& s)
     m.timedSale = s.character(Mark::TouchTimedSale) == u'1';
     m.timedPromotion = s.character(Mark::TouchTimedPromotion) == u'1';
     m.amountPromotion = s.character(Mark::TouchAmountPromotion) == u'1';
+    m.quantityPromotion = s.character(Mark::TouchQuantityPromotion) == u'1';
+    m.combinationPromotion = s.character(Mark::TouchCombinationPromotion) == u'1';
     return m;
 }
 
@@ -55,21 +61,6 @@ MenuTouch failed(RestaurantHost& host)
 {
     noConnection(host);
     return MenuTouch::Failed;
-}
-
-double num(const db::RowSet& rows, const char* field)
-{
-    const db::Value& v = rows.value(QString::fromLatin1(field));
-    return v.isEmpty() ? 0 : v.toNumber();
-}
-QString txt(const db::RowSet& rows, const char* field) { return rows.value(QString::fromLatin1(field)).toText(); }
-void put(db::RowSet& rows, const char* field, double v) { (void)rows.setValue(QString::fromLatin1(field), db::Value::numeric(v)); }
-void put(db::RowSet& rows, const char* field, const QString& v)
-{
-    const QString name = QString::fromLatin1(field);
-    const int at = rows.fieldIndex(name);
-    const bool memo = at >= 0 && rows.fields()[size_t(at)].field.type == db::FieldType::Memo;
-    (void)rows.setValue(name, memo ? db::Value::memo(v) : db::Value::character(v));
 }
 
 struct ItemMarks {
@@ -114,6 +105,20 @@ std::pair<double, double> pricesOf(const std::vector<FieldValues>& rows, const Q
         if (text::trimBlanks(r.text(u"gsize")) == text::trimBlanks(sizeName))
             return {r.number(u"promprice"), r.number(u"promdis")};
     return {0, 0};
+}
+
+// On the server the personnel's holidays are read on the road; the host's own tables hold none, so
+// the host hands its calendar in.
+db::Result<bool> holidayToday(RestaurantHost& host, posdata::TableRoad& road, const QDate& today,
+                               const MenuOrderContext& context)
+{
+    if (host.serverMode()) {
+        auto row = road.first(u"holitem"_qs, {{u"holdate"_qs, db::Value::date(today)}});
+        if (!row)
+            return row.error();
+        return row->has_value();
+    }
+    return context.isHoliday ? context.isHoliday(today) : db::Result<bool>(false);
 }
 
 struct SetMealLine {
@@ -234,6 +239,12 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
     if (state.optionMemo.isEmpty() && state.sizeMemo.isEmpty() && state.setMealMemo.isEmpty()
         && (marks.sizeqty != 0 || marks.vxtqty != 0 || marks.pakmark != 0) && !state.confirmed) {
         lines.bottom();
+        if (lines.rowCount() == 0) {
+            // A row made and dropped again, so the grid over an empty order is drawn afresh; the
+            // order is left without a change to save.
+            appendLine(lines);
+            (void)lines.deleteRow();
+        }
         host.focusLineColumn(1);
         return MenuTouch::Cancelled;
     }
@@ -286,6 +297,10 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
             put(lines, "saleprice", text::roundHalfAway(num(lines, "saleprice") * rate * 0.01, dec.price));
     }
 
+    // 18. The main line on the second screen.
+    MenuSecondScreen second(host.settings(), host.secondScreenFolder());
+    second.append(lines, mainRow, name);
+
     // 19. Promotions.
     const QDateTime now = context.clock.now();
     const LineExtras extras{state.optionPrice, state.setMealPrice};
@@ -301,7 +316,7 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
     std::optional<bool> holiday;
     auto todayIsHoliday = [&]() -> db::Result<bool> {
         if (!holiday) {
-            auto h = context.isHoliday ? context.isHoliday(now.date()) : db::Result<bool>(false);
+            auto h = holidayToday(host, road, now.date(), context);
             if (!h)
                 return h.error();
             holiday = *h;
@@ -319,6 +334,8 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
             if (windowHolds(windowOf(rows->front()), now)) {
                 const auto [price, dis] = pricesOf(*rows, state.sizeName);
                 priceMain(price, dis);
+                // Refreshed here too, so the customer never sees a price the line no longer holds.
+                second.refresh(lines, mainRow);
             } else {
                 refusal = QT_TRANSLATE_NOOP("touch::menu_order", "此商品為限時銷售");
             }
@@ -344,7 +361,11 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
                 refusal = QT_TRANSLATE_NOOP("touch::menu_order", "此商品為限時促銷");
             }
         }
+        second.refresh(lines, mainRow);
     }
+    AddOnTouch addOns{host, road, menu, item, name, now, todayIsHoliday, lastNumber, &second};
+    if (!refusal && set.quantityPromotion && !quantityPromotion(addOns))
+        return failed(host);
     if (!refusal && set.amountPromotion) {
         auto found = road.all(u"promotion4"_qs, itemKeys);
         if (!found)
@@ -372,13 +393,18 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
                     priceMain(row->number(u"promprice"), row->number(u"promdis"));
             }
         }
+        second.refresh(lines, mainRow);
     }
+
+    if (!refusal && set.combinationPromotion && !combinationPromotion(addOns))
+        return failed(host);
 
     // 20, 21. Refusal or joining.
     if (refusal) {
         lines.goTo(mainRow);
         (void)lines.deleteRow();
         lines.bottom();
+        second.remove(lineKey);
         stop(host, refusal);
     } else {
         for (const SetMealLine& m : setMeal) {
@@ -394,6 +420,13 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
             put(lines, "vxkno", double(kind));
             put(lines, "vxgno", double(item));
             put(lines, "line_no", ++lastNumber);
+            if (second.on()) {
+                // The customer-screen program finds a line by its key, so it takes one now.
+                const double key = num(order, "imaxno") + 1;
+                put(order, "imaxno", key);
+                put(lines, "pkno", key);
+                second.append(lines, lines.position());
+            }
         }
         for (int i = 0; i < lines.rowCount(); ++i) {
             lines.goTo(i);
@@ -439,6 +472,20 @@ MenuTouch touchMenuItem(RestaurantHost& host, const GoodsButton& button, const M
         host.refreshLines();
         host.focusLineColumn(1);
     }
+    // 24. The customer display, from the current line.
+    if (lines.position() >= 0) {
+        tiles::DisplayLine shown;
+        shown.name = txt(lines, "goodname2");
+        shown.flavour = txt(lines, "rem");
+        shown.quantity = num(lines, "tradeqty");
+        shown.unitPrice = num(lines, "saleprice");
+        shown.amount = tiles::lineAmount(shown.quantity, shown.unitPrice, dec);
+        shown.total = totals.amountWithTax;
+        (void)tiles::showCustomer(tiles::DisplaySite::Gmenubtn, tiles::displayChoice(tiles::DisplaySite::Gmenubtn, host.settings()),
+                                  shown, dec, {host.poleDisplay(), host.digitDisplay(), host.displayPort()},
+                                  host.secondScreenFolder(), {totals.lineCount, totals.quantity});
+    }
+
     // 25. The grid's next row.
     host.focusLineColumn(2);
     host.activateCell(host.activeRow() + 1, host.activeColumn());

@@ -18,11 +18,12 @@ struct MenuOrderSettings {
     bool customerDiscount = false; // 8:317 "1"
     bool headerTaxRate = false;    // 4:235 "!"
     bool timedSale = false, timedPromotion = false, amountPromotion = false; // 8:362, 8:363, 8:365
+    bool quantityPromotion = false, combinationPromotion = false;             // 8:364, 8:366
 };
 MenuOrderSettings menuOrderSettings(const core::Settings& s);
 
-// The moment and the holiday calendar the promotions are judged by; a failed holiday read is a
-// failed server read.
+// The moment and the holiday calendar the promotions are judged by: in server mode the server's
+// holidays are read instead, and a failed read there is a failed server read.
 struct MenuOrderContext {
     const core::Clock& clock;
     std::function<db::Result<bool>(const QDate&)> isHoliday;

@@ -46,6 +46,7 @@ constexpr ServerName kServerNames[] = {
     {"vxtst", "vx_vxtst"},       {"vxtstm", "vx_vxtstm"},     {"vxtstg", "vx_vxtstg"},
     {"vxtstgi", "vx_vxtstgi"},   {"vxfset", nullptr},         {"taste", "vx_taste"},
     {"vxtable", "zq_vxtable"},   {"vxarea", "zq_vxarea"},     {"jhusermark", "vx_usermark"},
+    {"holitem", "rz_holitem"}, // the personnel's holidays, on the server only
 };
 
 bool serverOnly(const QString& table) { return table.compare(u"goods2", Qt::CaseInsensitive) == 0; }

@@ -268,7 +268,12 @@ private:
             if (!stored)
                 return stored.error();
             conditions << f->name.toLower() + u" = ?"_qs;
-            parameters.push_back(*stored);
+            // A server keeps its dates as yyyymmdd text, which a date column reads as well.
+            if (f->type == db::FieldType::Date)
+                parameters.push_back(db::Value::character(stored->toDate().isValid() ? stored->toDate().toString(u"yyyyMMdd")
+                                                                                     : QString()));
+            else
+                parameters.push_back(*stored);
         }
         return conditions.isEmpty() ? QString() : u" WHERE "_qs + conditions.join(u" AND "_qs);
     }

@@ -2,6 +2,7 @@
 // program's own settings, its decimals and style variables, and the menu reads of its tables and of
 // its server.
 #pragma once
+#include "support/recording_serial_line.h"
 #include "touch/buttons/button_hosts.h"
 
 #include <memory>
@@ -19,6 +20,10 @@ struct ButtonKit {
     std::unique_ptr<buttons::MenuReads> localReads;
     std::unique_ptr<buttons::MenuReads> serverReads;
     core::SqlPassThrough* passThrough = nullptr;
+    deruriro::testing::RecordingSerialLine poleDisplay;  // zvmscom
+    deruriro::testing::RecordingSerialLine digitDisplay; // zvmscom2
+    int displayPort = 1;                                 // pdispport
+    QString secondScreenFolder;
 };
 
 } // namespace deruriro::touch::testing

@@ -27,4 +27,21 @@ struct HostKit {
     QString secondScreenFolder;
 };
 
+// The header's key, customer and date, where both views have them, go to every line that does not
+// hold them yet, as an order host does before its save.
+inline void carryHeaderToLines(db::RowSet& header, db::RowSet& lines)
+{
+    for (const char* field : {"tradeno", "ctmno", "tradedate"}) {
+        if (header.fieldIndex(field) < 0 || lines.fieldIndex(field) < 0)
+            continue;
+        const db::Value value = header.value(field);
+        for (int i = 0; i < lines.rowCount(); ++i) {
+            if (lines.valueAt(i, lines.fieldIndex(field)) == value)
+                continue;
+            (void)lines.goTo(i);
+            (void)lines.setValue(field, value);
+        }
+    }
+}
+
 } // namespace deruriro::touch::testing

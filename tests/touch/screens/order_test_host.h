@@ -88,17 +88,7 @@ public:
                 return false;
             }
         }
-        for (const char* field : {"tradeno", "ctmno", "tradedate"}) {
-            if (header_->fieldIndex(field) < 0 || lines_->fieldIndex(field) < 0)
-                continue;
-            const db::Value value = header_->value(field);
-            for (int i = 0; i < lines_->rowCount(); ++i) {
-                if (lines_->valueAt(i, lines_->fieldIndex(field)) == value)
-                    continue;
-                (void)lines_->goTo(i);
-                (void)lines_->setValue(field, value);
-            }
-        }
+        carryHeaderToLines(*header_, *lines_);
         return RecordScreen::prepareSave();
     }
 

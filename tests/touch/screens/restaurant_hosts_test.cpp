@@ -237,27 +237,9 @@ TEST_P(RestaurantHostsTest, MenusKindsAndItemsPageByTouch)
     closeHost(r);
 }
 
-// A set meal ordered by touch: its price text, the main line and the set-meal lines with their keys
-// and group key in the grid's order view, and the order's boxes.
-TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
+// The order lines as "line name key group quantity price", joined by " | ".
+std::string linesOf(const db::RowSet& lines)
 {
-    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
-    auto tx = db->begin();
-    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
-    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
-    require(tx->commit());
-    RestaurantTestHost* r = openRestaurant();
-    touch(r, "menuctn", "mbtn", 1);
-    EXPECT_EQ(textAt(r, u"form1.goodctn.gbtn1.gprice"_qs), u"NT$88"_qs);
-    r->choiceScreen = [](const buttons::ChoiceScreenRequest& request, buttons::ChoiceState& state) {
-        ASSERT_TRUE(request.setMeal);
-        state.setMealMemo = u',' + framework::chosenEntry(u"P2"_qs, 1) + u"    2"_qs + u',' +
-                            framework::chosenEntry(u"P1"_qs, 2) + u"    0"_qs;
-        state.setMealSummary = u"雞排,紅茶*2"_qs;
-        state.setMealPrice = 10;
-    };
-    touch(r, "goodctn", "gbtn", 1);
-    db::RowSet& lines = r->orderLines();
     QStringList shown;
     for (int i = 0; i < lines.rowCount(); ++i) {
         auto v = [&](const char* f) { return lines.valueAt(i, lines.fieldIndex(QString::fromLatin1(f))); };
@@ -268,14 +250,155 @@ TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
                      .arg(v("tradeqty").toNumber())
                      .arg(v("saleprice").toNumber());
     }
-    EXPECT_EQ(shown.join(u" | ").toStdString(), "1 品1 k1 g1 1 98 | 2 -雞排 k2 g1 1 0 | 3 -紅茶 k3 g1 2 0");
+    return shown.join(u" | ").toStdString();
+}
+
+// A set meal ordered by touch: its price text, the main line and the set-meal lines with their keys
+// and group key in the grid's order view, and the order's boxes.
+TEST_P(RestaurantHostsTest, ASetMealOrderedByTouch)
+{
+    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
+    auto tx = db->begin();
+    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
+    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+    require(tx->commit());
+    // The pole display with price and total; its port is tried first.
+    ASSERT_EQ(kit.settings.setMark(u"3", 91, 1, u"1"), core::MarkWrite::Written);
+    ASSERT_EQ(kit.settings.setMark(u"8", 396, 1, u"1"), core::MarkWrite::Written);
+    RestaurantTestHost* r = openRestaurant();
+    press(r, framework::ToolbarButton::Edit);
+    touch(r, "menuctn", "mbtn", 1);
+    EXPECT_EQ(textAt(r, u"form1.goodctn.gbtn1.gprice"_qs), u"NT$88"_qs);
+    r->choiceScreen = [](const buttons::ChoiceScreenRequest& request, buttons::ChoiceState& state) {
+        ASSERT_TRUE(request.setMeal);
+        state.setMealMemo = u',' + framework::chosenEntry(u"P2"_qs, 1) + u"    2"_qs + u',' +
+                            framework::chosenEntry(u"P1"_qs, 2) + u"    0"_qs;
+        state.setMealSummary = u"雞排,紅茶*2"_qs;
+        state.setMealPrice = 10;
+    };
+    touch(r, "goodctn", "gbtn", 1);
+    const std::string ordered = "1 品1 k1 g1 1 98 | 2 -雞排 k2 g1 1 0 | 3 -紅茶 k3 g1 2 0";
+    EXPECT_EQ(linesOf(r->orderLines()), ordered);
     EXPECT_EQ(r->order().value(u"imaxno").toNumber(), 3);
     EXPECT_EQ(r->order().value(u"bmaxno").toNumber(), 1);
     EXPECT_EQ(textAt(r, u"form1.getkey6.text1"_qs), u"98.00"_qs);
     EXPECT_EQ(textAt(r, u"form1.stextbox5"_qs), u"1"_qs);
     EXPECT_EQ(textAt(r, u"form1.stextbox8"_qs), u"3"_qs);
     EXPECT_TRUE(messages.boxTexts().isEmpty()) << messages.boxTexts().join(u'/').toStdString();
+    // The line the touch ends on, the last set-meal line, with the order's total.
+    const QList<QByteArray>& pole = buttonKit.poleDisplay.writes;
+    ASSERT_EQ(pole.size(), 3);
+    EXPECT_EQ(pole[0], QByteArray("\x0c"));
+    EXPECT_EQ(pole[1].simplified(), QByteArray("PRICE: 0.00"));
+    EXPECT_EQ(pole[2].simplified(), QByteArray("TOTAL: 98.00"));
+    EXPECT_EQ(buttonKit.poleDisplay.steps.mid(0, 3), (QStringList{u"port 1"_qs, u"open"_qs, u"close"_qs})); // the port test
+
+    // Saved by the host's toolbar (the one-transaction save of the order and its lines), and opened
+    // again: the same lines, keys, counters and choice keys.
+    press(r, framework::ToolbarButton::Save);
+    EXPECT_EQ(r->condflag(), 2) << messages.boxTexts().join(u'/').toStdString();
     closeHost(r);
+    RestaurantTestHost* again = openRestaurant();
+    EXPECT_EQ(linesOf(again->orderLines()), ordered);
+    EXPECT_EQ(again->order().value(u"imaxno").toNumber(), 3);
+    EXPECT_EQ(again->order().value(u"bmaxno").toNumber(), 1);
+    auto memo = [&](int row) {
+        return again->orderLines().valueAt(row, again->orderLines().fieldIndex(u"pmemo")).toText().trimmed();
+    };
+    EXPECT_EQ(memo(2), framework::chosenEntry(u"P2"_qs, 1));
+    closeHost(again);
+}
+
+// On the throwaway server, each table a plain item's touch reads dropped in turn: the reads of the
+// marks and the kind give the early message and write nothing; the goods' read the other message,
+// nothing written; the customer's rate and every promotion's read keep the counters and the main
+// line, with the totals left as they were.
+TEST_P(RestaurantHostsTest, AServerTableDroppedLeavesWhatWasWrittenBeforeItsRead)
+{
+    if (!server)
+        GTEST_SKIP() << "the scripted server's failures are the headless tests'";
+    const QString early = u"通道無法建立,請重新進入系統"_qs;
+    const struct {
+        const char* table;
+        const QString& message;
+        int written; // the counters' rise and the lines left
+    } cases[] = {{"vxmmg", early, 0},      {"vxmmk", early, 0},      {"goods", kNoConnection, 0},
+                 {"ctm", kNoConnection, 1}, {"promotion3", kNoConnection, 1}, {"promotion1", kNoConnection, 1},
+                 {"promotion2", kNoConnection, 1}, {"promotion4", kNoConnection, 1},
+                 {"promotion5", kNoConnection, 1}};
+    for (const char* setting : {"317", "362", "363", "364", "365", "366"})
+        ASSERT_EQ(kit.settings.setMark(u"8", QString::fromLatin1(setting).toInt(), 1, u"1"), core::MarkWrite::Written);
+    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
+    auto tx = db->begin();
+    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
+    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+    require(tx->commit());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        server = serverTables();
+        putMenus();
+        buttonKit.serverReads = buttons::MenuReads::server(server->passThrough());
+        buttonKit.passThrough = &server->passThrough();
+        messages.reset();
+        RestaurantTestHost* r = openRestaurant();
+        touch(r, "menuctn", "mbtn", 1);
+        const QString amount = textAt(r, u"form1.getkey6.text1"_qs);
+        const double keys = r->order().value(u"imaxno").toNumber(), groups = r->order().value(u"bmaxno").toNumber();
+        const int lines = r->orderLines().rowCount();
+        server->drop(QString::fromLatin1(c.table));
+        touch(r, "goodctn", "gbtn", 2);
+        EXPECT_EQ(messages.boxTexts(), QStringList{c.message});
+        EXPECT_EQ(r->order().value(u"imaxno").toNumber(), keys + c.written);
+        EXPECT_EQ(r->order().value(u"bmaxno").toNumber(), groups + c.written);
+        EXPECT_EQ(r->orderLines().rowCount(), lines + c.written);
+        EXPECT_EQ(textAt(r, u"form1.getkey6.text1"_qs), amount);
+        closeHost(r);
+    }
+}
+
+// On the server the holidays are the personnel's: a time-limited promotion of holidays only (day9)
+// prices 品2 on one, not on a working Monday, and a holiday table that cannot be read ends the
+// touch with the main line kept.
+TEST_P(RestaurantHostsTest, TheServersHolidaysDecideAPromotionOfHolidays)
+{
+    if (!server)
+        GTEST_SKIP() << "the host's own tables hold no holidays; its calendar is handed in";
+    const struct {
+        const char* what;
+        bool holiday, dropped;
+        double price;
+        QStringList messages;
+    } cases[] = {{"a working Monday", false, false, 20, {}},
+                 {"a holiday", true, false, 10, {}},
+                 {"holidays unreadable", false, true, 20, {kNoConnection}}};
+    ASSERT_EQ(kit.settings.setMark(u"8", 363, 1, u"1"), core::MarkWrite::Written);
+    auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno", "imaxno", "bmaxno"});
+    auto tx = db->begin();
+    const std::vector<db::Value> order{C("T1"), N(0), N(0)};
+    require(insert->insert(*tx, order).ok() ? db::Status() : db::Status(db::Error{}));
+    require(tx->commit());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server = serverTables();
+        putMenus();
+        put(u"promotion1"_qs, {"vxmno", "gpkno", "begdate", "enddate", "endhour", "endmin", "promdis", "day9"},
+            {{C("M1"), N(2), db::Value::date(QDate(2026, 3, 1)), db::Value::date(QDate(2026, 3, 31)), N(23), N(59),
+              N(50), N(1)}});
+        if (c.holiday)
+            put(u"holitem"_qs, {"hmonth", "holdate"}, {{C("202603"), db::Value::date(QDate(2026, 3, 2))}});
+        buttonKit.serverReads = buttons::MenuReads::server(server->passThrough());
+        messages.reset();
+        RestaurantTestHost* r = openRestaurant();
+        touch(r, "menuctn", "mbtn", 1);
+        if (c.dropped)
+            server->drop(u"holitem"_qs);
+        const int lines = r->orderLines().rowCount();
+        touch(r, "goodctn", "gbtn", 2);
+        EXPECT_EQ(messages.boxTexts(), c.messages);
+        ASSERT_EQ(r->orderLines().rowCount(), lines + 1);
+        EXPECT_EQ(r->orderLines().value(u"saleprice").toNumber(), c.price);
+        closeHost(r);
+    }
 }
 
 TEST_P(RestaurantHostsTest, ChoicesByTouchEndAsTheOpenersMemosAndSummaries)
@@ -391,6 +514,11 @@ TEST_P(RestaurantScreenshots, Screenshots)
         deruriro::testing::setEnglishMark(kit.settings, english);
         const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
         if (!english) {
+            ASSERT_EQ(kit.settings.setMark(u"8", 364, 1, u"1"), core::MarkWrite::Written);
+            put(u"promotion2"_qs, {"vxmno", "gpkno", "begdate", "enddate", "endhour", "endmin", "promprice", "vxmno2",
+                                   "gpkno2", "tradeqty", "tradeqty2"},
+                {{C("M1"), N(2), db::Value::date(QDate(2026, 3, 1)), db::Value::date(QDate(2026, 3, 31)), N(23), N(59),
+                  N(20), C("M1"), N(21), N(1), N(1)}});
             auto insert = db->prepareInsert(u"POS"_qs, u"outp"_qs, {"tradeno"});
             auto tx = db->begin();
             const std::vector<db::Value> order{C("T1")};
@@ -404,6 +532,9 @@ TEST_P(RestaurantScreenshots, Screenshots)
         };
         touch(r, "goodctn", "gbtn", 1);
         touch(r, "goodctn", "gbtn", 1);
+        // 品2 with a quantity promotion's add-on 酸辣湯 at 20.
+        r->addOnPicker = [](const tiles::AddOnOffer&) { return tiles::AddOnAnswer{1, 1}; };
+        touch(r, "goodctn", "gbtn", 2);
         shoot(r, u"touch_restaurant"_qs + suffix);
         closeHost(r);
         buttons::ChoiceState state;

@@ -98,6 +98,14 @@ void RestaurantTestHost::refreshContainers()
 
 void RestaurantTestHost::refreshScreen() { refresh(); }
 
+bool RestaurantTestHost::prepareSave()
+{
+    if (!header_ || !lines_)
+        return false;
+    carryHeaderToLines(*header_, *lines_);
+    return RecordScreen::prepareSave();
+}
+
 void RestaurantTestHost::refresh()
 {
     RecordScreen::refresh();
@@ -151,6 +159,17 @@ void RestaurantTestHost::openChoiceScreen(const buttons::ChoiceScreenRequest& re
     choiceRequests.push_back(request);
     if (choiceScreen)
         choiceScreen(request, state);
+}
+
+tiles::AddOnAnswer RestaurantTestHost::pickAddOn(const tiles::AddOnOffer& offer)
+{
+    return addOnPicker ? addOnPicker(offer) : tiles::AddOnAnswer{};
+}
+
+void RestaurantTestHost::chooseCombination(buttons::CombinationChoice& choice)
+{
+    if (combinationChooser)
+        combinationChooser(choice);
 }
 
 } // namespace deruriro::touch::testing

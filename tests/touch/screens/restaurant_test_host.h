@@ -5,6 +5,7 @@
 // from a script. It fills its menus as it is made.
 #pragma once
 #include "button_host_kit.h"
+#include "host_kit.h"
 #include "framework/screens/line_grid.h"
 #include "core/clock.h"
 #include "framework/screens/record_screen.h"
@@ -68,6 +69,10 @@ public:
     void setLineCount(int lines) override;
     void setShownQuantity(double quantity) override;
     void openQuantityKeypad() override;
+    os::SerialLine& poleDisplay() override { return kit_.poleDisplay; }
+    os::SerialLine& digitDisplay() override { return kit_.digitDisplay; }
+    int displayPort() const override { return kit_.displayPort; }
+    QString secondScreenFolder() const override { return kit_.secondScreenFolder; }
     void refreshLines() override;
     void focusLineColumn(int column) override;
     void activateCell(int row, int column) override;
@@ -75,6 +80,8 @@ public:
     void setActiveRow(int row) override;
     int activeColumn() const override;
     void openChoiceScreen(const buttons::ChoiceScreenRequest& request, buttons::ChoiceState& state) override;
+    tiles::AddOnAnswer pickAddOn(const tiles::AddOnOffer& offer) override;
+    void chooseCombination(buttons::CombinationChoice& choice) override;
 
     screens::ButtonPanel* panel(const char* name) const;
     framework::LineGrid* lineGrid() const;
@@ -83,12 +90,17 @@ public:
     // The choice screens' script, and what they were asked.
     std::function<void(const buttons::ChoiceScreenRequest&, buttons::ChoiceState&)> choiceScreen;
     std::vector<buttons::ChoiceScreenRequest> choiceRequests;
+    // The add-on picker's and the combination chooser's scripts (none: cancelled, nothing ticked).
+    std::function<tiles::AddOnAnswer(const tiles::AddOnOffer&)> addOnPicker;
+    std::function<void(buttons::CombinationChoice&)> combinationChooser;
     // The moment and the holidays a menu item's touch judges its promotions by.
     core::FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(12, 0))};
     std::function<db::Result<bool>(const QDate&)> holidays = [](const QDate&) { return db::Result<bool>(false); };
 
 protected:
     void refresh() override;
+    // The order's key goes to every line before the toolbar's save.
+    bool prepareSave() override;
 
 private:
     double kindKeyValue() const { return double(pvxkno_); }
