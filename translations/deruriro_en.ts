@@ -10828,6 +10828,20 @@
     </message>
 </context>
 <context>
+    <name>touch::rental_touch</name>
+    <message>
+        <source>無此貨品,請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>touch::sales_touch</name>
+    <message>
+        <source>無此貨品,請重新輸入</source>
+        <translation>The absence of such goods, please re-enter</translation>
+    </message>
+</context>
+<context>
     <name>touch::table_road</name>
     <message>
         <source>沒有定義的資料表或欄位(%1)</source>
@@ -10836,6 +10850,45 @@
     <message>
         <source>伺服器的回覆無法讀取(%1)</source>
         <translation>The server&apos;s reply cannot be read(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>touch::tables</name>
+    <message>
+        <source>目前此桌%1已在點餐中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1用餐結帳鎖定已解鎖,目前可再加點餐!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1用餐結帳鎖定,目前無法再加點餐!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1目前此桌用餐結帳鎖定,無法加點餐!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌保留中,無法執行點餐作業!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請輸入正確的資訊</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第二螢幕程式無法啟動(%1):%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已選入,不必重覆選取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請先清桌後,再行點餐!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
