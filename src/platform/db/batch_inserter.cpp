@@ -29,7 +29,7 @@ Result<BatchInserter> BatchInserter::prepare(Database& db, const QString& contai
     const int rows = columns.isEmpty() ? 0 : int(std::min<qsizetype>(kBatchRows, kMostParameters / columns.size()));
     if (rows < 2)
         return out;
-    const QString sql = db.engine().insertRowsSql(
+    const QString sql = db.engine().insertRowsInOrderSql(
         db.qualifiedTable(db.container(container)->name, db.table(container, table)->name), columns, rows);
     if (sql.isEmpty())
         return out;

@@ -154,6 +154,12 @@ public:
     {
         return {};
     }
+    // An insert of `rows` rows in one statement stored in their order (row ids rising with it),
+    // for a writer that learns none of them; empty where the engine cannot promise that.
+    virtual QString insertRowsInOrderSql(const QString& table, const QStringList& columns, int rows) const
+    {
+        return insertRowsSql(table, columns, rows);
+    }
     // What follows a SELECT of rows about to be written (with its leading blank), so that no other
     // connection changes them before the transaction ends; empty where the write transaction
     // already keeps them.

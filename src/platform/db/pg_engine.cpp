@@ -636,6 +636,17 @@ public:
                  quoteName(QLatin1String(kRowIdColumn)));
     }
 
+    // The rows of one VALUES list take their identity values in the list's order; another
+    // session's may fall between them, so no row learns its own (insertRowsSql stays empty).
+    QString insertRowsInOrderSql(const QString& table, const QStringList& columns, int rows) const override
+    {
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << quoteName(c);
+        const QString one = u'(' + QStringList(columns.size(), u"?"_qs).join(u',') + u')';
+        return u"INSERT INTO %1 (%2) VALUES %3"_qs.arg(table, quoted.join(u','), QStringList(rows, one).join(u','));
+    }
+
     QString forUpdateSql() const override { return u" FOR UPDATE"_qs; }
 
     QString entryOrderSql(bool hasRowIdColumn) const override

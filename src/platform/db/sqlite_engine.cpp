@@ -660,8 +660,26 @@ QString sqliteContainerFile(const QString& folder, const QString& container)
     return QDir(folder).filePath(container + u".db"_qs);
 }
 
+namespace {
+
+// A statement that writes several rows keeps the pages it changes in a statement journal, so that a
+// refused row takes back only that statement. SQLite spills such a journal past 64 KiB to a
+// temporary file: a batch of rows touching a few dozen index pages then costs two writes a page. Up
+// to 1 MiB stays in memory. It is a process-wide setting, taken only before SQLite's first use.
+void keepStatementJournalsInMemory()
+{
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1 << 20);
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace
+
 Result<std::unique_ptr<Engine>> openSqliteEngine(const SqliteOptions& options)
 {
+    keepStatementJournalsInMemory();
     auto workFile = SqliteWorkFile::create(options.workFolder);
     if (!workFile)
         return workFile.error();
