@@ -4,11 +4,13 @@
 // with the list, undone with it or saved with it.
 #include "admin/screens/pubmsg_detail_screen.h"
 #include "admin/screens/pubmsg_screen.h"
+#include "framework/screens/screen_windows.h"
 #include "framework/screens/show_grid.h"
 #include "framework/screens/text_inputs.h"
 #include "sample_program.h"
 #include "shell/screens/pubmsg_view_screen.h"
 #include "support/english_texts.h"
+#include "support/when_shown.h"
 
 #include <QAction>
 #include <QDir>
@@ -74,11 +76,9 @@ protected:
 TEST_F(BulletinScreenTest, TheMenuOpensTheBulletinModally)
 {
     bool modal = false;
-    QTimer::singleShot(0, [&modal] {
-        if (auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget())) {
-            modal = qobject_cast<admin::PubmsgScreen*>(dialog->screen()) != nullptr;
-            dialog->screen()->release();
-        }
+    deruriro::testing::whenShownLater<framework::StdScreen>([&modal](framework::StdScreen& shown) {
+        modal = qobject_cast<admin::PubmsgScreen*>(&shown) != nullptr;
+        shown.release();
     });
     menu->refresh();
     menu->action(u"04.09"_qs)->trigger();
@@ -155,12 +155,12 @@ TEST_F(BulletinScreenTest, Screenshots)
         QTest::qWait(200);
         window.grab().save(QDir(folderName).filePath(u"pubmsg_"_qs + language + u".png"_qs));
         clickDetail(s, 0, [&](admin::PubmsgDetailScreen*) { shootModal(u"pubmsgm"_qs); });
-        QTimer::singleShot(0, [&] {
+        deruriro::testing::whenShown<shell::PubmsgViewScreen>([&](shell::PubmsgViewScreen& view) {
             shootModal(u"fpubmsg"_qs);
-            qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget())->screen()->release();
+            view.release();
         });
         (void)framework::execModalScreen(new shell::PubmsgViewScreen(*host, u"地點:三樓\n停車:B2"_qs), &window);
-        s->release();
+        static_cast<framework::StdScreen*>(s)->release();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

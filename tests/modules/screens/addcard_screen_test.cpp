@@ -6,11 +6,11 @@
 
 #include "modules/screens/addcard_screen.h"
 #include "punches/screens/clock_import_screen.h"
+#include "support/when_shown.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 
 namespace deruriro::modules {
 namespace {
@@ -93,14 +93,12 @@ TEST_F(AddcardScreenTest, TheReportButtonsOpenTheirScreensByNameWithoutAPosition
             catalogue.add(screenName, factory);
     }
     AddcardScreen* s = openClock();
-    QTimer::singleShot(0, [&opened] {
-        auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        opened.back().modal = dialog->screen()->screenName() == u"pdayios"_qs;
-        dialog->screen()->release();
+    deruriro::testing::whenShownLater<framework::StdScreen>([&opened](framework::StdScreen& shown) {
+        opened.back().modal = shown.screenName() == u"pdayios"_qs;
+        shown.release();
     });
-    press(button(s, "cmdDayStatus"));
-    press(button(s, "cmdDailyReport"));
+    button(s, "cmdDayStatus")->click();
+    button(s, "cmdDailyReport")->click();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].name, "pdayios");
     EXPECT_TRUE(opened[0].modal);
@@ -120,7 +118,7 @@ TEST_F(AddcardScreenTest, TheClockKeepsItsDecimalsAfterTheImportItOpenedCloses)
     settings.setMark(u"1", 273, 1, u"2");
     settings.setMark(u"1", 274, 1, u"1");
     AddcardScreen* s = openClock();
-    press(button(s, "cmdDownload"));
+    button(s, "cmdDownload")->click();
     punches::ClockImportScreen* import = nullptr;
     for (QMdiSubWindow* w : area.subWindowList())
         if (auto* found = qobject_cast<punches::ClockImportScreen*>(w->widget()))

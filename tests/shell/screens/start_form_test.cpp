@@ -6,6 +6,7 @@
 #include "schema/schema_parser.h"
 #include "shell/screens/pubmsg_view_screen.h"
 #include "shell/screens/start_form.h"
+#include "support/when_shown.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,19 +125,15 @@ TEST_F(StartFormTest, ABoardLineOpensItsDetailTextToReadAndSelectButNotChange)
 {
     StartForm& f = form();
     QString shown, afterTyping, selected;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* view = qobject_cast<PubmsgViewScreen*>(dialog->screen());
-        ASSERT_NE(view, nullptr);
-        QPlainTextEdit* box = view->textBox();
+    deruriro::testing::whenShown<PubmsgViewScreen>([&](PubmsgViewScreen& view) {
+        QPlainTextEdit* box = view.textBox();
         shown = box->toPlainText();
         box->setFocus();
         box->selectAll();
         selected = box->textCursor().selectedText();
         QTest::keyClicks(box, u"x"_qs);
         afterTyping = box->toPlainText();
-        view->release();
+        view.release();
     });
     f.openBoardLine(1); // the older message, the one with a detail text
     EXPECT_EQ(shown, u"地點:三樓"_qs);
