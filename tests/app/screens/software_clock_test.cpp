@@ -1,11 +1,14 @@
 // The software clock tried as a new user would on a copy of the sample company with the clock's
-// module switched on: opened from its menu item, card 0001 typed and Enter punches E001 and shows
-// the employee, the clear empties the screen, the three buttons open their screens, and the
-// stored-punch import then turns the punch into the day's attendance.
+// module switched on: opened from its menu item, card 0001 typed and Enter punches E001 in and shows
+// the employee, the clear empties the screen, the evening's punch goes below the morning's, the
+// three buttons open their screens, and the stored-punch import turns the two punches into the
+// day's attendance.
+#include "framework/screens/screen_windows.h"
 #include "modules/screens/addcard_screen.h"
 #include "punches/screens/clock_import_screen.h"
 #include "sample_program.h"
 #include "support/english_texts.h"
+#include "support/when_shown.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,8 +32,9 @@ Screen* openIn(QMdiArea* area)
     return nullptr;
 }
 
-TEST_F(SampleCompany, TheSoftwareClockPunchesFromItsMenuItemAndTheImportTakesThePunch)
+TEST_F(SampleCompany, TheSoftwareClockPunchesFromItsMenuItemAndTheImportTakesThePunches)
 {
+    clock.set(QDateTime(QDate(2026, 11, 30), QTime(7, 58)));
     settings.setMark(u"5", 1, 1, u"1");
     menu->refresh();
     QAction* item = menu->action(u"06.04"_qs);
@@ -53,29 +57,33 @@ TEST_F(SampleCompany, TheSoftwareClockPunchesFromItsMenuItemAndTheImportTakesThe
     EXPECT_EQ(box("shiftBox")->text(), "A");
     EXPECT_TRUE(clockScreen->clearPending());
     EXPECT_EQ(rows(u"SELECT salesno, incardno, datadate, brtime FROM VK.BRCITEM WHERE datadate = '20261130'"_qs),
-              QStringList{u"E001|0001|20261130|0941"_qs});
-    clockScreen->clearShown();
+              QStringList{u"E001|0001|20261130|0758"_qs});
+    clock.set(QDateTime(QDate(2026, 11, 30), QTime(17, 5)));
+    clockScreen->clearShown(); // the clear shows the time of the moment
     EXPECT_EQ(box("salesnoBox")->text(), "");
+    EXPECT_EQ(box("timeBox")->text(), "17:05:00");
+    QTest::keyClicks(entry, u"0001"_qs);
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_EQ(rows(u"SELECT line_no, brtime FROM VK.BRCITEM WHERE datadate = '20261130' ORDER BY line_no"_qs),
+              (QStringList{u"1.0|0758"_qs, u"2.0|1705"_qs}));
 
     // The two reports: the day's status modal (closed at once), the daily report in the workspace.
     bool ranModally = false;
-    QTimer::singleShot(0, [&ranModally] {
-        if (auto* dialog = qobject_cast<framework::ScreenDialog*>(QApplication::activeModalWidget())) {
-            ranModally = dialog->screen()->screenName() == u"pdayios"_qs;
-            dialog->screen()->release();
-        }
+    deruriro::testing::whenShownLater<framework::StdScreen>([&ranModally](framework::StdScreen& shown) {
+        ranModally = shown.screenName() == u"pdayios"_qs;
+        shown.release();
     });
-    QTest::mouseClick(button("cmdDayStatus"), Qt::LeftButton);
+    button("cmdDayStatus")->click();
     EXPECT_TRUE(ranModally);
-    QTest::mouseClick(button("cmdDailyReport"), Qt::LeftButton);
+    button("cmdDailyReport")->click();
     EXPECT_NE(openScreens.find(u"pdaywk"_qs), nullptr);
 
-    QTest::mouseClick(button("cmdDownload"), Qt::LeftButton);
+    button("cmdDownload")->click();
     auto* import = openIn<punches::ClockImportScreen>(window.mdiArea());
     ASSERT_NE(import, nullptr);
     ASSERT_TRUE(import->confirm().has_value()) << messages.boxTexts().join(u'|').toStdString();
-    EXPECT_EQ(rows(u"SELECT sttime FROM VK.DAYITEM WHERE salesno = 'E001' AND datadate = '20261130'"_qs),
-              QStringList{u"0941"_qs})
+    EXPECT_EQ(rows(u"SELECT sttime, endtime FROM VK.DAYITEM WHERE salesno = 'E001' AND datadate = '20261130'"_qs),
+              QStringList{u"0758|1705"_qs})
         << messages.boxTexts().join(u'|').toStdString();
 }
 
