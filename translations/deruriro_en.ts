@@ -134,6 +134,10 @@
         <source>離開</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>次</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddressFileScreen</name>
@@ -3006,6 +3010,63 @@
     </message>
     <message>
         <source>片      語       內        容</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PubmsgDetailScreen</name>
+    <message>
+        <source>發佈詳細內容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>離開</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PubmsgScreen</name>
+    <message>
+        <source>布告欄建立系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>發佈日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公佈內容/訊息內容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>詳細</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>發佈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>訊息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>訊息序</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PubmsgViewScreen</name>
+    <message>
+        <source>發佈詳細內容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>離開</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6921,6 +6982,13 @@
     </message>
 </context>
 <context>
+    <name>deruriro::admin::PubmsgScreen</name>
+    <message>
+        <source>詳細</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::admin::ReindexScreen</name>
     <message>
         <source>系統資料索引管理系統</source>
@@ -9187,6 +9255,33 @@
     </message>
 </context>
 <context>
+    <name>modules::ClockMonth</name>
+    <message>
+        <source>上班遲到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下班早退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>當日缺勤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上班未刷卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下班未刷卡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>曠職</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>modules::ClockPunch</name>
     <message>
         <source>存檔不成功,請重來!</source>
@@ -11167,13 +11262,6 @@
     <message>
         <source>「%1」功能尚未建立</source>
         <translation>The function %1 is not built yet</translation>
-    </message>
-</context>
-<context>
-    <name>shell::start_form</name>
-    <message>
-        <source>公佈欄</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

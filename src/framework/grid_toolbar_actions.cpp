@@ -115,7 +115,7 @@ db::SaveWord GridToolbarActions::save()
     if (!machine_.allows(E::Save))
         return db::SaveWord::Abort;
     purgeBlankKeys();
-    const db::SaveOutcome out = db::Document::wholeView(rows_).save();
+    const db::SaveOutcome out = db::Document::wholeView(rows_).beforeWriting(beforeWrites_).save();
     if (out.inDoubt()) {
         core::msgbox(services_.messages, core::MessageKind::Stop, out.errors.back().message);
         return out.word;

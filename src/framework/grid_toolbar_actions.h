@@ -112,6 +112,8 @@ public:
     void close();
     // Deletes from the buffer every row whose `pdelkey` field is empty; gives how many.
     int purgeBlankKeys();
+    // The step every later save runs inside its transaction before the writes (db::Document).
+    void setBeforeWrites(db::Document::BeforeWrites step) { beforeWrites_ = std::move(step); }
 
 private:
     void step(GridEvent event);
@@ -122,6 +124,7 @@ private:
     db::RowSet& rows_;
     int keyField_;
     GridToolbarMachine machine_;
+    db::Document::BeforeWrites beforeWrites_;
 };
 
 } // namespace deruriro::framework

@@ -32,6 +32,10 @@ QString timeText(const QString& t)
 
 QString trimmed(const QString& s) { return s.trimmed(); }
 
+// The status words, marked where they are written so the translation update finds them; late and
+// early are counted by their words.
+constexpr const char* kLateWord = QT_TRANSLATE_NOOP("modules::ClockMonth", "上班遲到");
+constexpr const char* kEarlyWord = QT_TRANSLATE_NOOP("modules::ClockMonth", "下班早退");
 QString word(const char* text) { return QCoreApplication::translate("modules::ClockMonth", text); }
 
 } // namespace
@@ -152,11 +156,11 @@ std::vector<reports::DailyReportRow> clockMonthDays(const ClockMonthRecords& rec
         row.tottime = punches::workedHours(shift, times, day, reports::kFlexibleReportHours, dec);
         if (row.holdchk == 0) {
             if (row.tottime == 0 && row.ssrday == 0)
-                row.cardchk1 = word("當日缺勤");
+                row.cardchk1 = word(QT_TRANSLATE_NOOP("modules::ClockMonth", "當日缺勤"));
             else if (row.dsttime.isEmpty() && !row.dendtime.isEmpty())
-                row.cardchk1 = word("上班未刷卡");
+                row.cardchk1 = word(QT_TRANSLATE_NOOP("modules::ClockMonth", "上班未刷卡"));
             else if (!row.dsttime.isEmpty() && row.dendtime.isEmpty())
-                row.cardchk2 = word("下班未刷卡");
+                row.cardchk2 = word(QT_TRANSLATE_NOOP("modules::ClockMonth", "下班未刷卡"));
         }
         const punches::Shortfall f =
             punches::shortfall(shift, times, day, row.tottime, punches::kEmployeeRecordShortfall, dec);
@@ -164,11 +168,11 @@ std::vector<reports::DailyReportRow> clockMonthDays(const ClockMonthRecords& rec
         row.leftno = f.early;
         row.dother = f.absence;
         if (row.cardchk1.isEmpty() && row.lateno > 0 && row.dother <= 0)
-            row.cardchk1 = word("上班遲到");
+            row.cardchk1 = word(kLateWord);
         else if (row.cardchk1.isEmpty() && row.dother > 0)
-            row.cardchk1 = word("曠職") + text::formatFixed(row.dother, dec);
+            row.cardchk1 = word(QT_TRANSLATE_NOOP("modules::ClockMonth", "曠職")) + text::formatFixed(row.dother, dec);
         if (row.cardchk2.isEmpty() && row.leftno > 0)
-            row.cardchk2 = word("下班早退");
+            row.cardchk2 = word(kEarlyWord);
     }
     return rows;
 }
@@ -185,8 +189,8 @@ ClockMonthFigures clockMonthFigures(const ClockMonthRecords& records, const QStr
         (l.holdchk == 0 ? f.overtime : f.restOvertime) += l.addno;
     }
     for (const reports::DailyReportRow& row : clockMonthDays(records, salesno, options)) {
-        f.late += row.cardchk1 == word("上班遲到") ? 1 : 0;
-        f.early += row.cardchk2 == word("下班早退") ? 1 : 0;
+        f.late += row.cardchk1 == word(kLateWord) ? 1 : 0;
+        f.early += row.cardchk2 == word(kEarlyWord) ? 1 : 0;
     }
     const auto& types = clockLeaveTypes();
     for (const punches::LeaveLine& l : records.leaveLines) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace deruriro::testing {
 
@@ -35,6 +36,33 @@ template <class S> void whenShown(std::function<void(S&)> act, bool required = t
         });
         act(*screen);
     });
+}
+
+// The same for a step that lets events run before its window shows (a screen that opens with a
+// queued step): the window is looked for every 10 ms, for at most eight seconds, among the shown
+// modal windows too (a window over a screen of the workspace is not always the active modal one).
+template <class S> void whenShownLater(std::function<void(S&)> act)
+{
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, act = std::move(act)] {
+        S* screen = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal())
+                if (S* found = w->findChild<S*>())
+                    screen = found;
+        if (!screen && ++*tries < 800)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!screen) {
+            ADD_FAILURE() << "no such window is open";
+            return;
+        }
+        act(*screen);
+    });
+    poll->start();
 }
 
 } // namespace deruriro::testing

@@ -10,6 +10,7 @@
 #include "admin/screens/parameter_screen.h"
 #include "admin/screens/payroll_link_screen.h"
 #include "admin/screens/phrase_screen.h"
+#include "admin/screens/pubmsg_screen.h"
 #include "admin/screens/reindex_screen.h"
 #include "admin/screens/title_screen.h"
 #include "personnel/screens/adjust_screens.h"
@@ -24,6 +25,9 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     }
     catalogue.add(u"phrase"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new PhraseScreen(host);
+    });
+    catalogue.addModal(u"pubmsg"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
+        return new PubmsgScreen(host);
     });
     personnel::registerAdjustScreens(host, catalogue, adjustWindows());
     // The console's tables, cursors and connection last as long as the catalogue, across its windows.

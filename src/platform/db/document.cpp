@@ -54,6 +54,12 @@ Document& Document::alsoWriting(std::vector<RowSet*> rowSets)
     return *this;
 }
 
+Document& Document::beforeWriting(BeforeWrites step)
+{
+    beforeWrites_ = std::move(step);
+    return *this;
+}
+
 void Document::markFailed(SaveOutcome& out, int position, const Error& error) const
 {
     out.failureCode[position] = u'0';
@@ -115,6 +121,14 @@ bool Document::writeAllInOneTransaction(SaveOutcome& out, bool deleting)
         markAllFailed(out, tx.error());
         afterFailure(out, deleting);
         return false;
+    }
+    if (beforeWrites_ && !deleting) {
+        if (const Status s = beforeWrites_(*tx); !s) {
+            markFailed(out, 0, s.error());
+            tx->rollback();
+            afterFailure(out, deleting);
+            return false;
+        }
     }
     bool ok = true;
     // Each view's writes are a part of their own, so that a refused one leaves the others to be tried.

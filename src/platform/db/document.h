@@ -5,6 +5,7 @@
 #pragma once
 #include "platform/db/row_set.h"
 
+#include <functional>
 #include <vector>
 
 namespace deruriro::db {
@@ -54,6 +55,13 @@ public:
     // the code holds, or for one of the document's own views.
     Document& alsoWriting(std::vector<RowSet*> rowSets);
 
+    // A step the save runs inside its transaction before the writes, on what is stored now (new
+    // rows numbered past what other workstations stored meanwhile). Writers take the transaction in
+    // turn, so no other save comes between the step and the writes. Its failure fails the save as
+    // a failed write of the main view.
+    using BeforeWrites = std::function<Status(Transaction& tx)>;
+    Document& beforeWriting(BeforeWrites step);
+
     // Writes the main view (its current row under row buffering, all changed rows under table
     // buffering) and every changed row of each line view. Commit: the line views are queried again.
     // Failure: rolled back, every buffer reverted, the main view on its last row, the line views
@@ -84,6 +92,7 @@ private:
     RowSet* main_;
     std::vector<RowSet*> lines_;
     std::vector<RowSet*> beside_;
+    BeforeWrites beforeWrites_;
     Kind kind_;
     bool document_; // a header with line views
 };

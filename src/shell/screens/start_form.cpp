@@ -4,9 +4,11 @@
 #include "core/windows_services.h"
 #include "framework/adjust_rules.h"
 #include "framework/screens/icons.h"
+#include "framework/screens/screen_windows.h"
 #include "platform/script/script_host.h"
 #include "platform/text/big5_width.h"
 #include "shell/bulletin.h"
+#include "shell/screens/pubmsg_view_screen.h"
 #include "shell/menu_table.h"
 #include "shell/start_form_rules.h"
 
@@ -39,22 +41,6 @@ QToolButton* flowBox(const QString& caption, QWidget* parent)
     b->setMinimumSize(150, 40);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return b;
-}
-
-// The detail text of a bulletin message in a window of its own.
-void showDetail(const QString& text, QWidget* parent)
-{
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QCoreApplication::translate("shell::start_form", "公佈欄"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* view = new QPlainTextEdit(text, &dialog);
-    view->setReadOnly(true);
-    layout->addWidget(view);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    dialog.resize(480, 320);
-    dialog.exec();
 }
 
 } // namespace
@@ -249,7 +235,7 @@ void StartForm::openBoardLine(int line)
         return;
     const auto text = detailText(services().database, key);
     if (text && !text->trimmed().isEmpty())
-        showDetail(*text, this);
+        (void)framework::execModalScreen(new PubmsgViewScreen(host(), *text), this);
 }
 
 void StartForm::pressScreenButton(const QString& screen, int pad, int item, bool needsApproval)

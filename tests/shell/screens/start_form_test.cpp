@@ -1,13 +1,20 @@
 // The start form: screen buttons under rights and the approval module, the launchers, the exits
 // with their log row, the bulletin board's lines and a ticker step.
 #include "framework/record_fixture.h"
+#include "framework/screens/screen_windows.h"
 #include "platform/text/full_width.h"
 #include "schema/schema_parser.h"
+#include "shell/screens/pubmsg_view_screen.h"
 #include "shell/screens/start_form.h"
+#include "support/when_shown.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -112,6 +119,28 @@ TEST_F(StartFormTest, TheBoardAndTheTickerReadTheBulletinTable)
     EXPECT_EQ(f.tickerState().pscroorder, 2);
     EXPECT_DOUBLE_EQ(settings.number(u"_xtop3"), 3.25);
     EXPECT_DOUBLE_EQ(settings.number(u"_xleft3"), 27.75);
+}
+
+TEST_F(StartFormTest, ABoardLineOpensItsDetailTextToReadAndSelectButNotChange)
+{
+    StartForm& f = form();
+    QString shown, afterTyping, selected;
+    deruriro::testing::whenShown<PubmsgViewScreen>([&](PubmsgViewScreen& view) {
+        QPlainTextEdit* box = view.textBox();
+        shown = box->toPlainText();
+        box->setFocus();
+        box->selectAll();
+        selected = box->textCursor().selectedText();
+        QTest::keyClicks(box, u"x"_qs);
+        afterTyping = box->toPlainText();
+        view.release();
+    });
+    f.openBoardLine(1); // the older message, the one with a detail text
+    EXPECT_EQ(shown, u"地點:三樓"_qs);
+    EXPECT_EQ(selected, shown);
+    EXPECT_EQ(afterTyping, shown);
+    f.openBoardLine(0); // no detail text: nothing opens
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
