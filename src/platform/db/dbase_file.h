@@ -10,6 +10,7 @@
 // table with a message naming the table, the record and the field.
 #pragma once
 #include "platform/db/result.h"
+#include "platform/db/schema_def.h"
 #include "platform/db/value.h"
 
 #include <QString>
@@ -31,6 +32,11 @@ struct DbfTable {
     // The field of that name in any case; -1 when there is none.
     int field(const QString& name) const;
 };
+
+// A file's field as a field of a table of ours (a number as wide as any the file can hold), and
+// back.
+FieldDef fieldDefOf(const DbfField& field);
+DbfField dbfFieldOf(const FieldDef& field);
 
 Result<DbfTable> readDbf(const QString& path);
 // Writes a new table (and its memo file when a field is M), replacing files of those names.
