@@ -12,6 +12,7 @@
 #include "schedules/screens/schedules_screens.h"
 #include "shell/screens/shell_screens.h"
 #include "shifts/screens/shifts_screens.h"
+#include "unreached/screens/unreached_screens.h"
 
 namespace deruriro::app {
 
@@ -31,6 +32,7 @@ void registerSubsystemScreens(framework::ScreenHost& host, framework::ScreenCata
     reports::registerScreens(host, catalogue);
     modules::registerScreens(host, catalogue);
     admin::registerScreens(host, catalogue);
+    unreached::registerScreens(host, catalogue);
 }
 
 } // namespace deruriro::app

@@ -1,0 +1,19 @@
+#include "unreached/screens/help_screens.h"
+
+#include "personnel/screens/adjust_screens.h"
+#include "unreached/adjust_windows.h"
+#include "unreached/screens/help_print_screen.h"
+#include "unreached/screens/help_search.h"
+#include "unreached/screens/helpzv_screen.h"
+
+namespace deruriro::unreached {
+
+void registerHelpScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
+{
+    catalogue.addModal(u"helpzv"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new HelpzvScreen(h); });
+    catalogue.addModal(u"phelpzv"_qs, [](framework::ScreenHost& h, const std::vector<int>&) { return new HelpPrintScreen(h); });
+    personnel::registerAdjustScreens(host, catalogue, adjustWindows());
+    registerHelpPick(host);
+}
+
+} // namespace deruriro::unreached
