@@ -29,7 +29,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     auto console = std::make_shared<std::unique_ptr<ConsoleState>>();
     catalogue.add(u"sqlquery"_qs, [console](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         if (!*console)
-            *console = ConsoleState::forInstallation(host.services);
+            *console = ConsoleState::forInstallation(host.services, host.catalogue ? &host.catalogue->consoleFunctions() : nullptr);
         return new CommandConsoleScreen(host, **console);
     });
     static DialogColourService colours;

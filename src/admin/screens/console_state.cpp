@@ -29,7 +29,8 @@ private:
 } // namespace
 
 ConsoleState::ConsoleState(core::Services& services, std::unique_ptr<core::SqlDriver> driver, bool serverConfigured,
-                           std::chrono::milliseconds timeLimit, EndService* end)
+                           std::chrono::milliseconds timeLimit, EndService* end,
+                           const framework::ConsoleFunctions* functions)
     : services_(services), messages_(services.messages), driver_(std::move(driver)),
       serverConfigured_(serverConfigured), server_(services.settings, messages_, driver_.get()),
       workspace_(services.database, services.environment.programFolder()), scriptServices_(services),
@@ -75,17 +76,24 @@ ConsoleState::ConsoleState(core::Services& services, std::unique_ptr<core::SqlDr
         errHandler(services_.messages, text(a, 0), text(a, 1), text(a, 2), text(a, 3), text(a, 4));
         return {};
     });
+
+    if (functions)
+        for (const auto& [name, function] : functions->all())
+            host_.addFunction(name, [this, function](const QVariantList& a) { return function(workspace_, a); });
 }
 
 ConsoleState::~ConsoleState() = default;
 
-std::unique_ptr<ConsoleState> ConsoleState::forInstallation(core::Services& services)
+std::unique_ptr<ConsoleState> ConsoleState::forInstallation(core::Services& services,
+                                                           const framework::ConsoleFunctions* functions)
 {
     auto setting = db::readServerSetting(QDir(services.environment.programFolder()).filePath(u"data"_qs));
     if (!setting || !*setting)
-        return std::make_unique<ConsoleState>(services, nullptr, false);
-    return std::make_unique<ConsoleState>(
-        services, std::make_unique<InstallationDriver>(core::libpqDriver(**setting)), true);
+        return std::make_unique<ConsoleState>(services, nullptr, false, script::ScriptHost::kDefaultTimeLimit,
+                                              nullptr, functions);
+    return std::make_unique<ConsoleState>(services,
+                                          std::make_unique<InstallationDriver>(core::libpqDriver(**setting)), true,
+                                          script::ScriptHost::kDefaultTimeLimit, nullptr, functions);
 }
 
 ConsoleParts ConsoleState::parts()

@@ -5,6 +5,7 @@
 #include "admin/command_console.h"
 #include "admin/rotating_backup.h"
 #include "core/services.h"
+#include "framework/screens/console_functions.h"
 #include "framework/screens/screen_scripts.h"
 
 #include <memory>
@@ -16,14 +17,17 @@ public:
     // `driver` reaches the server (null: the installation has none); `serverConfigured` says whether
     // the installation names one.
     // The host's maintenance functions (the weekday backups) end the program through `end` (null:
-    // the application's own end).
+    // the application's own end). The host also gets the `functions` the later subsystems handed
+    // (null: none), each over this console's workspace.
     ConsoleState(core::Services& services, std::unique_ptr<core::SqlDriver> driver, bool serverConfigured,
-                 std::chrono::milliseconds timeLimit = script::ScriptHost::kDefaultTimeLimit, EndService* end = nullptr);
+                 std::chrono::milliseconds timeLimit = script::ScriptHost::kDefaultTimeLimit, EndService* end = nullptr,
+                 const framework::ConsoleFunctions* functions = nullptr);
     ~ConsoleState();
 
     // Over the data folder's server setting: its server, user and database, the password from the
     // user's password file.
-    static std::unique_ptr<ConsoleState> forInstallation(core::Services& services);
+    static std::unique_ptr<ConsoleState> forInstallation(core::Services& services,
+                                                         const framework::ConsoleFunctions* functions = nullptr);
 
     bool serverConfigured() const { return serverConfigured_; }
     script::DataWorkspace& workspace() { return workspace_; }

@@ -60,7 +60,7 @@ int Program::run()
     // The parameter console's commands reach the tables as the command console's do.
     hooks_.runCommand = [this](const QString& command) -> std::optional<QString> {
         if (!startConsole_)
-            startConsole_ = admin::ConsoleState::forInstallation(*services_);
+            startConsole_ = admin::ConsoleState::forInstallation(*services_, &catalogue_.consoleFunctions());
         const script::ScriptOutcome outcome = startConsole_->host().run(command, u"command"_qs);
         return outcome.ok() ? std::nullopt : std::optional(outcome.describe());
     };

@@ -3,6 +3,7 @@
 // arguments of text (an adjustment window with its report screen's name). Each subsystem registers
 // its screens as they are built. A name nobody registered is a screen still to come.
 #pragma once
+#include "framework/screens/console_functions.h"
 #include "framework/screens/std_screen.h"
 
 #include <QHash>
@@ -42,10 +43,15 @@ public:
     // dialog is registered.
     bool execDialog(ScreenHost& host, const QString& name, const QStringList& arguments, QWidget* parent) const;
 
+    // The command console's functions handed by the subsystems that register after it.
+    ConsoleFunctions& consoleFunctions() { return consoleFunctions_; }
+    const ConsoleFunctions& consoleFunctions() const { return consoleFunctions_; }
+
 private:
     QHash<QString, Factory> factories_; // keyed by the lower-case name
     QSet<QString> modal_;
     QHash<QString, DialogFactory> dialogs_;
+    ConsoleFunctions consoleFunctions_;
 };
 
 } // namespace deruriro::framework

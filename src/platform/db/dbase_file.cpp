@@ -150,7 +150,9 @@ bool isWrittenNumber(const QByteArray& t)
     return i == t.size();
 }
 
-Result<Value> readMemo(const QByteArray& raw, const Reading& r, int record, const QString& field)
+// The bytes of the memo block a memo or picture field names, exactly as long as the block says;
+// nullopt for an empty field.
+Result<std::optional<QByteArray>> readMemoBlock(const QByteArray& raw, const Reading& r, int record, const QString& field)
 {
     // Ten digits of text, or four little-endian bytes where the header carries its 263-byte trailer;
     // 0 or blank is an empty memo.
@@ -165,7 +167,7 @@ Result<Value> readMemo(const QByteArray& raw, const Reading& r, int record, cons
             return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "備註欄的區塊編號不是數字"));
     }
     if (block == 0)
-        return Value::memo({});
+        return std::optional<QByteArray>();
     if (!r.memo)
         return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "備註檔 %1 不存在").arg(QDir::toNativeSeparators(r.memoPath)));
     const QByteArray& memo = *r.memo;
@@ -175,10 +177,29 @@ Result<Value> readMemo(const QByteArray& raw, const Reading& r, int record, cons
     const quint32 length = bigEndian(memo, int(at + 4));
     if (at + 8 + qint64(length) > memo.size())
         return damaged(r.path, record, field, QCoreApplication::translate("db::dbase_file", "備註區塊 %1 的長度 %2 超出備註檔").arg(block).arg(length));
-    auto text = textOf(withoutPadding(memo.mid(at + 8, qsizetype(length))), r, record, field);
+    return std::optional<QByteArray>(memo.mid(at + 8, qsizetype(length)));
+}
+
+Result<Value> readMemo(const QByteArray& raw, const Reading& r, int record, const QString& field)
+{
+    auto block = readMemoBlock(raw, r, record, field);
+    if (!block)
+        return block.error();
+    if (!*block)
+        return Value::memo({});
+    auto text = textOf(withoutPadding(**block), r, record, field);
     if (!text)
         return text.error();
     return Value::memo(text::trimRight(*text));
+}
+
+// A picture is kept as its bytes, NUL bytes included.
+Result<Value> readPicture(const QByteArray& raw, const Reading& r, int record, const QString& field)
+{
+    auto block = readMemoBlock(raw, r, record, field);
+    if (!block)
+        return block.error();
+    return Value::general(block->value_or(QByteArray()));
 }
 
 Result<Value> readValue(const DbfField& f, const char* raw, int size, const Reading& r, int record)
@@ -208,6 +229,7 @@ Result<Value> readValue(const DbfField& f, const char* raw, int size, const Read
     case 'L': return Value::logical(QByteArray("TtYy").contains(byteAt(bytes, 0)));
     case 'I': return Value::integer(qint32(littleEndian(bytes, 0, 4)));
     case 'M': return readMemo(bytes, r, record, f.name);
+    case 'G': return readPicture(bytes, r, record, f.name);
     default: {
         auto text = textOf(withoutPadding(bytes), r, record, f.name);
         if (!text)
@@ -217,7 +239,7 @@ Result<Value> readValue(const DbfField& f, const char* raw, int size, const Read
     }
 }
 
-constexpr char kKnownTypes[] = "CNFDLIM";
+constexpr char kKnownTypes[] = "CNFDLIMG";
 // Memo files of a few hundred megabytes are read whole; a device in the memo's place is not.
 constexpr qint64 kMaxMemoBytes = 1LL << 30;
 
@@ -282,7 +304,7 @@ Result<DbfTable> readDbf(const QString& path)
             return damaged(path, 0, f.name, QCoreApplication::translate("db::dbase_file", "不認得的欄位型態 %1").arg(QLatin1Char(f.type)));
         if (width <= 0 || h->panFieldOffset[i] + width > h->nRecordLength)
             return damaged(path, 0, f.name, QCoreApplication::translate("db::dbase_file", "欄位超出記錄的長度"));
-        hasMemo = hasMemo || f.type == 'M';
+        hasMemo = hasMemo || f.type == 'M' || f.type == 'G';
         table.fields.push_back(f);
     }
     if (hasMemo) {
@@ -325,14 +347,14 @@ Status writeDbfFiles(const QString& path, const QString& memoPath, const std::ve
         return dbfError(path, u"cannot be created"_qs);
     hasMemo = false;
     for (const DbfField& f : fields) {
-        const int width = f.type == 'M' ? 10 : f.type == 'D' ? 8 : f.type == 'L' ? 1 : f.type == 'I' ? 4 : f.width;
+        const int width = f.type == 'M' || f.type == 'G' ? 10 : f.type == 'D' ? 8 : f.type == 'L' ? 1 : f.type == 'I' ? 4 : f.width;
         if (DBFAddNativeFieldType(h, text::encode(f.name).left(10).constData(), f.type, width,
                                   f.type == 'N' || f.type == 'F' ? f.decimals : 0)
             < 0) {
             DBFClose(h);
             return dbfError(path, u"field %1 cannot be added"_qs.arg(f.name));
         }
-        hasMemo = hasMemo || f.type == 'M';
+        hasMemo = hasMemo || f.type == 'M' || f.type == 'G';
     }
     QByteArray memo = QByteArray(kMemoHeader, '\0');
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -357,12 +379,14 @@ Status writeDbfFiles(const QString& path, const QString& memoPath, const std::ve
                     bytes.append(char((n >> (8 * b)) & 0xFF));
                 break;
             }
-            case 'M': {
-                const QByteArray data = text::encode(v.toText());
+            case 'M':
+            case 'G': {
+                // Block type 1 holds text, 0 a picture.
+                const QByteArray data = f.type == 'M' ? text::encode(v.toText()) : v.toBytes();
                 if (data.isEmpty())
                     break;
                 const quint32 block = quint32(memo.size() / kMemoBlock);
-                memo += bigEndianBytes(1) + bigEndianBytes(quint32(data.size())) + data;
+                memo += bigEndianBytes(f.type == 'M' ? 1 : 0) + bigEndianBytes(quint32(data.size())) + data;
                 memo.append(QByteArray((kMemoBlock - memo.size() % kMemoBlock) % kMemoBlock, '\0'));
                 bytes = QByteArray::number(block).rightJustified(10, ' ');
                 break;

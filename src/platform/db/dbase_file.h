@@ -21,7 +21,7 @@ namespace deruriro::db {
 
 struct DbfField {
     QString name;
-    char type = 'C'; // C, N, F, D, L, I or M
+    char type = 'C'; // C, N, F, D, L, I, M or G (a picture, its bytes kept in the memo file)
     int width = 10;
     int decimals = 0;
 };
@@ -39,7 +39,7 @@ FieldDef fieldDefOf(const DbfField& field);
 DbfField dbfFieldOf(const FieldDef& field);
 
 Result<DbfTable> readDbf(const QString& path);
-// Writes a new table (and its memo file when a field is M), replacing files of those names.
+// Writes a new table (and its memo file when a field is M or G), replacing files of those names.
 Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const std::vector<std::vector<Value>>& rows);
 
 } // namespace deruriro::db

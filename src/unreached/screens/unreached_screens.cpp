@@ -1,11 +1,13 @@
 #include "unreached/screens/unreached_screens.h"
 
 #include "unreached/screens/help_screens.h"
+#include "unreached/screens/pay_item_functions.h"
 
 namespace deruriro::unreached {
 
 void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& catalogue)
 {
+    addPayItemFunctions(catalogue.consoleFunctions());
     registerHelpScreens(host, catalogue);
 }
 

@@ -65,6 +65,24 @@ TEST(DbaseFile, WrittenTableReadsBackEqual)
     EXPECT_TRUE(raw.readAll().contains(text::encode(u"台北市中"_qs)));
 }
 
+TEST(DbaseFile, APictureComesBackByteForByteBesideAMemo)
+{
+    TempFolder dir;
+    const QString file = dir.file(u"B1.DBF"_qs);
+    const std::vector<DbfField> fields = {{"NOTE", 'M', 10, 0}, {"PHOTO", 'G', 10, 0}};
+    QByteArray picture("\x89PNG\r\n\x1a\n", 8);
+    picture += QByteArray(70, '\0') + QByteArray("\xff\xd8 end \0\0", 9); // NULs inside and at the end
+    const std::vector<std::vector<Value>> rows = {{Value::memo(u"備註"_qs), Value::general(picture)},
+                                                  {Value::memo({}), Value::general({})}};
+    ASSERT_TRUE(writeDbf(file, fields, rows).ok());
+    auto read = readDbf(file);
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    EXPECT_EQ(read->fields[1].type, 'G');
+    EXPECT_EQ(read->rows[0][0].toText(), u"備註"_qs);
+    EXPECT_EQ(read->rows[0][1].toBytes(), picture);
+    EXPECT_TRUE(read->rows[1][1].toBytes().isEmpty());
+}
+
 TEST(DbaseFile, AFailedWriteKeepsThePreviousTableAndAGoodOneReplacesIt)
 {
     TempFolder dir;
