@@ -4,6 +4,7 @@
 #include "output/screens/range_selector.h"
 #include "output/screens/report_output.h"
 #include "unreached/help_print.h"
+#include "unreached/help_topics.h"
 
 #include "ui_help_print_screen.h"
 
@@ -14,6 +15,15 @@ HelpPrintScreen::HelpPrintScreen(framework::ScreenHost& host)
 {
     ui_->setupUi(form());
     pxytype = 5; // centred
+    // Opened without the editor, it prints the help file as it stands.
+    db::Database& db = services().database;
+    if (!db.table(db.workContainer(), kHelpTable))
+        if (const db::Result<HelpFileStamp> loaded = loadHelpTable(
+                db, helpFileOf(services().environment.helpFile(), services().environment.programFolder()));
+            !loaded) {
+            refuseOpening(loaded.error());
+            return;
+        }
     setCondflag(int(framework::ScreenState::Editing));
     attachReportBar();
 }
