@@ -178,4 +178,17 @@ db::Result<std::vector<HelpTopicRow>> listHelpTopics(const QString& helpFile)
     return topics;
 }
 
+db::Status storeHelpTopics(db::Database& db, const QString& table, const std::vector<HelpTopicRow>& topics)
+{
+    const std::vector<db::FieldDef> columns{kRequired[0], kRequired[2]};
+    return personnel::fillWorkTable(db, {table, columns, {}}, [&](db::RowInserter& insert, db::Transaction& tx) -> db::Status {
+        for (const HelpTopicRow& t : topics)
+            if (const db::Result<qint64> r
+                = insert.insert(tx, std::vector{db::Value::character(t.helpno), db::Value::character(t.topic)});
+                !r)
+                return r.error();
+        return {};
+    });
+}
+
 } // namespace deruriro::unreached

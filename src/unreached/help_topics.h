@@ -52,5 +52,7 @@ struct HelpTopicRow {
 };
 // Every topic of the file by helpno (the menu's list); a file the reader refuses says why.
 db::Result<std::vector<HelpTopicRow>> listHelpTopics(const QString& helpFile);
+// Those topics as a work table (helpno C(10), topic C(60)) in their order, for a list to show.
+db::Status storeHelpTopics(db::Database& db, const QString& table, const std::vector<HelpTopicRow>& topics);
 
 } // namespace deruriro::unreached
