@@ -2017,6 +2017,55 @@
     </message>
 </context>
 <context>
+    <name>HelpPrintScreen</name>
+    <message>
+        <source>Orvane系統操作說明列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件編號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpSearch</name>
+    <message>
+        <source>Orvane操作說明查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編    號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明主題</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpzvScreen</name>
+    <message>
+        <source>操作說明建立管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編     號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>索引序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明主題</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>內    容</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportScreen</name>
     <message>
         <source>出勤匯入處理</source>
@@ -8214,6 +8263,13 @@
     </message>
 </context>
 <context>
+    <name>deruriro::unreached::HelpPrintScreen</name>
+    <message>
+        <source>無此資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>framework::ButtonCaption</name>
     <message>
         <source>插入一行</source>
@@ -10836,6 +10892,44 @@
     <message>
         <source>伺服器的回覆無法讀取(%1)</source>
         <translation>The server&apos;s reply cannot be read(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>unreached::help_search</name>
+    <message>
+        <source>操作說明資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編  號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明主題</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作說明查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說  明  主  題</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unreached::help_topic_list</name>
+    <message>
+        <source>系統操作說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編  號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明主題</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
