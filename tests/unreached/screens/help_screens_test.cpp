@@ -4,11 +4,13 @@
 // is shown as it now stands.
 #include "unreached/screens/help_print_screen.h"
 #include "unreached/screens/help_search.h"
+#include "unreached/screens/help_topic_list.h"
 #include "unreached/screens/helpzv_screen.h"
 #include "unreached/screens/unreached_screens.h"
 
 #include "framework/help_table.h"
 #include "framework/help_table_file.h"
+#include "framework/screens/help_bar.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/lookup_inputs.h"
 #include "framework/screens/screen_windows.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolButton>
 
@@ -208,6 +211,33 @@ TEST_F(HelpScreensTest, ThePrintStartsOnTheSmallestAndLargestNumberAndSaysWhenAR
     p->runbtn(1, 0, 0, {});
     EXPECT_EQ(messages.boxTexts().value(messages.boxTexts().size() - 1), "無此資料");
     p->release();
+}
+
+TEST_F(HelpScreensTest, TheMenusHelpListsTheTopicsByNumberAndShowsTheOneChosen)
+{
+    QStringList listed;
+    QString details;
+    whenShown<personnel::ChoiceList>([&](personnel::ChoiceList& list) {
+        QAbstractItemModel* model = list.showGrid()->grid()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            listed << model->index(r, 0).data().toString().trimmed() + u' ' + model->index(r, 1).data().toString().trimmed();
+        list.showGrid()->grid()->setCurrentIndex(model->index(1, 0));
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<framework::HelpTopicWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            details = window->findChild<QTextBrowser*>("details")->toPlainText();
+            window->accept();
+        });
+        QTest::mouseClick(list.showGrid()->okButton(), Qt::LeftButton);
+    });
+    showHelpTopics(host, &area);
+    EXPECT_EQ(listed, (QStringList{u"A1 出勤資料"_qs, u"B2 請假單說明"_qs, u"C3 排班作業"_qs}));
+    EXPECT_EQ(details, u"假別"_qs);
+
+    // Without a help file: the help bar's own message.
+    QFile::remove(folder.file(u"helpzv.dbf"_qs));
+    showHelpTopics(host, &area);
+    EXPECT_EQ(messages.boxTexts().value(messages.boxTexts().size() - 1), u"程式目錄中沒有說明檔 helpzv.dbf,無法顯示操作說明"_qs);
 }
 
 } // namespace
