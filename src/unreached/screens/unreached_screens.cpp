@@ -1,5 +1,6 @@
 #include "unreached/screens/unreached_screens.h"
 
+#include "unreached/screens/employee_lookup_screens.h"
 #include "unreached/screens/help_screens.h"
 #include "unreached/screens/pay_item_functions.h"
 
@@ -9,6 +10,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
 {
     addPayItemFunctions(catalogue.consoleFunctions());
     registerHelpScreens(host, catalogue);
+    registerEmployeeLookup(host, catalogue);
 }
 
 } // namespace deruriro::unreached
