@@ -2,6 +2,7 @@
 
 #include "unreached/screens/employee_lookup_screens.h"
 #include "unreached/screens/help_screens.h"
+#include "unreached/screens/holiday_screens.h"
 #include "unreached/screens/pay_item_functions.h"
 
 namespace deruriro::unreached {
@@ -11,6 +12,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     addPayItemFunctions(catalogue.consoleFunctions());
     registerHelpScreens(host, catalogue);
     registerEmployeeLookup(host, catalogue);
+    registerHolidayScreens(host, catalogue);
 }
 
 } // namespace deruriro::unreached
