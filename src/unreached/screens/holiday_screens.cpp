@@ -18,6 +18,24 @@
 #include <QEvent>
 
 namespace deruriro::unreached {
+namespace {
+
+// Runs an action as the box it watches takes the focus, before the box sees it.
+class FocusOffer : public QObject {
+public:
+    FocusOffer(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
 
 HoldfmtScreen::HoldfmtScreen(framework::ScreenHost& host)
     : SearchScreen(host, u"holdfmt"_qs), ui_(std::make_unique<Ui::HoldfmtScreen>())
@@ -27,20 +45,16 @@ HoldfmtScreen::HoldfmtScreen(framework::ScreenHost& host)
     setCondflag(int(framework::ScreenState::Editing));
     wireOkCancel(ui_->cmdok, ui_->cmdcancel);
     monthBox()->setMaxLength(kMonthKeyWidth);
-    monthBox()->installEventFilter(this);
+    monthBox()->installEventFilter(new FocusOffer(monthBox(), [this] {
+        // An empty box taking the focus offers the working date's month.
+        if (text::trimBlanks(monthBox()->text()).isEmpty())
+            monthBox()->setText(core::monthKey(services().settings.date(u"_xtoday"), services().environment.dateFormat()));
+    }));
 }
 
 HoldfmtScreen::~HoldfmtScreen() = default;
 
 QLineEdit* HoldfmtScreen::monthBox() const { return ui_->fgetkey1->textBox(); }
-
-bool HoldfmtScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    // An empty box taking the focus offers the working date's month.
-    if (watched == monthBox() && event->type() == QEvent::FocusIn && text::trimBlanks(monthBox()->text()).isEmpty())
-        monthBox()->setText(core::monthKey(services().settings.date(u"_xtoday"), services().environment.dateFormat()));
-    return SearchScreen::eventFilter(watched, event);
-}
 
 void HoldfmtScreen::ok()
 {

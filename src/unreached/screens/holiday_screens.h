@@ -26,9 +26,6 @@ public:
     void ok() override;
     QLineEdit* monthBox() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     std::unique_ptr<Ui::HoldfmtScreen> ui_;
 };
