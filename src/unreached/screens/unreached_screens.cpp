@@ -1,5 +1,6 @@
 #include "unreached/screens/unreached_screens.h"
 
+#include "unreached/screens/choice_dialog.h"
 #include "unreached/screens/employee_lookup_screens.h"
 #include "unreached/screens/help_screens.h"
 #include "unreached/screens/holiday_screens.h"
@@ -13,6 +14,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     registerHelpScreens(host, catalogue);
     registerEmployeeLookup(host, catalogue);
     registerHolidayScreens(host, catalogue);
+    registerSmallDialogs(host, catalogue);
 }
 
 } // namespace deruriro::unreached
