@@ -15,6 +15,7 @@ const std::vector<framework::AdjustWindowDef>& adjustWindows()
          {{AdjustEntry::Screen, framework::kScreenEntryLabel}, {AdjustEntry::Screen, framework::kScreenEntryLabel}},
          {}},
         personnel::reportAdjustWindow("phelpzv", "rphelpzv"),
+        personnel::reportAdjustWindow("ptwhours", "rptwhours"),
     };
     return windows;
 }

@@ -4,6 +4,7 @@
 #include "unreached/screens/employee_lookup_screens.h"
 #include "unreached/screens/help_screens.h"
 #include "unreached/screens/holiday_screens.h"
+#include "unreached/screens/work_hours_screen.h"
 #include "unreached/screens/pay_item_functions.h"
 
 namespace deruriro::unreached {
@@ -15,6 +16,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     registerEmployeeLookup(host, catalogue);
     registerHolidayScreens(host, catalogue);
     registerSmallDialogs(host, catalogue);
+    registerWorkHours(host, catalogue);
 }
 
 } // namespace deruriro::unreached
