@@ -1,5 +1,6 @@
 #include "unreached/screens/unreached_screens.h"
 
+#include "unreached/screens/allrptset_screen.h"
 #include "unreached/screens/choice_dialog.h"
 #include "unreached/screens/employee_lookup_screens.h"
 #include "unreached/screens/help_screens.h"
@@ -17,6 +18,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     registerHolidayScreens(host, catalogue);
     registerSmallDialogs(host, catalogue);
     registerWorkHours(host, catalogue);
+    registerLayoutReset(host, catalogue);
 }
 
 } // namespace deruriro::unreached
