@@ -10884,6 +10884,20 @@
     </message>
 </context>
 <context>
+    <name>touch::rental_touch</name>
+    <message>
+        <source>無此貨品,請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>touch::sales_touch</name>
+    <message>
+        <source>無此貨品,請重新輸入</source>
+        <translation>The absence of such goods, please re-enter</translation>
+    </message>
+</context>
+<context>
     <name>touch::table_road</name>
     <message>
         <source>沒有定義的資料表或欄位(%1)</source>

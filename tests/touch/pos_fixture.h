@@ -49,6 +49,55 @@ inline std::vector<Road> roads()
     return out;
 }
 
+// A server that stops answering: every statement from the n-th on (counting from 0) fails as a lost
+// connection would, so a test can fail each read of a road in turn.
+struct QueryFaults {
+    int failFrom = -1; // -1: none fails
+    int run = 0;       // statements handed to the server so far
+};
+
+class FaultyConnection final : public core::SqlConnection {
+public:
+    FaultyConnection(std::unique_ptr<core::SqlConnection> inner, std::shared_ptr<QueryFaults> faults)
+        : inner_(std::move(inner)), faults_(std::move(faults))
+    {
+    }
+    db::Result<core::SqlAnswer> execute(const QString& sql, const std::vector<db::Value>& parameters) override
+    {
+        const int n = faults_->run++;
+        if (faults_->failFrom >= 0 && n >= faults_->failFrom)
+            return db::Error{db::ErrorKind::Engine, u"connection lost"_qs, sql};
+        return inner_->execute(sql, parameters);
+    }
+    db::Status setTransactionMode(int mode) override { return inner_->setTransactionMode(mode); }
+    db::Status commit() override { return inner_->commit(); }
+
+private:
+    std::unique_ptr<core::SqlConnection> inner_;
+    std::shared_ptr<QueryFaults> faults_;
+};
+
+class FaultyDriver final : public core::SqlDriver {
+public:
+    FaultyDriver(std::unique_ptr<core::SqlDriver> inner, std::shared_ptr<QueryFaults> faults)
+        : inner_(std::move(inner)), faults_(std::move(faults))
+    {
+    }
+    db::Result<std::unique_ptr<core::SqlConnection>> connect(const QString& server, const QString& database,
+                                                             const QString& user, const QString& password) override
+    {
+        auto c = inner_->connect(server, database, user, password);
+        if (!c)
+            return c.error();
+        return std::unique_ptr<core::SqlConnection>(std::make_unique<FaultyConnection>(std::move(c).value(), faults_));
+    }
+    QStringList browseServers() override { return inner_->browseServers(); }
+
+private:
+    std::unique_ptr<core::SqlDriver> inner_;
+    std::shared_ptr<QueryFaults> faults_;
+};
+
 // The tables of one road, filled through the data layer, and the reads over them.
 class PosData {
     // First, so they outlive the reads and the pass-through made over them.
@@ -81,7 +130,7 @@ public:
         if (!set)
             throw std::runtime_error(set.error().detail.toStdString());
         settings.set(u"_xnowuser", data_.server().user);
-        driver_ = core::libpqDriver(data_.server());
+        driver_ = std::make_unique<FaultyDriver>(core::libpqDriver(data_.server()), faults);
         sql = std::make_unique<core::SqlPassThrough>(settings, messages, driver_.get());
         const int handle = sql->getcnt(data_.server().host, data_.server().database);
         if (handle <= 0)
@@ -111,6 +160,7 @@ public:
         require(tx->commit());
     }
 
+    std::shared_ptr<QueryFaults> faults = std::make_shared<QueryFaults>();
     core::Settings settings;
     core::ScriptedMessages messages;
     std::unique_ptr<core::SqlPassThrough> sql;

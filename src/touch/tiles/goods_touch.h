@@ -15,6 +15,7 @@ enum class TouchEnd {
     NoGoods,     // the figures refreshed, no line
     NoWeight,    // the scale read nothing for a new line: the figures refreshed, no line
     Refused,     // a limited sale off its days: the line and its components gone
+    Cancelled,   // the host's choice screen was left without a choice: nothing added
     Added,
     Raised,
 };

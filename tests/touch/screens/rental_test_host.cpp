@@ -2,6 +2,8 @@
 
 #include "ui_rental_host.h"
 
+#include "touch/screens/rental_goods_tile.h"
+
 #include <QCoreApplication>
 
 namespace deruriro::touch::testing {
@@ -17,6 +19,8 @@ RentalTestHost::RentalTestHost(framework::ScreenHost& host, HostKit& kit)
                QCoreApplication::translate("RentalTestHost", "租借數量"),
                QCoreApplication::translate("RentalTestHost", "單價"),
                QCoreApplication::translate("RentalTestHost", "單位")});
+    for (auto* tile : form()->findChildren<screens::RentalGoodsTile*>())
+        tile->setRentalHost(this);
 }
 
 RentalTestHost::~RentalTestHost() = default;

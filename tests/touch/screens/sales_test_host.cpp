@@ -3,6 +3,7 @@
 #include "ui_sales_host.h"
 
 #include "touch/screens/sale_tile.h"
+#include "touch/screens/sales_goods_tiles.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -22,6 +23,10 @@ SalesTestHost::SalesTestHost(framework::ScreenHost& host, HostKit& kit)
                QCoreApplication::translate("SalesTestHost", "單價"),
                QCoreApplication::translate("SalesTestHost", "類別")});
     for (auto* tile : form()->findChildren<screens::GoodsSaleTile*>())
+        tile->setSalesHost(this);
+    for (auto* tile : form()->findChildren<screens::SalesGoodsTile*>())
+        tile->setSalesHost(this);
+    for (auto* tile : form()->findChildren<screens::ProcessGoodsTile*>())
         tile->setSalesHost(this);
 }
 

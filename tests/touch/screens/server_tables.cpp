@@ -26,6 +26,9 @@ public:
                     : db::Status(db::Error{db::ErrorKind::Engine, u"drop"_qs, table}));
     }
 
+    void failFrom(int n) override { *pos_.faults = QueryFaults{n, 0}; }
+    int statementsRun() const override { return pos_.faults->run; }
+
 private:
     PosData pos_;
 };

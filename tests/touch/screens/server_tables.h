@@ -20,6 +20,10 @@ public:
     virtual core::SqlPassThrough& passThrough() = 0;
     // The server table of a local name dropped, so every read of it fails.
     virtual void drop(const QString& table) = 0;
+    // Every statement from the n-th on (counting from 0) fails; -1 none. Counting starts afresh.
+    virtual void failFrom(int n) = 0;
+    // Statements handed to the server since the last failFrom().
+    virtual int statementsRun() const = 0;
 };
 
 // Null where the test server cannot run.
