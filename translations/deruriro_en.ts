@@ -1836,6 +1836,10 @@
         <source>附件</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>加入薪資結構</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmployeeSearchScreen</name>
@@ -2006,6 +2010,17 @@
     </message>
 </context>
 <context>
+    <name>GetsturDialog</name>
+    <message>
+        <source>薪資結構查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序    號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GroupPrintScreen</name>
     <message>
         <source>任務編組資料列印視窗</source>
@@ -2014,55 +2029,6 @@
     <message>
         <source>編組單號</source>
         <translation>Group No.</translation>
-    </message>
-</context>
-<context>
-    <name>HelpPrintScreen</name>
-    <message>
-        <source>Orvane系統操作說明列印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件編號 從</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HelpSearch</name>
-    <message>
-        <source>Orvane操作說明查詢視窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>編    號</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>說明主題</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HelpzvScreen</name>
-    <message>
-        <source>操作說明建立管理系統</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>編     號</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>索引序號</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>說明主題</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>內    容</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2982,6 +2948,84 @@
     <message>
         <source>備        註</source>
         <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>SaltranScreen</name>
+    <message>
+        <source>員工基本資料傳輸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動日期 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計薪方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>時薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;請儘量避免重覆傳輸&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯出路徑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯出檔名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確  定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結  束</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaltranfScreen</name>
+    <message>
+        <source>員工基本資料傳輸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>傳 輸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列 印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取 消</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7632,6 +7676,17 @@
     </message>
 </context>
 <context>
+    <name>deruriro::personnel::GetsturDialog</name>
+    <message>
+        <source>確定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::personnel::OrgChartScreen</name>
     <message>
         <source>無此部門代號，請重新輸入</source>
@@ -8263,9 +8318,104 @@
     </message>
 </context>
 <context>
-    <name>deruriro::unreached::HelpPrintScreen</name>
+    <name>deruriro::unreached::SaltranScreen</name>
     <message>
-        <source>無此資料</source>
+        <source>至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請輸入資料輸出之路徑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯出成功!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::SaltranfScreen</name>
+    <message>
+        <source>異動日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證字號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到職日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>勞保保額</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>健保保額</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底薪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結構代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::TransferApply</name>
+    <message>
+        <source>資料傳輸成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>資料傳輸不成功,請重新傳輸!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::TransferExport</name>
+    <message>
+        <source>傳輸檔 %1 無法寫入:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::TransferImport</name>
+    <message>
+        <source>傳輸檔 %1 不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::adjustment_list</name>
+    <message>
+        <source>員工人事調整資料瀏覽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序    號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>異動日期</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9835,6 +9985,30 @@
         <source>預設金額</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>薪資結構查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序    號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結構名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加項</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>科目名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減項</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>punches::attendance_batch</name>
@@ -10909,40 +11083,41 @@
     </message>
 </context>
 <context>
-    <name>unreached::help_search</name>
+    <name>touch::tables</name>
     <message>
-        <source>操作說明資料瀏覽視窗</source>
+        <source>目前此桌%1已在點餐中</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>編  號</source>
+        <source>%1用餐結帳鎖定已解鎖,目前可再加點餐!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>說明主題</source>
+        <source>%1用餐結帳鎖定,目前無法再加點餐!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>操作說明查詢視窗</source>
+        <source>%1目前此桌用餐結帳鎖定,無法加點餐!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>說  明  主  題</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>unreached::help_topic_list</name>
-    <message>
-        <source>系統操作說明</source>
+        <source>本桌保留中,無法執行點餐作業!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>編  號</source>
+        <source>請輸入正確的資訊</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>說明主題</source>
+        <source>第二螢幕程式無法啟動(%1):%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已選入,不必重覆選取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請先清桌後,再行點餐!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

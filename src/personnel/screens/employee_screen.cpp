@@ -29,6 +29,7 @@
 #include "personnel/screens/employee_browse_list.h"
 #include "personnel/screens/employee_help_windows.h"
 #include "personnel/screens/employee_search_screen.h"
+#include "personnel/screens/getstur_dialog.h"
 #include "personnel/screens/photo_window.h"
 #include "platform/db/document.h"
 #include "platform/text/big5_width.h"
@@ -343,6 +344,7 @@ void EmployeeScreen::wireInputs()
         inputOf(QString::fromUtf16(f))->installEventFilter(this);
     connect(ui_->cmdint, &QPushButton::clicked, this, &EmployeeScreen::takeApplicantAction);
     connect(ui_->cmdrecalc, &QPushButton::clicked, this, &EmployeeScreen::recalculateTotals);
+    connect(ui_->structureButton, &QPushButton::clicked, this, &EmployeeScreen::openStructureDialog);
     for (QToolButton* calendar : form()->findChildren<QToolButton*>()) {
         if (!calendar->objectName().startsWith(u"cmdcal_"))
             continue;
@@ -566,9 +568,21 @@ void EmployeeScreen::showChoices()
     showingChoices_ = false;
 }
 
+QAbstractButton* EmployeeScreen::structureButton() const { return ui_->structureButton; }
+
+void EmployeeScreen::openStructureDialog()
+{
+    db::RowSet* payItems = session().find(u"SAITEM_V");
+    if (!payItems || !framework::inputsEditable(framework::ScreenState(condflag())))
+        return;
+    framework::execModalScreen(new GetsturDialog(host(), *payItems), this);
+    grids_[3]->refresh();
+}
+
 void EmployeeScreen::refresh()
 {
     RecordScreen::refresh();
+    ui_->structureButton->setEnabled(framework::inputsEditable(framework::ScreenState(condflag())));
     showChoices();
     showComputed();
     for (const auto& [page, grid] : grids_)

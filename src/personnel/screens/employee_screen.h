@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -56,6 +57,8 @@ public:
     QLabel* captionOf(const QString& field) const;
     QToolButton* addressButton(int which) const; // 1 add1, 2 add2
     QWidget* recalcButton() const;
+    // Page 3's button that appends a salary structure's items; enabled while adding or editing.
+    QAbstractButton* structureButton() const;
     output::PhotoInput* photo() const { return photo_; }
     // The boxes of the computed seniority (years, months, days).
     QLineEdit* seniorityBox(int which) const;
@@ -106,6 +109,8 @@ protected:
 
 private:
     struct Choice;
+    // The salary structure dialog over the employee's pay-item lines, while adding or editing.
+    void openStructureDialog();
     // The form's inputs found by field, sized, filled and wired.
     void takeForm();
     void takeChoices();

@@ -2,6 +2,7 @@
 
 #include "framework/screens/name_column_delegate.h"
 #include "personnel/employee_name.h"
+#include "platform/db/query.h"
 
 #include <QCoreApplication>
 
@@ -63,6 +64,24 @@ std::vector<SeekWindowConfig> seekWindows()
           {u"itemtype"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "＋／－"))},
           {u"payprice"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "預設金額"))}},
          false},
+        {u"seekpayex"_qs,
+         translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "薪資結構查詢視窗")),
+         u"PAYEX_SV"_qs,
+         {{u"tradeno"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "序    號"))},
+          {u"struname"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "結構名稱"))},
+          {u"noa1"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "加項"))},
+          {u"noa1"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "科目名稱"))},
+          {u"noa2"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "加項"))},
+          {u"noa2"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "科目名稱"))},
+          {u"noa3"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "加項"))},
+          {u"noa3"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "科目名稱"))},
+          {u"nob1"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "減項"))},
+          {u"nob1"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "科目名稱"))},
+          {u"nob2"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "減項"))},
+          {u"nob2"_qs, translated(QT_TRANSLATE_NOOP("personnel::seek_windows", "科目名稱"))}},
+         false,
+         -1,
+         {3, 5, 7, 9, 11}},
     };
 }
 
@@ -91,6 +110,18 @@ SeekWindow::SeekWindow(framework::ScreenHost& host, const SeekWindowConfig& conf
                                                 return name && *name ? **name : QString();
                                             },
                                             grid));
+    }
+    if (!config_.itemNameColumns.empty()) {
+        db::Database& db = services().database;
+        auto* names = new framework::NameColumnDelegate(
+            [&db](const QString& code) {
+                const db::Result<db::Value> name = db::firstValue(db, u"RZ"_qs, u"SITEM"_qs, u"sitemno"_qs,
+                                                                  db::Value::character(code), u"itemname"_qs);
+                return name ? name->toText().trimmed() : QString();
+            },
+            grid);
+        for (const int column : config_.itemNameColumns)
+            grid->grid()->setItemDelegateForColumn(column, names);
     }
 }
 

@@ -1,4 +1,5 @@
-// The pick windows of employees, the organisation and job applicants: `seeksales`, `seekdept`,
+// The pick windows of employees, the organisation, job applicants, pay items and salary structures
+// (`seekpayex`, its item codes shown with their names): `seeksales`, `seekdept`,
 // `seekdorg`, `seekjobg` and `seekint`, each a configuration of the framework's pick window (caption, pick view, columns and
 // placement). Every lookup input and range selector that names one opens it by name with the value
 // typed so far; the list starts at that value, and the window answers the chosen row's key (a blank
@@ -24,9 +25,12 @@ struct SeekWindowConfig {
     // A column (0-based) that shows the name of the employee whose number its field holds, blank for
     // a number no employee has; -1 for none.
     int employeeNameColumn = -1;
+    // Columns (0-based) that show the name of the pay item whose code their field holds, blank for
+    // a code no pay item has.
+    std::vector<int> itemNameColumns;
 };
 
-// The five windows, in the order above, in the language installed when asked for.
+// The windows, in the order above, in the language installed when asked for.
 std::vector<SeekWindowConfig> seekWindows();
 
 class SeekWindow : public framework::PickWindow {

@@ -245,6 +245,21 @@ constexpr qint64 kMaxMemoBytes = 1LL << 30;
 
 } // namespace
 
+DbfField dbfFieldOf(const FieldDef& field)
+{
+    switch (field.type) {
+    case FieldType::Numeric: return {field.name, 'N', field.width, field.decimals};
+    case FieldType::Integer: return {field.name, 'I', 4, 0};
+    case FieldType::Logical: return {field.name, 'L', 1, 0};
+    case FieldType::Date: return {field.name, 'D', 8, 0};
+    case FieldType::DateTime: return {field.name, 'C', 14, 0};
+    case FieldType::Memo: return {field.name, 'M', 10, 0};
+    case FieldType::General: return {field.name, 'G', 10, 0};
+    case FieldType::Character: break;
+    }
+    return {field.name, 'C', std::max(field.width, 1), 0};
+}
+
 int DbfTable::field(const QString& name) const
 {
     for (size_t i = 0; i < fields.size(); ++i)
@@ -440,21 +455,6 @@ FieldDef fieldDefOf(const DbfField& f)
     case 'M': return {f.name, FieldType::Memo, 0, 0};
     default: return {f.name, FieldType::Character, std::max(f.width, 1), 0};
     }
-}
-
-DbfField dbfFieldOf(const FieldDef& f)
-{
-    switch (f.type) {
-    case FieldType::Numeric: return {f.name, 'N', f.width, f.decimals};
-    case FieldType::Integer: return {f.name, 'I', 4, 0};
-    case FieldType::Logical: return {f.name, 'L', 1, 0};
-    case FieldType::Date: return {f.name, 'D', 8, 0};
-    case FieldType::DateTime: return {f.name, 'C', 14, 0};
-    case FieldType::Memo:
-    case FieldType::General: return {f.name, 'M', 10, 0};
-    case FieldType::Character: break;
-    }
-    return {f.name, 'C', std::clamp(f.width, 1, 254), 0};
 }
 
 Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const std::vector<std::vector<Value>>& rows)

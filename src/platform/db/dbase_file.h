@@ -33,9 +33,10 @@ struct DbfTable {
     int field(const QString& name) const;
 };
 
-// A file's field as a field of a table of ours (a number as wide as any the file can hold), and
-// back.
+// A file's field as a field of a table of ours (a number as wide as any the file can hold).
 FieldDef fieldDefOf(const DbfField& field);
+// The field a described field is written as: its name, type letter, width and decimals (a date and
+// time as text of 14, the one kind a table file has no letter for).
 DbfField dbfFieldOf(const FieldDef& field);
 
 Result<DbfTable> readDbf(const QString& path);

@@ -1,0 +1,133 @@
+#include "touch/screens/dining_table_button.h"
+
+#include "framework/screens/colour_number.h"
+#include "framework/screens/icons.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace deruriro::touch::screens {
+namespace {
+
+framework::STextBox* displayBox(QWidget* parent, const char* name, const QString& value)
+{
+    auto* box = new framework::STextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setText(value);
+    box->setEnabled(false); // display only: never takes the focus
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(u"background: transparent; color: black;"_qs);
+    return box;
+}
+
+QLabel* lightOf(QWidget* parent, const char* name, const char* theme, const char* picture)
+{
+    auto* light = new QLabel(parent);
+    light->setObjectName(QString::fromLatin1(name));
+    light->setPixmap(framework::buttonIcon(theme, picture).pixmap(16, 16));
+    light->setScaledContents(true);
+    light->hide();
+    return light;
+}
+
+} // namespace
+
+DiningTableButton::DiningTableButton(QWidget* parent)
+    : QFrame(parent), tableform_(new QFrame(this)), tbname_(new framework::SLabel(this)),
+      tbintime_(displayBox(this, "tbintime", u"NOSHOW"_qs)), tbinpno_(displayBox(this, "tbinpno", u"NT$10000"_qs)),
+      tbnowcond_(displayBox(this, "tbnowcond", u"  "_qs)),
+      notelight_(lightOf(this, "notelight", "dialog-warning", "zvpoint.gif")), timebar_(new QFrame(this)),
+      prnlight_(lightOf(this, "prnlight", "document-print", "zvbook1.gif")),
+      notelight2_(lightOf(this, "notelight2", "dialog-error", "zvpoint.gif")),
+      tbnowlock_(displayBox(this, "tbnowlock", u"  "_qs)), execbtn_(new framework::TileShape(this))
+{
+    setFrameShape(QFrame::NoFrame);
+    tableform_->setObjectName(u"tableform"_qs);
+    tbname_->setObjectName(u"tbname"_qs);
+    tbname_->setWordWrap(true);
+    tbname_->setAlignment(Qt::AlignCenter);
+    timebar_->setObjectName(u"timebar"_qs);
+    timebar_->setStyleSheet(u"background: rgb(255, 128, 0);"_qs);
+    execbtn_->setObjectName(u"execbtn"_qs);
+    execbtn_->setCursor(Qt::PointingHandCursor);
+    execbtn_->installEventFilter(this);
+    connect(execbtn_, &framework::TileShape::clicked, this, &DiningTableButton::touched);
+    execbtn_->raise();
+    display({});
+}
+
+framework::STextBox* DiningTableButton::box(const char* name) const
+{
+    return findChild<framework::STextBox*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QLabel* DiningTableButton::light(const char* name) const
+{
+    return findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void DiningTableButton::display(const buttons::tables::TableButton& b)
+{
+    tbname_->setText(b.tbname);
+    tbintime_->setText(b.tbintime);
+    tbinpno_->setText(b.tbinpno);
+    tbnowcond_->setText(b.tbnowcond);
+    tbnowlock_->setText(b.tbnowlock);
+    notelight_->setVisible(b.notelight);
+    notelight2_->setVisible(b.notelight2);
+    prnlight_->setVisible(b.prnlight);
+    faceColour_ = b.faceColour;
+    curvature_ = b.curvature;
+    barWidth_ = b.barWidth;
+    border_ = b.border;
+    const QColor back = framework::colourFromNumber(b.faceColour);
+    tableform_->setStyleSheet(u"#tableform { background: %1; border-radius: %2px; }"_qs.arg(back.name())
+                                  .arg(qMin(width(), height()) * qBound(0, curvature_, 99) / 200));
+    placeChildren();
+    execbtn_->update();
+}
+
+void DiningTableButton::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    placeChildren();
+}
+
+void DiningTableButton::placeChildren()
+{
+    const int w = width(), h = height();
+    const int line = qMax(14, h / 6);
+    tableform_->setGeometry(0, 0, w, h);
+    tbname_->setGeometry(2, 2, w - 4, qMax(line, h - 3 * line - 8));
+    const int top = h - 3 * line - 6;
+    tbintime_->setGeometry(2, top, w - 4, line);
+    tbinpno_->setGeometry(2, top + line, w - 4, line);
+    tbnowcond_->setGeometry(2, top + 2 * line, w - 4, line);
+    tbnowlock_->setGeometry(w - 20, top + 2 * line, 18, line);
+    timebar_->setGeometry(0, h - 5, barWidth_, 5); // wider than the face is clipped by the button
+    notelight_->setGeometry(w - 18, 2, 16, 16);
+    notelight2_->setGeometry(w - 36, 2, 16, 16);
+    prnlight_->setGeometry(2, 2, 16, 16);
+    execbtn_->setGeometry(0, 0, w, h);
+    execbtn_->raise();
+}
+
+bool DiningTableButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == execbtn_ && event->type() == QEvent::Paint) {
+        const buttons::tables::Border line = buttons::tables::borderOf(border_);
+        if (line.width > 0) {
+            QPainter p(execbtn_);
+            QPen pen(QColor(line.red, line.green, line.blue), line.width);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            const int inset = line.width / 2;
+            p.drawRect(execbtn_->rect().adjusted(inset, inset, -inset - 1 + line.width % 2, -inset - 1 + line.width % 2));
+        }
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace deruriro::touch::screens

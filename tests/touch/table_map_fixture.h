@@ -1,0 +1,186 @@
+// A headless table map over the point-of-sale tables of one road: the host's properties as plain
+// members, its buttons as data keyed by `pkno`, the verification and ordering screens answering
+// from scripts, and a launcher that records what it was asked to start. A second terminal on the
+// same tables is another host over its own connection (`Terminal`).
+#pragma once
+#include "pos_fixture.h"
+#include "core/clock.h"
+#include "touch/buttons/tables/table_map_host.h"
+#include "touch/buttons/tables/table_touch.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+
+namespace deruriro::touch::testing {
+
+using namespace touch::buttons::tables;
+
+class RecordingLauncher final : public os::Launcher {
+public:
+    os::LaunchResult runAndWait(const os::LaunchRequest&) override { return {os::LaunchStatus::NotStarted, -1, {}}; }
+    os::LaunchResult start(const os::LaunchRequest& request) override
+    {
+        started.push_back(request);
+        if (refuse)
+            return {os::LaunchStatus::NotStarted, -1, u"沒有這個檔案"_qs};
+        return {os::LaunchStatus::Started, 0, {}};
+    }
+    std::vector<os::LaunchRequest> started;
+    bool refuse = false;
+};
+
+inline const QStringList kTableFields{u"areano"_qs,  u"pkno"_qs,    u"tableno"_qs, u"nowcond"_qs,  u"intime"_qs,
+                                      u"inpeople"_qs, u"Tamount"_qs, u"prncond"_qs, u"usetime"_qs,  u"opmark"_qs,
+                                      u"opuser"_qs,  u"paylock"_qs, u"tablebind"_qs, u"btableno"_qs, u"tbcolor"_qs};
+
+// One record of area "A1" as kTableFields lists them.
+struct TableRow {
+    double pkno;
+    QString tableno = {};
+    QString nowcond = {};
+    QString intime = {};
+    double inpeople = 0;
+    double amount = 0;
+    double usetime = 0;
+    double opmark = 0;
+    QString opuser = {};
+    double paylock = 0;
+    double tablebind = 0;
+    QString btableno = {};
+    double prncond = 0;
+    double tbcolor = 0;
+
+    std::vector<db::Value> values() const
+    {
+        return {C(u"A1"_qs), N(pkno),    C(tableno), C(nowcond),   C(intime),   N(inpeople), N(amount),  N(prncond),
+                N(usetime),  N(opmark),  C(opuser),  N(paylock),   N(tablebind), C(btableno), N(tbcolor)};
+    }
+};
+
+class FakeTableMap final : public TableMapHost {
+public:
+    // The road's own tables through `db` and, on the server road, `sql`.
+    FakeTableMap(PosData& pos, db::Database& db, core::SqlPassThrough* sql, core::Settings& settings,
+                 core::MessageService& messages)
+        : pos_(pos), settings_(settings), messages_(messages),
+          clockValue(QDateTime(QDate(2026, 3, 2), QTime(12, 30)))
+    {
+        if (pos.road() == Road::Local) {
+            road_ = posdata::localRoad(db, QString::fromLatin1(posdata::kPosContainer));
+            writes_ = localTableWrites(db, QString::fromLatin1(posdata::kPosContainer), messages);
+        } else {
+            road_ = posdata::serverRoad(*sql);
+            writes_ = serverTableWrites(*sql);
+        }
+        colourValues = {0x0000FF, 0x00FF00, 0x808080, 0xFFFFFF};
+    }
+    explicit FakeTableMap(PosData& pos) : FakeTableMap(pos, pos.database(), pos.sql.get(), pos.settings, pos.messages) {}
+
+    const core::Settings& settings() const override { return settings_; }
+    int amountDigits() const override { return digits; }
+    core::MessageService& messages() override { return messages_; }
+    const core::Clock& clock() const override { return clockValue; }
+    const TableColours& colours() const override { return colourValues; }
+    bool serverMode() const override { return pos_.road() == Road::Server; }
+    posdata::TableRoad& road() override { return *road_; }
+    TableWrites& writes() override { return failingWrites ? *failingWrites : *writes_; }
+    int commandMode() const override { return pcmdtype; }
+    QString areaNumber() const override { return pnowareano; }
+    bool resizingTables() const override { return ptablesize; }
+    bool movingTables() const override { return ptablemove; }
+    qint64 setupSelection() const override { return pprepkno; }
+    void setSetupSelection(qint64 pkno) override { pprepkno = pkno; }
+    QString gathered() const override { return ppklist; }
+    void setGathered(const QString& list) override { ppklist = list; }
+    void setPendingChange(qint64 pkno) override { poldpkno = pkno; }
+    void setAddLock(bool on) override { paddlock = on; }
+    bool addMode() const override { return paddmode; }
+    void setAddMode(bool on) override { paddmode = on; }
+    QString lockHandling() const override { return stextbox1; }
+    void setLockHandling(const QString& text) override { stextbox1 = text; }
+    void setTimerEnabled(bool on) override { timer = on ? 1 : 0; }
+    TableButton* button(qint64 pkno) override
+    {
+        auto it = buttons.find(pkno);
+        return it == buttons.end() ? nullptr : &it->second;
+    }
+    void buttonsChanged() override { ++repaints; }
+    void setSetupInput(int number, const QString& text) override { setupInputs[number] = text; }
+    std::optional<posdata::FieldValues> setupRecord(qint64 pkno) override
+    {
+        auto r = road_->first(u"vxtable"_qs, {{u"pkno"_qs, N(double(pkno))}});
+        return r ? *r : std::nullopt;
+    }
+    QString loginId() const override { return login; }
+    QString runId() const override { return run; }
+    void setShiftNumber(const QString& shift) override
+    {
+        shiftNumber = shift;
+        if (afterRead)
+            afterRead();
+    }
+    Verification verify(VerificationScreen screen) override
+    {
+        verified.push_back(screen);
+        return verification;
+    }
+    void openOrdering(const OrderingRequest& request) override
+    {
+        orderings.push_back(request);
+        if (whileOrdering)
+            whileOrdering();
+    }
+    QString secondScreenFolder() const override { return screenFolder.path(); }
+    QString secondScreenProgram() const override { return program; }
+    os::Launcher& launcher() override { return launcherValue; }
+
+    // A button of the map for a record, on a face 100 wide.
+    TableButton& place(qint64 pkno, const QString& tableno, const QString& status = {})
+    {
+        TableButton& b = buttons[pkno];
+        b.ppkno = pkno;
+        b.pnowtableno = tableno;
+        b.pnowcond = status;
+        b.tbnowcond = status;
+        b.faceWidth = 100;
+        return b;
+    }
+
+    PosData& pos_;
+    core::Settings& settings_;
+    core::MessageService& messages_;
+    std::unique_ptr<posdata::TableRoad> road_;
+    std::unique_ptr<TableWrites> writes_;
+    std::unique_ptr<TableWrites> failingWrites;
+
+    core::FixedClock clockValue;
+    TableColours colourValues;
+    int digits = 0;
+    int pcmdtype = 0;
+    QString pnowareano = u"A1"_qs;
+    bool ptablesize = false, ptablemove = false;
+    qint64 pprepkno = 0;
+    QString ppklist;
+    qint64 poldpkno = -1;
+    bool paddlock = true, paddmode = true;
+    QString stextbox1;
+    int timer = -1; // -1: never touched
+    int repaints = 0;
+    std::map<qint64, TableButton> buttons;
+    std::map<int, QString> setupInputs;
+    QString login = u"U01"_qs;
+    QString run = u"RUN-A"_qs;
+    QString shiftNumber;
+    std::function<void()> afterRead;     // at `_xSchno`'s write, between the record's read and the hold
+    std::function<void()> whileOrdering; // while `output4` is open
+    Verification verification;
+    std::vector<VerificationScreen> verified;
+    std::vector<OrderingRequest> orderings;
+    QTemporaryDir screenFolder;
+    QString program;
+    RecordingLauncher launcherValue;
+};
+
+} // namespace deruriro::touch::testing
