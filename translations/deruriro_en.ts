@@ -292,6 +292,61 @@
     </message>
 </context>
 <context>
+    <name>BatchMailScreen</name>
+    <message>
+        <source>員工整批郵件發送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>郵遞區號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地        址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(空白表全部)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主旨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>發送內容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全選</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全選/全不選</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查詢資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結束作業</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrcSearch</name>
     <message>
         <source>刷卡記錄查詢視窗</source>
@@ -2213,6 +2268,41 @@
     </message>
 </context>
 <context>
+    <name>ModuleSettingsScreen</name>
+    <message>
+        <source>精靈參數設定系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>軟體卡鐘精靈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>審核精靈模組</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>彈性工時精靈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排班排程精靈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>郵件精靈模組</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存檔(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放棄(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MonthCrossTabScreen</name>
     <message>
         <source>月份出勤明細表</source>
@@ -2244,6 +2334,45 @@
     </message>
     <message>
         <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthRosterScreen</name>
+    <message>
+        <source>月排班表查詢列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>班別代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查詢年度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>報表格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>直式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>橫式</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4402,6 +4531,149 @@
     </message>
 </context>
 <context>
+    <name>admin::module_parameters</name>
+    <message>
+        <source>不啟動|啟動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否|是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不參考|參考</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[1]軟體卡鐘精靈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[1]審核精靈模組</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[2]請假是否參考核準</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[3]外出是否參考核準</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[4]加班是否參考核準</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不參考|參考|參考以小者計之</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[5]請假簽核途程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[6]外出簽核途程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[7]加班簽核途程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[8]核准人員</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開放可修改|依登入帳號|依登入帳號可修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[9]核准後以Email通知申請人及上層主管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[1]彈性工時精靈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[2]彈性工時在人員請假登錄系統計算請假天數時,是否加班別午休時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是|否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[3]彈性工時出勤狀況日報表之上下班時間依</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依實際時間|依班別設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[01]排班排程精靈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[02]排程操作模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月|雙週|週</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[03]休假顯示字元</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（例如「*」）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[04]請假顯示字元</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（例如「!」）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[05]週六顯示顏色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[06]週日顯示顏色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[01]郵件精靈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不使用|啟動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[02]發送郵件出現郵件視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>精靈參數設定系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>進階參數設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>進階參數更新完成,請關閉本系統,重新進入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>admin::numbering_counters</name>
     <message>
         <source>找不到序號檔(%1)</source>
@@ -5066,10 +5338,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>傳送郵件中,共%1筆/目前第%2筆</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>下列單據的通知郵件未送出:
 %1</source>
         <translation type="unfinished"></translation>
@@ -5616,6 +5884,13 @@
     <message>
         <source>輸入資料超過欄位寬度(%1)</source>
         <translation>The text is wider than the field (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>core::mail_progress</name>
+    <message>
+        <source>傳送郵件中,共%1筆/目前第%2筆</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6597,6 +6872,21 @@
     </message>
 </context>
 <context>
+    <name>deruriro::admin::ModuleSettingsScreen</name>
+    <message>
+        <source>週&#x3000;日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>週&#x3000;六</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改顏色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::admin::ParameterScreen</name>
     <message>
         <source>年只可取兩位或四位數字!!!</source>
@@ -7247,6 +7537,41 @@
     <name>deruriro::modules::AddcardScreen</name>
     <message>
         <source>無此門禁卡號!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::modules::BatchMailScreen</name>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工名稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部門</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電話</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>傳真</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通訊地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此期間資料</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -126,7 +126,7 @@ std::vector<ParamControl> Pages::build()
     const auto r = [](int row, int column = 0) { return At{1, 1, row, column}; };
     c.push_back(opt(l(0), QT_TR_NOOP("[01]日期型態"), Mark::DateFormat, QT_TR_NOOP("台灣年|月日年|年月日|日月年")));
     c.push_back(opt(l(1), QT_TR_NOOP("[02]密碼檢查"), Mark::PasswordControl, QT_TR_NOOP("不使用|啟動密碼")));
-    c.push_back(base(l(2), QT_TR_NOOP("[03]背景顏色"), ControlKind::Colour));
+    c.push_back(colourControl(1, 2, 0, tr("[03]背景顏色"), u"_xformrgb"_qs));
     ParamControl temp = base(l(3), QT_TR_NOOP("[04]暫存目錄"), ControlKind::TempFolder);
     temp.width = 30;
     c.push_back(temp);
@@ -290,7 +290,7 @@ QString ParamControl::name() const
 {
     switch (kind) {
     case ControlKind::TempFolder: return u"temppath"_qs;
-    case ControlKind::Colour: return u"formrgb"_qs;
+    case ControlKind::Colour: return setting.startsWith(u"_x") ? setting.mid(2) : setting;
     case ControlKind::Counter: return field;
     case ControlKind::Caption: return {};
     case ControlKind::PayrollPath:
@@ -306,6 +306,25 @@ bool ParamControl::isPosition() const
 {
     return kind == ControlKind::Options || kind == ControlKind::Spinner || kind == ControlKind::Check
            || kind == ControlKind::Text || kind == ControlKind::PayrollPath;
+}
+
+ParamControl markControl(int page, int row, int column, const QString& label, core::Mark mark, const QString& options)
+{
+    ParamControl c = edit(At{page, 0, row, column}, "", mark);
+    c.label = label;
+    if (!options.isEmpty()) {
+        c.kind = ControlKind::Options;
+        c.options = options.split(u'|');
+    }
+    return c;
+}
+
+ParamControl colourControl(int page, int row, int column, const QString& label, const QString& setting)
+{
+    ParamControl c = base(At{page, 0, row, column}, "", ControlKind::Colour);
+    c.label = label;
+    c.setting = setting;
+    return c;
 }
 
 const std::vector<ParamControl>& parameterControls()

@@ -22,7 +22,7 @@ enum class ControlKind {
     Text,        // `width` positions: the entry without surrounding blanks, padded or cut
     PayrollPath, // the payroll data folder: its first 10 bytes at 1:320(10), the next 20 at 2:20(20)
     TempFolder,  // `_xtemppath`, shown in 30 positions and stored with a final backslash
-    Colour,      // `_xformrgb`: a swatch and the button that opens the colour dialog
+    Colour,      // the colour setting it names (`setting`): a swatch and the button that opens the colour dialog
     Counter,     // a counter field of the one `SEQNO1` record, written as its box is left
     Caption,     // a label only: column heads, notes, the fixed clock layout
 };
@@ -49,10 +49,11 @@ struct ParamControl {
     int maximum = 9;     // the largest value a spinner takes
     QString blankShows;  // shown instead of a blank stored text
     QString field;       // a counter's field of `SEQNO1`
+    QString setting;     // a colour's public setting: `_xformrgb`, `_xsaturdaycolor`, `_xsundaycolor`
     unsigned flags = NoFlag;
 
-    // The object name of the control on the page: "m1_31" for 1:31, "temppath", "formrgb", the
-    // counter's field; empty for a caption.
+    // The object name of the control on the page: "m1_31" for 1:31, "temppath", a colour's
+    // setting without its "_x" ("formrgb"), the counter's field; empty for a caption.
     QString name() const;
     bool isPosition() const;
 };
@@ -70,6 +71,13 @@ struct SectionPlace {
 
 // Every control of the four pages, page by page, each page's rows in order.
 const std::vector<ParamControl>& parameterControls();
+
+// A control at that place editing a catalogue entry: its set, position, width and kind are the
+// entry's; `options` (separated by '|') make it an option group. Texts are given as shown.
+ParamControl markControl(int page, int row, int column, const QString& label, core::Mark mark,
+                         const QString& options = {});
+// A colour control of a public colour setting.
+ParamControl colourControl(int page, int row, int column, const QString& label, const QString& setting);
 // Both in the language installed now.
 std::vector<SectionPlace> sectionPlaces();
 // The control of that object name; null for none.

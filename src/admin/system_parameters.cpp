@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kTempFolderWidth = 30;
 
-Entry loaded(const ParamControl& c, const core::Settings& settings)
+} // namespace
+
+Entry loadedEntry(const ParamControl& c, const core::Settings& settings)
 {
     const QString stored = c.isPosition() ? storedAt(settings, c.set, c.position, c.width) : QString();
     switch (c.kind) {
@@ -25,12 +27,14 @@ Entry loaded(const ParamControl& c, const core::Settings& settings)
     case ControlKind::PayrollPath: return {0, payrollPathShown(settings)};
     case ControlKind::TempFolder:
         return {0, textShown(settings.text(u"_xtemppath"), kTempFolderWidth)};
-    case ControlKind::Colour: return {int(settings.number(u"_xformrgb")), {}};
+    case ControlKind::Colour: return {int(settings.number(c.setting)), {}};
     case ControlKind::Counter:
     case ControlKind::Caption: break;
     }
     return {};
 }
+
+namespace {
 
 Entry entryOf(const ParameterEntries& entries, const ParamControl& c) { return entries.value(c.name()); }
 
@@ -41,7 +45,7 @@ ParameterEntries loadParameters(const core::Settings& settings)
     ParameterEntries entries;
     for (const ParamControl& c : parameterControls())
         if (c.kind != ControlKind::Caption && c.kind != ControlKind::Counter)
-            entries.insert(c.name(), loaded(c, settings));
+            entries.insert(c.name(), loadedEntry(c, settings));
     return entries;
 }
 
@@ -69,6 +73,11 @@ std::optional<QString> placeholderRefusal(const ParameterEntries& entries)
     return std::nullopt;
 }
 
+void storeEntry(core::Settings& settings, const ParamControl& control, const Entry& entry)
+{
+    settings.setMark(QString(control.set), control.position, control.width, encoded(control, entry));
+}
+
 void assignParameters(core::Settings& settings, const ParameterEntries& entries)
 {
     for (const QChar set : {u'1', u'2', u'3'}) {
@@ -84,11 +93,30 @@ void assignParameters(core::Settings& settings, const ParameterEntries& entries)
             }
             if (c.set != set || c.kind == ControlKind::PayrollPath || !c.isPosition())
                 continue;
-            settings.setMark(QString(set), c.position, c.width, encoded(c, entryOf(entries, c)));
+            storeEntry(settings, c, entryOf(entries, c));
         }
     }
     settings.set(u"_xtemppath", storedTempFolder(entries.value(u"temppath"_qs).text));
     settings.set(u"_xformrgb", entries.value(u"formrgb"_qs).number);
+}
+
+bool assignAndWrite(core::Settings& settings, core::MessageService& messages, const QStringList& assigned,
+                    const std::function<void()>& assign, const QString& settingsFile,
+                    const core::SettingsBodyWriter& writeBody)
+{
+    std::vector<core::SettingValue> before;
+    for (const QString& name : assigned)
+        before.push_back(settings.value(name));
+    assign();
+    const core::SettingsWriteResult written = core::writeSettingsFile(settingsFile, settings, writeBody);
+    if (written.ok())
+        return true;
+    // The file keeps the former values, so memory does as well: what readers see now is what the
+    // next start restores.
+    for (qsizetype i = 0; i < assigned.size(); ++i)
+        settings.set(assigned[i], before[size_t(i)]);
+    core::msgbox(messages, core::settingsFileMessage(written.status));
+    return false;
 }
 
 SaveOutcome saveParameters(core::Settings& settings, core::MessageService& messages, const ParameterEntries& entries,
@@ -99,20 +127,10 @@ SaveOutcome saveParameters(core::Settings& settings, core::MessageService& messa
         core::msgbox(messages, core::MessageKind::Information, QCoreApplication::translate("admin::system_parameters", "系統參數更新不成功,請重新設定參數"));
         return SaveOutcome::Refused;
     }
-    const QString kept[] = {u"_xsysmark"_qs, u"_xsysmark2"_qs, u"_xsysmark3"_qs, u"_xtemppath"_qs, u"_xformrgb"_qs};
-    std::vector<core::SettingValue> before;
-    for (const QString& name : kept)
-        before.push_back(settings.value(name));
-    assignParameters(settings, entries);
-    const core::SettingsWriteResult written = core::writeSettingsFile(settingsFile, settings, writeBody);
-    if (!written.ok()) {
-        // The file keeps the former values, so memory does as well: what readers see now is what
-        // the next start restores.
-        for (size_t i = 0; i < before.size(); ++i)
-            settings.set(kept[i], before[i]);
-        core::msgbox(messages, core::settingsFileMessage(written.status));
+    if (!assignAndWrite(settings, messages,
+                        {u"_xsysmark"_qs, u"_xsysmark2"_qs, u"_xsysmark3"_qs, u"_xtemppath"_qs, u"_xformrgb"_qs},
+                        [&] { assignParameters(settings, entries); }, settingsFile, writeBody))
         return SaveOutcome::NotWritten;
-    }
     core::msgbox(messages, core::MessageKind::Information, QCoreApplication::translate("admin::system_parameters", "系統參數更新完成,請關閉本系統,重新進入"));
     return SaveOutcome::Saved;
 }

@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <optional>
 
 namespace deruriro::admin {
@@ -16,6 +17,12 @@ namespace deruriro::admin {
 // The entries of the screen's controls by object name (ParamControl::name): the positions, the
 // temporary folder ("temppath", its text) and the colour of the swatch ("formrgb", its number).
 using ParameterEntries = QHash<QString, Entry>;
+
+// A control's entry as its position (or setting) holds it now, shown by its kind.
+Entry loadedEntry(const ParamControl& control, const core::Settings& settings);
+
+// Writes a position control's entry at its position, encoded by its kind.
+void storeEntry(core::Settings& settings, const ParamControl& control, const Entry& entry);
 
 // Every control as the screen opens: its position shown by its kind, with the payroll folder and
 // the two seniority days as the page shows them when blank; the temporary folder in 30 positions.
@@ -38,6 +45,13 @@ enum class SaveOutcome {
     Refused,    // the placeholder check failed; nothing changed
     NotWritten, // the settings file could not be written; the settings keep their former values
 };
+
+// The one write of a save: `assign` changes the settings named in `assigned`, then the whole
+// settings file is written once; when it cannot be, that is said and those settings go back to
+// what they held, which is what the file still holds. True when the file was written.
+bool assignAndWrite(core::Settings& settings, core::MessageService& messages, const QStringList& assigned,
+                    const std::function<void()>& assign, const QString& settingsFile,
+                    const core::SettingsBodyWriter& writeBody = {});
 
 // The confirm button: the check, the assignment and one write of the whole settings file, each
 // told in its message.

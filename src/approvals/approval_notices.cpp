@@ -1,23 +1,13 @@
 #include "approvals/approval_notices.h"
 
+#include "core/mail_progress.h"
 #include "core/messages.h"
 #include "platform/text/big5_width.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace deruriro::approvals {
 namespace {
-
-QString rightAligned(int n) { return QString::number(n).rightJustified(5, u' '); }
-
-QString folderShown()
-{
-    QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    if (!folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
-    return folder;
-}
 
 QString reasonOf(const mail::SendFailure& failure)
 {
@@ -53,7 +43,7 @@ NoticeReport sendNotices(const KindDescriptor& kind, const std::vector<NoticeRow
         return report;
 
     // Nothing of the send moves the current folder; it is read before the first notice all the same.
-    const QString folder = folderShown();
+    const QString folder = core::mailFolderShown();
     const bool noServer = text::trimBlanks(options.mailServer.host).isEmpty();
     QStringList failures;
     int n = 0;
@@ -68,9 +58,7 @@ NoticeReport sendNotices(const KindDescriptor& kind, const std::vector<NoticeRow
             fail(QCoreApplication::translate("approvals::approval_notices", "未設定郵件伺服器"));
             continue;
         }
-        core::msgbox(messages, core::MessageKind::Status,
-                     QCoreApplication::translate("approvals::approval_notices", "傳送郵件中,共%1筆/目前第%2筆")
-                         .arg(rightAligned(report.count), rightAligned(n)));
+        core::msgbox(messages, core::MessageKind::Status, core::mailSendingStatus(report.count, n));
         const auto name = store.employeeName(row->salesno);
         if (!name) {
             fail(name.error().message);

@@ -6,6 +6,7 @@
 #include "admin/screens/address_maintenance_screen.h"
 #include "admin/screens/command_console_screen.h"
 #include "admin/screens/folder_copy_screen.h"
+#include "admin/screens/module_settings_screen.h"
 #include "admin/screens/parameter_screen.h"
 #include "admin/screens/payroll_link_screen.h"
 #include "admin/screens/phrase_screen.h"
@@ -35,6 +36,9 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     static DialogColourService colours;
     catalogue.add(u"setmark"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new ParameterScreen(host, colours);
+    });
+    catalogue.add(u"advmark"_qs, [](framework::ScreenHost& host, const std::vector<int>& values) -> framework::StdScreen* {
+        return new ModuleSettingsScreen(host, colours, values);
     });
     catalogue.addModal(u"settitle"_qs, [](framework::ScreenHost& host, const std::vector<int>&) -> framework::StdScreen* {
         return new TitleScreen(host);

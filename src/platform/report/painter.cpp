@@ -62,9 +62,14 @@ void PagePainter::paint(QPainter& painter, int index, double dotsPerMm)
             }
             int flags = Qt::AlignTop;
             flags |= t->align == HAlign::Right ? Qt::AlignRight : (t->align == HAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft);
-            if (t->wrap)
+            QString shown = t->text;
+            if (t->wrap) {
                 flags |= Qt::TextWordWrap;
-            painter.drawText(px(t->rect), flags, t->text);
+                // Stored lists end their lines with a bare carriage return, which the painter
+                // would draw as a blank.
+                shown.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n');
+            }
+            painter.drawText(px(t->rect), flags, shown);
         } else if (const auto* l = std::get_if<LineItem>(&item)) {
             painter.setPen(pen(l->pen));
             painter.drawLine(QLineF(l->line.p1() * dotsPerMm, l->line.p2() * dotsPerMm));
