@@ -1,6 +1,7 @@
 #include "unreached/screens/unreached_screens.h"
 
 #include "unreached/screens/adjustment_list.h"
+#include "unreached/screens/addmail_screen.h"
 #include "unreached/screens/allrptset_screen.h"
 #include "unreached/screens/choice_dialog.h"
 #include "unreached/screens/employee_lookup_screens.h"
@@ -57,6 +58,7 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
     registerSmallDialogs(host, catalogue);
     registerWorkHours(host, catalogue);
     registerLayoutReset(host, catalogue);
+    registerAddmail(host, catalogue);
 }
 
 } // namespace deruriro::unreached
