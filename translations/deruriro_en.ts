@@ -140,6 +140,57 @@
     </message>
 </context>
 <context>
+    <name>AddmailScreen</name>
+    <message>
+        <source>郵件傳送視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代        號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>類別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名&#x3000;&#x3000;稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主      題</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>郵件附件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>輸選擇附件檔案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>內      容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>離開</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddressFileScreen</name>
     <message>
         <source>全省地址資料檔</source>
@@ -216,6 +267,17 @@
     </message>
     <message>
         <source>調  整  項  目</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AllrptsetScreen</name>
+    <message>
+        <source>報表整批重置處理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系統需在專用模式下方可使用本功能，請確認無使用者使用</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2069,6 +2131,25 @@
     </message>
 </context>
 <context>
+    <name>GetidnoScreen</name>
+    <message>
+        <source>員工資料查詢選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英文姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GetsturDialog</name>
     <message>
         <source>薪資結構查詢視窗</source>
@@ -2088,6 +2169,66 @@
     <message>
         <source>編組單號</source>
         <translation>Group No.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPrintScreen</name>
+    <message>
+        <source>Orvane系統操作說明列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件編號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpSearch</name>
+    <message>
+        <source>Orvane操作說明查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編    號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明主題</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpzvScreen</name>
+    <message>
+        <source>操作說明建立管理系統</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編     號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>索引序號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明主題</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>內    容</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HoldfmtScreen</name>
+    <message>
+        <source>公休日期設定查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2924,17 @@
     </message>
     <message>
         <source>人事薪資 ── 差勤管理 ── 排班 ── 門禁</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdholdScreen</name>
+    <message>
+        <source>公休日期明細表列印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查詢月份 從</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3991,6 +4143,29 @@
     <message>
         <source>備    註</source>
         <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>WorkHoursScreen</name>
+    <message>
+        <source>員工上班時數總表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查詢月份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查詢期間 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號 從</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>參考公休序號</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8711,6 +8886,24 @@
     </message>
 </context>
 <context>
+    <name>deruriro::unreached::AddmailScreen</name>
+    <message>
+        <source>請選擇檔案:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::HelpPrintScreen</name>
+    <message>
+        <source>無此資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>deruriro::unreached::SaltranScreen</name>
     <message>
         <source>至</source>
@@ -8786,6 +8979,13 @@
     <name>deruriro::unreached::TransferImport</name>
     <message>
         <source>傳輸檔 %1 不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deruriro::unreached::WorkHoursScreen</name>
+    <message>
+        <source>查無資料!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11531,6 +11731,169 @@
     </message>
     <message>
         <source>請先清桌後,再行點餐!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unreached::choice_dialog</name>
+    <message>
+        <source>警告!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料與現有資料有相同之單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>關於相同之資料如何處理  請選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取代現有資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不匯入相同資料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消匯入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工時更新選擇!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匯入資料之工時是否要依據現有工時設定更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>請選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作工時資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工時單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建檔日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>填 表 人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名    稱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>薪資分攤資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分攤單號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分攤日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>薪資月份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>沒有選定的資料表</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unreached::getidno</name>
+    <message>
+        <source>員工資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>員工代號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英文姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>身份證字號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到職日</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unreached::help_search</name>
+    <message>
+        <source>操作說明資料瀏覽視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編  號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明主題</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作說明查詢視窗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說  明  主  題</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unreached::help_topic_list</name>
+    <message>
+        <source>系統操作說明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編  號</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>說明主題</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unreached::layout_reset</name>
+    <message>
+        <source>整理報表中...請稍候!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置已完成</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

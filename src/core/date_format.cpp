@@ -108,4 +108,24 @@ QString monthKey(const QDate& date, DateFormat format)
     return year + twoDigits(date.month());
 }
 
+std::optional<QDate> monthFirstDay(QStringView monthKey, DateFormat format)
+{
+    return monthFirstDay(monthKey, format == DateFormat::TaiwanYear);
+}
+
+std::optional<QDate> monthFirstDay(QStringView monthKey, bool taiwanYear)
+{
+    bool yearRead = false, monthRead = false;
+    int year = text::midByWidth(monthKey, 1, 4).trimmed().toInt(&yearRead);
+    const int month = text::midByWidth(monthKey, 5, 2).trimmed().toInt(&monthRead);
+    if (!yearRead || !monthRead || month < 1 || month > 12)
+        return std::nullopt;
+    if (taiwanYear)
+        year += 1911;
+    const QDate first(year, month, 1);
+    if (!first.isValid() || year < 1)
+        return std::nullopt;
+    return first;
+}
+
 } // namespace deruriro::core

@@ -32,5 +32,9 @@ std::optional<QDate> parseDate(const QString& text, DateFormat format);
 // The six-character month key: year then month; in the Taiwan-year format the year is the Taiwan
 // year padded to four digits. Empty for the blank date.
 QString monthKey(const QDate& date, DateFormat format);
+// The first day of the month a month key names: its first four characters the year (a Taiwan year
+// in the Taiwan-year format), the fifth and sixth the month; nothing when they name no month.
+std::optional<QDate> monthFirstDay(QStringView monthKey, DateFormat format);
+std::optional<QDate> monthFirstDay(QStringView monthKey, bool taiwanYear);
 
 } // namespace deruriro::core

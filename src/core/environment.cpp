@@ -156,6 +156,14 @@ void Environment::createFolders(const Settings& settings, InitResult& result)
     }
 }
 
+void Environment::useHelpFile(const QString& path)
+{
+    if (helpFile_ == path)
+        return;
+    helpFile_ = path;
+    hooks_->setHelpFile(path);
+}
+
 InitResult Environment::end(Settings& settings)
 {
     hooks_->closeFiles(settings.isOn(Mark::CloseEveryFileAtEnd));

@@ -79,6 +79,9 @@ public:
     bool statusBar() const { return statusBar_; }
     // The help table made current by the start, empty when the program folder has none.
     const QString& helpFile() const { return helpFile_; }
+    // A help table the run wrote where there was none (the help topic editor's first save) is the
+    // help file from then on, as the start would have found it.
+    void useHelpFile(const QString& path);
     const WorkingFolders& folders() const { return folders_; }
     const QString& programFolder() const { return programFolder_; }
     QString settingsFilePath() const;

@@ -76,7 +76,8 @@ db::Result<db::KeyProbe*> LookupSource::probe(const QString& table, const QStrin
         return &*probe_;
     probe_.reset();
     QString container, baseTable = table, baseField = keyField;
-    for (const QString& c : {u"VK"_qs, u"RZ"_qs}) {
+    // A work table of the run (the help topics) is looked up like a table of the containers.
+    for (const QString& c : {u"VK"_qs, u"RZ"_qs, db_.workContainer()}) {
         if (db_.table(c, table)) {
             container = c;
             break;

@@ -73,6 +73,11 @@ void RecordActions::onoffbtn(int mode)
 
 void RecordActions::refuseSave() { step(RecordEvent::SaveRefused); }
 
+core::Message RecordActions::saveFailedMessage(const QString& failureCode)
+{
+    return {core::MessageKind::Information, tr("存檔不成功!請檢查及重新輸入!(%1)").arg(failureCode)};
+}
+
 void RecordActions::start() { step(RecordEvent::Start); }
 
 void RecordActions::newRecord()
@@ -141,8 +146,7 @@ db::SaveWord RecordActions::save()
         return out.word;
     }
     if (!out.committed()) {
-        core::msgbox(services_.messages, core::MessageKind::Information,
-                     tr("存檔不成功!請檢查及重新輸入!(%1)").arg(out.failureCode));
+        core::msgbox(services_.messages, saveFailedMessage(out.failureCode));
         newFlag_ = false;
         step(RecordEvent::SaveFailed);
         view_.refresh();

@@ -86,6 +86,9 @@ public:
     void onoffbtn(int mode);
     // A save the screen's own checks stopped before anything was written: nothing changes.
     void refuseSave();
+    // The message of a save that was not stored: "存檔不成功!請檢查及重新輸入!(" + the code + ")",
+    // the code one character per write ('0' failed), as SaveOutcome gives it.
+    static core::Message saveFailedMessage(const QString& failureCode);
     // Applies the event and paints what it left; a refused event paints nothing.
     void step(RecordEvent event, const QStringList& codes = {});
 

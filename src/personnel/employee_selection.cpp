@@ -80,6 +80,11 @@ void EmployeeQuery::equals(const char* field, const db::Value& value)
     select_.equals(QString::fromLatin1(field), value);
 }
 
+void EmployeeQuery::contains(const char* field, const QString& text)
+{
+    select_.where(QString::fromLatin1(field), db::Compare::Contains, db::Value::character(text));
+}
+
 void EmployeeQuery::notEquals(const char* field, const db::Value& value)
 {
     select_.where(QString::fromLatin1(field), db::Compare::NotEqual, value);

@@ -45,6 +45,9 @@ public:
     // The key range of a text field, each bound as keyBound reads it.
     void keyRange(const char* field, const QString& from, const QString& to);
     void equals(const char* field, const db::Value& value);
+    // The text field holds `text` anywhere, literally (the data layer's contains_text), as the
+    // employee search matches a name part.
+    void contains(const char* field, const QString& text);
     void notEquals(const char* field, const db::Value& value);
     // At least one of the fields equals the value.
     void anyEquals(std::initializer_list<const char*> fields, const db::Value& value);

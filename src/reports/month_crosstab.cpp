@@ -54,7 +54,7 @@ bool byDayThenEmployee(const QDate& da, const QString& a, const QDate& db, const
 
 std::optional<std::pair<QDate, QDate>> crossTabPeriod(QStringView monthKey, MonthHalf half, core::DateFormat format)
 {
-    const std::optional<QDate> first = shifts::monthFirstDay(monthKey, format);
+    const std::optional<QDate> first = core::monthFirstDay(monthKey, format);
     if (!first)
         return std::nullopt;
     if (half == MonthHalf::First)

@@ -13,20 +13,6 @@
 namespace deruriro::schema {
 namespace {
 
-db::FieldDef fieldOf(const db::DbfField& f)
-{
-    switch (f.type) {
-    case 'N':
-    case 'F': // wide enough for any number the file can hold
-        return {f.name, db::FieldType::Numeric, std::max(f.width, f.decimals + 2), f.decimals};
-    case 'D': return {f.name, db::FieldType::Date, 0, 0};
-    case 'L': return {f.name, db::FieldType::Logical, 0, 0};
-    case 'I': return {f.name, db::FieldType::Integer, 0, 0};
-    case 'M': return {f.name, db::FieldType::Memo, 0, 0};
-    default: return {f.name, db::FieldType::Character, std::max(f.width, 1), 0};
-    }
-}
-
 db::Error fileFailure(const QString& file, const db::Error& cause)
 {
     const QString name = QDir::toNativeSeparators(file);
@@ -66,7 +52,7 @@ db::Status writeDbaseSource(const QString& container, const QMap<QString, QStrin
             return fileFailure(it.value(), read.error());
         db::TableDef table{it.key(), {}, {}};
         for (const db::DbfField& f : read->fields)
-            table.fields.push_back(fieldOf(f));
+            table.fields.push_back(db::fieldDefOf(f));
         if (db::Status s = out.createTable(container, table); !s)
             return fileFailure(it.value(), s.error());
         auto insert = out.prepareInsert(container, table.name);

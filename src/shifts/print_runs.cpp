@@ -8,7 +8,7 @@ namespace deruriro::shifts {
 db::Status runPrint(const output::OutputContext& context, const std::vector<db::FieldDef>& columns,
                     const personnel::WorkTableFill& fill, report::Variables variables, const QString& layout,
                     int mode, int first, int last, const QString& exportProgram,
-                    const std::vector<report::TableLink>& links, int wholePageRows)
+                    const std::vector<report::TableLink>& links, int wholePageRows, int pageCountMode)
 {
     db::Database& db = context.services.database;
     const QString name = context.services.tempNames.tempfile(u'C');
@@ -19,7 +19,7 @@ db::Status runPrint(const output::OutputContext& context, const std::vector<db::
             (void)db.dropTable(db.workContainer(), name);
             return padded;
         }
-    variables.set(u"nTotpage"_qs, db::Value::numeric(-1));
+    variables.set(u"nTotpage"_qs, db::Value::numeric(pageCountMode));
     output::xReport2(context, {db.workContainer(), name}, variables, mode, layout, first, last, exportProgram, links);
     if (const db::Result<bool> exists = db.tableExists(db.workContainer(), name); exists && *exists)
         (void)db.dropTable(db.workContainer(), name);

@@ -1,6 +1,7 @@
 // One output run of a print of this folder: its work table made in the run's work container and
 // filled by the caller, then handed to the output routine with the layout and the variables, the
-// pages counted by a file run first (`nTotpage` -1), and dropped again whatever the output did.
+// pages counted by the page-count mode `nTotpage` (a file run first with -1, the layout's own total
+// with 0), and dropped again whatever the output did.
 #pragma once
 #include "output/output_services.h"
 #include "personnel/work_tables.h"
@@ -13,7 +14,7 @@ namespace deruriro::shifts {
 db::Status runPrint(const output::OutputContext& context, const std::vector<db::FieldDef>& columns,
                     const personnel::WorkTableFill& fill, report::Variables variables, const QString& layout,
                     int mode, int first, int last, const QString& exportProgram,
-                    const std::vector<report::TableLink>& links = {}, int wholePageRows = 0);
+                    const std::vector<report::TableLink>& links = {}, int wholePageRows = 0, int pageCountMode = -1);
 
 // The fields of a described table, in table order; empty when it is not described.
 std::vector<db::FieldDef> tableFields(db::Database& db, const QString& container, const QString& table);

@@ -28,25 +28,10 @@ int monthDays(QStringView monthKey, core::DateFormat format)
     return core::GetMmaxday(format, text::midByWidth(monthKey, 1, 4), text::midByWidth(monthKey, 5, 2));
 }
 
-std::optional<QDate> monthFirstDay(QStringView monthKey, core::DateFormat format)
-{
-    bool yearRead = false, monthRead = false;
-    int year = text::midByWidth(monthKey, 1, 4).trimmed().toInt(&yearRead);
-    const int month = text::midByWidth(monthKey, 5, 2).trimmed().toInt(&monthRead);
-    if (!yearRead || !monthRead)
-        return std::nullopt;
-    if (format == core::DateFormat::TaiwanYear)
-        year += 1911;
-    const QDate first(year, month, 1);
-    if (!first.isValid())
-        return std::nullopt;
-    return first;
-}
-
 std::vector<WeekendDay> weekendDays(QStringView monthKey, core::DateFormat format)
 {
     std::vector<WeekendDay> days;
-    const std::optional<QDate> first = monthFirstDay(monthKey, format);
+    const std::optional<QDate> first = core::monthFirstDay(monthKey, format);
     if (!first)
         return days;
     for (QDate d = *first; d.month() == first->month(); d = d.addDays(1)) {

@@ -24,8 +24,6 @@ QString calendarKey(QStringView monthKey, QStringView shiftCode);
 // The days of the month a month key names (0 when it names none): its first four characters the
 // year, as a Taiwan year in the Taiwan-year format, the next two the month.
 int monthDays(QStringView monthKey, core::DateFormat format);
-// The first day of that month; nothing when the key names no month.
-std::optional<QDate> monthFirstDay(QStringView monthKey, core::DateFormat format);
 
 struct WeekendDay {
     QDate date;

@@ -148,7 +148,7 @@ db::Result<ImportOutcome> importDayFile(db::Database& db, ScheduleDraft& draft, 
 db::Result<ImportOutcome> importMonthFile(db::Database& db, ScheduleDraft& draft, const QString& tradeno,
                                           const QString& path, const QString& monthKey, const ImportOptions& options)
 {
-    const std::optional<QDate> month = monthOfKey(monthKey, options.taiwanMonthKey);
+    const std::optional<QDate> month = core::monthFirstDay(monthKey, options.taiwanMonthKey);
     if (!month)
         return ImportOutcome{false, {badMonthMessage()}};
     ImportOutcome refused;
@@ -176,21 +176,6 @@ db::Result<ImportOutcome> importMonthFile(db::Database& db, ScheduleDraft& draft
         }
     }
     return finish(db, draft, tradeno, std::move(rows), options, CheckReport::MonthImport);
-}
-
-std::optional<QDate> monthOfKey(const QString& monthKey, bool taiwanYear)
-{
-    bool yearOk = false, monthOk = false;
-    int year = monthKey.left(4).trimmed().toInt(&yearOk);
-    const int month = monthKey.mid(4, 2).trimmed().toInt(&monthOk);
-    if (!yearOk || !monthOk || month < 1 || month > 12)
-        return std::nullopt;
-    if (taiwanYear)
-        year += 1911;
-    const QDate first(year, month, 1);
-    if (!first.isValid() || year < 1)
-        return std::nullopt;
-    return first;
 }
 
 namespace {

@@ -52,9 +52,6 @@ db::Result<ImportOutcome> importDayFile(db::Database& db, ScheduleDraft& draft, 
 db::Result<ImportOutcome> importMonthFile(db::Database& db, ScheduleDraft& draft, const QString& tradeno,
                                           const QString& path, const QString& monthKey, const ImportOptions& options);
 
-// The first day of the month a month key names (year in its first four characters, month in the
-// fifth and sixth), or nullopt for a month outside 1 to 12 or a year that is no number.
-std::optional<QDate> monthOfKey(const QString& monthKey, bool taiwanYear);
 
 core::Message noFileMessage();
 core::Message badMonthMessage();

@@ -17,6 +17,7 @@
 #include "schema/container_builder.h"
 #include "schema/payroll_link.h"
 #include "schema/schema_parser.h"
+#include "unreached/screens/help_topic_list.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -144,7 +145,7 @@ void Program::install()
     shell::MenuCommands commands;
     commands.endRun = [this] { endRun(); };
     commands.closeStartForm = [this] { shell::closeStartForm(startForm_); };
-    commands.help = [this] { core::msgbox(messages_, shell::notBuiltMessage(u"系統操作說明"_qs)); };
+    commands.help = [this] { unreached::showHelpTopics(*host_, &window_); };
     menu_ = std::make_unique<shell::MainMenu>(window_.menuBar(), *host_, catalogue_, std::move(commands));
 }
 

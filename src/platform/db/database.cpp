@@ -223,6 +223,30 @@ Status Database::dropTable(const QString& containerName, const QString& tableNam
         return s;
     std::vector<TableDef>& tables = it->second.tables;
     std::erase_if(tables, [&](const TableDef& t) { return t.name.compare(tableName, Qt::CaseInsensitive) == 0; });
+    std::erase_if(it->second.views,
+                  [&](const ViewDef& v) { return v.from.isEmpty() && v.baseTable.compare(tableName, Qt::CaseInsensitive) == 0; });
+    return {};
+}
+
+Status Database::recordView(const QString& containerName, const ViewDef& view)
+{
+    const auto it = containers_.find(containerName.toUpper());
+    if (it == containers_.end())
+        return errors::definition(u"container %1 is not attached"_qs.arg(containerName));
+    if (!isPlainName(view.name) || !view.from.isEmpty())
+        return errors::definition(u"view name '%1'"_qs.arg(view.name));
+    const TableDef* base = it->second.table(view.baseTable);
+    if (!base)
+        return errors::definition(u"view %1: no table %2.%3"_qs.arg(view.name, containerName, view.baseTable));
+    for (const ViewColumn& column : view.columns) {
+        const QString field = column.baseField.isEmpty() ? column.name : column.baseField;
+        if (std::none_of(base->fields.begin(), base->fields.end(),
+                         [&](const FieldDef& f) { return f.name.compare(field, Qt::CaseInsensitive) == 0; }))
+            return errors::definition(u"view %1: no field %2"_qs.arg(view.name, field));
+    }
+    std::vector<ViewDef>& views = it->second.views;
+    std::erase_if(views, [&](const ViewDef& v) { return v.name.compare(view.name, Qt::CaseInsensitive) == 0; });
+    views.push_back(view);
     return {};
 }
 

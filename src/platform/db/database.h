@@ -99,7 +99,12 @@ public:
     // and records the description in the container. One transaction of its own, or part of the
     // open one.
     Status createTable(const QString& container, const TableDef& table);
+    // Drops the table, and the views recorded on it (recordView).
     Status dropTable(const QString& container, const QString& table);
+    // Records a view in the description of an attached container, as createTable records a table,
+    // replacing a view of that name: a work table of the run gets views like any other. Its base
+    // table must be described in that container.
+    Status recordView(const QString& container, const ViewDef& view);
     // Makes a tag's index again, replacing one of its name: its fields as stored, date-display
     // parts as display text in `display` (as stored without one).
     Status remakeTagIndex(const QString& container, const TableDef& table, const TagDef& tag,

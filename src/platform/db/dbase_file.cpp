@@ -443,6 +443,20 @@ bool renameOver(const QString& from, const QString& to)
 
 } // namespace
 
+FieldDef fieldDefOf(const DbfField& f)
+{
+    switch (f.type) {
+    case 'N':
+    case 'F': // wide enough for any number the file can hold
+        return {f.name, FieldType::Numeric, std::max(f.width, f.decimals + 2), f.decimals};
+    case 'D': return {f.name, FieldType::Date, 0, 0};
+    case 'L': return {f.name, FieldType::Logical, 0, 0};
+    case 'I': return {f.name, FieldType::Integer, 0, 0};
+    case 'M': return {f.name, FieldType::Memo, 0, 0};
+    default: return {f.name, FieldType::Character, std::max(f.width, 1), 0};
+    }
+}
+
 Status writeDbf(const QString& path, const std::vector<DbfField>& fields, const std::vector<std::vector<Value>>& rows)
 {
     // Written whole under names of its own, then renamed into place: a failed write keeps the

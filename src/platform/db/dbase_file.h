@@ -33,6 +33,8 @@ struct DbfTable {
     int field(const QString& name) const;
 };
 
+// A file's field as a field of a table of ours (a number as wide as any the file can hold).
+FieldDef fieldDefOf(const DbfField& field);
 // The field a described field is written as: its name, type letter, width and decimals (a date and
 // time as text of 14, the one kind a table file has no letter for).
 DbfField dbfFieldOf(const FieldDef& field);

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/work_table.h"
+#include "framework/screens/exclusive_box_inputs.h"
 #include "framework/screens/input_gate.h"
 #include "framework/screens/screen_windows.h"
 #include "framework/screens/search_screen_run.h"
@@ -21,12 +22,7 @@ ScheduleSearch::ScheduleSearch(framework::ScreenHost& host)
     pxytype = 5; // centred
     setCondflag(int(framework::ScreenState::Editing)); // the boxes take typing at once
     wireOkCancel(ui_->cmdok, ui_->cmdcancel);
-    // A box holding text switches the other off; emptied, both are on again.
-    const auto follow = [](QWidget* other) {
-        return [other](const QString& typed) { other->setEnabled(text::trimBlanks(typed).isEmpty()); };
-    };
-    connect(numberBox(), &QLineEdit::textChanged, this, follow(ui_->fgetkey2));
-    connect(employeeBox(), &QLineEdit::textChanged, this, follow(ui_->fgetkey1));
+    framework::makeBoxesExclusive(this, {{numberBox(), ui_->fgetkey1}, {employeeBox(), ui_->fgetkey2}});
     connect(employeeBox(), &QLineEdit::editingFinished, this, &ScheduleSearch::showEmployeeName);
     connect(employeeBox(), &QLineEdit::textChanged, this, [this](const QString& typed) {
         if (text::trimBlanks(typed).isEmpty())

@@ -1,6 +1,13 @@
 #include "unreached/screens/unreached_screens.h"
 
 #include "unreached/screens/adjustment_list.h"
+#include "unreached/screens/addmail_screen.h"
+#include "unreached/screens/allrptset_screen.h"
+#include "unreached/screens/choice_dialog.h"
+#include "unreached/screens/employee_lookup_screens.h"
+#include "unreached/screens/help_screens.h"
+#include "unreached/screens/holiday_screens.h"
+#include "unreached/screens/work_hours_screen.h"
 #include "unreached/screens/pay_item_functions.h"
 #include "unreached/screens/saltran_screen.h"
 #include "unreached/screens/saltranf_screen.h"
@@ -45,6 +52,13 @@ void registerScreens(framework::ScreenHost& host, framework::ScreenCatalogue& ca
         return rows ? looksalmv(host, *rows, handed, parentOf(host)) : handed;
     });
     addPayItemFunctions(console);
+    registerHelpScreens(host, catalogue);
+    registerEmployeeLookup(host, catalogue);
+    registerHolidayScreens(host, catalogue);
+    registerSmallDialogs(host, catalogue);
+    registerWorkHours(host, catalogue);
+    registerLayoutReset(host, catalogue);
+    registerAddmail(host, catalogue);
 }
 
 } // namespace deruriro::unreached

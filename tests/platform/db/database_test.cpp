@@ -242,6 +242,56 @@ TEST_P(DatabaseTest, OnceTheDatabaseEndsATransactionNoLaterInsertIsStoredOnItsOw
     EXPECT_EQ(count(*connect(folder, false), "VK.LN1"), 0);
 }
 
+TEST_P(DatabaseTest, AViewRecordedOnAWorkTableIsOpenedLikeAnyOtherAndGoesWithItsTable)
+{
+    const QString work = db->workContainer();
+    const TableDef topics{"TOPICS", {chr("helpno", 10), chr("topic", 20)}, {{"topicsn", {{"helpno"}}}}};
+    ASSERT_TRUE(db->createTable(work, topics).ok());
+    ViewDef edit;
+    edit.name = "TOPICS_V";
+    edit.baseTable = "TOPICS";
+    edit.columns = {{"helpno", "helpno", true, true, std::nullopt}, {"topic", "topic", false, true, std::nullopt}};
+    edit.order = {{"helpno"}};
+    edit.sendsChanges = true;
+    ViewDef from = edit;
+    from.name = "TOPICS_SV";
+    from.filter = "helpno >= ?pKeyvalue";
+    from.sendsChanges = false;
+    ASSERT_TRUE(db->recordView(work, edit).ok());
+    ASSERT_TRUE(db->recordView(work, from).ok());
+
+    DataSession session(*db);
+    RowSet& rows = openView(session, "TOPICS_V", Buffering::Row);
+    for (const char* no : {"B2", "A1", "C3"}) {
+        rows.appendRow();
+        ASSERT_TRUE(rows.setValue("helpno", C(no)).ok());
+        ASSERT_TRUE(rows.setValue("topic", C("t")).ok());
+        auto tx = db->begin();
+        ASSERT_TRUE(rows.write(*tx, WriteMode::Unforced).ok());
+        ASSERT_TRUE(tx->commit().ok());
+    }
+    session.pKeyvalue = "B";
+    RowSet& later = openView(session, "TOPICS_SV", Buffering::Row);
+    QStringList seen;
+    for (int r = 0; r < later.rowCount(); ++r)
+        seen << later.valueAt(r, later.fieldIndex("helpno")).toText();
+    EXPECT_EQ(seen, (QStringList{"B2", "C3"}));
+
+    // A view on a field its table lacks, or on a table the container lacks, is refused.
+    ViewDef wrong = edit;
+    wrong.name = "WRONG_V";
+    wrong.columns.push_back({"details", "details", false, true, std::nullopt});
+    EXPECT_EQ(db->recordView(work, wrong).error().kind, ErrorKind::Definition);
+    wrong.columns.pop_back();
+    wrong.baseTable = "NOSUCH";
+    EXPECT_EQ(db->recordView(work, wrong).error().kind, ErrorKind::Definition);
+
+    session.close("TOPICS_V");
+    session.close("TOPICS_SV");
+    ASSERT_TRUE(db->dropTable(work, "TOPICS").ok());
+    EXPECT_EQ(db->view("TOPICS_V"), nullptr);
+}
+
 DERURIRO_ON_EVERY_ENGINE(DatabaseTest);
 
 DERURIRO_POSTGRESQL_RUNS_NOTE()
