@@ -223,8 +223,11 @@ Status Database::dropTable(const QString& containerName, const QString& tableNam
         return s;
     std::vector<TableDef>& tables = it->second.tables;
     std::erase_if(tables, [&](const TableDef& t) { return t.name.compare(tableName, Qt::CaseInsensitive) == 0; });
-    std::erase_if(it->second.views,
-                  [&](const ViewDef& v) { return v.from.isEmpty() && v.baseTable.compare(tableName, Qt::CaseInsensitive) == 0; });
+    // A container's own views outlive a rebuild of its tables; only a work table's go with it.
+    if (it->first == workContainer().toUpper())
+        std::erase_if(it->second.views, [&](const ViewDef& v) {
+            return v.from.isEmpty() && v.baseTable.compare(tableName, Qt::CaseInsensitive) == 0;
+        });
     return {};
 }
 

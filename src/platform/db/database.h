@@ -99,7 +99,7 @@ public:
     // and records the description in the container. One transaction of its own, or part of the
     // open one.
     Status createTable(const QString& container, const TableDef& table);
-    // Drops the table, and the views recorded on it (recordView).
+    // Drops the table; a work table takes the views recorded on it (recordView) along.
     Status dropTable(const QString& container, const QString& table);
     // Records a view in the description of an attached container, as createTable records a table,
     // replacing a view of that name: a work table of the run gets views like any other. Its base

@@ -290,6 +290,10 @@ TEST_P(DatabaseTest, AViewRecordedOnAWorkTableIsOpenedLikeAnyOtherAndGoesWithIts
     session.close("TOPICS_SV");
     ASSERT_TRUE(db->dropTable(work, "TOPICS").ok());
     EXPECT_EQ(db->view("TOPICS_V"), nullptr);
+
+    // A container's own views outlive a rebuild of its tables, which drops each one first.
+    ASSERT_TRUE(db->dropTable("VK", "LN1").ok());
+    EXPECT_NE(db->view("LN1_V"), nullptr);
 }
 
 DERURIRO_ON_EVERY_ENGINE(DatabaseTest);
