@@ -52,7 +52,7 @@ TEST_P(ProcessChoiceTableTest, TheScreenChoosesOnTheCopyAndTheCopyGoesWithTheTou
         for (const db::Row& r : copied->rows())
             seen << u"%1|%2|%3|%4"_qs.arg(QString::number(r.text(0).toDouble()), r.text(1).trimmed(), r.text(2).trimmed(),
                                           QString::number(r.text(3).toDouble()));
-        EXPECT_EQ(seen, (QStringList{u"3|切割||0"_qs, u"5|||0"_qs, u"7|拋光||0"_qs})) << "the specification cleared";
+        EXPECT_EQ(seen, (QStringList{u"3|切割||0"_qs, u"5|||0"_qs, u"7|拋光||0"_qs})) << "mkspec cleared";
 
         // What another screen of the run writes into the table by its alias.
         auto choose = db->prepare(u"UPDATE %1 SET chomk = 1, mkspec = 'thin' WHERE pkno IN (3, 7)"_qs.arg(t));
