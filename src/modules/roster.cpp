@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "platform/db/query.h"
 #include "platform/text/big5_width.h"
+#include "punches/attendance_store.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -14,28 +15,6 @@ namespace {
 
 const QString kVk = u"VK"_qs;
 const QString kRz = u"RZ"_qs;
-
-const QStringList kScheduleFields{"tradeno",  "line_no", "salesno", "deptno",   "worktype",  "datadate",
-                                  "pkno",     "sttime2", "endtime2", "addtime2", "outtime2", "restmark"};
-
-shifts::ScheduleRow scheduleRow(const db::Row& r)
-{
-    shifts::ScheduleRow s;
-    s.tradeno = r.text(0);
-    s.line_no = r.number(1);
-    s.salesno = r.text(2);
-    s.deptno = r.text(3);
-    s.worktype = r.text(4);
-    s.datadate = r.value(5, db::FieldType::Date).toDate();
-    s.pkno = int(r.integer(6));
-    s.sttime2 = r.text(7);
-    s.endtime2 = r.text(8);
-    s.addtime2 = r.text(9);
-    s.outtime2 = r.text(10);
-    s.restmark = int(r.integer(11));
-    s.rowId = r.rowId();
-    return s;
-}
 
 QString key(QStringView s) { return s.trimmed().toString(); }
 
@@ -168,12 +147,12 @@ db::Status Roster::load(const RosterChoice& choice)
     QHash<QString, std::vector<shifts::ScheduleRow>> monthRows; // entry order
     {
         db::Rows rows = db::Select(db_, kVk, u"STITEM"_qs)
-                            .fields(kScheduleFields)
+                            .fields(punches::scheduleRowFields())
                             .withRowId()
                             .between(u"datadate"_qs, db::Value::date(first), db::Value::date(last))
                             .rows();
         for (const db::Row& r : rows) {
-            shifts::ScheduleRow s = scheduleRow(r);
+            shifts::ScheduleRow s = punches::scheduleRowWithId(r);
             monthRows[key(s.salesno)].push_back(std::move(s));
         }
         if (!rows.ok())

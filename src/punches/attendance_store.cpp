@@ -81,8 +81,7 @@ shifts::ShiftRecord shiftRow(const db::Row& s)
     return r;
 }
 
-const QStringList kScheduleFields{"tradeno",  "line_no", "salesno", "deptno",   "worktype",  "datadate",
-                                  "pkno",     "sttime2", "endtime2", "addtime2", "outtime2", "restmark"};
+const QStringList& kScheduleFields = scheduleRowFields();
 
 shifts::ScheduleRow scheduleRow(const db::Row& r)
 {
@@ -102,13 +101,6 @@ shifts::ScheduleRow scheduleRow(const db::Row& r)
     return s;
 }
 
-shifts::ScheduleRow scheduleRowWithId(const db::Row& r)
-{
-    shifts::ScheduleRow s = scheduleRow(r);
-    s.rowId = r.rowId();
-    return s;
-}
-
 const QStringList kRestDateFields{"rstno", "line_no", "holdate", "holdnote", "worktype"};
 
 shifts::RestDate restDateRow(const db::Row& r)
@@ -117,6 +109,20 @@ shifts::RestDate restDateRow(const db::Row& r)
 }
 
 } // namespace
+
+const QStringList& scheduleRowFields()
+{
+    static const QStringList fields{"tradeno",  "line_no", "salesno", "deptno",   "worktype",  "datadate",
+                                    "pkno",     "sttime2", "endtime2", "addtime2", "outtime2", "restmark"};
+    return fields;
+}
+
+shifts::ScheduleRow scheduleRowWithId(const db::Row& r)
+{
+    shifts::ScheduleRow s = scheduleRow(r);
+    s.rowId = r.rowId();
+    return s;
+}
 
 db::Select AttendanceStore::select(const QString& container, const char* table, const QStringList& fields) const
 {

@@ -16,6 +16,11 @@ namespace deruriro::punches {
 // The container that holds the personnel tables, as the databases are attached.
 inline const QString kPersonnelContainer = u"RZ"_qs;
 
+// The fields a schedule row (STITEM) is read with, and the row a read of them with row ids gives:
+// for readers of schedule rows other than the store's own.
+const QStringList& scheduleRowFields();
+shifts::ScheduleRow scheduleRowWithId(const db::Row& r);
+
 class AttendanceStore final : public AttendanceData {
 public:
     explicit AttendanceStore(db::Database& db, QString attendance = kAttendanceContainer,
