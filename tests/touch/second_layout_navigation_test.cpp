@@ -1,6 +1,6 @@
 // The second layout's containers on both roads: the shown menus in their order, a menu's items
-// paged by the page rule with the goods pager's mode, the items' looks by style c, the caption
-// touch, and every page turn ending on the order grid's next row, also at either end.
+// paged by the page rule with the goods pager's mode, the items' looks by style c, and every page
+// turn ending on the order grid's next row, also at either end.
 #include "second_layout_fixture.h"
 #include "touch/buttons/second_layout_navigation.h"
 
@@ -118,19 +118,6 @@ TEST_P(SecondLayoutNavigationTest, ItemsTakeTheirRowsLooksOrTheHostsFontAndColou
     EXPECT_EQ(plain.face.textColour, 0);
     EXPECT_EQ(plain.priceColour, 0);
     EXPECT_EQ(plain.face.backColour, testStyles().goodsColour);
-}
-
-TEST_P(SecondLayoutNavigationTest, ACaptionTouchOnlyPressesTheMenuIn)
-{
-    makeHost();
-    ASSERT_TRUE(choose("E4"));
-    const std::string before = shown(host->itemPage);
-    host->menuPage.button(2).pvxmenuno = u"E5"_qs;
-    pressSecondLayoutMenuCaption(*host, 2);
-    EXPECT_TRUE(host->menuPage.button(2).sunken);
-    EXPECT_EQ(host->pvxmenuno, u"E4"_qs);
-    EXPECT_EQ(shown(host->itemPage), before);
-    EXPECT_EQ(host->pActiverow, 1);
 }
 
 TEST_P(SecondLayoutNavigationTest, AFailedServerReadLeavesTheItemsClearedWithTheMessage)

@@ -11,12 +11,11 @@
 
 namespace deruriro::touch::buttons {
 
-// `tmenubtn`: a menu; its caption touch only presses it in.
+// `tmenubtn`: a menu. A touch on its caption only presses it in (framework::CaptionTile).
 struct SecondMenuButton {
     ButtonFace face;
     QString pvxmenuno;
     bool pimgmk = false; // Image1 shown; set by the host only
-    bool sunken = false; // SpecialEffect 1, after a touch on its caption
 };
 
 // `tgmenubtn`: a menu item. `pvxgno` is the item's `pkno`, a number as on every other button.

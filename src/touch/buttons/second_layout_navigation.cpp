@@ -99,12 +99,6 @@ bool touchSecondLayoutMenu(SecondLayoutHost& host, int number)
     return true;
 }
 
-void pressSecondLayoutMenuCaption(SecondLayoutHost& host, int number)
-{
-    host.menuButtons().button(number).sunken = true;
-    host.refreshMenuButtons();
-}
-
 bool turnSecondLayoutPage(SecondLayoutHost& host, int mode, Turn turn)
 {
     const ButtonStyles& styles = host.styles();

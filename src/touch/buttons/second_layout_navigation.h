@@ -1,13 +1,13 @@
 // The second layout's navigation: menus (`tmenubtn`) in the kind container and the chosen menu's
 // items (`tgmenubtn`) in the goods container, both styled by style c, and the pager `pointbtnt`
 // of either (`ppmode` 1 the menus, 2 the items), which ends every turn, also at either end, with
-// the order grid's next row. A failed server read shows its message and answers false, the
-// container cleared and the page counters as they then stood.
+// the order grid's next row. A touch on a menu's caption chooses nothing (framework::CaptionTile).
+// A failed server read shows its message and answers false, the container cleared and the page
+// counters as they then stood.
 //
 // | after         | pvxmenuno    | pvxgno                     | menus        | items               |
 // |---------------|--------------|----------------------------|--------------|---------------------|
 // | menu touch    | touched menu | first item (kept if none)  | as they were | P counted, C = 1    |
-// | caption touch | as it was    | as it was                  | it pressed in | as they were       |
 // | page turn     | as it was    | as it was                  | C (mode 1)   | C (mode 2)          |
 #pragma once
 #include "touch/buttons/second_layout_host.h"
@@ -19,8 +19,6 @@ namespace deruriro::touch::buttons {
 bool showSecondLayoutMenus(SecondLayoutHost& host);
 // `tmenubtn.Shape1`: the menu made current and its items' first page shown.
 bool touchSecondLayoutMenu(SecondLayoutHost& host, int number);
-// `tmenubtn.gname`: the button pressed in and refreshed; no menu is chosen.
-void pressSecondLayoutMenuCaption(SecondLayoutHost& host, int number);
 // `pointbtnt`'s back and next.
 bool turnSecondLayoutPage(SecondLayoutHost& host, int mode, Turn turn);
 
