@@ -40,6 +40,8 @@ void ButtonPager::refresh()
         font.setBold(text::englishInstalled());
         if (text::englishInstalled())
             font.setStyleHint(QFont::SansSerif);
+        if (text::englishInstalled())
+            font.setFamily(u"Arial"_qs);
     } else {
         // These pagers keep their captions in English mode too.
         back_->setText(u"上頁"_qs);
