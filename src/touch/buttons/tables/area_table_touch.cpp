@@ -133,6 +133,8 @@ bool moveToTarget(TableButton& b, AreaTableHost& host)
 
 QString areaDiningText() { return say(kDiningText); }
 
+qint64 statusTextColour(const QString& shownStatus) { return shownStatus.trimmed() == kPaid ? 0x00FF00 : 0; }
+
 bool paintAreaTable(TableButton& b, AreaTableHost& host)
 {
     const std::optional<AreaColumns> columns = columnsOf(host, b.ppkno);

@@ -12,6 +12,9 @@ namespace deruriro::touch::buttons::tables {
 // "用餐中", in English mode "Dine In": the one status an area-record table can show besides ''.
 QString areaDiningText();
 
+// The text colour of `tbnowcond` after a touch beside the surface: green on a paid table, else black.
+qint64 statusTextColour(const QString& shownStatus);
+
 // `execbtn.Click`: false after the paid-table guard, a failed read of the server and a key outside
 // the area record's columns.
 bool touchAreaTable(TableButton& button, AreaTableHost& host);
