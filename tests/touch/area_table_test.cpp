@@ -268,6 +268,31 @@ TEST_P(AreaTableTest, AKeyOutsideTheRecordsColumnsIsRefusedBeforeAnyStatement)
     EXPECT_TRUE(areaColumns(areaColumnCount()).has_value());
 }
 
+TEST_P(AreaTableTest, AFailedReadOfTheServerEndsTheTouchWithTheTimerStopped)
+{
+    if (pos.road() == Road::Local)
+        GTEST_SKIP() << "the host's own tables have no connection to lose";
+    area(u"A"_qs, 0, {{7, u"11:40"_qs, 4, 500}});
+    order(u"T1"_qs, u"A07"_qs);
+    struct Case {
+        int mode;
+        const char* step;
+    };
+    for (const Case c : {Case{0, "the paint"}, Case{3, "the source's order"}}) {
+        SCOPED_TRACE(c.step);
+        pos.messages.reset();
+        host.pcmdtype = c.mode;
+        host.pending = {};
+        pos.faults->failFrom = pos.faults->run;
+        EXPECT_FALSE(touchAreaTable(host.place(7, u"A07"_qs, areaDiningText()), host));
+        pos.faults->failFrom = -1;
+        EXPECT_EQ(pos.messages.boxTexts(), QStringList{u"無法建立通道,請重新進入系統"_qs});
+        EXPECT_EQ(host.timer, 0);
+        EXPECT_EQ(host.pcmdtype, c.mode);
+        EXPECT_EQ(host.pending.pkno, 0);
+    }
+}
+
 // -- the touches by mode
 
 TEST_P(AreaTableTest, OrderingServesTheLoginIdAtTheClocksTimeAndRepaints)
