@@ -530,6 +530,62 @@ TEST_P(AreaTableTest, AChangeThatFailsAtAnyStatementLeavesEverythingAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Roads, AreaTableTest, ::testing::ValuesIn(roads()), roadName);
 
+// The host's own tables may stand on either engine: the change's transaction holds on both.
+class LocalAreaWritesTest : public ::testing::TestWithParam<deruriro::testing::TestEngine> {};
+
+TEST_P(LocalAreaWritesTest, AChangeRefusedAtItsLastStatementWritesNothingOnEitherEngine)
+{
+    deruriro::testing::TestData data(GetParam());
+    std::unique_ptr<db::Database> db = data.connect(300);
+    Quiet quiet;
+    require(schema::buildContainer(*db, posdata::posSchema(), data.folder(), quiet, core::DateFormat::YearMonthDay));
+    const QString container = QString::fromLatin1(posdata::kPosContainer);
+    const AreaColumns seven = *areaColumns(7), three = *areaColumns(3);
+    auto put = [&](const QString& table, const QStringList& fields, const std::vector<db::Value>& row) {
+        auto in = db->prepareInsert(container, table, fields);
+        require(in ? db::Status() : db::Status(in.error()));
+        auto tx = db->begin();
+        require(tx ? db::Status() : db::Status(tx.error()));
+        auto done = in->insert(*tx, row);
+        require(done ? db::Status() : db::Status(done.error()));
+        require(tx->commit());
+    };
+    put(kAreaRecords, {u"areano"_qs, seven.seated, seven.diners, seven.amount}, {C(u"A"_qs), C(u"11:40"_qs), N(4), N(500)});
+    put(kAreaRecords, {u"areano"_qs}, {C(u"B"_qs)});
+    put(u"toutp"_qs, {u"tradeno"_qs, u"deskno"_qs}, {C(u"T1"_qs), C(u"A07"_qs)});
+    auto exec = [&](const QString& sql) {
+        auto stmt = db->prepare(sql);
+        require(stmt ? db::Status() : db::Status(stmt.error()));
+        auto done = stmt->next();
+        require(done ? db::Status() : db::Status(done.error()));
+    };
+    const QString qualified = db->qualifiedTable(container, kAreaRecords);
+    const QString schema = qualified.section(u'.', 0, 0);
+    if (!data.postgres()) {
+        exec(u"CREATE TRIGGER %1.refuse BEFORE UPDATE ON %2 WHEN trim(NEW.areano) = 'B' "
+             u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs.arg(schema, db->quoteName(kAreaRecords)));
+    } else {
+        exec(u"CREATE FUNCTION %1.refuse() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN IF trim(NEW.areano) = 'B' "
+             u"THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END$$"_qs.arg(schema));
+        exec(u"CREATE TRIGGER refuse BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2.refuse()"_qs.arg(qualified, schema));
+    }
+    core::ScriptedMessages messages;
+    std::unique_ptr<AreaWrites> writes = localAreaWrites(*db, container, messages);
+    const AreaMove move{u"T1"_qs, u"B03"_qs, u"A"_qs, seven, u"B"_qs, three};
+    EXPECT_FALSE(writes->changeTable(move));
+    EXPECT_EQ(messages.boxTexts().size(), 1);
+    std::unique_ptr<posdata::TableRoad> road = posdata::localRoad(*db, container);
+    auto a = areaRecord(*road, u"A"_qs);
+    ASSERT_TRUE(a && *a);
+    EXPECT_EQ(areaTableState(**a, seven).seated, u"11:40"_qs);
+    auto order = openOrderOn(*road, u"A07"_qs);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(*order, u"T1"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LocalAreaWritesTest, ::testing::ValuesIn(deruriro::testing::testEngines()),
+                         deruriro::testing::engineName);
+
 TEST(AreaRecords, TheDefinitionDeclaresEveryTablesFourColumnsOnBothRoads)
 {
     ASSERT_GE(areaColumnCount(), 1);
