@@ -16,9 +16,6 @@ namespace {
 
 using posdata::GoodsRow;
 
-// Chinese in both languages at these tiles: their English is never written.
-QString say(const char* text) { return QCoreApplication::translate("touch::timed_points_touch", text); }
-
 enum class Measure { Time, Points };
 
 class UnitTouch {
@@ -40,9 +37,9 @@ private:
                                                : core::Message{core::MessageKind::Information, e.message});
         return {TouchEnd::Failed, key_};
     }
-    void inform(const char* text)
+    void inform(const QString& text)
     {
-        core::msgbox(host_.messages(), core::Message{core::MessageKind::Information, say(text)});
+        core::msgbox(host_.messages(), core::Message{core::MessageKind::Information, text});
     }
     double number(int row, const char* f) const { return lines_.valueAt(row, lines_.fieldIndex(f)).toNumber(); }
     QString text(int row, const char* f) const
@@ -147,14 +144,15 @@ TouchOutcome UnitTouch::run(const QString& pgoodno)
     if (!goods)
         return failed(goods.error());
     if (*goods && (*goods)->stopmark == 1) {
-        inform("此品項目前停用狀態,請選擇其它品項");
+        // Chinese in both languages at these tiles: their English is never written.
+        inform(QCoreApplication::translate("touch::timed_points_touch", "此品項目前停用狀態,請選擇其它品項"));
         return {TouchEnd::StopSale};
     }
     TouchEnd end = TouchEnd::Added;
     if (*goods) {
         append(**goods);
     } else {
-        inform("無此貨品,請重新輸入");
+        inform(QCoreApplication::translate("touch::timed_points_touch", "無此貨品,請重新輸入"));
         end = TouchEnd::NoGoods;
     }
     if (auto e = figures(*goods))
