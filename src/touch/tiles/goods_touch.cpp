@@ -1,7 +1,5 @@
 #include "touch/tiles/goods_touch.h"
 
-#include "core/date_format.h"
-#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "core/utilities.h"
 #include "platform/text/big5_width.h"
@@ -10,6 +8,7 @@
 #include "touch/tiles/customer_display.h"
 #include "touch/tiles/goods_promotions.h"
 #include "touch/tiles/line_view.h"
+#include "touch/tiles/sale_messages.h"
 #include "touch/tiles/sale_pricing.h"
 #include "touch/tiles/sale_totals.h"
 #include "touch/tiles/scale_read.h"
@@ -394,9 +393,7 @@ TouchOutcome Touch::run(const QString& pgoodno)
     if (!take(period))
         return {TouchEnd::Failed};
     if (*period && posdata::stopsSale(**period, host_.today())) {
-        const core::DateFormat format = core::dateFormatFromSetting(host_.settings().character(core::Mark::DateFormat));
-        show(host_, say(QT_TRANSLATE_NOOP("tiles", "S 此商品目前於")) + core::formatDate((*period)->besdate, format) + u'~'
-                        + core::formatDate((*period)->eesdate, format) + say(QT_TRANSLATE_NOOP("tiles", "停賣狀態,請選擇其它商品")));
+        show(host_, stopSaleText(**period, host_.settings()));
         return {TouchEnd::StopSale};
     }
 
@@ -417,7 +414,7 @@ TouchOutcome Touch::run(const QString& pgoodno)
     if (!take(goods))
         return {TouchEnd::Failed};
     if (!*goods) {
-        show(host_, say(QT_TRANSLATE_NOOP("tiles", "S 無此貨品,請重新輸入")));
+        show(host_, noGoodsText());
         return {figures(-1) ? TouchEnd::NoGoods : TouchEnd::Failed};
     }
     GoodsRow g = **goods;
