@@ -139,5 +139,23 @@ TEST_F(WeighingEntryTest, ABarcodeFindsItsGoodsAndAnUnknownNumberFillsNothing)
         EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString() << " on an empty tile";
 }
 
+// Not a check: with DERURIRO_SCREENSHOTS naming a folder, the host after a touch is drawn there in
+// both languages.
+TEST_F(WeighingEntryTest, Screenshots)
+{
+    if (screenshotFolder().isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    for (const bool english : {false, true}) {
+        setEnglish(english);
+        deruriro::testing::setEnglishMark(kit.settings, english);
+        kit.settings.setMark(Mark::RecordDateOnSave, u"1");
+        kit.scale.readings = {1.25};
+        tile_->pgoodname = u"豬里肌"_qs;
+        tile_->pprice = 180;
+        touch(u"P1"_qs);
+        shoot(host_, english ? u"touch_weighing_filled_en"_qs : u"touch_weighing_filled_zh"_qs);
+    }
+}
+
 } // namespace
 } // namespace deruriro::touch::testing
