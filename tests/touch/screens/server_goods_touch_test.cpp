@@ -155,6 +155,10 @@ TEST_F(ServerGoodsTouchTest, PricesAtTheCustomersTermsOnTheServer)
     EXPECT_EQ(messages.boxTexts(), QStringList{u"無此貨品,請重新輸入"_qs});
     EXPECT_EQ(lines().size(), 1);
     EXPECT_EQ(box(u"form1.stextbox10")->text(), u"1.00"_qs) << "the last line shown";
+    setEnglish(true);
+    messages.reset();
+    touch(u"NOSUCH"_qs);
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"無此貨品,請重新輸入"_qs}) << "Chinese in English mode too";
 }
 
 TEST_F(ServerGoodsTouchTest, EveryTouchAddsALineWithItsBreakAndComponents)
