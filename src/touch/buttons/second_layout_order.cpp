@@ -8,6 +8,7 @@
 #include "touch/buttons/second_layout_reads.h"
 #include "touch/posdata/second_screen.h"
 #include "touch/tiles/customer_display.h"
+#include "touch/tiles/line_view.h"
 #include "touch/tiles/scale_read.h"
 #include "touch/tiles/second_screen_record.h"
 #include "touch/tiles/tile_settings.h"
@@ -46,15 +47,6 @@ struct ItemReads {
     std::optional<FlavourFormAnswer> flavours;
     std::vector<ComponentLine> components;
 };
-
-double highestLineNo(const db::RowSet& lines)
-{
-    double top = 0;
-    const int field = lines.fieldIndex(u"line_no");
-    for (int i = 0; i < lines.rowCount(); ++i)
-        top = std::max(top, lines.valueAt(i, field).toNumber());
-    return top;
-}
 
 // The second screen's line records, written one by one in the host's folder; a write that fails is
 // passed over, as the customer display is.
@@ -160,11 +152,10 @@ SecondItemTouch touchSecondLayoutItem(SecondLayoutHost& host, const SecondGoodsB
     }
 
     // 12. The keys.
-    const double lineKey = num(order, "imaxno") + 1, groupKey = num(order, "bmaxno") + 1;
-    put(order, "imaxno", lineKey);
-    put(order, "bmaxno", groupKey);
-    // 13.
-    const double lastNumber = highestLineNo(lines);
+    const double lineKey = tiles::raiseCounter(order, "imaxno");
+    const double groupKey = tiles::raiseCounter(order, "bmaxno");
+    // 13. The highest line number.
+    const double lastNumber = tiles::LineView(lines).nextLineNumber() - 1;
     const bool secondScreen = tiles::displayChoice(tiles::DisplaySite::Tgmenubtn, set).secondScreen;
     const QString folder = host.secondScreenFolder();
 
@@ -217,9 +208,7 @@ SecondItemTouch touchSecondLayoutItem(SecondLayoutHost& host, const SecondGoodsB
         lines.goTo(i);
         if (num(lines, "pkno") != 0)
             continue;
-        const double key = num(order, "imaxno") + 1;
-        put(order, "imaxno", key);
-        put(lines, "pkno", key);
+        put(lines, "pkno", tiles::raiseCounter(order, "imaxno"));
         if (secondScreen) {
             posdata::SecondScreenLine shown = tiles::secondScreenLine(lines, i);
             shown.bpkno = groupKey;
