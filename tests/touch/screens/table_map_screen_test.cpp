@@ -20,6 +20,7 @@ protected:
     {
         map.road = posdata::localRoad(*db, QString::fromLatin1(posdata::kPosContainer));
         map.writes = localTableWrites(*db, QString::fromLatin1(posdata::kPosContainer), messages);
+        map.commandWrites = localCommandWrites(*db, QString::fromLatin1(posdata::kPosContainer), messages);
         map.clock = &clock; // 11:30
         map.launcher = &launcher;
         kit.settings.setMark(core::Mark::TouchVerificationOpen, u"1");
