@@ -159,6 +159,7 @@ public:
             put(u"tbwidth", N(place.width));
             put(u"tbHeight", N(place.height));
             put(u"tbpamt", N(2));
+            put(u"usetime", N(60));
             answer.rows.emplace_back(*request.structure, std::move(values));
         }
         return answer;
