@@ -5,6 +5,7 @@
 
 #include "core/mark_catalogue.h"
 #include "platform/db/server_setting.h"
+#include "support/temp_folder.h"
 #include "touch/buttons/tables/table_commands.h"
 
 #include <gtest/gtest.h>
@@ -478,6 +479,97 @@ TEST_P(TableCommandsTest, ACommandRefusedAtAnyStatementLeavesTablesOrdersAndCoun
         EXPECT_FALSE(texts.back().endsWith(u"完成!")) << texts.back().toStdString();
         allow(QLatin1String(c.table), c.event);
     }
+}
+
+// -- two terminals splitting in one area
+
+// A second process: splits its mother table 50 times, one child each, on the road and data folder
+// it is given, and writes the child keys it was given to its file.
+TEST(TableSplitWorker, Splits50Times)
+{
+    const QString folder = qEnvironmentVariable("DERURIRO_SPLIT_FOLDER");
+    const QString out = qEnvironmentVariable("DERURIRO_SPLIT_OUT");
+    const QString mother = qEnvironmentVariable("DERURIRO_SPLIT_MOTHER");
+    if (folder.isEmpty() || out.isEmpty())
+        GTEST_SKIP() << "runs only as a second process of the two-process split";
+    core::Settings settings;
+    settings.bringMarksToForm();
+    core::ScriptedMessages messages;
+    std::unique_ptr<db::Database> db;
+    std::unique_ptr<core::SqlDriver> driver;
+    std::unique_ptr<core::SqlPassThrough> sql;
+    std::unique_ptr<TableCommandWrites> writes;
+    if (qEnvironmentVariableIsSet("DERURIRO_SPLIT_SERVER")) {
+        auto setting = db::readServerSetting(folder);
+        ASSERT_TRUE(setting && *setting);
+        settings.set(u"_xnowuser", (*setting)->user);
+        driver = core::libpqDriver(**setting);
+        sql = std::make_unique<core::SqlPassThrough>(settings, messages, driver.get());
+        const int handle = sql->getcnt((*setting)->host, (*setting)->database);
+        ASSERT_GT(handle, 0);
+        settings.set(u"_xconnectionid", handle);
+        writes = serverCommandWrites(*sql);
+    } else {
+        auto opened = db::Database::openData(folder, 30000); // the other process may hold the file for seconds
+        ASSERT_TRUE(opened);
+        db = std::move(opened).value();
+        const db::ContainerDef& def = posdata::posSchema();
+        ASSERT_TRUE(db->attach(def, db->storageLocation(folder, def.name)));
+        writes = localCommandWrites(*db, def.name, messages);
+    }
+    QStringList keys;
+    for (int i = 1; i <= 50; ++i) {
+        SplitPlan plan;
+        plan.area = u"A1"_qs;
+        plan.motherPkno = mother == u"M1" ? 1 : 2;
+        plan.motherTable = mother;
+        plan.rows = {{mother, {10, 10, 70, 50}, 0}, {mother + u'-' + QString::number(i), {90, 10, 70, 50}, 0}};
+        SplitKeys given;
+        ASSERT_EQ(writes->split(plan, given), CommandWrite::Done) << messages.boxTexts().join(u' ').toStdString();
+        keys << QString::number(given.keys.at(1));
+    }
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(keys.join(u'\n').toUtf8());
+}
+
+TEST_P(TableCommandsTest, TwoProcessesSplittingInOneAreaNeverShareAChildKey)
+{
+    area(40);
+    tables({{1, u"M1"_qs}, {2, u"M2"_qs}});
+    deruriro::testing::TempFolder outputs;
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (const QString& mother : {u"M1"_qs, u"M2"_qs}) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DERURIRO_SPLIT_FOLDER"_qs, pos.data().folder());
+        env.insert(u"DERURIRO_SPLIT_OUT"_qs, outputs.file(mother + u".txt"_qs));
+        env.insert(u"DERURIRO_SPLIT_MOTHER"_qs, mother);
+        if (GetParam() == Road::Server)
+            env.insert(u"DERURIRO_SPLIT_SERVER"_qs, u"1"_qs);
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=TableSplitWorker.Splits50Times"_qs});
+        workers.push_back(std::move(p));
+    }
+    QSet<QString> distinct;
+    for (size_t i = 0; i < workers.size(); ++i) {
+        QProcess& p = *workers[i];
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        QFile file(outputs.file(i == 0 ? u"M1.txt"_qs : u"M2.txt"_qs));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList keys = QString::fromUtf8(file.readAll()).split(u'\n');
+        EXPECT_EQ(keys.size(), 50);
+        for (const QString& k : keys)
+            distinct.insert(k);
+    }
+    EXPECT_EQ(distinct.size(), 100);
+    EXPECT_TRUE(distinct.contains(u"41"_qs) && distinct.contains(u"140"_qs));
+    EXPECT_EQ(imaxno(), 140);
+    auto children = host.road().count(u"vxtable"_qs, {{u"sonmark"_qs, N(1)}}, u"pkno"_qs);
+    ASSERT_TRUE(children);
+    EXPECT_EQ(*children, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, TableCommandsTest, ::testing::ValuesIn(roads()), roadName);
