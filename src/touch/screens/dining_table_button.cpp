@@ -104,8 +104,9 @@ void DiningTableButton::placeChildren()
     tableform_->setGeometry(0, 0, w, h);
     const int top = h - 3 * line - 6;
     if (compact_) { // the small faces of a split: the name at 5,3 and the seating time at 14
-        tbname_->setGeometry(5, 3, w - 6, line);
-        tbintime_->setGeometry(2, 14, w - 4, line);
+        const int nameHeight = qMax(line, tbname_->sizeHint().height());
+        tbname_->setGeometry(5, 3, w - 6, nameHeight);
+        tbintime_->setGeometry(2, qMax(14, 3 + nameHeight), w - 4, line); // a large name font pushes it down
     } else {
         tbname_->setGeometry(2, 2, w - 4, qMax(line, h - 3 * line - 8));
         tbintime_->setGeometry(2, top, w - 4, line);
