@@ -481,6 +481,66 @@ TEST_P(TableCommandsTest, ACommandRefusedAtAnyStatementLeavesTablesOrdersAndCoun
     }
 }
 
+// A road whose every read fails, as a server that stopped answering.
+class DeadRoad final : public posdata::TableRoad {
+public:
+    db::Result<std::optional<posdata::FieldValues>> first(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                          const posdata::RowOrder&) override
+    {
+        return db::Error{};
+    }
+    db::Result<std::vector<posdata::FieldValues>> all(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                      const posdata::RowOrder&) override
+    {
+        return db::Error{};
+    }
+    db::Result<std::vector<posdata::FieldValues>> firstRows(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                            const posdata::RowOrder&, int) override
+    {
+        return db::Error{};
+    }
+    db::Result<int> count(const QString&, const std::vector<posdata::KeyTerm>&, const QString&) override
+    {
+        return db::Error{};
+    }
+    bool breaksApart() const override { return true; }
+};
+
+TEST_P(TableCommandsTest, AFailedReadEndsTheTouchFalseWithTheModeAndTimerAsTheyStand)
+{
+    host.road_ = std::make_unique<DeadRoad>();
+    for (int mode : {3, 4, 5, 6}) {
+        SCOPED_TRACE(mode);
+        pos.messages.reset();
+        host.pcmdtype = mode;
+        EXPECT_FALSE(touchTable(button(1, u"A1"_qs, kDining), host));
+        EXPECT_EQ(pos.messages.boxTexts(), QStringList{u"無法建立通道,請重新進入系統"_qs});
+        EXPECT_EQ(host.pcmdtype, mode);
+        EXPECT_EQ(host.timer, 0);
+    }
+}
+
+// The source is read inside the change's transaction: a server that stops answering there takes
+// back the order already moved.
+TEST_P(TableCommandsTest, AChangeWhoseSourceCannotBeReadTakesTheOrderBack)
+{
+    if (GetParam() != Road::Server)
+        GTEST_SKIP() << "the server road's failure";
+    tables({{1, u"A1"_qs, kDining, u"12:00"_qs, 4}, {2, u"A2"_qs}});
+    orders({{u"T1"_qs, u"A1"_qs}});
+    const QStringList before = snapshot();
+    host.pcmdtype = 3;
+    touchTable(button(1, u"A1"_qs, kDining), host);
+    pos.messages.script(core::kYes);
+    pos.faults->failFrom = pos.faults->run + 1; // the order's update passes, the source's read fails
+    EXPECT_FALSE(touchTable(button(2, u"A2"_qs), host));
+    pos.faults->failFrom = -1;
+    EXPECT_EQ(pos.messages.boxTexts(), (QStringList{u"確定換桌至A2?"_qs, u"無法建立通道,請重新進入系統x"_qs}));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(host.pcmdtype, 3);
+    EXPECT_EQ(host.timer, 0);
+}
+
 // -- two terminals splitting in one area
 
 // A second process: splits its mother table 50 times, one child each, on the road and data folder
