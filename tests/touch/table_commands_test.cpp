@@ -165,7 +165,7 @@ TEST_P(TableCommandsTest, AChangeMovesTheOrderAndTheStateAndEmptiesTheSource)
     source.notelight = source.prnlight = true;
     ASSERT_TRUE(touchTable(source, host));
     EXPECT_EQ(host.pending.pkno, 1);
-    EXPECT_EQ(host.pending.tradeno, u"T1"_qs);
+    EXPECT_EQ(host.pending.tradeNumber, u"T1"_qs);
     EXPECT_EQ(host.pending.area, u"A1"_qs);
     EXPECT_EQ(source.border, Selection::Command);
     EXPECT_EQ(host.pcmdtype, 3);

@@ -107,7 +107,7 @@ bool moveToTarget(TableButton& b, TableMapHost& host, const PendingChange& sourc
     const QString target = b.pnowtableno.trimmed();
     if (yes(host, say(kChangeAsk).arg(target))) {
         const QString area = host.areaNumber().trimmed();
-        switch (host.commandWrites().change({source.tradeno, source.area, source.tableno, area, target})) {
+        switch (host.commandWrites().change({source.tradeNumber, source.area, source.tableNumber, area, target})) {
         case CommandWrite::ReadFailed:
             return noConnection(host, {core::MessageKind::Information, say(kSourceUnread)});
         case CommandWrite::WriteFailed:

@@ -36,12 +36,14 @@ struct OrderingRequest {
     bool addMode = false;
 };
 
-// The pending source of a change of table (`poldpkno` 0: none).
+// The source a change of table has chosen (`poldpkno`, `poldtradeno`, `poldtableno`); key 0: none.
 struct PendingChange {
-    qint64 pkno = 0;  // poldpkno
-    QString tradeno;  // poldtradeno
-    QString tableno;  // poldtableno
-    QString area;     // poldareano: the area the source was chosen in
+    qint64 pkno = 0;
+    QString tradeNumber;
+    QString tableNumber;
+    // `poldareano`, the area the source was chosen in; the area-record map tells areas by the
+    // table number's first character instead.
+    QString area = {};
 };
 
 class TableMapHost {
