@@ -8,6 +8,14 @@
 
 namespace deruriro::touch::buttons {
 
+// The words the rule tells lines by: the Chinese ones, or in English mode the host's
+// (`_xAttachname`, `_xService`, `_xDiscountname`).
+struct LineKindWords {
+    QString attach = u"附"_qs;
+    QString service = u"服務費"_qs;
+    QString discount = u"折"_qs;
+};
+
 struct TotalsLine {
     double tradeqty = 0;
     double saleprice = 0;
@@ -22,6 +30,12 @@ struct TotalsInput {
     double headerRate = 0;      // outp_v.taxrate
     QString invoiceKind;        // getkey11: only "三聯" computes the tax
     double taxBox = 0;          // getkey7 as it stands, kept for any other invoice kind
+    // The flavour buttons' switches: their words, their taxed kind ("Plus_tax" in English mode),
+    // void lines counted in the quantity, and the quantity sum's digits.
+    LineKindWords words;
+    QString taxedKind = u"三聯"_qs;
+    bool voidLinesCounted = false;
+    int quantityDecimals = 0;
 };
 
 struct RestaurantTotals {
