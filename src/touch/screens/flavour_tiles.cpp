@@ -3,6 +3,7 @@
 #include "framework/screens/colour_number.h"
 #include "framework/screens/icons.h"
 #include "platform/text/language.h"
+#include "touch/screens/button_panel.h"
 #include "touch/screens/button_views.h"
 
 namespace deruriro::touch::screens {
@@ -69,7 +70,7 @@ void FlavourTileBase::refresh(int priceDecimals)
     update();
 }
 
-void FlavourTileBase::show(const buttons::FlavourButton& b, int priceDecimals)
+void FlavourTileBase::showButton(const buttons::FlavourButton& b, int priceDecimals)
 {
     paddprice = b.paddprice;
     pselect = b.pselect;
@@ -93,6 +94,14 @@ FlavourMenuTile::FlavourMenuTile(QWidget* parent)
     tileLayout()->insertWidget(0, image1_);
     gprice()->setText(u"NT$10000"_qs);
     settleLayers();
+}
+
+void showFlavourPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::FlavourButton>& page, int priceDecimals)
+{
+    for (int k = 1; k <= panel.size() && k <= page.size(); ++k)
+        if (auto* tile = panel.tile<FlavourTileBase>(k))
+            tile->showButton(page.buttons[size_t(k - 1)], priceDecimals);
+    showPager(panel, page.pagerShown, page.pagerMode);
 }
 
 void FlavourMenuTile::showImage() { image1_->show(); }

@@ -24,7 +24,7 @@ public:
     // Draws the properties with the host's price digits, in the language installed now.
     void refresh(int priceDecimals);
     // The button's data written onto it, then drawn.
-    void show(const buttons::FlavourButton& b, int priceDecimals);
+    void showButton(const buttons::FlavourButton& b, int priceDecimals);
 
     double paddprice = 0;
     bool pselect = false;
@@ -63,5 +63,10 @@ class FlavourChoiceTile : public FlavourTileBase {
 public:
     explicit FlavourChoiceTile(QWidget* parent = nullptr);
 };
+
+class ButtonPanel;
+
+// A flavour page written onto its container's tiles (of either class), with its pager.
+void showFlavourPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::FlavourButton>& page, int priceDecimals);
 
 } // namespace deruriro::touch::screens
