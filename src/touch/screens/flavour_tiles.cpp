@@ -6,6 +6,8 @@
 #include "touch/screens/button_panel.h"
 #include "touch/screens/button_views.h"
 
+#include <QEvent>
+
 namespace deruriro::touch::screens {
 namespace {
 
@@ -45,6 +47,7 @@ FlavourTileBase::FlavourTileBase(buttons::FlavourClass kind, int border, const Q
 
 void FlavourTileBase::refresh(int priceDecimals)
 {
+    priceDecimals_ = priceDecimals;
     buttons::FlavourButton b;
     b.paddprice = paddprice;
     b.pselect = pselect;
@@ -68,6 +71,15 @@ void FlavourTileBase::refresh(int priceDecimals)
         }
     }
     update();
+}
+
+bool FlavourTileBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gname() && event->type() == QEvent::MouseButtonRelease) {
+        refresh(priceDecimals_);
+        return true;
+    }
+    return CaptionTile::eventFilter(watched, event);
 }
 
 void FlavourTileBase::showButton(const buttons::FlavourButton& b, int priceDecimals)

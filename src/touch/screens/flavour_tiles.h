@@ -34,9 +34,12 @@ public:
 protected:
     FlavourTileBase(buttons::FlavourClass kind, int border, const QString& shapeName, QWidget* parent);
     virtual void showImage() {}
+    // A touch on the caption only redraws the button: the choice stays.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     buttons::FlavourClass kind_;
+    int priceDecimals_ = 0;
     framework::STextBox* gprice_;
     QLabel* selimg_;
 };

@@ -139,8 +139,16 @@ TEST_F(FlavourHostsTest, ALineAndASetComponentFlavouredByTouch)
     RestaurantFlavours flavours(*r, 5, 5);
     ASSERT_TRUE(flavours.start());
     EXPECT_EQ(shownFlavours(r), u"少冰 去冰+5 微糖+10 無糖 |"_qs);
+    // A touch on a caption redraws the button only.
+    auto* first = qobject_cast<screens::FlavourMenuTile*>(r->object(u"form1.menuctn.mbtn1"_qs));
+    QTest::mouseClick(first->gname(), Qt::LeftButton);
+    EXPECT_EQ(first->frameShadow(), QFrame::Raised);
+    EXPECT_FALSE(first->pselect);
+    EXPECT_TRUE(line(r, 2, "omemo").isEmpty());
     touch(r, "menuctn", "mbtn", 3);
     touch(r, "menuctn", "mbtn", 2);
+    EXPECT_EQ(qobject_cast<screens::FlavourMenuTile*>(r->object(u"form1.menuctn.mbtn2"_qs))->frameShadow(),
+              QFrame::Sunken);
     EXPECT_EQ(shownFlavours(r), u"少冰 去冰*+5 微糖*+10 無糖 |"_qs);
     EXPECT_EQ(line(r, 2, "rem"), u"去冰,微糖"_qs);
     EXPECT_EQ(number(r, 2, "saleprice"), 135);
