@@ -18,6 +18,7 @@ QLabel* selectionMark(QWidget* parent)
     mark->setPixmap(framework::buttonIcon("object-select", "tselect.png").pixmap(24, 24));
     mark->setScaledContents(true);
     mark->setFixedSize(20, 20);
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents); // a touch on the mark is the button's
     mark->hide();
     return mark;
 }
@@ -41,8 +42,14 @@ framework::STextBox* priceBox(QWidget* parent)
 FlavourTileBase::FlavourTileBase(buttons::FlavourClass kind, int border, const QString& shapeName, QWidget* parent)
     : CaptionTile(border, parent, shapeName), kind_(kind), gprice_(priceBox(this)), selimg_(selectionMark(this))
 {
-    tileLayout()->insertWidget(0, selimg_, 0, Qt::AlignRight);
     tileLayout()->addWidget(gprice_);
+}
+
+void FlavourTileBase::resizeEvent(QResizeEvent* event)
+{
+    CaptionTile::resizeEvent(event);
+    selimg_->move(width() - selimg_->width() - lineWidth() - 2, lineWidth() + 2);
+    selimg_->raise();
 }
 
 void FlavourTileBase::refresh(int priceDecimals)

@@ -36,6 +36,8 @@ protected:
     virtual void showImage() {}
     // A touch on the caption only redraws the button: the choice stays.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The mark lies in the top right corner, over the caption's row, so showing it moves nothing.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     buttons::FlavourClass kind_;

@@ -208,5 +208,37 @@ TEST_F(FlavourHostsTest, TheFlavourChoiceHostKeepsItsChoice)
     closeHost(c);
 }
 
+// Not a check: with DERURIRO_SCREENSHOTS naming a folder, both hosts are drawn there in both
+// languages, a line and a set component flavoured.
+TEST_F(FlavourHostsTest, Screenshots)
+{
+    if (screenshotFolder().isEmpty())
+        GTEST_SKIP() << "set DERURIRO_SCREENSHOTS to a folder";
+    for (const bool english : {false, true}) {
+        setEnglish(english);
+        deruriro::testing::setEnglishMark(kit.settings, english);
+        const QString suffix = english ? u"_en"_qs : u"_zh"_qs;
+        RestaurantTestHost* r = orderedHost();
+        r->orderLines().goTo(1);
+        {
+            RestaurantFlavours flavours(*r, 5, 5);
+            ASSERT_TRUE(flavours.start());
+            touch(r, "menuctn", "mbtn", 2);
+            r->orderLines().goTo(2);
+            ASSERT_TRUE(flavours.start());
+            touch(r, "menuctn", "mbtn", 3);
+            shoot(r, u"touch_flavours"_qs + suffix);
+            flavours.stop();
+        }
+        press(r, framework::ToolbarButton::Undo);
+        closeHost(r);
+        auto* c = new FlavourChoiceTestHost(host, buttonKit, u",T03       ,T05       "_qs);
+        framework::showMainScreen(c, std::nullopt);
+        tap(c, "form1.gflavbtn2");
+        shoot(c, u"touch_flavour_choice"_qs + suffix);
+        closeHost(c);
+    }
+}
+
 } // namespace
 } // namespace deruriro::touch::testing
