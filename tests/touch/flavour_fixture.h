@@ -15,7 +15,7 @@ public:
     void refreshFlavours() override { ++refreshes; }
     QString flavourMemo() const override { return lcGnow_omemo; }
     void setFlavourMemo(const QString& memo) override { lcGnow_omemo = memo; }
-    LineKindWords englishKindWords() const override { return {u"Attach"_qs, u"Service"_qs, u"Discount"_qs}; }
+    LineKindWords englishKindWords() const override { return {.discount = u"Discount"_qs, .service = u"Service"_qs, .attach = u"Attach"_qs}; }
 
     ButtonPage<FlavourButton> page;
     QString lcGnow_omemo;

@@ -2,6 +2,7 @@
 // repricing, on the host's tables and on the server; the flavour-choice screen's toggle; the
 // flavour pager; and what a flavour button's refresh draws.
 #include "flavour_fixture.h"
+#include "support/english_texts.h"
 #include "touch/buttons/flavours.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,19 @@ TEST_P(FlavourTest, AComponentPricesItsSetsMainLine)
     EXPECT_EQ(host->lines->position(), 1);
     EXPECT_EQ(host->getkey6, 100 + 223);
     EXPECT_EQ(host->stextbox3, 323 + 3); // not taxed: the box's tax
+}
+
+// In English mode a component is told by the host's attachment word, and the tax by "Plus_tax".
+TEST_P(FlavourTest, EnglishModeTellsComponentsByTheHostsWords)
+{
+    deruriro::testing::setEnglishMark(order->settings, true);
+    atLine(2);
+    ASSERT_TRUE(host->lines->setValue(u"okind", db::Value::character(u"Attach"_qs)));
+    host->getkey11 = u"Plus_tax"_qs;
+    ASSERT_TRUE(touchFlavourOnLine(*host, menu, 2));
+    EXPECT_EQ(lineNumber(2, "saleprice"), 0);
+    EXPECT_EQ(lineNumber(1, "oaddpri"), 10); // the "附" component's 5 is not summed in English mode
+    EXPECT_EQ(host->stextbox3, 100 + 218 + 31.8);
 }
 
 // The server's flavours cannot be read: the buttons are marked and drawn by then, the line and the

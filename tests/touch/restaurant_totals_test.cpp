@@ -58,18 +58,15 @@ TEST(RestaurantTotals, TaxByInvoiceKindAndRateSetting)
     }
 }
 
-// The flavour buttons' switches: the English words, void lines counted, the quantity's digits.
+// The flavour buttons' rule: the English words, void lines counted, the quantity's digits.
 TEST(RestaurantTotals, TheFlavourButtonsSwitches)
 {
     TotalsInput in;
     in.lines = {{1.4, 10, u""_qs, u"Noodles"_qs},   {1, 30, u"刪"_qs, u"Tea"_qs},   {1, -5, u"Discount"_qs, u"Off"_qs},
                 {1, 10, u""_qs, u"Service"_qs}, {1, 0, u"Attach"_qs, u"-Side"_qs}, {1, -3, u"折"_qs, u"Old word"_qs}};
-    in.headerTaxRate = true;
-    in.headerRate = 10;
+    in.headerRate = 10; // whatever 4:235 says
     in.invoiceKind = u"Plus_tax"_qs;
-    in.words = {u"Attach"_qs, u"Service"_qs, u"Discount"_qs};
-    in.taxedKind = u"Plus_tax"_qs;
-    in.voidLinesCounted = true;
+    in.flavourWords = LineKindWords{u"Discount"_qs, u"Service"_qs, u"Attach"_qs, u"Plus_tax"_qs};
     in.quantityDecimals = 2;
     const RestaurantTotals t = restaurantTotals(in);
     EXPECT_EQ(t.amount, 14 + 30 - 5 + 10 + 0 - 3);

@@ -18,7 +18,8 @@ public:
     virtual void refreshFlavours() = 0; // menuctn redrawn as its buttons stand
     virtual QString flavourMemo() const = 0; // lcGnow_omemo
     virtual void setFlavourMemo(const QString& memo) = 0;
-    // _xAttachname, _xService and _xDiscountname, the line kinds' words in English mode.
+    // _xDiscountname, _xService and _xAttachname, the line kinds' words in English mode (the
+    // invoice word is the rule's own).
     virtual LineKindWords englishKindWords() const = 0;
 };
 

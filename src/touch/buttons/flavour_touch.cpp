@@ -63,13 +63,10 @@ void showTotals(RestaurantHost& host, const LineKindWords& words)
         in.lines.push_back({numAt(lines, i, "tradeqty"), numAt(lines, i, "saleprice"), text("okind"), text("goodname2")});
     }
     in.amountDecimals = host.decimals().amount;
-    in.headerTaxRate = true;
     in.headerRate = num(host.order(), "taxrate");
     in.invoiceKind = host.invoiceKind();
     in.taxBox = host.tax();
-    in.words = words;
-    in.taxedKind = host.settings().isEnglish() ? u"Plus_tax"_qs : u"三聯"_qs;
-    in.voidLinesCounted = true;
+    in.flavourWords = words;
     in.quantityDecimals = host.decimals().quantity;
     const RestaurantTotals totals = restaurantTotals(in);
     host.setAmount(totals.amount);
@@ -115,7 +112,11 @@ bool touchFlavourOnLine(RestaurantHost& host, FlavourMenu& menu, int number)
     put(lines, "omemo", memo);
     menu.setFlavourMemo(memo);
 
-    const LineKindWords words = host.settings().isEnglish() ? menu.englishKindWords() : LineKindWords{};
+    LineKindWords words;
+    if (host.settings().isEnglish()) {
+        words = menu.englishKindWords();
+        words.taxedInvoice = u"Plus_tax"_qs;
+    }
     double shown = key;
     if (kind != words.attach) {
         reprice(lines);

@@ -5,23 +5,50 @@
 
 namespace deruriro::touch::buttons {
 
-RestaurantTotals restaurantTotals(const TotalsInput& input)
+namespace {
+
+RestaurantTotals byFlavourWords(const TotalsInput& input, const LineKindWords& w)
 {
     RestaurantTotals t;
     for (const TotalsLine& line : input.lines) {
         const double lineAmount = text::roundHalfAway(line.tradeqty * line.saleprice, input.amountDecimals);
         const QString kind = text::trimBlanks(line.okind);
         t.amount += lineAmount;
-        if (kind == input.words.discount)
+        if (kind == w.discount)
             t.discountTotal += lineAmount;
-        if (kind != input.words.discount && (input.voidLinesCounted || kind != u"刪")
-            && text::trimBlanks(line.goodname2) != input.words.service && !line.goodname2.startsWith(u'-'))
+        else if (text::trimBlanks(line.goodname2) != w.service && !line.goodname2.startsWith(u'-'))
             t.quantity += text::roundHalfAway(line.tradeqty, 0);
     }
     t.quantity = text::roundHalfAway(t.quantity, input.quantityDecimals);
     t.lineCount = int(input.lines.size());
+    t.tax = text::trimBlanks(input.invoiceKind) == w.taxedInvoice
+                ? text::roundHalfAway(t.amount * input.headerRate * 0.01, input.amountDecimals)
+                : input.taxBox;
+    t.amountWithTax = t.tax + t.amount;
+    return t;
+}
+
+} // namespace
+
+RestaurantTotals restaurantTotals(const TotalsInput& input)
+{
+    if (input.flavourWords)
+        return byFlavourWords(input, *input.flavourWords);
+    RestaurantTotals t;
+    for (const TotalsLine& line : input.lines) {
+        const double lineAmount = text::roundHalfAway(line.tradeqty * line.saleprice, input.amountDecimals);
+        const QString kind = text::trimBlanks(line.okind);
+        t.amount += lineAmount;
+        if (kind == u"折")
+            t.discountTotal += lineAmount;
+        if (kind != u"折" && kind != u"刪" && text::trimBlanks(line.goodname2) != u"服務費"
+            && !line.goodname2.startsWith(u'-'))
+            t.quantity += text::roundHalfAway(line.tradeqty, 0);
+    }
+    t.quantity = text::roundHalfAway(t.quantity, 0);
+    t.lineCount = int(input.lines.size());
     const double rate = input.headerTaxRate ? input.headerRate : 5;
-    t.tax = text::trimBlanks(input.invoiceKind) == input.taxedKind ? text::roundHalfAway(t.amount * rate * 0.01, input.amountDecimals)
+    t.tax = text::trimBlanks(input.invoiceKind) == u"三聯" ? text::roundHalfAway(t.amount * rate * 0.01, input.amountDecimals)
                                                 : input.taxBox;
     t.amountWithTax = t.tax + t.amount;
     return t;

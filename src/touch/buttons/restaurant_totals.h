@@ -4,23 +4,26 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace deruriro::touch::buttons {
-
-// The words the rule tells lines by: the Chinese ones, or in English mode the host's
-// (`_xAttachname`, `_xService`, `_xDiscountname`).
-struct LineKindWords {
-    QString attach = u"附"_qs;
-    QString service = u"服務費"_qs;
-    QString discount = u"折"_qs;
-};
 
 struct TotalsLine {
     double tradeqty = 0;
     double saleprice = 0;
     QString okind;
     QString goodname2;
+};
+
+// The line kinds' words: Chinese, or the host's English-mode names (`_xDiscountname`, `_xService`,
+// `_xAttachname`) and "Plus_tax".
+struct LineKindWords {
+    QString discount = u"折"_qs;    // okind
+    QString service = u"服務費"_qs; // goodname2
+    QString attach = u"附"_qs;      // okind
+    QString taxedInvoice = u"三聯"_qs;
 };
 
 struct TotalsInput {
@@ -30,11 +33,10 @@ struct TotalsInput {
     double headerRate = 0;      // outp_v.taxrate
     QString invoiceKind;        // getkey11: only "三聯" computes the tax
     double taxBox = 0;          // getkey7 as it stands, kept for any other invoice kind
-    // The flavour buttons' switches: their words, their taxed kind ("Plus_tax" in English mode),
-    // void lines counted in the quantity, and the quantity sum's digits.
-    LineKindWords words;
-    QString taxedKind = u"三聯"_qs;
-    bool voidLinesCounted = false;
+    // The flavour buttons' rule where set: the kinds told by these words, each field trimmed and
+    // compared whole; void lines counted; each line's quantity rounded whole and the sum rounded to
+    // `quantityDecimals`; the tax always at the header's rate.
+    std::optional<LineKindWords> flavourWords;
     int quantityDecimals = 0;
 };
 

@@ -33,7 +33,7 @@ public:
     buttons::LineKindWords englishKindWords() const override { return kindWords; }
 
     QString lcGnow_omemo;
-    buttons::LineKindWords kindWords{u"Attach"_qs, u"Service"_qs, u"Discount"_qs}; // _xAttachname …
+    buttons::LineKindWords kindWords{.discount = u"Discount"_qs, .service = u"Service"_qs, .attach = u"Attach"_qs}; // _xAttachname …
 
 private:
     RestaurantTestHost& host_;
