@@ -11735,6 +11735,17 @@
     </message>
 </context>
 <context>
+    <name>touch::timed_points_touch</name>
+    <message>
+        <source>此品項目前停用狀態,請選擇其它品項</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此貨品,請重新輸入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>unreached::choice_dialog</name>
     <message>
         <source>警告!!</source>
