@@ -11650,6 +11650,10 @@
         <source>S 無此貨品,請重新輸入</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>S 通道無法建立，請重新進入系統。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>touch::area_tables</name>
