@@ -11776,6 +11776,90 @@
         <source>請先清桌後,再行點餐!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>本桌%1,無法執行換桌作業!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已併桌,無法執行換桌作業!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌無點餐資料,不須執行換桌作業!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌不是空桌,無法執行換桌作業,請重新點選</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已併桌,無法執行換桌作業,請重新點選</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確定換桌至%1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>換桌完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無法建立通道,請重新進入系統x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已撤桌無法執行拆桌作業,請重新選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已併桌,無法再執行拆桌作業,請重新選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌保留中,無法執行拆桌作業,請重新選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌用餐中,無法取消拆桌作業,請重新選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>還原拆桌請點選主桌,請重新選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確定執行還原拆桌處理?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桌位%1用餐中無法取消拆桌!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桌位併桌已取消完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放棄拆桌作業</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1拆桌作業完成!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌%1無法執行併桌作業,請重新選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已撤桌無法執行併桌作業,請重新選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已併桌,無法再執行併桌作業,請重新選擇</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>touch::timed_points_touch</name>

@@ -70,9 +70,11 @@ public:
         if (pos.road() == Road::Local) {
             road_ = posdata::localRoad(db, QString::fromLatin1(posdata::kPosContainer));
             writes_ = localTableWrites(db, QString::fromLatin1(posdata::kPosContainer), messages);
+            commandWrites_ = localCommandWrites(db, QString::fromLatin1(posdata::kPosContainer), messages);
         } else {
             road_ = posdata::serverRoad(*sql);
             writes_ = serverTableWrites(*sql);
+            commandWrites_ = serverCommandWrites(*sql);
         }
         colourValues = {0x0000FF, 0x00FF00, 0x808080, 0xFFFFFF};
     }
@@ -94,7 +96,8 @@ public:
     void setSetupSelection(qint64 pkno) override { pprepkno = pkno; }
     QString gathered() const override { return ppklist; }
     void setGathered(const QString& list) override { ppklist = list; }
-    void setPendingChange(qint64 pkno) override { poldpkno = pkno; }
+    PendingChange pendingChange() const override { return pending; }
+    void setPendingChange(const PendingChange& p) override { pending = p; }
     void setAddLock(bool on) override { paddlock = on; }
     bool addMode() const override { return paddmode; }
     void setAddMode(bool on) override { paddmode = on; }
@@ -112,6 +115,54 @@ public:
     {
         auto r = road_->first(u"vxtable"_qs, {{u"pkno"_qs, N(double(pkno))}});
         return r ? *r : std::nullopt;
+    }
+    void setCommandMode(int mode) override { pcmdtype = mode; }
+    TableCommandWrites& commandWrites() override { return *commandWrites_; }
+    QString mainTable() const override { return paddtableno; }
+    void setMainTable(const QString& table, qint64 pkno) override
+    {
+        paddtableno = table;
+        paddtablepk = pkno;
+    }
+    TableButton& addButton(qint64 pkno) override
+    {
+        added.push_back(pkno);
+        TableButton& b = buttons[pkno];
+        b.ppkno = pkno;
+        return b;
+    }
+    void removeButton(qint64 pkno) override
+    {
+        removed.push_back(pkno);
+        buttons.erase(pkno);
+    }
+    SplitLayout splitLayout(const SplitLayoutRequest& request) override
+    {
+        layoutRequests.push_back(request);
+        SplitLayout answer;
+        if (!layoutRows) {
+            answer.workMark = u'0';
+            return answer;
+        }
+        for (const auto& [tableno, place] : *layoutRows) {
+            std::vector<db::Value> values;
+            for (const db::FieldDef& f : request.structure->fields)
+                values.push_back(db::Value::empty(f.type));
+            auto put = [&](const char16_t* field, const db::Value& v) {
+                for (size_t i = 0; i < request.structure->fields.size(); ++i)
+                    if (request.structure->fields[i].name.compare(QStringView(field), Qt::CaseInsensitive) == 0)
+                        values[i] = v;
+            };
+            put(u"tableno", C(tableno));
+            put(u"tbleft", N(place.left));
+            put(u"tbtop", N(place.top));
+            put(u"tbwidth", N(place.width));
+            put(u"tbHeight", N(place.height));
+            put(u"tbpamt", N(2));
+            put(u"usetime", N(60));
+            answer.rows.emplace_back(*request.structure, std::move(values));
+        }
+        return answer;
     }
     QString loginId() const override { return login; }
     QString runId() const override { return run; }
@@ -154,6 +205,7 @@ public:
     std::unique_ptr<posdata::TableRoad> road_;
     std::unique_ptr<TableWrites> writes_;
     std::unique_ptr<TableWrites> failingWrites;
+    std::unique_ptr<TableCommandWrites> commandWrites_;
 
     core::FixedClock clockValue;
     TableColours colourValues;
@@ -163,7 +215,13 @@ public:
     bool ptablesize = false, ptablemove = false;
     qint64 pprepkno = 0;
     QString ppklist;
-    qint64 poldpkno = -1;
+    PendingChange pending{-1, {}, {}, {}};
+    QString paddtableno;
+    qint64 paddtablepk = 0;
+    std::vector<qint64> added, removed;
+    // What the split layout answers: its rows (table number and place), or nothing when abandoned.
+    std::optional<std::vector<std::pair<QString, TablePlace>>> layoutRows;
+    std::vector<SplitLayoutRequest> layoutRequests;
     bool paddlock = true, paddmode = true;
     QString stextbox1;
     int timer = -1; // -1: never touched

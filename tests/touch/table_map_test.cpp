@@ -93,7 +93,7 @@ TEST_P(TableMapTest, EachTouchTakesTheStatusesItsModeAccepts)
             break;
         case Outcome::Reserved:
             EXPECT_EQ(pos.messages.boxTexts(), QStringList{u"本桌保留中,無法執行點餐作業!"_qs});
-            EXPECT_EQ(host.poldpkno, 0);
+            EXPECT_EQ(host.pending.pkno, 0);
             EXPECT_EQ(host.timer, 1);
             break;
         case Outcome::Opens:

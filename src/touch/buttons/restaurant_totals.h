@@ -33,10 +33,14 @@ struct TotalsInput {
     double headerRate = 0;      // outp_v.taxrate
     QString invoiceKind;        // getkey11: only "三聯" computes the tax
     double taxBox = 0;          // getkey7 as it stands, kept for any other invoice kind
+    // The flavour buttons' rule where set: the kinds told by these words, each field trimmed and
+    // compared whole; void lines counted; each line's quantity rounded whole and the sum rounded to
+    // `quantityDecimals`; the tax always at the header's rate.
+    std::optional<LineKindWords> flavourWords;
     // The second layout's rule where set: the kinds told by these words, each a "begins with" of the
     // trimmed field; void lines counted; the quantity summed as it stands and rounded once to
     // `quantityDecimals`; the tax always at the header's rate.
-    std::optional<LineKindWords> words;
+    std::optional<LineKindWords> secondLayoutWords;
     int quantityDecimals = 0;
 };
 

@@ -232,7 +232,7 @@ SecondItemTouch touchSecondLayoutItem(SecondLayoutHost& host, const SecondGoodsB
     in.headerRate = num(order, "taxrate");
     in.invoiceKind = host.invoiceKind();
     in.taxBox = host.tax();
-    in.words = words;
+    in.secondLayoutWords = words;
     const RestaurantTotals totals = restaurantTotals(in);
     host.setTotalQuantity(totals.quantity);
     host.setAmount(totals.amount);

@@ -79,6 +79,9 @@ void DiningTableButton::display(const buttons::tables::TableButton& b)
     prnlight_->setVisible(b.prnlight);
     faceColour_ = b.faceColour;
     curvature_ = b.curvature;
+    compact_ = b.compact;
+    tbinpno_->setVisible(!compact_);
+    tbnowcond_->setVisible(!compact_);
     barWidth_ = b.barWidth;
     border_ = b.border;
     const QColor back = framework::colourFromNumber(b.faceColour);
@@ -99,9 +102,15 @@ void DiningTableButton::placeChildren()
     const int w = width(), h = height();
     const int line = qMax(14, h / 6);
     tableform_->setGeometry(0, 0, w, h);
-    tbname_->setGeometry(2, 2, w - 4, qMax(line, h - 3 * line - 8));
     const int top = h - 3 * line - 6;
-    tbintime_->setGeometry(2, top, w - 4, line);
+    if (compact_) { // the small faces of a split: the name at 5,3 and the seating time at 14
+        const int nameHeight = qMax(line, tbname_->sizeHint().height());
+        tbname_->setGeometry(5, 3, w - 6, nameHeight);
+        tbintime_->setGeometry(2, qMax(14, 3 + nameHeight), w - 4, line); // a large name font pushes it down
+    } else {
+        tbname_->setGeometry(2, 2, w - 4, qMax(line, h - 3 * line - 8));
+        tbintime_->setGeometry(2, top, w - 4, line);
+    }
     tbinpno_->setGeometry(2, top + line, w - 4, line);
     tbnowcond_->setGeometry(2, top + 2 * line, w - 4, line);
     tbnowlock_->setGeometry(w - 20, top + 2 * line, 18, line);

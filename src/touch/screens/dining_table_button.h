@@ -54,6 +54,7 @@ private:
     buttons::tables::Selection border_ = buttons::tables::Selection::None;
     int barWidth_ = 0;
     int curvature_ = 0;
+    bool compact_ = false;
     qint64 faceColour_ = 0;
 };
 

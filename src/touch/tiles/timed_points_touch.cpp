@@ -6,6 +6,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 #include "touch/tiles/customer_display.h"
+#include "touch/tiles/line_view.h"
 #include "touch/tiles/sale_totals.h"
 #include "touch/tiles/tile_settings.h"
 
@@ -65,12 +66,8 @@ private:
 
 void UnitTouch::append(const GoodsRow& g)
 {
-    double lineNo = 0;
-    for (int i = 0; i < lines_.rowCount(); ++i)
-        lineNo = std::max(lineNo, number(i, "line_no"));
-    ++lineNo;
-    key_ = order_.value("imaxno").toNumber() + 1;
-    (void)order_.setValue("imaxno", db::Value::numeric(key_));
+    const double lineNo = LineView(lines_).nextLineNumber();
+    key_ = raiseCounter(order_, "imaxno");
     lines_.appendRow();
     const double measure = measure_ == Measure::Time ? g.tunitqty : linePoints(g);
     for (const auto& [field, value] :

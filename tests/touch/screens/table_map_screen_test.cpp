@@ -20,6 +20,7 @@ protected:
     {
         map.road = posdata::localRoad(*db, QString::fromLatin1(posdata::kPosContainer));
         map.writes = localTableWrites(*db, QString::fromLatin1(posdata::kPosContainer), messages);
+        map.commandWrites = localCommandWrites(*db, QString::fromLatin1(posdata::kPosContainer), messages);
         map.clock = &clock; // 11:30
         map.launcher = &launcher;
         kit.settings.setMark(core::Mark::TouchVerificationOpen, u"1");
@@ -138,6 +139,65 @@ TEST_F(TableMapScreen, ASetupTouchFillsTheTenInputsAndDrawsTheRedBorder)
     QTest::mouseClick(s->tableWidget(1)->touchSurface(), Qt::LeftButton);
     EXPECT_EQ(s->tableWidget(3)->border(), Selection::None);
     EXPECT_EQ(s->pprepkno, 1);
+    closeHost(s);
+}
+
+// The split adds the children's buttons at their layout places and moves the mother; the undo takes
+// them away again and draws the mother empty at its design place.
+TEST_F(TableMapScreen, ASplitAddsTheChildrensButtonsAndItsUndoRemovesThem)
+{
+    insert(u"vxarea"_qs, {u"areano"_qs, u"imaxno"_qs}, {{C(u"A1"_qs), N(5)}});
+    map.splitLayout = [](const SplitLayoutRequest& request) {
+        SplitLayout layout;
+        const std::tuple<QString, int, int> rows[] = {{u"A03"_qs, 380, 40}, {u"A03-1"_qs, 380, 200}, {u"A03-2"_qs, 540, 200}};
+        for (const auto& [tableno, left, top] : rows) {
+            std::vector<db::Value> values;
+            for (const db::FieldDef& f : request.structure->fields) {
+                const QString n = f.name.toLower();
+                values.push_back(n == u"tableno" ? C(tableno)
+                                 : n == u"tbleft" ? N(left)
+                                 : n == u"tbtop" ? N(top)
+                                 : n == u"tbwidth" ? N(150)
+                                 : n == u"tbheight" ? N(110)
+                                 : n == u"usetime" ? N(120)
+                                                   : db::Value::empty(f.type));
+            }
+            layout.rows.emplace_back(*request.structure, std::move(values));
+        }
+        return layout;
+    };
+    kit.settings.setMark(core::Mark::TouchTableFace, u"0");
+    TableMapTestHost* s = open();
+    map.commandMode = 4;
+    QTest::mouseClick(s->tableWidget(3)->touchSurface(), Qt::LeftButton);
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"A03拆桌作業完成!"_qs});
+    ASSERT_TRUE(s->tableWidget(6) && s->tableWidget(7));
+    EXPECT_EQ(s->tableWidget(7)->geometry(), QRect(540, 200, 150, 110));
+    EXPECT_EQ(s->tableWidget(6)->name()->text(), u"A03-1"_qs);
+    EXPECT_FALSE(s->tableWidget(6)->box("tbinpno")->isVisibleTo(s->tableWidget(6))) << "the compact face";
+    EXPECT_EQ(s->tableWidget(3)->box("tbintime")->text(), u"10:30"_qs) << "the mother keeps its state";
+    EXPECT_TRUE(s->timer()->isActive());
+    if (!screenshotFolder().isEmpty())
+        shoot(s, u"table_map_split"_qs);
+
+    messages.reset();
+    messages.script(core::kYes);
+    map.commandMode = 4;
+    insert(u"toutp"_qs, {u"tradeno"_qs, u"deskno"_qs}, {}); // nothing is asked of the orders
+    db::Update seat(*db, QString::fromLatin1(posdata::kPosContainer), u"vxtable"_qs);
+    seat.set(u"nowcond"_qs, C(QString())).equals(u"pkno"_qs, N(3));
+    {
+        auto tx = db->begin();
+        ASSERT_TRUE(seat.run(*tx));
+        ASSERT_TRUE(tx->commit());
+    }
+    QTest::mouseClick(s->tableWidget(3)->touchSurface(), Qt::LeftButton);
+    EXPECT_EQ(messages.boxTexts(), (QStringList{u"確定執行還原拆桌處理?"_qs, u"桌位併桌已取消完成!"_qs}));
+    EXPECT_FALSE(s->tableWidget(6) || s->tableWidget(7));
+    EXPECT_EQ(s->tableWidget(3)->geometry(), QRect(380, 40, 150, 110));
+    EXPECT_EQ(s->tableWidget(3)->box("tbinpno")->text(), u"0人"_qs);
+    if (!screenshotFolder().isEmpty())
+        shoot(s, u"table_map_undone"_qs);
     closeHost(s);
 }
 

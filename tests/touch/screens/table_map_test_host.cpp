@@ -45,20 +45,48 @@ void TableMapTestHost::buildMap()
         b.tbname = r.text(u"tableno").trimmed();
         b.faceWidth = r.whole(u"tbwidth");
         b.curvature = r.whole(u"tbtype");
-        auto* w = new screens::DiningTableButton(ui_->tablectn);
-        w->setObjectName(u"Tablebtn"_qs + QString::number(pkno));
-        w->setGeometry(r.whole(u"tbleft"), r.whole(u"tbtop"), r.whole(u"tbwidth"), r.whole(u"tbHeight"));
-        QString fontName = w->name()->font().family();
-        int fontSize = w->name()->font().pointSize();
-        framework::applyFontString(fontName, fontSize, r.text(u"tbfont"));
-        w->name()->setFont(QFont(fontName, fontSize));
-        connect(w, &screens::DiningTableButton::touched, this, [this, pkno] {
-            (void)touchTable(buttons_[pkno], *this);
-        });
+        b.place = {r.whole(u"tbleft"), r.whole(u"tbtop"), r.whole(u"tbwidth"), r.whole(u"tbHeight")};
+        b.font = r.text(u"tbfont");
+        makeWidget(pkno);
         if (!paintStatus(b, *this))
             break;
     }
     buttonsChanged();
+}
+
+screens::DiningTableButton* TableMapTestHost::makeWidget(qint64 pkno)
+{
+    auto* w = new screens::DiningTableButton(ui_->tablectn);
+    w->setObjectName(u"Tablebtn"_qs + QString::number(pkno));
+    connect(w, &screens::DiningTableButton::touched, this, [this, pkno] { (void)touchTable(buttons_[pkno], *this); });
+    w->show();
+    return w;
+}
+
+TableButton& TableMapTestHost::addButton(qint64 pkno)
+{
+    TableButton& b = buttons_[pkno];
+    b.ppkno = pkno;
+    if (!tableWidget(pkno))
+        makeWidget(pkno);
+    return b;
+}
+
+void TableMapTestHost::removeButton(qint64 pkno)
+{
+    buttons_.erase(pkno);
+    if (screens::DiningTableButton* w = tableWidget(pkno)) {
+        w->hide();
+        w->deleteLater();
+        w->setObjectName(QString()); // gone from the map at once, not at the next event loop
+    }
+}
+
+SplitLayout TableMapTestHost::splitLayout(const SplitLayoutRequest& request)
+{
+    if (!kit_.splitLayout)
+        return {u'0', {}};
+    return kit_.splitLayout(request);
 }
 
 void TableMapTestHost::repaintAll()
@@ -89,8 +117,15 @@ TableButton* TableMapTestHost::button(qint64 pkno)
 void TableMapTestHost::buttonsChanged()
 {
     for (const auto& [pkno, b] : buttons_)
-        if (screens::DiningTableButton* w = tableWidget(pkno))
+        if (screens::DiningTableButton* w = tableWidget(pkno)) {
+            if (b.place.width > 0)
+                w->setGeometry(b.place.left, b.place.top, b.place.width, b.place.height);
+            QString fontName = w->name()->font().family();
+            int fontSize = w->name()->font().pointSize();
+            framework::applyFontString(fontName, fontSize, b.font);
+            w->name()->setFont(QFont(fontName, fontSize));
             w->display(b);
+        }
 }
 
 void TableMapTestHost::setSetupInput(int number, const QString& text)

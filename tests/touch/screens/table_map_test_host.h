@@ -29,6 +29,9 @@ struct TableMapKit {
     bool serverMode = false;
     std::unique_ptr<posdata::TableRoad> road;
     std::unique_ptr<buttons::tables::TableWrites> writes;
+    std::unique_ptr<buttons::tables::TableCommandWrites> commandWrites;
+    // The split layout's answer to a request (none: abandoned).
+    std::function<buttons::tables::SplitLayout(const buttons::tables::SplitLayoutRequest&)> splitLayout;
     const core::Clock* clock = nullptr;
     int commandMode = 0;
     int runMode = 0; // prunmode of every button
@@ -68,7 +71,8 @@ public:
     void setSetupSelection(qint64 pkno) override { pprepkno = pkno; }
     QString gathered() const override { return ppklist; }
     void setGathered(const QString& list) override { ppklist = list; }
-    void setPendingChange(qint64 pkno) override { poldpkno = pkno; }
+    buttons::tables::PendingChange pendingChange() const override { return pending; }
+    void setPendingChange(const buttons::tables::PendingChange& p) override { pending = p; }
     void setAddLock(bool on) override { paddlock = on; }
     bool addMode() const override { return paddmode; }
     void setAddMode(bool on) override { paddmode = on; }
@@ -79,6 +83,17 @@ public:
     void buttonsChanged() override;
     void setSetupInput(int number, const QString& text) override;
     std::optional<posdata::FieldValues> setupRecord(qint64 pkno) override;
+    void setCommandMode(int mode) override { kit_.commandMode = mode; }
+    buttons::tables::TableCommandWrites& commandWrites() override { return *kit_.commandWrites; }
+    QString mainTable() const override { return paddtableno; }
+    void setMainTable(const QString& table, qint64 pkno) override
+    {
+        paddtableno = table;
+        paddtablepk = pkno;
+    }
+    buttons::tables::TableButton& addButton(qint64 pkno) override;
+    void removeButton(qint64 pkno) override;
+    buttons::tables::SplitLayout splitLayout(const buttons::tables::SplitLayoutRequest& request) override;
     QString loginId() const override { return kit_.login; }
     QString runId() const override { return kit_.runId; }
     void setShiftNumber(const QString& shift) override { shiftNumber = shift; }
@@ -96,13 +111,16 @@ public:
     bool ptablesize = false, ptablemove = false;
     qint64 pprepkno = 0;
     QString ppklist;
-    qint64 poldpkno = 0;
+    buttons::tables::PendingChange pending;
+    QString paddtableno;
+    qint64 paddtablepk = 0;
     bool paddlock = false, paddmode = false;
     QString shiftNumber;
 
 private:
     double commandValue() const { return kit_.commandMode; }
     void buildMap();
+    screens::DiningTableButton* makeWidget(qint64 pkno);
 
     TableMapKit& kit_;
     std::unique_ptr<Ui::TableMapTestHost> ui_;

@@ -12,13 +12,6 @@
 
 namespace deruriro::touch::buttons::tables {
 
-// The source a change of table has chosen (`poldpkno`, `poldtradeno`, `poldtableno`); key 0: none.
-struct PendingChange {
-    qint64 pkno = 0;
-    QString tradeNumber;
-    QString tableNumber;
-};
-
 class AreaTableHost {
 public:
     virtual ~AreaTableHost() = default;

@@ -8,7 +8,7 @@
 //   0 order        | opens     | refused  | opens     | opens     | refused (guard)
 //   1 clear        | gathered  | gathered | gathered  | gathered  | gathered
 //   2 reserve      | gathered  | gathered | gathered  | gathered  | refused (guard)
-//   3 .. 6         | the table commands (not carried out by this map yet)
+//   3 .. 6         | the table commands (table_commands.h)
 // Command modes (`pcmdtype`): 0 order (resting), 1 clear, 2 reserve, 3 change, 4 split, 5 merge,
 // 6 merge for checkout; any other only stops the refresh timer.
 #pragma once
@@ -46,6 +46,12 @@ struct TableColours {
 // record's own colour when above 0, else the empty colour.
 qint64 statusColour(const QString& status, qint64 ownColour, const TableColours& colours);
 
+// A button's place in `tablectn`; a width of 0 leaves it where the host put it.
+struct TablePlace {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const TablePlace&) const = default;
+};
+
 // `Tablebtn<pkno>`.
 struct TableButton {
     // Properties.
@@ -71,6 +77,10 @@ struct TableButton {
     bool notelight2 = false;
     bool prnlight = false;
     Selection border = Selection::None; // execbtn's border
+    // Set by the split and its undo.
+    TablePlace place;     // top, left, width, height
+    QString font;         // tbname's font string (`tbfont`)
+    bool compact = false; // 7:350 '0' on a split member: the name and seating time only
 };
 
 // "4人", or with the amount shown "4人$1100": `shownAmount` written with `digits` decimals, no

@@ -8,6 +8,8 @@
 #include "core/message_service.h"
 #include "core/settings.h"
 #include "platform/os/launcher.h"
+#include "touch/buttons/tables/split_layout.h"
+#include "touch/buttons/tables/table_command_writes.h"
 #include "touch/buttons/tables/table_face.h"
 #include "touch/buttons/tables/table_records.h"
 #include "touch/posdata/table_road.h"
@@ -34,6 +36,16 @@ struct OrderingRequest {
     bool addMode = false;
 };
 
+// The source a change of table has chosen (`poldpkno`, `poldtradeno`, `poldtableno`); key 0: none.
+struct PendingChange {
+    qint64 pkno = 0;
+    QString tradeNumber;
+    QString tableNumber;
+    // `poldareano`, the area the source was chosen in; the area-record map tells areas by the
+    // table number's first character instead.
+    QString area = {};
+};
+
 class TableMapHost {
 public:
     virtual ~TableMapHost() = default;
@@ -57,7 +69,8 @@ public:
     virtual void setSetupSelection(qint64 pkno) = 0;
     virtual QString gathered() const = 0;      // ppklist
     virtual void setGathered(const QString& list) = 0;
-    virtual void setPendingChange(qint64 pkno) = 0; // poldpkno
+    virtual PendingChange pendingChange() const = 0;
+    virtual void setPendingChange(const PendingChange& pending) = 0;
     virtual void setAddLock(bool on) = 0;           // paddlock
     virtual bool addMode() const = 0;               // paddmode
     virtual void setAddMode(bool on) = 0;
@@ -73,6 +86,17 @@ public:
     virtual void setSetupInput(int number, const QString& text) = 0;
     // The record of that key in `vxtable_v`, the setup map's cursor.
     virtual std::optional<posdata::FieldValues> setupRecord(qint64 pkno) = 0;
+
+    // The table commands.
+    virtual void setCommandMode(int mode) = 0; // pcmdtype
+    virtual TableCommandWrites& commandWrites() = 0;
+    // The chosen main table of a merge (`paddtableno`, `paddtablepk`; empty: none).
+    virtual QString mainTable() const = 0;
+    virtual void setMainTable(const QString& table, qint64 pkno) = 0;
+    // A new `Tablebtn<pkno>` in tablectn, or the one there; and its removal.
+    virtual TableButton& addButton(qint64 pkno) = 0;
+    virtual void removeButton(qint64 pkno) = 0;
+    virtual SplitLayout splitLayout(const SplitLayoutRequest& request) = 0; // sptable, modal
 
     // The ordering touch.
     virtual QString loginId() const = 0;  // _xnowuser

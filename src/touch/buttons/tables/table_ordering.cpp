@@ -103,7 +103,7 @@ QString terminalId(bool byMachine, const QString& runId)
 
 bool orderingTouch(TableButton& b, TableMapHost& host)
 {
-    host.setPendingChange(0);
+    host.setPendingChange({});
     if (b.pnowcond.trimmed() == kReserved) {
         tell(host, core::MessageKind::Stop, say(kReservedRefused));
         host.setTimerEnabled(true);

@@ -147,16 +147,7 @@ public:
     }
 
 private:
-    db::Value stored(QStringView field, const db::Value& v) const
-    {
-        for (const db::FieldDef& f : table_->fields)
-            if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
-                auto n = db::normalize(f, v);
-                // A value of the field's own kind is cut and rounded, never refused.
-                return n ? *n : v;
-            }
-        throw std::logic_error("an undescribed field of the table records");
-    }
+    db::Value stored(QStringView field, const db::Value& v) const { return storedValue(*table_, field, v); }
 
     bool run(const QString& statement, const std::vector<db::Value>& values, const QString& cursor = {})
     {
@@ -169,6 +160,17 @@ private:
 };
 
 } // namespace
+
+db::Value storedValue(const db::TableDef& table, QStringView field, const db::Value& value)
+{
+    for (const db::FieldDef& f : table.fields)
+        if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
+            auto n = db::normalize(f, value);
+            // A value of the field's own kind is cut and rounded, never refused.
+            return n ? *n : value;
+        }
+    throw std::logic_error("an undescribed field of " + table.name.toStdString());
+}
 
 std::unique_ptr<TableWrites> localTableWrites(db::Database& db, const QString& container, core::MessageService& messages)
 {

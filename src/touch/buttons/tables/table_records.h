@@ -43,6 +43,10 @@ std::unique_ptr<TableWrites> localTableWrites(db::Database& db, const QString& c
 // The server's `zq_vxtable` through `sql` on `connection` (0: `_xconnectionid`).
 std::unique_ptr<TableWrites> serverTableWrites(core::SqlPassThrough& sql, int connection = 0);
 
+// A value as `field` of `table` stores it (cut and rounded, never refused), for a statement to the
+// server, which compares plain text. An undescribed field is a programming error.
+db::Value storedValue(const db::TableDef& table, QStringView field, const db::Value& value);
+
 // The reads, on the host's road.
 db::Result<std::optional<posdata::FieldValues>> tableRecord(posdata::TableRoad& road, const QString& area,
                                                            const QString& table);

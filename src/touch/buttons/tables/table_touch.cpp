@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "framework/tile_rules.h"
 #include "platform/text/decimal.h"
+#include "touch/buttons/tables/table_commands.h"
 #include "touch/buttons/tables/table_ordering.h"
 
 #include <QCoreApplication>
@@ -130,6 +131,7 @@ TableMapSettings tableMapSettings(const core::Settings& s)
         s.character(Mark::TouchVerificationScreen) == u'0' ? VerificationScreen::Class2 : VerificationScreen::Class3;
     t.secondScreen = s.character(Mark::TouchPoleDisplay) == u'2';
     t.terminalByMachine = s.isOn(Mark::TouchTerminalByMachine);
+    t.compactFace = s.character(Mark::TouchTableFace) == u'0';
     return t;
 }
 
@@ -184,7 +186,17 @@ bool touchTable(TableButton& b, TableMapHost& host)
         case int(CommandMode::Reserve):
             gatherForReserving(b, host);
             break;
-        default: // the table commands 3 to 6 are the host's to carry out for now
+        case int(CommandMode::Change):
+            result = changeTouch(b, host);
+            break;
+        case int(CommandMode::Split):
+            result = splitTouch(b, host);
+            break;
+        case int(CommandMode::Merge):
+        case int(CommandMode::MergeCheckout):
+            result = mergeTouch(b, host);
+            break;
+        default:
             break;
         }
     }

@@ -1,7 +1,8 @@
 // What a touch on a dining-table button does, and its status paint. A paid table takes only the
 // clear command; a setup map copies the table's layout record into the host's setup inputs; a
 // service map stops the refresh timer and acts by the command mode: the ordering touch under the
-// order hold (table_ordering.h), the clear and reserve gathering into `ppklist`. The refresh timer
+// order hold (table_ordering.h), the clear and reserve gathering into `ppklist`, the table
+// commands (table_commands.h). The refresh timer
 // runs again only where the ordering touch ends (its refusal of a reserved table included).
 #pragma once
 #include "touch/buttons/tables/table_map_host.h"
@@ -18,6 +19,7 @@ struct TableMapSettings {
     VerificationScreen verificationScreen = VerificationScreen::Class2; // 7:323 '0' class2, else class3
     bool secondScreen = false;   // 3:91 '2'
     bool terminalByMachine = false; // 0:96 '!'
+    bool compactFace = false;    // 7:350 '0': a split member shows its name and seating time only
 };
 TableMapSettings tableMapSettings(const core::Settings& s);
 
