@@ -250,6 +250,7 @@ void DayinsalesScreen::loadLines()
         return;
     }
     lines_->top();
+    rules_->startRun();
     loaded_ = true;
     showState();
     showTotals();
