@@ -75,23 +75,14 @@ BatchLines::BatchLines(db::Database& db, std::function<bool()> noAutoCalc, db::R
 
 bool BatchLines::noAutoCalc() const { return noAutoCalc_(); }
 
-void BatchLines::startRun() { runReads_.forget(); }
-
 db::Result<BatchLines::Records> BatchLines::records(const punches::AttendanceLine& line) const
 {
     punches::AttendanceStore store(db_);
     std::vector<personnel::EmployeeRecord> employees = store.employeesNumbered(line.salesno);
     std::vector<shifts::ScheduleRow> rows = store.scheduleRowsOf(line.salesno);
-    if (!store.readFailure().isEmpty())
-        return readError(store.readFailure());
-    // The codes the line's evaluation looks up: its own and its schedule's of the day and the day
-    // before (a shift past midnight).
-    QStringList codes{line.worktype};
-    for (const shifts::ScheduleRow& row : rows)
-        if (row.datadate == line.datadate || row.datadate == line.datadate.addDays(-1))
-            codes << row.worktype;
-    std::vector<shifts::RestDate> rest = runReads_.restDatesOn(store, line.datadate);
-    std::vector<shifts::ShiftRecord> shifts = runReads_.shifts(store, codes);
+    std::vector<shifts::RestDate> rest = store.restDatesOn(line.datadate);
+    // The shift table is a short list of codes; the schedule is what grows.
+    std::vector<shifts::ShiftRecord> shifts = store.shifts();
     if (!store.readFailure().isEmpty())
         return readError(store.readFailure());
     return Records{shifts::ShiftCalendar(std::move(shifts), std::move(rows), std::move(rest), options_.schedule),
@@ -196,7 +187,6 @@ void BatchLines::overtimeHoursEntered(int position, bool editing)
 
 void BatchLines::prepareSave(const QString& number)
 {
-    runReads_.forget();
     core::dropAndNumberLines(lines_, "tradeno", number);
 }
 

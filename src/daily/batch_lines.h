@@ -1,13 +1,11 @@
 // The batch editor's cell rules applied to the rows of its line view (`DAYITEM_V`) under its header
 // (`DAYIN_V`), as the screen and the benchmark both use them: each reads the line at a shown
 // position, applies the rule of cell_rules.h and writes back what changed, leaving the view's
-// current row where it was. The employee and schedule a line needs are read afresh for that line
-// (one query of a few rows each), never the whole schedule, so a schedule saved on another
-// workstation meanwhile counts; the shift table and each date's rest dates are read once a run
-// (run_reads.h). Nothing reaches the tables before the screen's save.
+// current row where it was. The employee, schedule and rest dates a line needs are read afresh
+// for that line (one query of a few rows each), never the whole schedule, so a schedule saved on
+// another workstation meanwhile counts. Nothing reaches the tables before the screen's save.
 #pragma once
 #include "daily/cell_rules.h"
-#include "daily/run_reads.h"
 #include "platform/db/database.h"
 #include "platform/db/row_set.h"
 
@@ -30,9 +28,6 @@ public:
     db::RowSet& lines() const { return lines_; }
     // The header's nosum 1: the batch is not computed automatically.
     bool noAutoCalc() const;
-    // An editing pass starts (New, Edit, a load of lines): the shift table and the rest dates are
-    // read again, once. The save ends the pass.
-    void startRun();
 
     // `editing`: the screen adds or edits (states 1 and 3); outside them nothing happens.
     void lineNumberEntered(int position, bool editing);
@@ -64,7 +59,6 @@ private:
     std::function<bool()> noAutoCalc_;
     db::RowSet& lines_;
     EditorOptions options_;
-    mutable RunReads runReads_;
 };
 
 } // namespace deruriro::daily

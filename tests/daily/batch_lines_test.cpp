@@ -1,8 +1,7 @@
 // The cell rules over the editor's own views of a stored batch: a time cell re-evaluates its line
 // through the import's engine with the employee's schedule read for that line (a schedule saved
-// meanwhile counts) and the shift table and rest dates read once an editing pass, refusals change
-// nothing, the batch's nosum and setting 2:10 leave the computed columns alone, and the save's work
-// drops unnumbered and employee-less lines and renumbers.
+// meanwhile counts), refusals change nothing, the batch's nosum and setting 2:10 leave the computed
+// columns alone, and the save's work drops unnumbered and employee-less lines and renumbers.
 #include "daily/batch_fixture.h"
 #include "daily/batch_lines.h"
 
@@ -113,28 +112,6 @@ TEST_F(BatchLinesTest, AScheduleSavedMeanwhileCounts)
     e.timeCellLeft(0, punches::EditedCell::InTime, "0900", true); // the same value, left again
     EXPECT_EQ(field(0, "lateno"), "0");
     EXPECT_EQ(field(0, "worktype"), "A"); // the line's own shift code stays
-}
-
-TEST_F(BatchLinesTest, AShiftOrRestDateChangedDuringAnEditingPassCountsFromTheNext)
-{
-    storeBatch("A00001", {{"E1", "0800", "1700"}});
-    BatchLines& e = open();
-    BatchLines calendar(*db, *header, *lines, quickAdjustOptionsFrom(settings)); // the calendar's rest flag
-    e.startRun();
-    calendar.startRun();
-    const auto leave = [&] {
-        e.timeCellLeft(0, punches::EditedCell::InTime, "0900", true);
-        (void)calendar.employeeLeft(0, true);
-        return field(0, "lateno") + u' ' + field(0, "holdchk");
-    };
-    EXPECT_EQ(leave(), "60 0");
-    // Another workstation moves shift A an hour later and makes the line's date a rest day.
-    exec("UPDATE RZ.WITEM SET sttime = '0900' WHERE worktype = 'A'");
-    put("VK", "RSTITEM", {"rstno", "line_no", "holdate", "worktype"}, {{C("R1"), N(1), D(day(4)), C("A")}});
-    EXPECT_EQ(leave(), "60 0");
-    e.startRun();
-    calendar.startRun();
-    EXPECT_EQ(leave(), "0 1");
 }
 
 TEST_F(BatchLinesTest, TheEmployeeCellKeepsTheFillsAndTakesTheNewRestFlag)

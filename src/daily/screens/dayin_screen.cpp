@@ -187,8 +187,6 @@ void DayinScreen::newAction()
     RecordScreen::newAction();
     if (machine().state() != framework::ScreenState::Adding)
         return;
-    if (lines_)
-        lines_->startRun();
     refresh();
     log(u"newbtn"_qs);
 }
@@ -231,8 +229,6 @@ void DayinScreen::editAction()
         }
     }
     RecordScreen::editAction();
-    if (lines_ && machine().state() == framework::ScreenState::Editing)
-        lines_->startRun();
 }
 
 void DayinScreen::deleteAction()

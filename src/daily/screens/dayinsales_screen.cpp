@@ -250,7 +250,6 @@ void DayinsalesScreen::loadLines()
         return;
     }
     lines_->top();
-    rules_->startRun();
     loaded_ = true;
     showState();
     showTotals();
