@@ -130,28 +130,40 @@ QString fitted(QStringView s, int width)
 
 } // namespace
 
-ClockFileText splitClockFile(const QByteArray& bytes)
+ClockLines readClockLines(const QByteArray& bytes)
 {
-    ClockFileText result;
-    const text::Decoded decoded = text::decode(bytes);
+    ClockLines result;
+    text::Decoded decoded = text::decode(bytes);
     if (decoded.badOffset) {
         result.badLine = int(bytes.left(*decoded.badOffset).count('\n')) + 1;
         return result;
     }
-    // Views into the decoded text: each line is copied once, into its padded raw form.
-    const QStringView all(decoded.text);
-    result.lines.reserve(size_t(all.count(u'\n')) + 1);
-    int number = 0;
+    result.text = std::move(decoded.text);
+    const QStringView all(result.text);
+    result.spans.reserve(size_t(all.count(u'\n')) + 1);
     for (qsizetype from = 0; from < all.size();) {
         qsizetype end = all.indexOf(u'\n', from);
         if (end < 0)
             end = all.size();
-        QStringView line = all.sliced(from, end - from);
+        qsizetype length = end - from;
+        if (length > 0 && all[end - 1] == u'\r')
+            --length;
+        result.spans.emplace_back(from, length);
         from = end + 1;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        result.lines.push_back({++number, text::padToWidth(line, kRawLineWidth)});
     }
+    return result;
+}
+
+QString rawLine(QStringView line) { return text::padToWidth(line, kRawLineWidth); }
+
+ClockFileText splitClockFile(const QByteArray& bytes)
+{
+    const ClockLines lines = readClockLines(bytes);
+    ClockFileText result;
+    result.badLine = lines.badLine;
+    result.lines.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        result.lines.push_back({int(i) + 1, rawLine(lines.line(i))});
     return result;
 }
 
@@ -171,9 +183,11 @@ std::optional<FixedDayLine> parseFixedLine(QStringView raw, const ClockLayout& l
                         text::trimRight(columns(raw, 23, 4)), text::trimRight(columns(raw, 30, 4))};
 }
 
-std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& layout)
+namespace {
+
+// The custom layout's columns of a raw line, plain ASCII up to `plain`.
+std::optional<ClockPunch> cutPunch(QStringView raw, qsizetype plain, const ClockLayout& layout)
 {
-    const qsizetype plain = plainPrefix(raw, layoutEnd(layout));
     QString card = fitted(Column(raw, plain, layout.cardStart, layout.cardWidth).view(), 10);
     if (QStringView(card).trimmed().isEmpty())
         return std::nullopt;
@@ -201,6 +215,19 @@ std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& la
     if (time.endsWith(u' '))
         time = text::trimRight(time);
     return ClockPunch{std::move(card), date, std::move(time), std::move(position)};
+}
+
+} // namespace
+
+std::optional<ClockPunch> parseCustomLine(QStringView line, const ClockLayout& layout)
+{
+    // Plain ASCII over every column the layout reads, a line reads as its raw form does: the padded
+    // copy is made only for a short line or one with double-byte characters among its columns.
+    const qsizetype end = layoutEnd(layout);
+    if (end <= kRawLineWidth && plainPrefix(line, end) == end)
+        return cutPunch(line, end, layout);
+    const QString raw = rawLine(line);
+    return cutPunch(raw, plainPrefix(raw, end), layout);
 }
 
 } // namespace deruriro::punches
