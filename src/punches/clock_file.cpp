@@ -117,17 +117,6 @@ QString fitted(QString s, int width)
     return s;
 }
 
-// fitted() on a column, copying only the characters it keeps.
-QString fitted(QStringView s, int width)
-{
-    if (text::big5Width(s) > width)
-        return fitted(s.toString(), width);
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    return s.first(n).toString();
-}
-
 } // namespace
 
 ClockLines readClockLines(const QByteArray& bytes)
@@ -185,21 +174,40 @@ std::optional<FixedDayLine> parseFixedLine(QStringView raw, const ClockLayout& l
 
 namespace {
 
-// The custom layout's columns of a raw line, plain ASCII up to `plain`.
-std::optional<ClockPunch> cutPunch(QStringView raw, qsizetype plain, const ClockLayout& layout)
+// fitted() on a column as a view where it needs no change, else the changed text in `held`.
+QStringView fittedView(QStringView s, int width, QString& held)
 {
-    QString card = fitted(Column(raw, plain, layout.cardStart, layout.cardWidth).view(), 10);
-    if (QStringView(card).trimmed().isEmpty())
+    if (text::big5Width(s) > width) {
+        held = fitted(s.toString(), width);
+        return held;
+    }
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ')
+        --n;
+    return s.first(n);
+}
+
+// The custom layout's columns of a raw line, plain ASCII up to `plain`; `keep` turns each text the
+// punch holds into its QString.
+template <typename Keep>
+std::optional<ClockPunch> cutPunch(QStringView raw, qsizetype plain, const ClockLayout& layout, Keep&& keep)
+{
+    QString held;
+    const QStringView cardText = fittedView(Column(raw, plain, layout.cardStart, layout.cardWidth).view(), 10, held);
+    if (cardText.trimmed().isEmpty())
         return std::nullopt;
+    QString card = keep(cardText);
     const Column hour(raw, plain, layout.hourStart, 2);
     const Column minute(raw, plain, layout.minuteStart, 2);
-    QString time; // stays null when both columns are empty, as the joined columns would
-    if (const qsizetype size = hour.view().size() + minute.view().size(); size > 0) {
-        time.reserve(size);
-        time.append(hour.view());
-        time.append(minute.view());
-    }
-    if (!core::chktime(time))
+    // The joined columns, at most four characters; null when both are empty.
+    char16_t joined[4];
+    const qsizetype hourSize = hour.view().size();
+    const qsizetype timeSize = hourSize + minute.view().size();
+    std::copy(hour.view().utf16(), hour.view().utf16() + hourSize, joined);
+    std::copy(minute.view().utf16(), minute.view().utf16() + minute.view().size(), joined + hourSize);
+    const QString untrimmed = timeSize > 0 ? QString::fromRawData(reinterpret_cast<const QChar*>(joined), timeSize)
+                                           : QString();
+    if (!core::chktime(untrimmed))
         return std::nullopt;
 
     QDate date;
@@ -211,23 +219,48 @@ std::optional<ClockPunch> cutPunch(QStringView raw, qsizetype plain, const Clock
 
     QString position;
     if (layout.positionStart > 0 && layout.positionWidth > 0)
-        position = fitted(Column(raw, plain, layout.positionStart, layout.positionWidth).view(), 5);
-    if (time.endsWith(u' '))
-        time = text::trimRight(time);
-    return ClockPunch{std::move(card), date, std::move(time), std::move(position)};
+        position = keep(fittedView(Column(raw, plain, layout.positionStart, layout.positionWidth).view(), 5, held));
+    const QStringView time = text::withoutTrailingBlanks(untrimmed);
+    return ClockPunch{std::move(card), date, timeSize > 0 ? keep(time) : QString(), std::move(position)};
+}
+
+QString copied(QStringView s) { return s.toString(); }
+
+// Plain ASCII over every column the layout reads, a line reads as its raw form does: the padded copy
+// is made only for a short line or one with double-byte characters among its columns.
+template <typename Keep>
+std::optional<ClockPunch> readLine(QStringView line, const ClockLayout& layout, Keep&& keep)
+{
+    const qsizetype end = layoutEnd(layout);
+    if (end <= kRawLineWidth && plainPrefix(line, end) == end)
+        return cutPunch(line, end, layout, keep);
+    const QString raw = rawLine(line);
+    return cutPunch(raw, plainPrefix(raw, end), layout, keep);
 }
 
 } // namespace
 
 std::optional<ClockPunch> parseCustomLine(QStringView line, const ClockLayout& layout)
 {
-    // Plain ASCII over every column the layout reads, a line reads as its raw form does: the padded
-    // copy is made only for a short line or one with double-byte characters among its columns.
-    const qsizetype end = layoutEnd(layout);
-    if (end <= kRawLineWidth && plainPrefix(line, end) == end)
-        return cutPunch(line, end, layout);
-    const QString raw = rawLine(line);
-    return cutPunch(raw, plainPrefix(raw, end), layout);
+    return readLine(line, layout, copied);
+}
+
+ClockPunchReader::ClockPunchReader(const ClockLayout& layout) : layout_(layout) {}
+
+std::optional<ClockPunch> ClockPunchReader::read(QStringView line)
+{
+    return readLine(line, layout_, [this](QStringView s) { return kept(s); });
+}
+
+QString ClockPunchReader::kept(QStringView s)
+{
+    if (s.isEmpty())
+        return s.toString();
+    // Looked up without a copy; copied once, when first seen.
+    const auto found = texts_.constFind(QString::fromRawData(s.data(), s.size()));
+    if (found != texts_.constEnd())
+        return *found;
+    return *texts_.insert(s.toString());
 }
 
 } // namespace deruriro::punches

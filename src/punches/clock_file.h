@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -79,6 +80,20 @@ std::optional<FixedDayLine> parseFixedLine(QStringView raw, const ClockLayout& l
 // nullopt (the line is skipped) when the card is blank or the time fails the clock-time test. The
 // line is read as its raw form, whether or not it is already padded.
 std::optional<ClockPunch> parseCustomLine(QStringView line, const ClockLayout& layout);
+
+// parseCustomLine over the many lines of one file, each distinct card, time and position text made
+// once and shared by the punches that repeat it: a month's file repeats a few thousand texts a
+// quarter of a million times.
+class ClockPunchReader {
+public:
+    explicit ClockPunchReader(const ClockLayout& layout);
+    std::optional<ClockPunch> read(QStringView line);
+
+private:
+    QString kept(QStringView s);
+    ClockLayout layout_;
+    QSet<QString> texts_;
+};
 
 // A date in the display format; a Taiwan year is read with three digits ("094.01.01") as well as
 // four; blanks around it pad the column, no other white space does. Invalid for anything else.

@@ -130,8 +130,9 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
             PairingInput input;
             input.source = PunchSource::ClockFile;
             input.punches.reserve(file.size());
+            ClockPunchReader reader(layout);
             for (size_t i = 0; i < file.size(); ++i) {
-                std::optional<ClockPunch> punch = parseCustomLine(file.line(i), layout);
+                std::optional<ClockPunch> punch = reader.read(file.line(i));
                 if (!punch) {
                     ++result.skippedLines;
                     continue;

@@ -96,8 +96,9 @@ PunchImportResult importPunchLines(const PunchImportRequest& request, const Punc
     }
 
     result.lines.reserve(file.size());
+    ClockPunchReader reader(layout);
     for (size_t i = 0; i < file.size(); ++i) {
-        std::optional<ClockPunch> punch = parseCustomLine(file.line(i), layout);
+        std::optional<ClockPunch> punch = reader.read(file.line(i));
         const QString employee =
             punch ? text::trimRight(cards.resolve(punch->card, punch->date, CardRule::CustomLayout)) : QString();
         if (employee.isEmpty()) {
