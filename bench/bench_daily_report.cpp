@@ -7,15 +7,7 @@
 // SELECT and inserts one raw 88-column row per line in one transaction. The per-employee record's
 // evaluation of the month and the half-month cross-tab's tables (both without output) are measured
 // against the same baseline. Each measure is printed, and last the worst ratio.
-#include "core/clock.h"
-#include "core/environment.h"
-#include "core/mark_catalogue.h"
-#include "core/scripted_messages.h"
-#include "core/services.h"
-#include "core/settings.h"
-#include "core/temp_names.h"
 #include "output/output_services.h"
-#include "platform/os/launcher.h"
 #include "reports/daily_report_print.h"
 #include "reports/daily_report_row.h"
 #include "reports/employee_attendance.h"
@@ -30,9 +22,8 @@
 #include <QTemporaryDir>
 
 #include "bench_checks.h"
-#include "bench_company.h"
 #include "iteration_times.h"
-#include "month_generator.h"
+#include "serviced_company.h"
 #include "raw_connection.h"
 
 #include <benchmark/benchmark.h>
@@ -78,37 +69,10 @@ public:
     bool open(const QString&) override { return true; }
 };
 
-struct Company {
-    QTemporaryDir dir;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(kFirstDay.addDays(kDays), QTime(9, 0))};
-    core::Environment environment{dir.path(), clock};
-    std::unique_ptr<db::Database> db;
-    core::ScriptedMessages messages;
-    std::unique_ptr<core::ChangeLog> changeLog;
-    std::unique_ptr<core::TempNames> tempNames;
-    os::ProcessLauncher launcher;
-    std::unique_ptr<core::Services> services;
-
-    Company()
+struct Company : bench::month::ServicedCompany {
+    Company() : ServicedCompany(bench::EngineChoice::Sqlite)
     {
-        (void)environment.init(1, settings);
-        settings.setMark(core::Mark::ShiftMode, u"0"); // several shifts a day: the schedule read by period
-        settings.setMark(core::Mark::HourDecimals, u"2");
-        settings.setMark(core::Mark::DayDecimals, u"2");
-        db = take(db::Database::openSqlite({dir.path()}));
-        bench::attachCompany(*db, dir.path());
-        {
-            db::Transaction tx = take(db->begin());
-            bench::createCompanyTables(*db);
-            fill(tx);
-            check(tx.commit());
-        }
-        changeLog = std::make_unique<core::ChangeLog>(dir.path(), settings, clock, messages,
-                                                      core::Workstation{"PC01", "bench"}, nullptr, 50);
-        tempNames = std::make_unique<core::TempNames>(dir.path());
-        services = std::make_unique<core::Services>(settings, environment, *db, messages, *changeLog, clock,
-                                                    *tempNames, launcher);
+        fillTables([this](db::Transaction& tx) { fill(tx); });
         // The export program the run hands its table to; the fake above stands in for running it.
         QDir(environment.folders().prg).mkpath(u"."_qs);
         for (const char* name : {"/ex_pdaywk.js", "/ex_pwork.js"}) {

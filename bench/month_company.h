@@ -5,20 +5,7 @@
 // punches per employee and day (248,000 lines). What the close writes is undone by `undoClose`, so
 // every round starts from the same tables.
 #pragma once
-#include "bench_checks.h"
-#include "bench_company.h"
-#include "bench_engine.h"
-#include "month_generator.h"
-#include "core/change_log.h"
-#include "core/clock.h"
-#include "core/environment.h"
-#include "core/mark_catalogue.h"
-#include "core/scripted_messages.h"
-#include "core/services.h"
-#include "core/settings.h"
-#include "core/temp_names.h"
-#include "platform/db/database.h"
-#include "platform/os/launcher.h"
+#include "serviced_company.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,40 +23,13 @@ inline const char* shiftOf(int e) { return worksNights(e) ? "N" : flexible(e) ? 
 inline bool onLeave(int e, int d) { return (e + d) % 20 == 0; }
 inline bool outside(int e, int d) { return !onLeave(e, d) && (e * 3 + d) % 50 == 1; }
 
-struct Company {
-    QTemporaryDir dir;
+struct Company : ServicedCompany {
     EngineChoice engine;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(kFirstDay.addDays(kDays), QTime(9, 0))};
-    core::Environment environment{dir.path(), clock};
-    std::unique_ptr<db::Database> db;
-    core::ScriptedMessages messages;
-    std::unique_ptr<core::ChangeLog> changeLog;
-    std::unique_ptr<core::TempNames> tempNames;
-    os::ProcessLauncher launcher;
-    std::unique_ptr<core::Services> services;
     QString clockFile;
 
-    explicit Company(EngineChoice e, const QString& shippedLayouts) : engine(e)
+    explicit Company(EngineChoice e, const QString& shippedLayouts) : ServicedCompany(e), engine(e)
     {
-        (void)environment.init(1, settings);
-        settings.setMark(core::Mark::ShiftMode, u"0"); // several shifts a day: the schedule read by period
-        settings.setMark(core::Mark::HourDecimals, u"2");
-        settings.setMark(core::Mark::DayDecimals, u"2");
-        db = take(engine == EngineChoice::Sqlite ? db::Database::openSqlite({dir.path()})
-                                                 : db::Database::openPostgres({Server::get().setting()}));
-        attachCompany(*db, dir.path());
-        {
-            db::Transaction tx = take(db->begin());
-            createCompanyTables(*db);
-            fill(tx);
-            check(tx.commit());
-        }
-        changeLog = std::make_unique<core::ChangeLog>(dir.path(), settings, clock, messages,
-                                                      core::Workstation{"PC01", "bench"}, nullptr, 50);
-        tempNames = std::make_unique<core::TempNames>(dir.path());
-        services = std::make_unique<core::Services>(settings, environment, *db, messages, *changeLog, clock,
-                                                    *tempNames, launcher);
+        fillTables([this](db::Transaction& tx) { fill(tx); });
         const QString rpt = QDir(environment.programFolder()).filePath(u"rpt"_qs);
         QDir().mkpath(rpt);
         for (const QString& name : QDir(shippedLayouts).entryList({u"rpdaywk*.json"_qs}))
