@@ -187,8 +187,11 @@ QStringView fittedView(QStringView s, int width, QString& held)
     return s.first(n);
 }
 
-// The custom layout's columns of a raw line, plain ASCII up to `plain`; `keep` turns each text the
-// punch holds into its QString.
+// Which text of a punch `keep` is handed.
+enum Text { CardText, PositionText, TimeText };
+
+// The custom layout's columns of a raw line, plain ASCII up to `plain`; `keep(text, which)` turns
+// each text the punch holds into its QString.
 template <typename Keep>
 std::optional<ClockPunch> cutPunch(QStringView raw, qsizetype plain, const ClockLayout& layout, Keep&& keep)
 {
@@ -196,7 +199,7 @@ std::optional<ClockPunch> cutPunch(QStringView raw, qsizetype plain, const Clock
     const QStringView cardText = fittedView(Column(raw, plain, layout.cardStart, layout.cardWidth).view(), 10, held);
     if (cardText.trimmed().isEmpty())
         return std::nullopt;
-    QString card = keep(cardText);
+    QString card = keep(cardText, CardText);
     const Column hour(raw, plain, layout.hourStart, 2);
     const Column minute(raw, plain, layout.minuteStart, 2);
     // The joined columns, at most four characters; null when both are empty.
@@ -219,12 +222,13 @@ std::optional<ClockPunch> cutPunch(QStringView raw, qsizetype plain, const Clock
 
     QString position;
     if (layout.positionStart > 0 && layout.positionWidth > 0)
-        position = keep(fittedView(Column(raw, plain, layout.positionStart, layout.positionWidth).view(), 5, held));
+        position = keep(fittedView(Column(raw, plain, layout.positionStart, layout.positionWidth).view(), 5, held),
+                        PositionText);
     const QStringView time = text::withoutTrailingBlanks(untrimmed);
-    return ClockPunch{std::move(card), date, timeSize > 0 ? keep(time) : QString(), std::move(position)};
+    return ClockPunch{std::move(card), date, timeSize > 0 ? keep(time, TimeText) : QString(), std::move(position)};
 }
 
-QString copied(QStringView s) { return s.toString(); }
+QString copied(QStringView s, Text) { return s.toString(); }
 
 // Plain ASCII over every column the layout reads, a line reads as its raw form does: the padded copy
 // is made only for a short line or one with double-byte characters among its columns.
@@ -249,18 +253,22 @@ ClockPunchReader::ClockPunchReader(const ClockLayout& layout) : layout_(layout) 
 
 std::optional<ClockPunch> ClockPunchReader::read(QStringView line)
 {
-    return readLine(line, layout_, [this](QStringView s) { return kept(s); });
+    return readLine(line, layout_, [this](QStringView s, Text which) { return kept(s, last_[which]); });
 }
 
-QString ClockPunchReader::kept(QStringView s)
+QString ClockPunchReader::kept(QStringView s, QString& last)
 {
     if (s.isEmpty())
         return s.toString();
+    // A card's punches follow each other, and most lines name one clock position.
+    if (QStringView(last) == s)
+        return last;
     // Looked up without a copy; copied once, when first seen.
-    const auto found = texts_.constFind(QString::fromRawData(s.data(), s.size()));
-    if (found != texts_.constEnd())
-        return *found;
-    return *texts_.insert(s.toString());
+    auto found = texts_.constFind(QString::fromRawData(s.data(), s.size()));
+    if (found == texts_.constEnd())
+        found = texts_.insert(s.toString());
+    last = *found;
+    return last;
 }
 
 } // namespace deruriro::punches

@@ -90,9 +90,10 @@ public:
     std::optional<ClockPunch> read(QStringView line);
 
 private:
-    QString kept(QStringView s);
+    QString kept(QStringView s, QString& last);
     ClockLayout layout_;
     QSet<QString> texts_;
+    QString last_[3]; // the card, position and time texts last kept
 };
 
 // A date in the display format; a Taiwan year is read with three digits ("094.01.01") as well as
