@@ -11650,6 +11650,49 @@
         <source>S 無此貨品,請重新輸入</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>S 通道無法建立，請重新進入系統。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>touch::area_tables</name>
+    <message>
+        <source>用餐中</source>
+        <translation>Dine In</translation>
+    </message>
+    <message>
+        <source>請先清桌後,再行點餐!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本桌已選入,不必重覆選取</source>
+        <translation>This table has been selected,do not have to repeat the selected</translation>
+    </message>
+    <message>
+        <source>本桌%1,無法執行換桌作業!</source>
+        <translation>The table%1,can not change table!</translation>
+    </message>
+    <message>
+        <source>本桌無點餐資料,不須執行換桌作業!</source>
+        <translation>This table without order item,not required to perform change table!</translation>
+    </message>
+    <message>
+        <source>本桌不是空桌,無法執行換桌作業,請重新點選</source>
+        <translation>This table not empty table,can not perform,please choice another</translation>
+    </message>
+    <message>
+        <source>確定換桌至%1?</source>
+        <translation>Change table to %1?</translation>
+    </message>
+    <message>
+        <source>換桌完成!</source>
+        <translation>In other tables to complete!</translation>
+    </message>
+    <message>
+        <source>桌號鍵值%1不在區域資料的桌位欄1至%2之內,無法處理</source>
+        <translation>Table key %1 is outside the table columns 1 to %2 of the area record and cannot be handled</translation>
+    </message>
 </context>
 <context>
     <name>touch::menu_order</name>
@@ -11731,6 +11774,17 @@
     </message>
     <message>
         <source>請先清桌後,再行點餐!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>touch::timed_points_touch</name>
+    <message>
+        <source>此品項目前停用狀態,請選擇其它品項</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>無此貨品,請重新輸入</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -61,6 +61,7 @@ public:
     }
     db::Status setTransactionMode(int mode) override { return c_->setAutocommit(mode != 2); }
     db::Status commit() override { return c_->commit(); }
+    db::Status rollback() override { return c_->rollback(); }
 
 private:
     std::unique_ptr<db::ServerConnection> c_;
@@ -318,6 +319,16 @@ void SqlPassThrough::disconnect(int connection) { connections_.erase(connection)
 int SqlPassThrough::sqlsettrans(int connection, int mode) { return retried(connection, false, mode); }
 
 int SqlPassThrough::sqlsetcomi(int connection) { return retried(connection, true, 0); }
+
+int SqlPassThrough::sqlrollback(int connection)
+{
+    SqlConnection* c = connectionFor(connection);
+    const db::Status s = c ? c->rollback() : db::Status(noConnection());
+    if (s)
+        return 1;
+    lastError_ = s.error();
+    return -1;
+}
 
 int SqlPassThrough::retried(int connection, bool commit, int mode)
 {

@@ -40,6 +40,7 @@ public:
     virtual db::Result<SqlAnswer> execute(const QString& sql, const std::vector<db::Value>& parameters) = 0;
     virtual db::Status setTransactionMode(int mode) = 0; // 1 automatic, 2 manual
     virtual db::Status commit() = 0;
+    virtual db::Status rollback() = 0; // what manual mode wrote since its last commit is dropped
 };
 
 class SqlDriver {
@@ -111,6 +112,10 @@ public:
     // failure code, each retry announced by its status window and the last failure by its message.
     int sqlsettrans(int connection, int mode);
     int sqlsetcomi(int connection);
+    // Drops what the connection's manual transaction wrote since its last commit: 1 on success, -1
+    // otherwise with lastError(). Tried once and quiet, since it follows a failure already told;
+    // the mode stays manual until sqlsettrans sets it back.
+    int sqlrollback(int connection);
 
     // `GetSQLServersList`: the servers found, sorted, without repeats (case ignored), "(local)"
     // given as this computer's name; at least one element ("" when none is found).

@@ -45,6 +45,7 @@ public:
         }
         db::Status setTransactionMode(int) override { return s_.takeFailure() ? db::Status(down()) : db::Status(); }
         db::Status commit() override { return s_.takeFailure() ? db::Status(down()) : db::Status(); }
+        db::Status rollback() override { return s_.takeFailure() ? db::Status(down()) : db::Status(); }
 
     private:
         static db::Error down() { return db::Error{db::ErrorKind::Engine, "x", "server down"}; }

@@ -148,6 +148,26 @@ TEST_F(SqlServerTest, AManualTransactionIsSeenOnlyOnceCommitted)
     EXPECT_TRUE(messages.boxTexts().isEmpty());
 }
 
+// A command that fails half way drops what it wrote, also after the server aborted the
+// transaction at the failed statement, and the connection goes on in manual mode.
+TEST_F(SqlServerTest, AManualTransactionRolledBackLeavesNothing)
+{
+    const int handle = connect();
+    EXPECT_EQ(sql->sqlrollback(handle), 1); // nothing open yet
+    ASSERT_EQ(sql->sqlsettrans(handle, 2), 1);
+    ASSERT_TRUE(sql->sqlrun(u"UPDATE sales SET pay = ? WHERE salesno = ?"_qs, {}, {Value::integer(9), C(u"E1"_qs)}));
+    EXPECT_FALSE(sql->sqlrun(u"UPDATE nosuch SET x = 1"_qs));
+    ASSERT_EQ(sql->sqlrollback(handle), 1);
+    EXPECT_EQ(admin_->column(u"SELECT pay FROM sales WHERE salesno = 'E1'"_qs), QStringList{u"3"_qs});
+
+    ASSERT_TRUE(sql->sqlrun(u"UPDATE sales SET pay = ? WHERE salesno = ?"_qs, {}, {Value::integer(5), C(u"E2"_qs)}));
+    EXPECT_EQ(admin_->column(u"SELECT pay FROM sales WHERE salesno = 'E2'"_qs), QStringList{u"4"_qs});
+    ASSERT_EQ(sql->sqlsetcomi(handle), 1);
+    EXPECT_EQ(admin_->column(u"SELECT pay FROM sales WHERE salesno = 'E2'"_qs), QStringList{u"5"_qs});
+    EXPECT_EQ(sql->sqlrollback(handle + 99), -1);
+    EXPECT_EQ(messages.boxTexts(), QStringList{u"通道無法建立,請重新進入"_qs}); // the failed statement's only
+}
+
 TEST_F(SqlServerTest, ALookupWhoseConnectionWasLostIsRetriedOnANewOne)
 {
     ASSERT_GT(connect(), 0);

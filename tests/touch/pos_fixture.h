@@ -71,6 +71,7 @@ public:
     }
     db::Status setTransactionMode(int mode) override { return inner_->setTransactionMode(mode); }
     db::Status commit() override { return inner_->commit(); }
+    db::Status rollback() override { return inner_->rollback(); }
 
 private:
     std::unique_ptr<core::SqlConnection> inner_;

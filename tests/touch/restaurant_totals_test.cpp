@@ -58,5 +58,22 @@ TEST(RestaurantTotals, TaxByInvoiceKindAndRateSetting)
     }
 }
 
+// The flavour buttons' rule: the English words, void lines counted, the quantity's digits.
+TEST(RestaurantTotals, TheFlavourButtonsSwitches)
+{
+    TotalsInput in;
+    in.lines = {{1.4, 10, u""_qs, u"Noodles"_qs},   {1, 30, u"刪"_qs, u"Tea"_qs},   {1, -5, u"Discount"_qs, u"Off"_qs},
+                {1, 10, u""_qs, u"Service"_qs}, {1, 0, u"Attach"_qs, u"-Side"_qs}, {1, -3, u"折"_qs, u"Old word"_qs}};
+    in.headerRate = 10; // whatever 4:235 says
+    in.invoiceKind = u"Plus_tax"_qs;
+    in.flavourWords = LineKindWords{u"Discount"_qs, u"Service"_qs, u"Attach"_qs, u"Plus_tax"_qs};
+    in.quantityDecimals = 2;
+    const RestaurantTotals t = restaurantTotals(in);
+    EXPECT_EQ(t.amount, 14 + 30 - 5 + 10 + 0 - 3);
+    EXPECT_EQ(t.discountTotal, -5);           // "折" is no discount word in English mode
+    EXPECT_EQ(t.quantity, 1 + 1 + 1);         // each line whole; the void line and "折" count
+    EXPECT_EQ(t.tax, 5);                      // 4.6 at the amount's 0 digits
+}
+
 } // namespace
 } // namespace deruriro::touch::buttons

@@ -187,4 +187,16 @@ Status ServerConnection::commit()
     return {};
 }
 
+Status ServerConnection::rollback()
+{
+    if (PQstatus(conn_) != CONNECTION_OK)
+        return errors::engine(u"the connection to the server is lost"_qs);
+    if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
+        return {};
+    ResultPtr r = wrap(PQexec(conn_, "ROLLBACK"));
+    if (!succeeded(r.get()))
+        return pg::errorOf(conn_, r.get());
+    return {};
+}
+
 } // namespace deruriro::db

@@ -46,6 +46,9 @@ public:
     // statements from now on stay in one transaction until commit().
     Status setAutocommit(bool on);
     Status commit();
+    // Drops what the open transaction wrote; the connection stays in the mode it was in. Nothing
+    // open is no error, and neither is a transaction a failed statement already aborted.
+    Status rollback();
 
 private:
     explicit ServerConnection(PGconn* conn) : conn_(conn) {}

@@ -5,8 +5,35 @@
 
 namespace deruriro::touch::buttons {
 
+namespace {
+
+RestaurantTotals byFlavourWords(const TotalsInput& input, const LineKindWords& w)
+{
+    RestaurantTotals t;
+    for (const TotalsLine& line : input.lines) {
+        const double lineAmount = text::roundHalfAway(line.tradeqty * line.saleprice, input.amountDecimals);
+        const QString kind = text::trimBlanks(line.okind);
+        t.amount += lineAmount;
+        if (kind == w.discount)
+            t.discountTotal += lineAmount;
+        else if (text::trimBlanks(line.goodname2) != w.service && !line.goodname2.startsWith(u'-'))
+            t.quantity += text::roundHalfAway(line.tradeqty, 0);
+    }
+    t.quantity = text::roundHalfAway(t.quantity, input.quantityDecimals);
+    t.lineCount = int(input.lines.size());
+    t.tax = text::trimBlanks(input.invoiceKind) == w.taxedInvoice
+                ? text::roundHalfAway(t.amount * input.headerRate * 0.01, input.amountDecimals)
+                : input.taxBox;
+    t.amountWithTax = t.tax + t.amount;
+    return t;
+}
+
+} // namespace
+
 RestaurantTotals restaurantTotals(const TotalsInput& input)
 {
+    if (input.flavourWords)
+        return byFlavourWords(input, *input.flavourWords);
     RestaurantTotals t;
     for (const TotalsLine& line : input.lines) {
         const double lineAmount = text::roundHalfAway(line.tradeqty * line.saleprice, input.amountDecimals);

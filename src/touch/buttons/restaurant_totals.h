@@ -4,6 +4,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace deruriro::touch::buttons {
@@ -15,6 +17,15 @@ struct TotalsLine {
     QString goodname2;
 };
 
+// The line kinds' words: Chinese, or the host's English-mode names (`_xDiscountname`, `_xService`,
+// `_xAttachname`) and "Plus_tax".
+struct LineKindWords {
+    QString discount = u"折"_qs;    // okind
+    QString service = u"服務費"_qs; // goodname2
+    QString attach = u"附"_qs;      // okind
+    QString taxedInvoice = u"三聯"_qs;
+};
+
 struct TotalsInput {
     std::vector<TotalsLine> lines;
     int amountDecimals = 0;
@@ -22,6 +33,11 @@ struct TotalsInput {
     double headerRate = 0;      // outp_v.taxrate
     QString invoiceKind;        // getkey11: only "三聯" computes the tax
     double taxBox = 0;          // getkey7 as it stands, kept for any other invoice kind
+    // The flavour buttons' rule where set: the kinds told by these words, each field trimmed and
+    // compared whole; void lines counted; each line's quantity rounded whole and the sum rounded to
+    // `quantityDecimals`; the tax always at the header's rate.
+    std::optional<LineKindWords> flavourWords;
+    int quantityDecimals = 0;
 };
 
 struct RestaurantTotals {

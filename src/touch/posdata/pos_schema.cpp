@@ -28,7 +28,7 @@ const db::ContainerDef& definitionFile()
 
 // The server's prefix by family: goods, customers, stop-sale, bills of materials (process rows
 // among them), open orders, areas and dining tables take `zq_`; menus, options, set meals,
-// flavours, promotions and users `vx_`. The order tables and the flavour sets stay local.
+// flavours, promotions, users and the area records `vx_`. The order tables and the flavour sets stay local.
 struct ServerName {
     const char* local;
     const char* server; // null: local only
@@ -46,6 +46,7 @@ constexpr ServerName kServerNames[] = {
     {"vxtst", "vx_vxtst"},       {"vxtstm", "vx_vxtstm"},     {"vxtstg", "vx_vxtstg"},
     {"vxtstgi", "vx_vxtstgi"},   {"vxfset", nullptr},         {"taste", "vx_taste"},
     {"vxtable", "zq_vxtable"},   {"vxarea", "zq_vxarea"},     {"jhusermark", "vx_usermark"},
+    {"vxarearec", "vx_vxtable"},
     {"holitem", "rz_holitem"}, // the personnel's holidays, on the server only
 };
 

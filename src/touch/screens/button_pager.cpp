@@ -32,14 +32,16 @@ ButtonPager::ButtonPager(PagerClass kind, QWidget* parent)
 
 void ButtonPager::refresh()
 {
-    QFont font = back_->font();
+    QFont font = this->font(); // the frame's own, never changed here
     if (kind_ == PagerClass::SecondLayout || kind_ == PagerClass::Flavours) {
         back_->setText(QCoreApplication::translate("ButtonPager", "上頁"));
         next_->setText(QCoreApplication::translate("ButtonPager", "下頁"));
         // Their English captions are bold.
         font.setBold(text::englishInstalled());
-        if (text::englishInstalled())
+        if (text::englishInstalled()) {
+            font.setFamily(u"Arial"_qs);
             font.setStyleHint(QFont::SansSerif);
+        }
     } else {
         // These pagers keep their captions in English mode too.
         back_->setText(u"上頁"_qs);

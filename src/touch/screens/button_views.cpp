@@ -11,12 +11,7 @@ using framework::colourFromNumber;
 template <class Button>
 void showPager(ButtonPanel& panel, const buttons::ButtonPage<Button>& page)
 {
-    ButtonPager* pager = panel.pager();
-    pager->ppmode = page.pagerMode;
-    pager->refresh();
-    pager->setVisible(page.pagerShown);
-    if (page.pagerShown)
-        pager->raise();
+    screens::showPager(panel, page.pagerShown, page.pagerMode);
 }
 
 template <class Button, class Show>
@@ -40,6 +35,16 @@ buttons::ButtonFace faceOf(const framework::ItemButton& item)
 }
 
 } // namespace
+
+void showPager(ButtonPanel& panel, bool shown, int mode)
+{
+    ButtonPager* pager = panel.pager();
+    pager->ppmode = mode;
+    pager->refresh();
+    pager->setVisible(shown);
+    if (shown)
+        pager->raise();
+}
 
 void showFace(framework::CaptionTile& tile, const buttons::ButtonFace& face)
 {

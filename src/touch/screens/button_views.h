@@ -8,6 +8,8 @@
 namespace deruriro::touch::screens {
 
 void showFace(framework::CaptionTile& tile, const buttons::ButtonFace& face);
+// The pager `point1`: its `ppmode`, captions and visibility.
+void showPager(ButtonPanel& panel, bool shown, int mode);
 
 void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::MenuButton>& page);
 void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::KindButton>& page);

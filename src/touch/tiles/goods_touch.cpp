@@ -1,7 +1,5 @@
 #include "touch/tiles/goods_touch.h"
 
-#include "core/date_format.h"
-#include "core/mark_catalogue.h"
 #include "core/messages.h"
 #include "core/utilities.h"
 #include "platform/text/big5_width.h"
@@ -9,6 +7,8 @@
 #include "touch/posdata/second_screen.h"
 #include "touch/tiles/customer_display.h"
 #include "touch/tiles/goods_promotions.h"
+#include "touch/tiles/line_view.h"
+#include "touch/tiles/sale_messages.h"
 #include "touch/tiles/sale_pricing.h"
 #include "touch/tiles/sale_totals.h"
 #include "touch/tiles/scale_read.h"
@@ -35,7 +35,7 @@ void show(SalesHost& host, const QString& text) { core::msgbox(host.messages(), 
 class Touch {
 public:
     Touch(SalesHost& host) : host_(host), s_(thobjSettings(host.settings())), d_(host.decimals()),
-        reads_(host.localReads()), lines_(host.orderLines()), order_(host.order())
+        reads_(host.localReads()), lines_(host.orderLines()), order_(host.order()), view_(lines_)
     {
     }
 
@@ -52,32 +52,6 @@ private:
         return false;
     }
 
-    QString text(int row, const char* f) const { return text::trimRight(lines_.valueAt(row, lines_.fieldIndex(f)).toText()); }
-    double number(int row, const char* f) const { return lines_.valueAt(row, lines_.fieldIndex(f)).toNumber(); }
-    int rowOf(double pkno) const
-    {
-        for (int i = 0; i < lines_.rowCount(); ++i)
-            if (number(i, "pkno") == pkno)
-                return i;
-        return -1;
-    }
-    void set(int row, const char* f, const db::Value& v)
-    {
-        lines_.goTo(row);
-        (void)lines_.setValue(f, v);
-    }
-    void setPrice(int row, double price)
-    {
-        set(row, "saleprice", db::Value::numeric(price));
-        set(row, "saleprice2", db::Value::numeric(price));
-    }
-    // The header's counter, raised and stored back at once.
-    double nextKey()
-    {
-        const double n = order_.value("imaxno").toNumber() + 1;
-        (void)order_.setValue("imaxno", db::Value::numeric(n));
-        return n;
-    }
     double round(double v, int decimals) const { return text::roundHalfAway(v, decimals); }
     QString goodsName(const QString& goodno)
     {
@@ -95,18 +69,18 @@ private:
             return;
         if (auto screen = secondScreen()) {
             posdata::SecondScreenLine line;
-            line.pkno = number(row, "pkno");
-            line.goodname2 = goodsName(text(row, "goodno"));
-            line.okind = text(row, "okind");
-            line.tradeqty = number(row, "tradeqty");
-            line.saleprice = number(row, "saleprice");
+            line.pkno = view_.number(row, "pkno");
+            line.goodname2 = goodsName(view_.text(row, "goodno"));
+            line.okind = view_.text(row, "okind");
+            line.tradeqty = view_.number(row, "tradeqty");
+            line.saleprice = view_.number(row, "saleprice");
             (void)screen->appendLine(line);
         }
     }
     void rewriteSecondScreenLine(posdata::SecondScreen& screen, int row)
     {
-        (void)screen.rewriteLine(number(row, "pkno"), goodsName(text(row, "goodno")), text(row, "okind"),
-                                 number(row, "tradeqty"), number(row, "saleprice"));
+        (void)screen.rewriteLine(view_.number(row, "pkno"), goodsName(view_.text(row, "goodno")), view_.text(row, "okind"),
+                                 view_.number(row, "tradeqty"), view_.number(row, "saleprice"));
     }
     void warnSafetyStock(const GoodsRow& g, double lineQuantity)
     {
@@ -131,6 +105,7 @@ private:
     posdata::PosReads& reads_;
     db::RowSet& lines_;
     db::RowSet& order_;
+    LineView view_;
     QString customer_;
     int grade_ = 0;
     double customerFactor_ = 1;
@@ -181,19 +156,19 @@ bool Touch::unitPrice(const GoodsRow& g, const ResolvedGoods& resolved)
 
 bool Touch::raise(int row, const GoodsRow& g)
 {
-    pkno_ = number(row, "pkno");
+    pkno_ = view_.number(row, "pkno");
     double more = 1;
     if (s_.scale.read && g.weightmk == 1) {
         more = readScale(host_.scale(), s_.scale, scaleTare(ScaleSite::Thobj, g));
         if (more == 0)
             show(host_, zeroWeightText());
     }
-    const double quantity = round(number(row, "tradeqty") + more, d_.quantity);
-    set(row, "tradeqty", db::Value::numeric(quantity));
+    const double quantity = round(view_.number(row, "tradeqty") + more, d_.quantity);
+    view_.set(row, "tradeqty", db::Value::numeric(quantity));
     warnSafetyStock(g, quantity);
     for (int i = 0; i < lines_.rowCount(); ++i)
-        if (text(i, "prodno") == g.goodno && text(i, "okind") == kComponent)
-            set(i, "tradeqty", db::Value::numeric(round(text(i, "gnote15").trimmed().toDouble() * quantity, d_.quantity)));
+        if (view_.text(i, "prodno") == g.goodno && view_.text(i, "okind") == kComponent)
+            view_.set(i, "tradeqty", db::Value::numeric(round(view_.text(i, "gnote15").trimmed().toDouble() * quantity, d_.quantity)));
     if (s_.secondScreenLines)
         if (auto screen = secondScreen())
             for (int i = 0; i < lines_.rowCount(); ++i)
@@ -203,20 +178,17 @@ bool Touch::raise(int row, const GoodsRow& g)
 
 bool Touch::addLine(const GoodsRow& g, const ResolvedGoods& resolved, double quantity)
 {
-    double lastLine = 0;
-    for (int i = 0; i < lines_.rowCount(); ++i)
-        lastLine = std::max(lastLine, number(i, "line_no"));
-    pkno_ = nextKey();
-    lines_.appendRow();
-    const int row = lines_.rowCount() - 1;
+    const double lineNo = view_.nextLineNumber();
+    pkno_ = raiseCounter(order_, "imaxno");
+    const int row = view_.append();
     for (const auto& [field, value] :
-         {std::pair{"line_no", db::Value::numeric(lastLine + 1)}, std::pair{"goodno", db::Value::character(g.goodno)},
+         {std::pair{"line_no", db::Value::numeric(lineNo)}, std::pair{"goodno", db::Value::character(g.goodno)},
           std::pair{"tradeqty", db::Value::numeric(quantity)}, std::pair{"saleprice", db::Value::numeric(price_)},
           std::pair{"saleprice2", db::Value::numeric(price_)}, std::pair{"pkno", db::Value::numeric(pkno_)},
           std::pair{"rem", db::Value::character(resolved.remark)},
           std::pair{"cost", db::Value::numeric(s_.standardCost ? g.scost : g.cost)},
           std::pair{"stax", db::Value::numeric(g.stax)}})
-        set(row, field, value);
+        view_.set(row, field, value);
     appendSecondScreenLine(row);
     warnSafetyStock(g, quantity);
     return true;
@@ -237,16 +209,15 @@ bool Touch::addComponents(const GoodsRow& g)
         if (!take(component))
             return false;
         const double cost = *component ? (s_.standardCost ? (*component)->scost : (*component)->cost) : 0;
-        const double n = nextKey();
-        lines_.appendRow();
-        const int row = lines_.rowCount() - 1;
+        const double n = raiseCounter(order_, "imaxno");
+        const int row = view_.append();
         for (const auto& [field, value] :
              {std::pair{"line_no", db::Value::numeric(n)}, std::pair{"goodno", db::Value::character(part.goodno)},
               std::pair{"tradeqty", db::Value::numeric(part.bomqty)}, std::pair{"saleprice", db::Value::numeric(0)},
               std::pair{"pkno", db::Value::numeric(n)}, std::pair{"cost", db::Value::numeric(cost)},
               std::pair{"okind", db::Value::character(kComponent)}, std::pair{"prodno", db::Value::character(g.goodno)},
               std::pair{"gnote15", db::Value::character(core::writeNumber(part.bomqty, 13, d_.quantity))}})
-            set(row, field, value);
+            view_.set(row, field, value);
         added_.push_back(n);
         appendSecondScreenLine(row);
     }
@@ -260,26 +231,26 @@ bool Touch::promotions(const GoodsRow& g, bool added)
     if (s_.promotionsOverridePreset)
         preset_ = false;
     bool refused = false;
-    int row = rowOf(pkno_);
+    int row = view_.rowOf(pkno_);
     if (added && !s_.timedPromotions && !s_.quantityPromotions)
-        setPrice(row, atLeastLowest(number(row, "saleprice2"), preset_, g.limitprice));
+        view_.setPrice(row, atLeastLowest(view_.number(row, "saleprice2"), preset_, g.limitprice));
     if (added && s_.timedPromotions) {
         auto rows = reads_.promotions().timed(g.goodno);
         if (!take(rows))
             return false;
         const QDateTime now = host_.clock().now();
         const auto current = firstCurrent(*rows, now);
-        const double f = number(row, "saleprice2");
+        const double f = view_.number(row, "saleprice2");
         if (!current) {
-            setPrice(row, atLeastLowest(f, preset_, g.limitprice));
+            view_.setPrice(row, atLeastLowest(f, preset_, g.limitprice));
         } else if (const TimedVerdict verdict = timedVerdict(*current, now.date()); verdict == TimedVerdict::Refuse) {
             refused = true;
         } else if (verdict == TimedVerdict::Apply) {
             if (const auto p = promotionalPrice(*current, f, d_.price)) {
                 const PromotedPrice promoted = promote(f, *p, preset_, g.limitprice);
-                setPrice(row, promoted.price);
+                view_.setPrice(row, promoted.price);
                 if (promoted.promoted)
-                    set(row, "okind", db::Value::character(kPromoted));
+                    view_.set(row, "okind", db::Value::character(kPromoted));
             }
         }
     }
@@ -304,10 +275,10 @@ bool Touch::quantityPromotion(const GoodsRow& g)
         return true;
     double counted = 0;
     for (int i = 0; i < lines_.rowCount(); ++i) {
-        const QString kind = text(i, "okind");
-        if (text(i, "goodno") == g.goodno && kind != kComponent && kind != kDiscount && kind != kPromoted
-            && text(i, "gnote15") != kCounted)
-            counted += round(number(i, "tradeqty"), d_.quantity);
+        const QString kind = view_.text(i, "okind");
+        if (view_.text(i, "goodno") == g.goodno && kind != kComponent && kind != kDiscount && kind != kPromoted
+            && view_.text(i, "gnote15") != kCounted)
+            counted += round(view_.number(i, "tradeqty"), d_.quantity);
     }
     if (offer->tradeqty <= 0 || offer->tradeqty > counted)
         return true;
@@ -331,21 +302,20 @@ bool Touch::quantityPromotion(const GoodsRow& g)
     const AddOnAnswer answer = host_.pickAddOn(ask);
     if (answer.ok != 1 || answer.quantity <= 0)
         return true;
-    const double lastLine = lines_.rowCount() ? number(lines_.rowCount() - 1, "line_no") : 0;
-    const double n = nextKey();
+    const double lastLine = lines_.rowCount() ? view_.number(lines_.rowCount() - 1, "line_no") : 0;
+    const double n = raiseCounter(order_, "imaxno");
     for (int i = 0; i < lines_.rowCount(); ++i)
-        if (text(i, "goodno") == g.goodno)
-            set(i, "gnote15", db::Value::character(kCounted));
+        if (view_.text(i, "goodno") == g.goodno)
+            view_.set(i, "gnote15", db::Value::character(kCounted));
     const double price = offer->promprice > 0 ? offer->promprice : round(offer->promdis * 0.01 * a.listprice, d_.price);
-    lines_.appendRow();
-    const int row = lines_.rowCount() - 1;
+    const int row = view_.append();
     for (const auto& [field, value] :
          {std::pair{"line_no", db::Value::numeric(lastLine + 1)}, std::pair{"goodno", db::Value::character(offer->goodno2)},
           std::pair{"tradeqty", db::Value::numeric(answer.quantity)}, std::pair{"saleprice", db::Value::numeric(price)},
           std::pair{"saleprice2", db::Value::numeric(price)}, std::pair{"cost", db::Value::numeric(a.cost)},
           std::pair{"okind", db::Value::character(kPromoted)}, std::pair{"gnote15", db::Value::character(kCounted)},
           std::pair{"pkno", db::Value::numeric(n)}})
-        set(row, field, value);
+        view_.set(row, field, value);
     appendSecondScreenLine(row);
     return true;
 }
@@ -358,7 +328,7 @@ void Touch::refuse()
     std::vector<double> gone = added_;
     gone.push_back(pkno_);
     for (double pkno : gone) {
-        if (const int row = rowOf(pkno); row >= 0) {
+        if (const int row = view_.rowOf(pkno); row >= 0) {
             lines_.goTo(row);
             (void)lines_.deleteRow();
         }
@@ -388,16 +358,16 @@ bool Touch::figures(double pkno)
     const int row = shownRow(lines_, pkno);
     if (row < 0)
         return true;
-    const QString goodno = text(row, "goodno");
+    const QString goodno = view_.text(row, "goodno");
     const QString name = goodsName(goodno);
     host_.setShownName(shownName(name));
-    host_.setShownLineNumber(number(row, "line_no"));
-    host_.setShownQuantity(number(row, "tradeqty"));
+    host_.setShownLineNumber(view_.number(row, "line_no"));
+    host_.setShownQuantity(view_.number(row, "tradeqty"));
 
     DisplayLine line;
     line.name = tiles::shownName(DisplaySite::Thobj, reads_, nullptr, false, goodno, name);
-    line.quantity = number(row, "tradeqty");
-    line.unitPrice = number(row, "saleprice");
+    line.quantity = view_.number(row, "tradeqty");
+    line.unitPrice = view_.number(row, "saleprice");
     line.amount = lineAmount(line.quantity, line.unitPrice, d_);
     line.total = tax + t.amount;
     if (s_.display.on || s_.display.secondScreen)
@@ -423,9 +393,7 @@ TouchOutcome Touch::run(const QString& pgoodno)
     if (!take(period))
         return {TouchEnd::Failed};
     if (*period && posdata::stopsSale(**period, host_.today())) {
-        const core::DateFormat format = core::dateFormatFromSetting(host_.settings().character(core::Mark::DateFormat));
-        show(host_, say(QT_TRANSLATE_NOOP("tiles", "S 此商品目前於")) + core::formatDate((*period)->besdate, format) + u'~'
-                        + core::formatDate((*period)->eesdate, format) + say(QT_TRANSLATE_NOOP("tiles", "停賣狀態,請選擇其它商品")));
+        show(host_, stopSaleText(**period, host_.settings()));
         return {TouchEnd::StopSale};
     }
 
@@ -446,7 +414,7 @@ TouchOutcome Touch::run(const QString& pgoodno)
     if (!take(goods))
         return {TouchEnd::Failed};
     if (!*goods) {
-        show(host_, say(QT_TRANSLATE_NOOP("tiles", "S 無此貨品,請重新輸入")));
+        show(host_, noGoodsText());
         return {figures(-1) ? TouchEnd::NoGoods : TouchEnd::Failed};
     }
     GoodsRow g = **goods;
@@ -463,7 +431,7 @@ TouchOutcome Touch::run(const QString& pgoodno)
     int raised = -1;
     if (s_.raiseLine)
         for (int i = 0; i < lines_.rowCount() && raised < 0; ++i)
-            if (text(i, "goodno") == g.goodno && text(i, "okind") != kComponent)
+            if (view_.text(i, "goodno") == g.goodno && view_.text(i, "okind") != kComponent)
                 raised = i;
     bool added = false;
     if (raised >= 0) {
@@ -486,20 +454,20 @@ TouchOutcome Touch::run(const QString& pgoodno)
         if (!take(breaks))
             return {TouchEnd::Failed};
         if (*breaks) {
-            const int row = rowOf(pkno_);
-            setPrice(row, *breakPrice(**breaks, number(row, "tradeqty")));
-            set(row, "discrate", db::Value::numeric(100));
+            const int row = view_.rowOf(pkno_);
+            view_.setPrice(row, *breakPrice(**breaks, view_.number(row, "tradeqty")));
+            view_.set(row, "discrate", db::Value::numeric(100));
         }
     }
     if (followUp == 1) {
-        lines_.goTo(rowOf(pkno_));
+        lines_.goTo(view_.rowOf(pkno_));
         host_.runGoodsFollowUp();
     }
     if (added && s_.expandComponents && g.cobmk == 1 && !addComponents(g))
         return {TouchEnd::Failed};
     if (!promotions(g, added))
         return {TouchEnd::Failed};
-    const bool refused = rowOf(pkno_) < 0;
+    const bool refused = view_.rowOf(pkno_) < 0;
     if (!figures(pkno_))
         return {TouchEnd::Failed};
     if (s_.lineEdit)

@@ -5,6 +5,7 @@
 #include "platform/text/big5_width.h"
 #include "platform/text/decimal.h"
 #include "touch/tiles/customer_display.h"
+#include "touch/tiles/line_view.h"
 #include "touch/tiles/process_choice.h"
 #include "touch/tiles/sale_pricing.h"
 #include "touch/tiles/sale_totals.h"
@@ -70,7 +71,7 @@ class SalesTouch {
 public:
     SalesTouch(SalesHost& host, SalesRules rules)
         : host_(host), r_(std::move(rules)), d_(host.decimals()), server_(host.serverMode()),
-          english_(host.settings().isEnglish()), lines_(host.orderLines()), order_(host.order())
+          english_(host.settings().isEnglish()), lines_(host.orderLines()), order_(host.order()), view_(lines_)
     {
     }
 
@@ -96,34 +97,9 @@ private:
         return false;
     }
 
-    QString text(int row, const char* f) const { return text::trimBlanks(lines_.valueAt(row, lines_.fieldIndex(f)).toText()); }
-    double number(int row, const char* f) const { return lines_.valueAt(row, lines_.fieldIndex(f)).toNumber(); }
-    int rowOf(double pkno) const
-    {
-        for (int i = 0; i < lines_.rowCount(); ++i)
-            if (number(i, "pkno") == pkno)
-                return i;
-        return -1;
-    }
-    void set(int row, const char* f, const db::Value& v)
-    {
-        lines_.goTo(row);
-        (void)lines_.setValue(f, v);
-    }
-    double raiseCounter(const char* field)
-    {
-        const double n = order_.value(field).toNumber() + 1;
-        (void)order_.setValue(field, db::Value::numeric(n));
-        return n;
-    }
+    // The tile compares its lines' texts with both ends trimmed.
+    QString text(int row, const char* f) const { return text::trimBlanks(view_.text(row, f)); }
     double round(double v, int decimals) const { return text::roundHalfAway(v, decimals); }
-    double nextLineNumber() const
-    {
-        double last = 0;
-        for (int i = 0; i < lines_.rowCount(); ++i)
-            last = std::max(last, number(i, "line_no"));
-        return last + 1;
-    }
     bool weighs(const GoodsRow& g) const { return r_.scale.read && g.weightmk == 1; }
     double lineCost(const GoodsRow& g) const { return r_.standardCost ? g.scost : g.cost; }
 
@@ -142,6 +118,7 @@ private:
     const bool english_;
     db::RowSet& lines_;
     db::RowSet& order_;
+    LineView view_;
     int level_ = 0;
     double customerRate_ = 1;
     double price_ = 0;
@@ -165,41 +142,40 @@ double SalesTouch::price(const GoodsRow& g) const
 
 void SalesTouch::accumulate(int row, const GoodsRow& g)
 {
-    key_ = number(row, "pkno");
+    key_ = view_.number(row, "pkno");
     double step = 1;
     if (weighs(g)) {
         step = readScale(host_.scale(), r_.scale, scaleTare(ScaleSite::Thobjp, g));
         if (step == 0)
             core::msgbox(host_.messages(), core::parseMessage(zeroWeightText()));
     }
-    const double quantity = round(number(row, "tradeqty") + step, d_.quantity);
-    set(row, "tradeqty", db::Value::numeric(quantity));
+    const double quantity = round(view_.number(row, "tradeqty") + step, d_.quantity);
+    view_.set(row, "tradeqty", db::Value::numeric(quantity));
     const QString attach = attachWord(english_);
     for (int i = 0; i < lines_.rowCount(); ++i)
         if (text(i, "prodno") == g.goodno && text(i, "okind") == attach)
-            set(i, "tradeqty", db::Value::numeric(round(text(i, "gnote15").toDouble() * quantity, d_.quantity)));
+            view_.set(i, "tradeqty", db::Value::numeric(round(text(i, "gnote15").toDouble() * quantity, d_.quantity)));
     lineTouched_ = true;
 }
 
 void SalesTouch::append(const GoodsRow& g, double quantity)
 {
-    const double lineNo = nextLineNumber();
-    key_ = raiseCounter("imaxno");
-    const double group = r_.process ? raiseCounter("bmaxno") : 0;
-    lines_.appendRow();
-    const int row = lines_.rowCount() - 1;
+    const double lineNo = view_.nextLineNumber();
+    key_ = raiseCounter(order_, "imaxno");
+    const double group = r_.process ? raiseCounter(order_, "bmaxno") : 0;
+    const int row = view_.append();
     for (const auto& [field, value] :
          {std::pair{"line_no", db::Value::numeric(lineNo)}, std::pair{"goodno", db::Value::character(g.goodno)},
           std::pair{"tradeqty", db::Value::numeric(quantity)}, std::pair{"saleprice", db::Value::numeric(price_)},
           std::pair{"saleprice2", db::Value::numeric(price_)}, std::pair{"pkno", db::Value::numeric(key_)},
           std::pair{"rem", db::Value::character({})}, std::pair{"cost", db::Value::numeric(lineCost(g))},
           std::pair{"stax", db::Value::numeric(g.stax)}})
-        set(row, field, value);
+        view_.set(row, field, value);
     if (r_.process)
-        set(row, "bpkno", db::Value::numeric(group));
+        view_.set(row, "bpkno", db::Value::numeric(group));
     if (r_.commissionByGoods)
         for (size_t k = 0; k < 5; ++k)
-            set(row, ("rate" + std::to_string(k + 1)).c_str(), db::Value::numeric(g.gdrate[k]));
+            view_.set(row, ("rate" + std::to_string(k + 1)).c_str(), db::Value::numeric(g.gdrate[k]));
     lineTouched_ = true;
 }
 
@@ -220,8 +196,8 @@ bool SalesTouch::ticket(const QString& goodno)
         return true;
     const double people = host_.askPeople();
     if (lineTouched_)
-        if (const int row = rowOf(key_); row >= 0)
-            set(row, "peopleqty", db::Value::numeric(people));
+        if (const int row = view_.rowOf(key_); row >= 0)
+            view_.set(row, "peopleqty", db::Value::numeric(people));
     return true;
 }
 
@@ -253,11 +229,10 @@ std::optional<TouchEnd> SalesTouch::chooseProcess(const GoodsRow& g)
     table->reset();
     const QString keys = chosenKeyList(*chosen);
 
-    const double lineNo = nextLineNumber();
-    key_ = raiseCounter("imaxno");
-    const double group = raiseCounter("bmaxno");
-    lines_.appendRow();
-    int row = lines_.rowCount() - 1;
+    const double lineNo = view_.nextLineNumber();
+    key_ = raiseCounter(order_, "imaxno");
+    const double group = raiseCounter(order_, "bmaxno");
+    int row = view_.append();
     for (const auto& [field, value] :
          {std::pair{"line_no", db::Value::numeric(lineNo)}, std::pair{"goodno", db::Value::character(g.goodno)},
           std::pair{"tradeqty", db::Value::numeric(answer.quantity)},
@@ -268,13 +243,12 @@ std::optional<TouchEnd> SalesTouch::chooseProcess(const GoodsRow& g)
           std::pair{"pklist2", db::Value::character(answer.secondLevel)},
           std::pair{"pklist3", db::Value::character(answer.thirdLevel)},
           std::pair{"bpkno", db::Value::numeric(group)}})
-        set(row, field, value);
+        view_.set(row, field, value);
     double last = key_;
     for (size_t k = 0; k < chosen->size(); ++k) {
         const ChosenStep& step = (*chosen)[k];
         last = key_ + double(k + 1);
-        lines_.appendRow();
-        row = lines_.rowCount() - 1;
+        row = view_.append();
         for (const auto& [field, value] :
              {std::pair{"line_no", db::Value::numeric(lineNo + double(k + 1))},
               std::pair{"goodname2", db::Value::character(u"-"_qs + step.mkname)},
@@ -282,12 +256,12 @@ std::optional<TouchEnd> SalesTouch::chooseProcess(const GoodsRow& g)
               std::pair{"saleprice2", db::Value::numeric(0)}, std::pair{"pkno", db::Value::numeric(last)},
               std::pair{"rem", db::Value::character(step.mkspec)}, std::pair{"pklist1", db::Value::character(keys)},
               std::pair{"okind", db::Value::character(kStepKind)}, std::pair{"bpkno", db::Value::numeric(group)}})
-            set(row, field, value);
+            view_.set(row, field, value);
     }
     (void)order_.setValue("imaxno", db::Value::numeric(last));
     for (int i = 0; i < lines_.rowCount(); ++i)
-        if (number(i, "line_no") != i + 1)
-            set(i, "line_no", db::Value::numeric(i + 1));
+        if (view_.number(i, "line_no") != i + 1)
+            view_.set(i, "line_no", db::Value::numeric(i + 1));
     lineTouched_ = true;
     return std::nullopt;
 }
@@ -333,15 +307,15 @@ bool SalesTouch::figures()
     lines_.goTo(row);
     const QString goodno = text(row, "goodno");
     host_.setShownName(shownName(currentName(goodno)));
-    host_.setShownLineNumber(number(row, "line_no"));
-    host_.setShownQuantity(number(row, "tradeqty"));
+    host_.setShownLineNumber(view_.number(row, "line_no"));
+    host_.setShownQuantity(view_.number(row, "tradeqty"));
     if (!r_.display.on)
         return true;
     DisplayLine line;
     line.name = tiles::shownName(r_.site, host_.localReads(), host_.serverReads(), server_, goodno,
                                  text(row, "goodname2"));
-    line.quantity = number(row, "tradeqty");
-    line.unitPrice = number(row, "saleprice");
+    line.quantity = view_.number(row, "tradeqty");
+    line.unitPrice = view_.number(row, "saleprice");
     line.amount = lineAmount(line.quantity, line.unitPrice, d_);
     line.total = tax + all.amount;
     (void)showCustomer(r_.site, r_.display, line, d_,

@@ -32,6 +32,7 @@ TEST(ButtonPager, CaptionsFollowTheClassAndTheLanguage)
         EXPECT_EQ(pager.backbtn()->text(), QString::fromUtf8(c.back));
         EXPECT_EQ(pager.nextbtn()->text(), QString::fromUtf8(c.next));
         EXPECT_EQ(pager.backbtn()->font().bold(), c.bold);
+        EXPECT_EQ(pager.nextbtn()->font().family() == u"Arial", c.bold); // the English captions' font
     }
 }
 

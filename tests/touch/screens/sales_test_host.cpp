@@ -4,6 +4,7 @@
 
 #include "touch/screens/sale_tile.h"
 #include "touch/screens/sales_goods_tiles.h"
+#include "touch/screens/small_sale_tile.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -27,6 +28,8 @@ SalesTestHost::SalesTestHost(framework::ScreenHost& host, HostKit& kit)
     for (auto* tile : form()->findChildren<screens::SalesGoodsTile*>())
         tile->setSalesHost(this);
     for (auto* tile : form()->findChildren<screens::ProcessGoodsTile*>())
+        tile->setSalesHost(this);
+    for (auto* tile : form()->findChildren<screens::SmallSaleTile*>())
         tile->setSalesHost(this);
 }
 

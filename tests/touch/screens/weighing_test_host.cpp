@@ -2,12 +2,16 @@
 
 #include "ui_weighing_host.h"
 
+#include "touch/screens/weighing_entry_tile.h"
+
 namespace deruriro::touch::testing {
 
 WeighingTestHost::WeighingTestHost(framework::ScreenHost& host, HostKit& kit)
     : StdScreen(host, u"touchweigh"_qs), kit_(kit), ui_(std::make_unique<Ui::WeighingHost>())
 {
     ui_->setupUi(form());
+    for (auto* tile : form()->findChildren<screens::WeighingEntryTile*>())
+        tile->setWeighingHost(this);
 }
 
 WeighingTestHost::~WeighingTestHost() = default;
