@@ -1,26 +1,10 @@
 #include "touch/screens/button_tiles.h"
 
+#include "touch/screens/display_box.h"
+
 #include <QHBoxLayout>
 
 namespace deruriro::touch::screens {
-namespace {
-
-framework::STextBox* displayBox(QWidget* parent, const QString& name)
-{
-    auto* box = new framework::STextBox(parent);
-    box->setObjectName(name);
-    box->setEnabled(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFrame(false);
-    // A display box: drawn on the button's own colour, its text black until a fill colours it.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    box->setPalette(palette);
-    return box;
-}
-
-} // namespace
 
 GoodsButtonTile::GoodsButtonTile(QWidget* parent)
     : CaptionTile(3, parent, u"Shape3"_qs), gnote_(displayBox(this, u"gnote"_qs)), gprice_(displayBox(this, u"gprice"_qs))

@@ -5,6 +5,7 @@
 #include "platform/text/language.h"
 #include "touch/screens/button_panel.h"
 #include "touch/screens/button_views.h"
+#include "touch/screens/display_box.h"
 
 #include <QEvent>
 
@@ -23,24 +24,11 @@ QLabel* selectionMark(QWidget* parent)
     return mark;
 }
 
-framework::STextBox* priceBox(QWidget* parent)
-{
-    auto* box = new framework::STextBox(parent);
-    box->setObjectName(u"gprice"_qs);
-    box->setEnabled(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFrame(false);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    box->setPalette(palette);
-    return box;
-}
 
 } // namespace
 
 FlavourTileBase::FlavourTileBase(buttons::FlavourClass kind, int border, const QString& shapeName, QWidget* parent)
-    : CaptionTile(border, parent, shapeName), kind_(kind), gprice_(priceBox(this)), selimg_(selectionMark(this))
+    : CaptionTile(border, parent, shapeName), kind_(kind), gprice_(displayBox(this, u"gprice"_qs)), selimg_(selectionMark(this))
 {
     tileLayout()->addWidget(gprice_);
 }

@@ -1,6 +1,7 @@
 #include "touch/screens/second_layout_tiles.h"
 
 #include "platform/text/language.h"
+#include "touch/screens/display_box.h"
 
 #include <QVBoxLayout>
 
@@ -16,21 +17,6 @@ QLabel* pictureOf(QWidget* parent)
     return image;
 }
 
-framework::STextBox* displayBox(QWidget* parent, const QString& name, const QString& text = {})
-{
-    auto* box = new framework::STextBox(parent);
-    box->setObjectName(name);
-    box->setEnabled(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFrame(false);
-    box->setText(text);
-    // Drawn on the button's own colour, black until a fill colours it.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    box->setPalette(palette);
-    return box;
-}
 
 void englishFont(QWidget* w)
 {
