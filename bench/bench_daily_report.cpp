@@ -7,15 +7,7 @@
 // SELECT and inserts one raw 88-column row per line in one transaction. The per-employee record's
 // evaluation of the month and the half-month cross-tab's tables (both without output) are measured
 // against the same baseline. Each measure is printed, and last the worst ratio.
-#include "core/clock.h"
-#include "core/environment.h"
-#include "core/mark_catalogue.h"
-#include "core/scripted_messages.h"
-#include "core/services.h"
-#include "core/settings.h"
-#include "core/temp_names.h"
 #include "output/output_services.h"
-#include "platform/os/launcher.h"
 #include "reports/daily_report_print.h"
 #include "reports/daily_report_row.h"
 #include "reports/employee_attendance.h"
@@ -30,8 +22,8 @@
 #include <QTemporaryDir>
 
 #include "bench_checks.h"
-#include "bench_company.h"
 #include "iteration_times.h"
+#include "serviced_company.h"
 #include "raw_connection.h"
 
 #include <benchmark/benchmark.h>
@@ -48,16 +40,11 @@ using namespace deruriro;
 
 namespace {
 
-constexpr int kEmployees = 2000;
-constexpr int kDays = 31;
-constexpr int kLines = kEmployees * kDays;
-const QDate kFirstDay(2024, 3, 1);
-
 using deruriro::bench::check;
 using deruriro::bench::take;
+using namespace deruriro::bench::month;
 
-QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
-QString department(int e) { return QString::asprintf("D%02d", e % 20); }
+constexpr int kLines = kEmployees * kDays;
 
 // Counts the work tables handed over, so a run that output nothing is noticed.
 class CountingExport : public output::ExportPrograms {
@@ -82,37 +69,10 @@ public:
     bool open(const QString&) override { return true; }
 };
 
-struct Company {
-    QTemporaryDir dir;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(kFirstDay.addDays(kDays), QTime(9, 0))};
-    core::Environment environment{dir.path(), clock};
-    std::unique_ptr<db::Database> db;
-    core::ScriptedMessages messages;
-    std::unique_ptr<core::ChangeLog> changeLog;
-    std::unique_ptr<core::TempNames> tempNames;
-    os::ProcessLauncher launcher;
-    std::unique_ptr<core::Services> services;
-
-    Company()
+struct Company : bench::month::ServicedCompany {
+    Company() : ServicedCompany(bench::EngineChoice::Sqlite)
     {
-        (void)environment.init(1, settings);
-        settings.setMark(core::Mark::ShiftMode, u"0"); // several shifts a day: the schedule read by period
-        settings.setMark(core::Mark::HourDecimals, u"2");
-        settings.setMark(core::Mark::DayDecimals, u"2");
-        db = take(db::Database::openSqlite({dir.path()}));
-        bench::attachCompany(*db, dir.path());
-        {
-            db::Transaction tx = take(db->begin());
-            bench::createCompanyTables(*db);
-            fill(tx);
-            check(tx.commit());
-        }
-        changeLog = std::make_unique<core::ChangeLog>(dir.path(), settings, clock, messages,
-                                                      core::Workstation{"PC01", "bench"}, nullptr, 50);
-        tempNames = std::make_unique<core::TempNames>(dir.path());
-        services = std::make_unique<core::Services>(settings, environment, *db, messages, *changeLog, clock,
-                                                    *tempNames, launcher);
+        fillTables([this](db::Transaction& tx) { fill(tx); });
         // The export program the run hands its table to; the fake above stands in for running it.
         QDir(environment.folders().prg).mkpath(u"."_qs);
         for (const char* name : {"/ex_pdaywk.js", "/ex_pwork.js"}) {
@@ -125,38 +85,22 @@ struct Company {
     void fill(db::Transaction& tx)
     {
         using db::Value;
-        auto sales = take(db->prepareInsert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno", "kclock"}));
-        for (int e = 1; e <= kEmployees; ++e)
-            take(sales.insert(tx, std::vector<Value>{Value::character(employeeNumber(e)),
-                                                     Value::character(u"員工%1"_qs.arg(e)),
-                                                     Value::character(QString::asprintf("%06d", e)),
-                                                     Value::character(department(e)), Value::logical(true)}));
-        auto dept = take(db->prepareInsert("RZ", "DEPT", {"deptno", "deptname"}));
-        for (int d = 0; d < 20; ++d)
-            take(dept.insert(tx, std::vector<Value>{Value::character(QString::asprintf("D%02d", d)),
-                                                    Value::character(u"部門%1"_qs.arg(d))}));
-        auto shift = take(db->prepareInsert("RZ", "WITEM",
-                                            {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime",
-                                             "lasttime", "chklate", "chkpre", "lateno", "ablate", "about"}));
-        take(shift.insert(tx, std::vector<Value>{Value::character("A"), Value::character("0800"), Value::character("1700"),
-                               Value::character("1200"), Value::character("1300"), Value::numeric(1), Value::numeric(8),
-                               Value::character("0500"), Value::numeric(1), Value::numeric(1), Value::numeric(5),
-                               Value::numeric(30), Value::numeric(30)}));
-        auto flexible = take(db->prepareInsert("RZ", "WITEM",
-                                               {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime",
-                                                "lasttime", "unchk", "untime", "unhour"}));
-        take(flexible.insert(tx, std::vector<Value>{Value::character("F"), Value::character("0800"), Value::character("1800"),
-                                  Value::character("1200"), Value::character("1300"), Value::numeric(1), Value::numeric(8),
-                                  Value::character("0500"), Value::numeric(1), Value::character("0830"), Value::numeric(1)}));
-        auto schedule = take(db->prepareInsert("VK", "STITEM", {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate"}));
-        auto line = take(db->prepareInsert(
-            "VK", "DAYITEM", {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate", "sttime", "endtime"}));
-        auto leaveHeader = take(db->prepareInsert("VK", "SREST", {"srno", "salesno", "chkmk"}));
-        auto leave = take(db->prepareInsert(
-            "VK", "SRITEM", {"srno", "salesno", "line_no", "tradedate", "worktype", "sttime", "endtime", "srday", "srtype"}));
-        auto outsideHeader = take(db->prepareInsert("VK", "OUTSIDE", {"outsno", "salesno", "chkmk"}));
-        auto outside = take(db->prepareInsert(
-            "VK", "OUTSITEM", {"outsno", "line_no", "salesno", "outdate", "sttime", "endtime", "srday"}));
+        TableFiller filler(*db, tx);
+        fillEmployees(filler, {true, false});
+        fillDepartments(filler);
+        filler.insert("RZ", "WITEM",
+                      {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime", "lasttime", "chklate",
+                       "chkpre", "lateno", "ablate", "about"},
+                      {Value::character("A"), Value::character("0800"), Value::character("1700"),
+                       Value::character("1200"), Value::character("1300"), Value::numeric(1), Value::numeric(8),
+                       Value::character("0500"), Value::numeric(1), Value::numeric(1), Value::numeric(5),
+                       Value::numeric(30), Value::numeric(30)});
+        filler.insert("RZ", "WITEM",
+                      {"worktype", "sttime", "endtime", "lbtime", "letime", "eattime", "worktime", "lasttime", "unchk",
+                       "untime", "unhour"},
+                      {Value::character("F"), Value::character("0800"), Value::character("1800"),
+                       Value::character("1200"), Value::character("1300"), Value::numeric(1), Value::numeric(8),
+                       Value::character("0500"), Value::numeric(1), Value::character("0830"), Value::numeric(1)});
         int n = 0;
         for (int e = 1; e <= kEmployees; ++e)
             for (int d = 0; d < kDays; ++d) {
@@ -164,28 +108,31 @@ struct Company {
                 const Value who = Value::character(employeeNumber(e));
                 const Value dept = Value::character(department(e));
                 const Value date = Value::date(kFirstDay.addDays(d));
-                const Value worktype = Value::character(e % 10 == 0 ? "F" : "A");
-                take(schedule.insert(tx, std::vector<Value>{Value::character("S00001"), Value::numeric(n), who, dept,
-                                                            worktype, date}));
+                const char* shift = e % 10 == 0 ? "F" : "A";
+                insertScheduleRow(filler, {true, false}, n, e, d, shift);
                 // Some arrive late, some leave early, most keep the shift.
                 const char* in = n % 7 == 0 ? "0845" : "0758";
                 const char* out = n % 11 == 0 ? "1600" : "1702";
-                take(line.insert(tx, std::vector<Value>{Value::character("D00001"), Value::numeric(n), who, dept,
-                                                        worktype, date, Value::character(in),
-                                                        Value::character(out)}));
+                filler.insert("VK", "DAYITEM",
+                              {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate", "sttime", "endtime"},
+                              {Value::character("D00001"), Value::numeric(n), who, dept, Value::character(shift), date,
+                               Value::character(in), Value::character(out)});
                 if (n % 20 == 0) {
                     const Value srno = Value::character(QString::asprintf("L%05d", n / 20));
-                    take(leaveHeader.insert(tx, std::vector<Value>{srno, who, Value::numeric(1)}));
-                    take(leave.insert(tx, std::vector<Value>{srno, who, Value::numeric(1), date, Value::character("A"),
-                                                             Value::character("1300"), Value::character("1700"),
-                                                             Value::numeric(0.5), Value::character("事假")}));
+                    filler.insert("VK", "SREST", {"srno", "salesno", "chkmk"}, {srno, who, Value::numeric(1)});
+                    filler.insert("VK", "SRITEM",
+                                  {"srno", "salesno", "line_no", "tradedate", "worktype", "sttime", "endtime", "srday",
+                                   "srtype"},
+                                  {srno, who, Value::numeric(1), date, Value::character("A"), Value::character("1300"),
+                                   Value::character("1700"), Value::numeric(0.5), Value::character("事假")});
                 }
                 if (n % 50 == 7) {
                     const Value outsno = Value::character(QString::asprintf("O%05d", n / 50));
-                    take(outsideHeader.insert(tx, std::vector<Value>{outsno, who, Value::integer(1)}));
-                    take(outside.insert(tx, std::vector<Value>{outsno, Value::numeric(1), who, date,
-                                                               Value::character("1500"), Value::character("1900"),
-                                                               Value::numeric(0.5)}));
+                    filler.insert("VK", "OUTSIDE", {"outsno", "salesno", "chkmk"}, {outsno, who, Value::integer(1)});
+                    filler.insert("VK", "OUTSITEM",
+                                  {"outsno", "line_no", "salesno", "outdate", "sttime", "endtime", "srday"},
+                                  {outsno, Value::numeric(1), who, date, Value::character("1500"),
+                                   Value::character("1900"), Value::numeric(0.5)});
                 }
             }
     }

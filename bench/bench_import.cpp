@@ -21,6 +21,7 @@
 #include "bench_checks.h"
 #include "bench_company.h"
 #include "iteration_times.h"
+#include "month_generator.h"
 #include "raw_connection.h"
 
 #include <benchmark/benchmark.h>
@@ -40,21 +41,16 @@ namespace {
 
 EngineChoice engine = EngineChoice::Sqlite;
 
-constexpr int kEmployees = 2000;
-constexpr int kDays = 31;
-constexpr int kPunchesPerDay = 4;
 constexpr int kRepetitions = 7;
-const QDate kFirstDay(2024, 3, 1);
 
 using deruriro::bench::check;
 using deruriro::bench::take;
+using namespace deruriro::bench::month;
 
-QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
-// Every tenth employee works nights; every fiftieth punches with a temporary card.
-bool worksNights(int e) { return e % 10 == 0; }
-QByteArray cardOf(int e)
+// Every fiftieth employee punches with a temporary card.
+QByteArray punchedCard(int e)
 {
-    return (e % 50 == 7 ? QString::asprintf("T%04d", e) : QString::asprintf("%06d", e)).toLatin1();
+    return e % 50 == 7 ? QString::asprintf("T%04d", e).toLatin1() : cardOf(e);
 }
 
 // The company's tables in a fresh VK and RZ, and the month's clock file beside them.
@@ -80,88 +76,38 @@ struct Company {
     void fillTables(db::Transaction& tx)
     {
         using db::Value;
-        auto insert = [&](const char* container, const char* table, const QStringList& fields,
-                          const std::vector<Value>& row) {
-            const QString key = QLatin1String(container) + u'.' + QLatin1String(table);
-            auto it = inserters.find(key);
-            if (it == inserters.end())
-                it = inserters.emplace(key, take(db->prepareInsert(container, table, fields))).first;
-            take(it->second.insert(tx, row));
-        };
-        for (int e = 1; e <= kEmployees; ++e)
-            insert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno", "kclock"},
-                   {Value::character(employeeNumber(e)), Value::character(u"員工%1"_qs.arg(e)),
-                    Value::character(QString::asprintf("%06d", e)), Value::character(QString::asprintf("D%02d", e % 20)),
-                    Value::logical(true)});
+        TableFiller filler(*db, tx);
+        fillEmployees(filler, {true, false});
         const QStringList shiftFields{"worktype", "sttime", "endtime", "addtime", "outtime", "lasttime", "lbtime",
                                       "letime",   "eattime", "lateno", "preoutno", "chklate", "chkpre",  "dayout"};
-        insert("RZ", "WITEM", shiftFields,
-               {Value::character("A"), Value::character("0800"), Value::character("1700"), Value::character("1730"),
-                Value::character("2100"), Value::character("2359"), Value::character("1200"), Value::character("1300"),
-                Value::numeric(1), Value::numeric(5), Value::numeric(5), Value::numeric(1), Value::numeric(1),
-                Value::numeric(0)});
-        insert("RZ", "WITEM", shiftFields,
-               {Value::character("N"), Value::character("2200"), Value::character("0600"), Value::character(""),
-                Value::character(""), Value::character("0800"), Value::character("0200"), Value::character("0230"),
-                Value::numeric(0.5), Value::numeric(5), Value::numeric(5), Value::numeric(1), Value::numeric(1),
-                Value::numeric(1)});
+        filler.insert("RZ", "WITEM", shiftFields,
+                      {Value::character("A"), Value::character("0800"), Value::character("1700"),
+                       Value::character("1730"), Value::character("2100"), Value::character("2359"),
+                       Value::character("1200"), Value::character("1300"), Value::numeric(1), Value::numeric(5),
+                       Value::numeric(5), Value::numeric(1), Value::numeric(1), Value::numeric(0)});
+        filler.insert("RZ", "WITEM", shiftFields,
+                      {Value::character("N"), Value::character("2200"), Value::character("0600"), Value::character(""),
+                       Value::character(""), Value::character("0800"), Value::character("0200"),
+                       Value::character("0230"), Value::numeric(0.5), Value::numeric(5), Value::numeric(5),
+                       Value::numeric(1), Value::numeric(1), Value::numeric(1)});
         int line = 0;
         for (int e = 1; e <= kEmployees; ++e)
             for (int d = 0; d < kDays; ++d)
-                insert("VK", "STITEM", {"tradeno", "line_no", "salesno", "worktype", "datadate", "pkno"},
-                       {Value::character("S00001"), Value::numeric(++line), Value::character(employeeNumber(e)),
-                        Value::character(worksNights(e) ? "N" : "A"), Value::date(kFirstDay.addDays(d)),
-                        Value::integer(line)});
-        line = 0;
-        for (int d = 0; d < kDays; ++d) {
-            const QDate date = kFirstDay.addDays(d);
-            if (date.dayOfWeek() >= 6)
-                insert("VK", "RSTITEM", {"rstno", "line_no", "holdate", "worktype"},
-                       {Value::character("011303A"), Value::numeric(++line), Value::date(date), Value::character("A")});
-        }
+                insertScheduleRow(filler, {false, true}, ++line, e, d, worksNights(e) ? "N" : "A");
+        fillRestDays(filler, "011303A", {"A"});
         line = 0;
         for (int e = 1; e <= kEmployees; ++e)
-            if (cardOf(e).startsWith('T'))
-                insert("VK", "TPCITEM", {"tpcno", "line_no", "salesno", "incardno", "busedate", "eusedate"},
-                       {Value::character("T00001"), Value::numeric(++line), Value::character(employeeNumber(e)),
-                        Value::character(QString::fromLatin1(cardOf(e))), Value::date(kFirstDay),
-                        Value::date(kFirstDay.addDays(kDays))});
-        inserters.clear();
+            if (punchedCard(e).startsWith('T'))
+                filler.insert("VK", "TPCITEM", {"tpcno", "line_no", "salesno", "incardno", "busedate", "eusedate"},
+                              {Value::character("T00001"), Value::numeric(++line), Value::character(employeeNumber(e)),
+                               Value::character(QString::fromLatin1(punchedCard(e))), Value::date(kFirstDay),
+                               Value::date(kFirstDay.addDays(kDays))});
     }
 
-    // Card 1-10, year 12-15, month 16-17, day 18-19, hour 20-21, minute 22-23, clock position 25-26.
     void writeClockFile()
     {
-        QByteArray bytes;
-        bytes.reserve(kEmployees * kDays * kPunchesPerDay * 30);
-        auto punch = [&](const QByteArray& card, const QDate& date, int minutes) {
-            bytes += card.leftJustified(10, ' ');
-            bytes += QString::asprintf(" %04d%02d%02d%02d%02d 01\r\n", date.year(), date.month(), date.day(),
-                                       minutes / 60, minutes % 60)
-                         .toLatin1();
-        };
-        for (int d = 0; d < kDays; ++d) {
-            const QDate date = kFirstDay.addDays(d);
-            for (int e = 1; e <= kEmployees; ++e) {
-                const QByteArray card = cardOf(e);
-                const int v = (e * 7 + d * 3) % 20; // some days late, some with overtime
-                if (worksNights(e)) {
-                    punch(card, date, 21 * 60 + 50 + v / 2);
-                    punch(card, date.addDays(1), 2 * 60 + v);
-                    punch(card, date.addDays(1), 2 * 60 + 30 + v / 2);
-                    punch(card, date.addDays(1), 6 * 60 + v);
-                } else {
-                    punch(card, date, 7 * 60 + 50 + v);
-                    punch(card, date, 12 * 60 + v / 2);
-                    punch(card, date, 12 * 60 + 55 + v / 4);
-                    punch(card, date, v < 10 ? 17 * 60 + v : 18 * 60 + 30 + v);
-                }
-            }
-        }
         clockFile = dir.filePath("clock202403.txt");
-        QFile file(clockFile);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            throw std::runtime_error("cannot write the clock file");
+        bench::month::writeClockFile(clockFile, punchedCard);
     }
 
     void setOptions()
@@ -197,8 +143,6 @@ struct Company {
         take(s.next());
         return s.integer(0);
     }
-
-    std::map<QString, db::RowInserter> inserters;
 };
 
 Company& company()

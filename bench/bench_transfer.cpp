@@ -22,6 +22,7 @@
 #include "bench_checks.h"
 #include "bench_company.h"
 #include "iteration_times.h"
+#include "month_generator.h"
 #include "raw_connection.h"
 
 #include <benchmark/benchmark.h>
@@ -40,26 +41,9 @@ namespace {
 
 EngineChoice engine = EngineChoice::Sqlite;
 
-constexpr int kEmployees = 2000;
-constexpr int kDays = 31;
-const QDate kFirstDay(2024, 3, 1);
-const QDate kLastDay = kFirstDay.addDays(kDays - 1);
-
 using deruriro::bench::check;
 using deruriro::bench::take;
-
-QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
-bool worksNights(int e) { return e % 10 == 0; }
-bool restDay(const QDate& d) { return d.dayOfWeek() >= 6; }
-
-// The running totals of the employee master, as the run adds to them.
-QStringList runningFields()
-{
-    QStringList names;
-    for (const payroll_transfer::RunningTotal& t : payroll_transfer::runningTotals())
-        names << t.employeeField;
-    return names;
-}
+using namespace deruriro::bench::month;
 
 struct Company {
     QTemporaryDir dir; // master/ holds the files as made; a/ and b/ the copies each side works on
@@ -85,22 +69,11 @@ struct Company {
     void fill(db::Transaction& tx)
     {
         using db::Value;
-        std::map<QString, db::RowInserter> inserters;
+        TableFiller filler(*db, tx);
         auto insert = [&](const char* container, const char* table, const QStringList& fields,
-                          const std::vector<Value>& row) {
-            const QString key = QLatin1String(container) + u'.' + QLatin1String(table);
-            auto it = inserters.find(key);
-            if (it == inserters.end())
-                it = inserters.emplace(key, take(db->prepareInsert(container, table, fields))).first;
-            take(it->second.insert(tx, row));
-        };
-        for (int d = 0; d < 20; ++d)
-            insert("RZ", "DEPT", {"deptno", "deptname"},
-                   {Value::character(QString::asprintf("D%02d", d)), Value::character(u"部門%1"_qs.arg(d))});
-        for (int e = 1; e <= kEmployees; ++e)
-            insert("RZ", "SALES", {"salesno", "salesname", "deptno", "kclock", "workday"},
-                   {Value::character(employeeNumber(e)), Value::character(u"員工%1"_qs.arg(e)),
-                    Value::character(QString::asprintf("D%02d", e % 20)), Value::logical(true), Value::numeric(e % 7)});
+                          const std::vector<Value>& row) { filler.insert(container, table, fields, row); };
+        fillDepartments(filler);
+        fillEmployees(filler, {false, true});
         const QStringList shiftFields{"worktype", "sttime", "endtime", "lasttime", "lbtime", "letime", "eattime",
                                       "worktime", "lateno", "preoutno", "ablate", "about", "chklate", "chkpre", "dayout"};
         insert("RZ", "WITEM", shiftFields,
@@ -113,12 +86,7 @@ struct Company {
                 Value::character("0200"), Value::character("0230"), Value::numeric(0.5), Value::numeric(7.5),
                 Value::numeric(5), Value::numeric(5), Value::numeric(30), Value::numeric(30), Value::numeric(1),
                 Value::numeric(1), Value::numeric(1)});
-        int restLine = 0;
-        for (int d = 0; d < kDays; ++d)
-            if (const QDate date = kFirstDay.addDays(d); restDay(date))
-                for (const char* shift : {"A", "N"})
-                    insert("VK", "RSTITEM", {"rstno", "line_no", "holdate", "worktype"},
-                           {Value::character("R1"), Value::numeric(++restLine), Value::date(date), Value::character(shift)});
+        fillRestDays(filler, "R1", {"A", "N"});
         insert("VK", "SREST", {"srno", "chkmk"}, {Value::character("L00001"), Value::numeric(1)});
         insert("VK", "OUTSIDE", {"outsno", "chkmk"}, {Value::character("O00001"), Value::integer(1)});
 
@@ -128,12 +96,10 @@ struct Company {
             const char* shift = worksNights(e) ? "N" : "A";
             for (int d = 0; d < kDays; ++d) {
                 const QDate date = kFirstDay.addDays(d);
-                insert("VK", "STITEM", {"tradeno", "line_no", "salesno", "worktype", "datadate"},
-                       {Value::character("S00001"), Value::numeric(++scheduleLine), Value::character(salesno),
-                        Value::character(shift), Value::date(date)});
+                insertScheduleRow(filler, {false, false}, ++scheduleLine, e, d, shift);
                 if (restDay(date))
                     continue;
-                const int v = (e * 7 + d * 3) % 20;
+                const int v = variation(e, d);
                 const bool away = (e + d) % 20 == 0; // leave or outside work on about one day in twenty
                 const bool late = v == 3;
                 const QString in = worksNights(e) ? u"2200"_qs : late ? u"0815"_qs : u"0800"_qs;

@@ -5,20 +5,7 @@
 // punches per employee and day (248,000 lines). What the close writes is undone by `undoClose`, so
 // every round starts from the same tables.
 #pragma once
-#include "bench_checks.h"
-#include "bench_company.h"
-#include "bench_engine.h"
-#include "core/change_log.h"
-#include "core/clock.h"
-#include "core/environment.h"
-#include "core/mark_catalogue.h"
-#include "core/scripted_messages.h"
-#include "core/services.h"
-#include "core/settings.h"
-#include "core/temp_names.h"
-#include "payroll_transfer/payroll_rows.h"
-#include "platform/db/database.h"
-#include "platform/os/launcher.h"
+#include "serviced_company.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,72 +17,26 @@
 
 namespace deruriro::bench::month {
 
-inline constexpr int kEmployees = 2000;
-inline constexpr int kDays = 31;
-inline constexpr int kPunchesPerDay = 4;
-inline const QDate kFirstDay(2024, 3, 1);
-inline const QDate kLastDay = kFirstDay.addDays(kDays - 1);
-
-inline QString employeeNumber(int e) { return QString::asprintf("E%04d", e); }
-inline QString department(int e) { return QString::asprintf("D%02d", e % 20); }
-inline QByteArray cardOf(int e) { return QString::asprintf("%06d", e).toLatin1(); }
-inline bool worksNights(int e) { return e % 10 == 0; }
 inline bool flexible(int e) { return e % 10 == 5; }
 inline const char* shiftOf(int e) { return worksNights(e) ? "N" : flexible(e) ? "F" : "A"; }
-inline bool restDay(const QDate& d) { return d.dayOfWeek() >= 6; }
 // Leave on one working day in twenty, outside work on one in fifty, overtime where v is high.
-inline int variation(int e, int d) { return (e * 7 + d * 3) % 20; }
 inline bool onLeave(int e, int d) { return (e + d) % 20 == 0; }
 inline bool outside(int e, int d) { return !onLeave(e, d) && (e * 3 + d) % 50 == 1; }
 
-inline QStringList runningFields()
-{
-    QStringList names;
-    for (const payroll_transfer::RunningTotal& t : payroll_transfer::runningTotals())
-        names << t.employeeField;
-    return names;
-}
-
-struct Company {
-    QTemporaryDir dir;
+struct Company : ServicedCompany {
     EngineChoice engine;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(kFirstDay.addDays(kDays), QTime(9, 0))};
-    core::Environment environment{dir.path(), clock};
-    std::unique_ptr<db::Database> db;
-    core::ScriptedMessages messages;
-    std::unique_ptr<core::ChangeLog> changeLog;
-    std::unique_ptr<core::TempNames> tempNames;
-    os::ProcessLauncher launcher;
-    std::unique_ptr<core::Services> services;
     QString clockFile;
 
-    explicit Company(EngineChoice e, const QString& shippedLayouts) : engine(e)
+    explicit Company(EngineChoice e, const QString& shippedLayouts) : ServicedCompany(e), engine(e)
     {
-        (void)environment.init(1, settings);
-        settings.setMark(core::Mark::ShiftMode, u"0"); // several shifts a day: the schedule read by period
-        settings.setMark(core::Mark::HourDecimals, u"2");
-        settings.setMark(core::Mark::DayDecimals, u"2");
-        db = take(engine == EngineChoice::Sqlite ? db::Database::openSqlite({dir.path()})
-                                                 : db::Database::openPostgres({Server::get().setting()}));
-        attachCompany(*db, dir.path());
-        {
-            db::Transaction tx = take(db->begin());
-            createCompanyTables(*db);
-            fill(tx);
-            check(tx.commit());
-        }
-        changeLog = std::make_unique<core::ChangeLog>(dir.path(), settings, clock, messages,
-                                                      core::Workstation{"PC01", "bench"}, nullptr, 50);
-        tempNames = std::make_unique<core::TempNames>(dir.path());
-        services = std::make_unique<core::Services>(settings, environment, *db, messages, *changeLog, clock,
-                                                    *tempNames, launcher);
+        fillTables([this](db::Transaction& tx) { fill(tx); });
         const QString rpt = QDir(environment.programFolder()).filePath(u"rpt"_qs);
         QDir().mkpath(rpt);
         for (const QString& name : QDir(shippedLayouts).entryList({u"rpdaywk*.json"_qs}))
             if (!QFile::copy(QDir(shippedLayouts).filePath(name), QDir(rpt).filePath(name)))
                 throw std::runtime_error("cannot copy the daily report's layouts");
-        writeClockFile();
+        clockFile = dir.filePath(u"clock202403.txt"_qs);
+        writeClockFile(clockFile);
     }
 
     QString table(const char* container, const char* name) const
@@ -129,23 +70,11 @@ private:
     void fill(db::Transaction& tx)
     {
         using db::Value;
-        std::map<QString, db::RowInserter> inserters;
+        TableFiller filler(*db, tx);
         auto insert = [&](const char* container, const char* table, const QStringList& fields,
-                          const std::vector<Value>& row) {
-            const QString key = QLatin1String(container) + u'.' + QLatin1String(table);
-            auto it = inserters.find(key);
-            if (it == inserters.end())
-                it = inserters.emplace(key, take(db->prepareInsert(container, table, fields))).first;
-            take(it->second.insert(tx, row));
-        };
-        for (int d = 0; d < 20; ++d)
-            insert("RZ", "DEPT", {"deptno", "deptname"},
-                   {Value::character(QString::asprintf("D%02d", d)), Value::character(u"部門%1"_qs.arg(d))});
-        for (int e = 1; e <= kEmployees; ++e)
-            insert("RZ", "SALES", {"salesno", "salesname", "incardno", "deptno", "kclock", "workday"},
-                   {Value::character(employeeNumber(e)), Value::character(u"員工%1"_qs.arg(e)),
-                    Value::character(QString::fromLatin1(cardOf(e))), Value::character(department(e)),
-                    Value::logical(true), Value::numeric(e % 7)});
+                          const std::vector<Value>& row) { filler.insert(container, table, fields, row); };
+        fillDepartments(filler);
+        fillEmployees(filler, {true, true});
         const QStringList shiftFields{"worktype", "sttime",  "endtime", "addtime", "outtime", "lasttime", "lbtime",
                                       "letime",   "eattime", "worktime", "lateno", "preoutno", "ablate",  "about",
                                       "chklate",  "chkpre",  "dayout"};
@@ -166,12 +95,7 @@ private:
         check(take(db->prepare(u"UPDATE "_qs + table("RZ", "WITEM") + u" SET unchk = 1, untime = '0830', unhour = 1 "
                                                                        u"WHERE worktype = 'F'"_qs))
                   .run());
-        int restLine = 0;
-        for (int d = 0; d < kDays; ++d)
-            if (const QDate date = kFirstDay.addDays(d); restDay(date))
-                for (const char* type : {"A", "N", "F"})
-                    insert("VK", "RSTITEM", {"rstno", "line_no", "holdate", "worktype"},
-                           {Value::character("R1"), Value::numeric(++restLine), Value::date(date), Value::character(type)});
+        fillRestDays(filler, "R1", {"A", "N", "F"});
         insert("VK", "SREST", {"srno", "chkmk"}, {Value::character("L00001"), Value::numeric(1)});
         insert("VK", "OUTSIDE", {"outsno", "chkmk"}, {Value::character("O00001"), Value::integer(1)});
         insert("VK", "OVERWORK", {"srno", "chkmk"}, {Value::character("V00001"), Value::integer(1)});
@@ -181,10 +105,7 @@ private:
             const Value type = Value::character(shiftOf(e));
             for (int d = 0; d < kDays; ++d) {
                 const QDate date = kFirstDay.addDays(d);
-                ++scheduleLine;
-                insert("VK", "STITEM", {"tradeno", "line_no", "salesno", "deptno", "worktype", "datadate", "pkno"},
-                       {Value::character("S00001"), Value::numeric(scheduleLine), who,
-                        Value::character(department(e)), type, Value::date(date), Value::integer(scheduleLine)});
+                insertScheduleRow(filler, {true, true}, ++scheduleLine, e, d, shiftOf(e));
                 if (restDay(date))
                     continue;
                 if (onLeave(e, d))
@@ -204,41 +125,6 @@ private:
                             Value::numeric(1.5), Value::numeric(1)});
             }
         }
-    }
-
-    // Card 1-10, year 12-15, month 16-17, day 18-19, hour 20-21, minute 22-23, clock position 25-26.
-    void writeClockFile()
-    {
-        QByteArray bytes;
-        bytes.reserve(kEmployees * kDays * kPunchesPerDay * 30);
-        auto punch = [&](const QByteArray& card, const QDate& date, int minutes) {
-            bytes += card.leftJustified(10, ' ');
-            bytes += QString::asprintf(" %04d%02d%02d%02d%02d 01\r\n", date.year(), date.month(), date.day(),
-                                       minutes / 60, minutes % 60)
-                         .toLatin1();
-        };
-        for (int d = 0; d < kDays; ++d) {
-            const QDate date = kFirstDay.addDays(d);
-            for (int e = 1; e <= kEmployees; ++e) {
-                const QByteArray card = cardOf(e);
-                const int v = variation(e, d); // some days late, some with overtime
-                if (worksNights(e)) {
-                    punch(card, date, 21 * 60 + 50 + v / 2);
-                    punch(card, date.addDays(1), 2 * 60 + v);
-                    punch(card, date.addDays(1), 2 * 60 + 30 + v / 2);
-                    punch(card, date.addDays(1), 6 * 60 + v);
-                } else {
-                    punch(card, date, 7 * 60 + 50 + v);
-                    punch(card, date, 12 * 60 + v / 2);
-                    punch(card, date, 12 * 60 + 55 + v / 4);
-                    punch(card, date, v < 10 ? 17 * 60 + v : 18 * 60 + 30 + v);
-                }
-            }
-        }
-        clockFile = dir.filePath(u"clock202403.txt"_qs);
-        QFile file(clockFile);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            throw std::runtime_error("cannot write the clock file");
     }
 };
 

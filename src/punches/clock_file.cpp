@@ -117,41 +117,42 @@ QString fitted(QString s, int width)
     return s;
 }
 
-// fitted() on a column, copying only the characters it keeps.
-QString fitted(QStringView s, int width)
-{
-    if (text::big5Width(s) > width)
-        return fitted(s.toString(), width);
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    return s.first(n).toString();
-}
-
 } // namespace
 
-ClockFileText splitClockFile(const QByteArray& bytes)
+ClockLines readClockLines(const QByteArray& bytes)
 {
-    ClockFileText result;
-    const text::Decoded decoded = text::decode(bytes);
+    ClockLines result;
+    text::Decoded decoded = text::decode(bytes);
     if (decoded.badOffset) {
         result.badLine = int(bytes.left(*decoded.badOffset).count('\n')) + 1;
         return result;
     }
-    // Views into the decoded text: each line is copied once, into its padded raw form.
-    const QStringView all(decoded.text);
-    result.lines.reserve(size_t(all.count(u'\n')) + 1);
-    int number = 0;
+    result.text = std::move(decoded.text);
+    const QStringView all(result.text);
+    result.spans.reserve(size_t(all.count(u'\n')) + 1);
     for (qsizetype from = 0; from < all.size();) {
         qsizetype end = all.indexOf(u'\n', from);
         if (end < 0)
             end = all.size();
-        QStringView line = all.sliced(from, end - from);
+        qsizetype length = end - from;
+        if (length > 0 && all[end - 1] == u'\r')
+            --length;
+        result.spans.emplace_back(from, length);
         from = end + 1;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        result.lines.push_back({++number, text::padToWidth(line, kRawLineWidth)});
     }
+    return result;
+}
+
+QString rawLine(QStringView line) { return text::padToWidth(line, kRawLineWidth); }
+
+ClockFileText splitClockFile(const QByteArray& bytes)
+{
+    const ClockLines lines = readClockLines(bytes);
+    ClockFileText result;
+    result.badLine = lines.badLine;
+    result.lines.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        result.lines.push_back({int(i) + 1, rawLine(lines.line(i))});
     return result;
 }
 
@@ -171,21 +172,45 @@ std::optional<FixedDayLine> parseFixedLine(QStringView raw, const ClockLayout& l
                         text::trimRight(columns(raw, 23, 4)), text::trimRight(columns(raw, 30, 4))};
 }
 
-std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& layout)
+namespace {
+
+// fitted() on a column as a view where it needs no change, else the changed text in `held`.
+QStringView fittedView(QStringView s, int width, QString& held)
 {
-    const qsizetype plain = plainPrefix(raw, layoutEnd(layout));
-    QString card = fitted(Column(raw, plain, layout.cardStart, layout.cardWidth).view(), 10);
-    if (QStringView(card).trimmed().isEmpty())
+    if (text::big5Width(s) > width) {
+        held = fitted(s.toString(), width);
+        return held;
+    }
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ')
+        --n;
+    return s.first(n);
+}
+
+// Which text of a punch `keep` is handed.
+enum Text { CardText, PositionText, TimeText };
+
+// The custom layout's columns of a raw line, plain ASCII up to `plain`; `keep(text, which)` turns
+// each text the punch holds into its QString.
+template <typename Keep>
+std::optional<ClockPunch> cutPunch(QStringView raw, qsizetype plain, const ClockLayout& layout, Keep&& keep)
+{
+    QString held;
+    const QStringView cardText = fittedView(Column(raw, plain, layout.cardStart, layout.cardWidth).view(), 10, held);
+    if (cardText.trimmed().isEmpty())
         return std::nullopt;
+    QString card = keep(cardText, CardText);
     const Column hour(raw, plain, layout.hourStart, 2);
     const Column minute(raw, plain, layout.minuteStart, 2);
-    QString time; // stays null when both columns are empty, as the joined columns would
-    if (const qsizetype size = hour.view().size() + minute.view().size(); size > 0) {
-        time.reserve(size);
-        time.append(hour.view());
-        time.append(minute.view());
-    }
-    if (!core::chktime(time))
+    // The joined columns, at most four characters; null when both are empty.
+    char16_t joined[4];
+    const qsizetype hourSize = hour.view().size();
+    const qsizetype timeSize = hourSize + minute.view().size();
+    std::copy(hour.view().utf16(), hour.view().utf16() + hourSize, joined);
+    std::copy(minute.view().utf16(), minute.view().utf16() + minute.view().size(), joined + hourSize);
+    const QString untrimmed = timeSize > 0 ? QString::fromRawData(reinterpret_cast<const QChar*>(joined), timeSize)
+                                           : QString();
+    if (!core::chktime(untrimmed))
         return std::nullopt;
 
     QDate date;
@@ -197,10 +222,53 @@ std::optional<ClockPunch> parseCustomLine(QStringView raw, const ClockLayout& la
 
     QString position;
     if (layout.positionStart > 0 && layout.positionWidth > 0)
-        position = fitted(Column(raw, plain, layout.positionStart, layout.positionWidth).view(), 5);
-    if (time.endsWith(u' '))
-        time = text::trimRight(time);
-    return ClockPunch{std::move(card), date, std::move(time), std::move(position)};
+        position = keep(fittedView(Column(raw, plain, layout.positionStart, layout.positionWidth).view(), 5, held),
+                        PositionText);
+    const QStringView time = text::withoutTrailingBlanks(untrimmed);
+    return ClockPunch{std::move(card), date, timeSize > 0 ? keep(time, TimeText) : QString(), std::move(position)};
+}
+
+QString copied(QStringView s, Text) { return s.toString(); }
+
+// Plain ASCII over every column the layout reads, a line reads as its raw form does: the padded copy
+// is made only for a short line or one with double-byte characters among its columns.
+template <typename Keep>
+std::optional<ClockPunch> readLine(QStringView line, const ClockLayout& layout, Keep&& keep)
+{
+    const qsizetype end = layoutEnd(layout);
+    if (end <= kRawLineWidth && plainPrefix(line, end) == end)
+        return cutPunch(line, end, layout, keep);
+    const QString raw = rawLine(line);
+    return cutPunch(raw, plainPrefix(raw, end), layout, keep);
+}
+
+} // namespace
+
+std::optional<ClockPunch> parseCustomLine(QStringView line, const ClockLayout& layout)
+{
+    return readLine(line, layout, copied);
+}
+
+ClockPunchReader::ClockPunchReader(const ClockLayout& layout) : layout_(layout) {}
+
+std::optional<ClockPunch> ClockPunchReader::read(QStringView line)
+{
+    return readLine(line, layout_, [this](QStringView s, Text which) { return kept(s, last_[which]); });
+}
+
+QString ClockPunchReader::kept(QStringView s, QString& last)
+{
+    if (s.isEmpty())
+        return s.toString();
+    // A card's punches follow each other, and most lines name one clock position.
+    if (QStringView(last) == s)
+        return last;
+    // Looked up without a copy; copied once, when first seen.
+    auto found = texts_.constFind(QString::fromRawData(s.data(), s.size()));
+    if (found == texts_.constEnd())
+        found = texts_.insert(s.toString());
+    last = *found;
+    return last;
 }
 
 } // namespace deruriro::punches

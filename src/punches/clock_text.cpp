@@ -52,7 +52,7 @@ ClockText readClockText(const ClockTextSource& source, os::Launcher& launcher, c
         bytes = download.bytes;
         text.downloadFile = download.path;
     }
-    text.file = splitClockFile(bytes);
+    text.file = readClockLines(bytes);
     if (text.file.badLine)
         return failed(ClockTextFailure::UnreadableFile, unreadableLine(*text.file.badLine));
     return text;

@@ -15,7 +15,7 @@ enum class ClockTextFailure { None, PathMissing, UnreadableFile, NoDownload, Dow
 struct ClockText {
     ClockTextFailure failure = ClockTextFailure::None;
     core::Message message; // the failure's message, no text without one
-    ClockFileText file;   // the lines, without a failure
+    ClockLines file;      // the lines, without a failure
     QString downloadFile; // the download program's output file, when it was read
 };
 

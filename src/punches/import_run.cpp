@@ -108,7 +108,7 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
         case ClockTextFailure::DownloadFailed: return stop(ImportOutcome::DownloadFailed, text.message);
         }
         downloaded = text.downloadFile;
-        ClockFileText& file = text.file;
+        const ClockLines& file = text.file;
 
         ClockLayout layout = options.layout;
         layout.dateFormat = options.schedule.dateFormat;
@@ -116,8 +116,8 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
         if (readFailed())
             return stopRead();
         if (!layout.custom) {
-            for (const RawLine& raw : file.lines) {
-                const std::optional<FixedDayLine> line = parseFixedLine(raw.text, layout);
+            for (size_t i = 0; i < file.size(); ++i) {
+                const std::optional<FixedDayLine> line = parseFixedLine(rawLine(file.line(i)), layout);
                 const QString employee = line ? cards.resolve(line->card, line->date, CardRule::FixedLayout) : QString();
                 if (employee.isEmpty()) {
                     ++result.skippedLines;
@@ -129,11 +129,10 @@ ImportResult runImport(const ImportRequest& request, const ImportOptions& option
         } else {
             PairingInput input;
             input.source = PunchSource::ClockFile;
-            input.punches.reserve(file.lines.size());
-            for (RawLine& raw : file.lines) {
-                std::optional<ClockPunch> punch = parseCustomLine(raw.text, layout);
-                // Each raw line is read once: its memory serves the punches that follow.
-                raw.text = QString();
+            input.punches.reserve(file.size());
+            ClockPunchReader reader(layout);
+            for (size_t i = 0; i < file.size(); ++i) {
+                std::optional<ClockPunch> punch = reader.read(file.line(i));
                 if (!punch) {
                     ++result.skippedLines;
                     continue;

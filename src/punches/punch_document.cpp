@@ -82,7 +82,7 @@ PunchImportResult importPunchLines(const PunchImportRequest& request, const Punc
     case ClockTextFailure::DownloadFailed: return stop(PunchImportOutcome::DownloadFailed, text.message);
     }
     result.downloadFile = text.downloadFile;
-    ClockFileText& file = text.file;
+    const ClockLines& file = text.file;
 
     ClockLayout layout = options.layout;
     layout.custom = true; // the fixed layout's day lines are no punches
@@ -95,10 +95,10 @@ PunchImportResult importPunchLines(const PunchImportRequest& request, const Punc
             names.insert(number, text::trimRight(e.salesname));
     }
 
-    result.lines.reserve(file.lines.size());
-    for (RawLine& raw : file.lines) {
-        std::optional<ClockPunch> punch = parseCustomLine(raw.text, layout);
-        raw.text = QString();
+    result.lines.reserve(file.size());
+    ClockPunchReader reader(layout);
+    for (size_t i = 0; i < file.size(); ++i) {
+        std::optional<ClockPunch> punch = reader.read(file.line(i));
         const QString employee =
             punch ? text::trimRight(cards.resolve(punch->card, punch->date, CardRule::CustomLayout)) : QString();
         if (employee.isEmpty()) {

@@ -38,6 +38,10 @@ QString weekday(const QDate& day)
 
 const std::vector<DailyReportColumn>& flexibleReportColumns()
 {
+    // The report's own work table, not the daily report's, since the export programs and the raw
+    // CSV take it as it stands: 60 fields, without the daily report's absence, notes and employment
+    // dates it never computes, and widths of its own (jbgpno C(10), restnote C(20), its uncapped
+    // absence in latertime N(6,2)).
     // Worked hours, absence and overtime are wider than their figures strictly need: the data
     // layer refuses a value past its width, and a long shift's negative absence or an attendance
     // line's overtime would stop the run.

@@ -24,10 +24,9 @@ class UnapprovedLeaveTest : public ApprovalTest {
 protected:
     UnapprovedLeaveTest()
     {
-        QDir(data.folder()).mkpath(u"rpt"_qs);
-        QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/rpdnckrest.json"), data.folder() + u"/rpt/rpdnckrest.json"_qs);
+        output::testing::copyShippedLayouts(data.folder(), {u"rpdnckrest.json"_qs});
         settings.setMark(u"1", 273, 1, u"2"_qs);
-        printer.setOutputFormat(QPrinter::PdfFormat);
+        road.printer.setOutputFormat(QPrinter::PdfFormat);
     }
 
     void leave(const QString& number, const QString& salesno, int from, int to, std::optional<int> approved,
@@ -74,12 +73,7 @@ protected:
     core::TempNames tempNames{data.folder()};
     os::ProcessLauncher launcher;
     core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
-    QPrinter printer;
-    output::testing::FakeScreens screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
+    output::testing::PrintRoad<> road{services};
 };
 
 TEST_P(UnapprovedLeaveTest, ThePeriodSelectsByTheFirstLeaveDayAndLeavesTheApprovedOut)
@@ -100,16 +94,16 @@ TEST_P(UnapprovedLeaveTest, TheListPrintsItsPagesAndAnEmptyPeriodSaysSo)
     for (int i = 1; i <= 60; ++i)
         leave(u"R%1"_qs.arg(i, 3, 10, QChar(u'0')), u"E01"_qs, 1 + i % 28, 28, 0);
     const QString pdf = data.folder() + u"/rpdnckrest.pdf"_qs;
-    printer.setOutputFileName(pdf);
+    road.printer.setOutputFileName(pdf);
     const QStringList before = *db->tableNames(db->workContainer());
 
-    ASSERT_TRUE(printUnapprovedLeave(context, day(1), day(31), {output::kPrinter, 0, 0, {}}).ok());
+    ASSERT_TRUE(printUnapprovedLeave(road.context, day(1), day(31), {output::kPrinter, 0, 0, {}}).ok());
     EXPECT_EQ(output::testing::pdfPages(pdf), 2);
     EXPECT_TRUE(messages.boxTexts().isEmpty()) << messages.boxTexts().join(u'|').toStdString();
     EXPECT_EQ(*db->tableNames(db->workContainer()), before); // the work table dropped
 
     QFile::remove(pdf);
-    ASSERT_TRUE(printUnapprovedLeave(context, day(20), day(19), {output::kPrinter, 0, 0, {}}).ok());
+    ASSERT_TRUE(printUnapprovedLeave(road.context, day(20), day(19), {output::kPrinter, 0, 0, {}}).ok());
     EXPECT_EQ(messages.boxTexts(), QStringList{u"無未核準請假單"_qs});
     EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -1,7 +1,7 @@
 // The output road's fixture: the services of a run in a fresh program folder with the layouts of
 // data/ in its rpt/, a work table of 100 rows in four departments, a report printer writing PDF, and
 // fakes for the screens, the export programs and the desktop's opener that record what they were
-// asked.
+// asked. `PrintRoad` is that road for any print test over its own services.
 #pragma once
 #include "core/scripted_messages.h"
 #include "core/services.h"
@@ -68,9 +68,62 @@ public:
     QList<QByteArray> contents; // as the file stood when it was handed over
 };
 
-class OutputTest : public ::testing::Test {
+// A print test's output road over the services of its fixture: the report printer, the fakes of the
+// screens (`Screens`: FakeScreens or one recording more), of the export programs and of the opener,
+// the run's scratch files and the context over them. A fixture derives from it after the base that
+// holds its services, or holds it as a member after them, so the context never names services not
+// yet made.
+template <class Screens = FakeScreens>
+struct PrintRoad {
+    template <class... ScreensArgs>
+    explicit PrintRoad(core::Services& services, ScreensArgs&&... screensArgs)
+        : screens(std::forward<ScreensArgs>(screensArgs)...), context{services, printer, screens, programs, opener, scratch}
+    {
+    }
+    PrintRoad(const PrintRoad&) = delete;
+    PrintRoad& operator=(const PrintRoad&) = delete;
+
+    // The printer writes PDF into `file`.
+    void printToPdf(const QString& file)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+
+    QPrinter printer;
+    Screens screens;
+    FakePrograms programs;
+    FakeOpener opener;
+    RunScratchFiles scratch;
+    OutputContext context;
+};
+
+// The shipped layouts whose names match `filters` copied into rpt/ of the program folder.
+inline void copyShippedLayouts(const QString& programFolder, const QStringList& filters)
+{
+    const QDir rpt(programFolder + u"/rpt"_qs);
+    (void)rpt.mkpath(u"."_qs);
+    for (const QString& name : QDir(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS)).entryList(filters, QDir::Files))
+        QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/") + name, rpt.filePath(name));
+}
+
+// The services of a run in a fresh program folder over SQLite.
+struct OutputRun {
+    deruriro::testing::TempFolder folder;
+    core::Settings settings;
+    core::FixedClock clock{QDateTime(QDate(2024, 3, 1), QTime(9, 0))};
+    core::Environment environment{folder.path(), clock};
+    std::unique_ptr<db::Database> db = std::move(db::Database::openSqlite({folder.path()})).value();
+    core::ScriptedMessages messages;
+    core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
+    core::TempNames tempNames{folder.path()};
+    os::ProcessLauncher launcher;
+    core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
+};
+
+class OutputTest : public ::testing::Test, public OutputRun, public PrintRoad<> {
 protected:
-    OutputTest()
+    OutputTest() : PrintRoad(services)
     {
         (void)environment.init(1, settings);
         QDir(folder.path()).mkpath(u"rpt"_qs);
@@ -78,8 +131,7 @@ protected:
             QFile::copy(QStringLiteral(DERURIRO_TEST_DATA "/") + QLatin1StringView(name),
                         folder.file(u"rpt/"_qs + QLatin1StringView(name)));
         createWorkTable(100);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed());
+        printToPdf(printed());
     }
 
     void createWorkTable(int rows)
@@ -116,22 +168,6 @@ protected:
         return v ? v->toNumber() : -999;
     }
 
-    deruriro::testing::TempFolder folder;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(QDate(2024, 3, 1), QTime(9, 0))};
-    core::Environment environment{folder.path(), clock};
-    std::unique_ptr<db::Database> db = std::move(db::Database::openSqlite({folder.path()})).value();
-    core::ScriptedMessages messages;
-    core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
-    core::TempNames tempNames{folder.path()};
-    os::ProcessLauncher launcher;
-    core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
-    QPrinter printer;
-    FakeScreens screens;
-    FakePrograms programs;
-    FakeOpener opener;
-    RunScratchFiles scratch;
-    OutputContext context{services, printer, screens, programs, opener, scratch};
     WorkTable table{db->workContainer(), u"RPWORK"_qs};
     report::Variables variables;
 };

@@ -124,27 +124,18 @@ TEST_F(DataSheetTest, TheAmountsFollowTheRightsOfTheEmployeeScreen)
     }
 }
 
-class DataSheetPrintTest : public DataSheetTest {
+class DataSheetPrintTest : public DataSheetTest, public output::testing::PrintRoad<> {
 protected:
-    DataSheetPrintTest()
+    DataSheetPrintTest() : PrintRoad(services)
     {
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/rpsalfmt.json"), folder.file(u"rpt/rpsalfmt.json"_qs));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf());
+        output::testing::copyShippedLayouts(folder.path(), {u"rpsalfmt.json"_qs});
+        printToPdf(pdf());
     }
     QString pdf() const
     {
         const QString shots = qEnvironmentVariable("DERURIRO_SCREENSHOTS");
         return shots.isEmpty() ? folder.file(u"rpsalfmt.pdf"_qs) : QDir(shots).filePath(u"rpsalfmt.pdf"_qs);
     }
-
-    QPrinter printer;
-    output::testing::FakeScreens screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 TEST_F(DataSheetPrintTest, TheSheetOfTheEmployeeShownPrintsOnOnePage)

@@ -45,8 +45,7 @@ struct SampleCompany {
     SampleCompany()
     {
         (void)environment.init(1, settings);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.file(u"printed.pdf"_qs));
+        road.printToPdf(folder.file(u"printed.pdf"_qs));
     }
 
     TempFolder folder;
@@ -60,12 +59,7 @@ struct SampleCompany {
     core::TempNames tempNames{folder.path()};
     os::ProcessLauncher launcher;
     core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
-    QPrinter printer;
-    output::testing::FakeScreens screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
+    output::testing::PrintRoad<> road{services};
 };
 
 class SampleList : public ::testing::Test {
@@ -94,14 +88,14 @@ void expectTexts(const QString& pdf, const QStringList& wanted)
 // Run on its own in whatever locale the test run has; the next test runs it in the others.
 TEST_F(SampleList, ItsPdfReadsBackAsItShows)
 {
-    ASSERT_TRUE(printEmployeeList(sample->context, everyone(), output::kPlatformPreview, 0, 0, {}).ok());
-    ASSERT_EQ(sample->screens.previews.size(), 1u);
-    const report::Document& list = sample->screens.previews.back();
+    ASSERT_TRUE(printEmployeeList(sample->road.context, everyone(), output::kPlatformPreview, 0, 0, {}).ok());
+    ASSERT_EQ(sample->road.screens.previews.size(), 1u);
+    const report::Document& list = sample->road.screens.previews.back();
     const QString written = sample->folder.file(u"output.PDF"_qs);
     ASSERT_TRUE(report::writePdf(list, written).ok());
     expectTexts(written, kSampleTexts);
 
-    ASSERT_TRUE(printEmployeeList(sample->context, everyone(), output::kPrinter, 0, 0, {}).ok());
+    ASSERT_TRUE(printEmployeeList(sample->road.context, everyone(), output::kPrinter, 0, 0, {}).ok());
     expectTexts(sample->folder.file(u"printed.pdf"_qs), kSampleTexts);
 }
 

@@ -15,15 +15,12 @@ namespace deruriro::personnel::testing {
 
 inline db::Value L(bool v) { return db::Value::logical(v); }
 
-struct ListReportsFixture : PersonnelFixture {
-    ListReportsFixture()
+struct ListReportsFixture : PersonnelFixture, output::testing::PrintRoad<> {
+    ListReportsFixture() : PrintRoad(services)
     {
         settings.setMark(u"1", 289, 1, u"1"); // seniority counted to _xtoday, 2024-01-05
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        for (const QString& name : QDir(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS)).entryList({u"*.json"_qs}))
-            QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/") + name, folder.file(u"rpt/"_qs + name));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.file(u"printed.pdf"_qs));
+        output::testing::copyShippedLayouts(folder.path(), {u"*.json"_qs});
+        printToPdf(folder.file(u"printed.pdf"_qs));
     }
 
     struct Employee {
@@ -145,13 +142,6 @@ struct ListReportsFixture : PersonnelFixture {
         auto names = db->tableNames(db->workContainer());
         return names ? *names : QStringList{u"(unreadable)"_qs};
     }
-
-    QPrinter printer;
-    output::testing::FakeScreens screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 // Every key in the ranges, from blank up.

@@ -29,14 +29,12 @@ public:
     int pages = 0;
 };
 
-class OrgChartPrintTest : public ::testing::Test, public PersonnelFixture {
+class OrgChartPrintTest : public ::testing::Test, public PersonnelFixture, public output::testing::PrintRoad<PreviewTexts> {
 protected:
-    OrgChartPrintTest()
+    OrgChartPrintTest() : PrintRoad(services)
     {
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/rpdeptorg.json"), folder.file(u"rpt/rpdeptorg.json"_qs));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        output::testing::copyShippedLayouts(folder.path(), {u"rpdeptorg.json"_qs});
+        printToPdf(pdf);
 
         const std::tuple<const char*, int, const char*> depts[] = {
             {"A100", 1, "總管理處"}, {"B200", 1, "生產事業部"}, {"A110", 2, "人資部"}, {"A120", 2, "財務部"},
@@ -87,12 +85,6 @@ protected:
     }
 
     QString pdf = folder.file(u"chart.pdf"_qs);
-    QPrinter printer;
-    PreviewTexts screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 TEST_F(OrgChartPrintTest, LevelOneNodesComeFirstEachLevelByCodeAndANodeWithoutLinesIsLeftOut)

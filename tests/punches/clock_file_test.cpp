@@ -222,5 +222,30 @@ TEST(CustomLayout, CardAndPositionAreCutAndAZeroPositionSettingGivesBlank)
     EXPECT_EQ(parseCustomLine(customLine("C1", "2024", "0304" "0800"), layout)->position, "");
 }
 
+TEST(CustomLayout, ALineReadsAsItsRawFormWhetherPaddedOrNotAndTheReaderReadsAlike)
+{
+    // A line that ends inside a column, or holds a double-byte character, reads as its padded form:
+    // the day "4" then stands before a blank and is no number.
+    const ClockLayout layout = customLayout(false, false);
+    ClockPunchReader reader(layout);
+    const QString lines[] = {customLine("C1", "2024", "0304" "0805"), u"C1       20240304"_qs, u"C1       2024034"_qs,
+                             customLine("王", "2024", "0304" "0805", "甲"), customLine("C1", "2024", "0304" "08"),
+                             u"C1       2024030408051"_qs, u"C1       202403040805"_qs + QString(90, u'x')};
+    for (int pass = 0; pass < 2; ++pass) // the second pass meets the reader's texts again
+        for (const QString& line : lines) {
+            const std::optional<ClockPunch> raw = parseCustomLine(rawLine(line), layout);
+            for (const std::optional<ClockPunch>& asRead : {parseCustomLine(line, layout), reader.read(line)}) {
+                ASSERT_EQ(bool(asRead), bool(raw)) << line.toStdString();
+                if (!raw)
+                    continue;
+                EXPECT_EQ(asRead->card, raw->card) << line.toStdString();
+                EXPECT_EQ(asRead->date, raw->date) << line.toStdString();
+                EXPECT_EQ(asRead->time, raw->time) << line.toStdString();
+                EXPECT_EQ(asRead->position, raw->position) << line.toStdString();
+            }
+        }
+    EXPECT_FALSE(parseCustomLine(u"C1       2024034"_qs, layout)->date.isValid());
+}
+
 } // namespace
 } // namespace deruriro::punches

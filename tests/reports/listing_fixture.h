@@ -13,16 +13,32 @@ namespace deruriro::reports::testing {
 
 inline QDate day(int d, int m = 3) { return QDate(2024, m, d); }
 
-class ListingFixture : public ::testing::TestWithParam<deruriro::testing::TestEngine> {
+// The services of a run in a fresh program folder over VK and RZ on the engine of the test.
+struct ListingRun {
+    explicit ListingRun(deruriro::testing::TestEngine engine) : data(engine) {}
+
+    deruriro::testing::TempFolder folder;
+    core::Settings settings;
+    core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
+    core::Environment environment{folder.path(), clock};
+    deruriro::testing::TestData data;
+    std::unique_ptr<db::Database> db = punches::testing::buildContainers(data);
+    core::ScriptedMessages messages;
+    core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
+    core::TempNames tempNames{folder.path()};
+    os::ProcessLauncher launcher;
+    core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
+};
+
+class ListingFixture : public ::testing::TestWithParam<deruriro::testing::TestEngine>,
+                       public ListingRun,
+                       public output::testing::PrintRoad<> {
 protected:
-    ListingFixture()
+    ListingFixture() : ListingRun(GetParam()), PrintRoad(services)
     {
         (void)environment.init(1, settings);
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        for (const QString& name :
-             QDir(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS))
-                 .entryList({u"rpdsrest*.json"_qs, u"rpdouts*.json"_qs, u"rpdayio*.json"_qs, u"rpddi.json"_qs}))
-            QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/") + name, folder.file(u"rpt/"_qs + name));
+        output::testing::copyShippedLayouts(
+            folder.path(), {u"rpdsrest*.json"_qs, u"rpdouts*.json"_qs, u"rpdayio*.json"_qs, u"rpddi.json"_qs});
         put("RZ", "DEPT", {"deptno", "deptname"}, {{C("D1"), C(u"業務部"_qs)}, {C("D2"), C(u"管理部"_qs)}});
     }
 
@@ -65,24 +81,6 @@ protected:
         db::Result<QStringList> names = db->tableNames(db->workContainer());
         return names ? *names : QStringList{u"?"_qs};
     }
-
-    deruriro::testing::TempFolder folder;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    core::Environment environment{folder.path(), clock};
-    deruriro::testing::TestData data{GetParam()};
-    std::unique_ptr<db::Database> db = punches::testing::buildContainers(data);
-    core::ScriptedMessages messages;
-    core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
-    core::TempNames tempNames{folder.path()};
-    os::ProcessLauncher launcher;
-    core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
-    QPrinter printer;
-    output::testing::FakeScreens screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 } // namespace deruriro::reports::testing

@@ -72,18 +72,30 @@ private:
     db::Database& db_;
 };
 
-class ReportPrintTest : public ::testing::Test {
+// The services of a run in a fresh program folder over SQLite.
+struct ReportRun {
+    deruriro::testing::TempFolder folder;
+    core::Settings settings;
+    core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
+    core::Environment environment{folder.path(), clock};
+    std::unique_ptr<db::Database> db = std::move(db::Database::openSqlite({folder.path()})).value();
+    core::ScriptedMessages messages;
+    core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
+    core::TempNames tempNames{folder.path()};
+    os::ProcessLauncher launcher;
+    core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
+};
+
+class ReportPrintTest : public ::testing::Test, public ReportRun, public output::testing::PrintRoad<RecordingScreens> {
 protected:
     // `withDayShift`: the day shift A is stored; a test of other shifts stores its own.
-    explicit ReportPrintTest(bool withDayShift = true)
+    explicit ReportPrintTest(bool withDayShift = true) : PrintRoad(services, *db)
     {
         (void)environment.init(1, settings);
         settings.setMark(core::Mark::HourDecimals, u"2");
         settings.setMark(core::Mark::ShiftMode, u"0");
-        QDir(folder.path()).mkpath(u"rpt"_qs);
+        output::testing::copyShippedLayouts(folder.path(), {u"*.json"_qs});
         QDir(folder.path()).mkpath(u"prg"_qs);
-        for (const QString& name : QDir(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS)).entryList({u"*.json"_qs}))
-            QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/") + name, folder.file(u"rpt/"_qs + name));
         for (const db::ContainerDef* def : {&schema::vkSchema(), &schema::rzSchema()})
             require(db->attach(*def, folder.file(def->name + u".db"_qs)));
         auto tx = db->begin();
@@ -134,22 +146,6 @@ protected:
         return names ? *names : QStringList{u"?"_qs};
     }
 
-    deruriro::testing::TempFolder folder;
-    core::Settings settings;
-    core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
-    core::Environment environment{folder.path(), clock};
-    std::unique_ptr<db::Database> db = std::move(db::Database::openSqlite({folder.path()})).value();
-    core::ScriptedMessages messages;
-    core::ChangeLog changeLog{folder.path(), settings, clock, messages, core::Workstation{"PC01", "mary"}, nullptr, 50};
-    core::TempNames tempNames{folder.path()};
-    os::ProcessLauncher launcher;
-    core::Services services{settings, environment, *db, messages, changeLog, clock, tempNames, launcher};
-    QPrinter printer;
-    RecordingScreens screens{*db};
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
     int lines = 0;
 };
 

@@ -177,14 +177,12 @@ private:
 };
 
 // The print over the editor's views, through the output road with fakes for its screens.
-class UserPrintTest : public UserEditorTest {
+class UserPrintTest : public UserEditorTest, public output::testing::PrintRoad<PreviewWindow> {
 protected:
-    UserPrintTest()
+    UserPrintTest() : PrintRoad(services, *db)
     {
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/rpumark.json"), folder.file(u"rpt/rpumark.json"_qs));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.file(u"rpumark.pdf"_qs));
+        output::testing::copyShippedLayouts(folder.path(), {u"rpumark.json"_qs});
+        printToPdf(folder.file(u"rpumark.pdf"_qs));
         // An older database's copy of the password in the rights rows.
         storeUser("clerk", "Clerk", "secret", {});
         for (const MenuFunction& f : shippedMenuFunctions())
@@ -195,13 +193,6 @@ protected:
         show("clerk");
     }
     QStringList workTables() { return db::testing::texts(*db, u"SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"_qs); }
-
-    QPrinter printer;
-    PreviewWindow screens{*db};
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 TEST_F(UserPrintTest, TheReportGetsTheUserAndTheRightsButNoPasswordAndNoTableIsLeft)

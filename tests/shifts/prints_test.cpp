@@ -30,14 +30,11 @@ public:
     int pages = 0;
 };
 
-class PrintsTest : public ::testing::Test, public ShiftsFixture {
+class PrintsTest : public ::testing::Test, public ShiftsFixture, public output::testing::PrintRoad<PreviewWindow> {
 protected:
-    PrintsTest()
+    PrintsTest() : PrintRoad(services)
     {
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        for (const char* layout : {"rpwform.json", "rpjobgp.json"})
-            QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/") + QLatin1StringView(layout),
-                        folder.file(u"rpt/"_qs + QLatin1StringView(layout)));
+        output::testing::copyShippedLayouts(folder.path(), {u"rpwform.json"_qs, u"rpjobgp.json"_qs});
         printer.setOutputFormat(QPrinter::PdfFormat);
         settings.setMark(u"1", 274, 1, u"1"_qs);
     }
@@ -56,13 +53,6 @@ protected:
                 {{{u"worktype"_qs, C(u"S%1"_qs.arg(i, 3, 10, QChar(u'0')))}, {u"workname"_qs, C(u"班%1"_qs.arg(i))},
                   {u"worktime"_qs, N(8)}}});
     }
-
-    QPrinter printer;
-    PreviewWindow screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 TEST_F(PrintsTest, ShiftListOfOneCodePrintsThatShiftWithTheHourDecimals)

@@ -18,14 +18,12 @@ using personnel::testing::C;
 using personnel::testing::N;
 using Kind = framework::SearchAnswer::Kind;
 
-class HolidayListTest : public ::testing::Test, public personnel::testing::PersonnelFixture {
+class HolidayListTest : public ::testing::Test, public personnel::testing::PersonnelFixture, public output::testing::PrintRoad<> {
 protected:
-    HolidayListTest()
+    HolidayListTest() : PrintRoad(services)
     {
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/rpdhold.json"), folder.file(u"rpt/rpdhold.json"_qs));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed());
+        output::testing::copyShippedLayouts(folder.path(), {u"rpdhold.json"_qs});
+        printToPdf(printed());
     }
     void holidays(const char* month, int hwkday, int lines, bool header = true)
     {
@@ -40,12 +38,6 @@ protected:
     }
     QString printed() const { return folder.file(u"printed.pdf"_qs); }
 
-    QPrinter printer;
-    output::testing::FakeScreens screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 TEST_F(HolidayListTest, EveryLineOfTheMonthsCarriesItsMonthsWorkingDays)

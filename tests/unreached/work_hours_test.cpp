@@ -19,18 +19,16 @@ namespace {
 using personnel::testing::C;
 using personnel::testing::N;
 
-class WorkHoursTest : public ::testing::Test, public personnel::testing::PersonnelFixture {
+class WorkHoursTest : public ::testing::Test, public personnel::testing::PersonnelFixture, public output::testing::PrintRoad<> {
 protected:
-    WorkHoursTest()
+    WorkHoursTest() : PrintRoad(services)
     {
         const db::ContainerDef& vk = schema::vkSchema();
         personnel::testing::require(db->attach(vk, folder.file(u"VK.db"_qs)));
         for (const db::TableDef& t : vk.tables)
             personnel::testing::require(db->createTable(vk.name, t));
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/rptwhours.json"), folder.file(u"rpt/rptwhours.json"_qs));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.file(u"printed.pdf"_qs));
+        output::testing::copyShippedLayouts(folder.path(), {u"rptwhours.json"_qs});
+        printToPdf(folder.file(u"printed.pdf"_qs));
         put("SALES", {{{u"salesno"_qs, C(u"E1"_qs)}, {u"salesname"_qs, C(u"王小明"_qs)}},
                       {{u"salesno"_qs, C(u"E1"_qs)}, {u"salesname"_qs, C(u"重複"_qs)}}});
         put("DEPT", {{{u"deptno"_qs, C(u"D1"_qs)}, {u"deptname"_qs, C(u"業務部"_qs)}}});
@@ -61,12 +59,6 @@ protected:
     }
 
     db::DataSession session{*db};
-    QPrinter printer;
-    output::testing::FakeScreens screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 TEST_F(WorkHoursTest, AWeekOfFiveRequiredDaysGivesTheExcessAndItsPartAboveFifty)

@@ -89,6 +89,14 @@ std::optional<qsizetype> strayBig5Byte(const char* codePage, const QByteArray& b
     return std::nullopt;
 }
 
+bool isPlainAscii(const QByteArray& bytes)
+{
+    unsigned char any = 0;
+    for (const char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 // ICU's own substitute callback writes nothing for a default-ignorable character (soft hyphen,
 // zero-width space, byte-order mark ...); here every character the code page cannot hold leaves
 // its '?', so a text keeps one mark per character and nothing vanishes unseen.
@@ -106,6 +114,10 @@ void substituteEvery(const void*, UConverterFromUnicodeArgs* args, const UChar*,
 Decoded decode(const QByteArray& bytes, const char* codePage)
 {
     Converter strict = openConverter(codePage);
+    // Both code pages keep plain ASCII as it is, and a clock file is mostly nothing else: such bytes
+    // are read without the converter, several times faster.
+    if ((qstrcmp(codePage, kBig5CodePage) == 0 || qstrcmp(codePage, kGbCodePage) == 0) && isPlainAscii(bytes))
+        return {QString::fromLatin1(bytes), std::nullopt};
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(strict.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     QString text = toUnicode(strict.get(), bytes, status);

@@ -75,6 +75,11 @@ public:
     using Make = Row (*)(const posdata::FieldValues&);
     RowGroup(posdata::TableRoad& road, QString table, std::vector<posdata::KeyTerm> keys, QString order,
              QString counted, Make make)
+        : RowGroup(road, std::move(table), std::move(keys), posdata::RowOrder{std::move(order)}, std::move(counted), make)
+    {
+    }
+    RowGroup(posdata::TableRoad& road, QString table, std::vector<posdata::KeyTerm> keys, posdata::RowOrder order,
+             QString counted, Make make)
         : road_(&road), table_(std::move(table)), keys_(std::move(keys)), order_(std::move(order)),
           counted_(std::move(counted)), make_(make)
     {
@@ -84,10 +89,10 @@ public:
     // The first `rows` rows in the group's order.
     db::Result<std::vector<Row>> first(int rows) const
     {
-        return made(road_->firstRows(table_, keys_, {order_}, rows));
+        return made(road_->firstRows(table_, keys_, order_, rows));
     }
     // Every row of the group in its order.
-    db::Result<std::vector<Row>> all() const { return made(road_->all(table_, keys_, {order_})); }
+    db::Result<std::vector<Row>> all() const { return made(road_->all(table_, keys_, order_)); }
     // Every row as the table yields them (entry order).
     db::Result<std::vector<Row>> asStored() const { return made(road_->all(table_, keys_, {})); }
 
@@ -105,7 +110,7 @@ private:
     posdata::TableRoad* road_;
     QString table_;
     std::vector<posdata::KeyTerm> keys_;
-    QString order_;
+    posdata::RowOrder order_;
     QString counted_;
     Make make_;
 };

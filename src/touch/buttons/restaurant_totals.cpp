@@ -28,12 +28,40 @@ RestaurantTotals byFlavourWords(const TotalsInput& input, const LineKindWords& w
     return t;
 }
 
+bool beginsWith(const QString& field, const QString& word)
+{
+    return !word.isEmpty() && text::trimBlanks(field).startsWith(text::trimBlanks(word));
+}
+
+RestaurantTotals bySecondLayoutWords(const TotalsInput& input, const LineKindWords& w)
+{
+    RestaurantTotals t;
+    for (const TotalsLine& line : input.lines) {
+        const double lineAmount = text::roundHalfAway(line.tradeqty * line.saleprice, input.amountDecimals);
+        t.amount += lineAmount;
+        const bool discount = beginsWith(line.okind, w.discount);
+        if (discount)
+            t.discountTotal += lineAmount;
+        if (!discount && !beginsWith(line.goodname2, w.service) && !beginsWith(line.okind, w.attach))
+            t.quantity += line.tradeqty;
+    }
+    t.quantity = text::roundHalfAway(t.quantity, input.quantityDecimals);
+    t.lineCount = int(input.lines.size());
+    t.tax = beginsWith(input.invoiceKind, w.taxedInvoice)
+                ? text::roundHalfAway(t.amount * input.headerRate * 0.01, input.amountDecimals)
+                : input.taxBox;
+    t.amountWithTax = t.tax + t.amount;
+    return t;
+}
+
 } // namespace
 
 RestaurantTotals restaurantTotals(const TotalsInput& input)
 {
     if (input.flavourWords)
         return byFlavourWords(input, *input.flavourWords);
+    if (input.secondLayoutWords)
+        return bySecondLayoutWords(input, *input.secondLayoutWords);
     RestaurantTotals t;
     for (const TotalsLine& line : input.lines) {
         const double lineAmount = text::roundHalfAway(line.tradeqty * line.saleprice, input.amountDecimals);

@@ -37,6 +37,10 @@ struct TotalsInput {
     // compared whole; void lines counted; each line's quantity rounded whole and the sum rounded to
     // `quantityDecimals`; the tax always at the header's rate.
     std::optional<LineKindWords> flavourWords;
+    // The second layout's rule where set: the kinds told by these words, each a "begins with" of the
+    // trimmed field; void lines counted; the quantity summed as it stands and rounded once to
+    // `quantityDecimals`; the tax always at the header's rate.
+    std::optional<LineKindWords> secondLayoutWords;
     int quantityDecimals = 0;
 };
 

@@ -88,6 +88,8 @@ private:
             select.equals(k.field, k.value);
         if (!order.field.isEmpty())
             select.orderBy(order.field, order.descending);
+        if (!order.then.isEmpty())
+            select.orderBy(order.then);
         return select;
     }
 
@@ -298,6 +300,12 @@ private:
             if (!f)
                 return undescribed(table + u'.' + order.field);
             terms << f->name.toLower() + (order.descending ? u" DESC"_qs : QString());
+        }
+        if (!order.then.isEmpty()) {
+            const db::FieldDef* f = fieldOf(*def, order.then);
+            if (!f)
+                return undescribed(table + u'.' + order.then);
+            terms << f->name.toLower();
         }
         terms << QLatin1String(db::kRowIdColumn);
         sql += u" ORDER BY "_qs + terms.join(u", "_qs);

@@ -41,8 +41,14 @@ struct KeyTerm {
 };
 
 struct RowOrder {
+    RowOrder() = default;
+    RowOrder(QString first, bool down = false, QString second = {})
+        : field(std::move(first)), descending(down), then(std::move(second))
+    {
+    }
     QString field; // empty: entry order only
     bool descending = false;
+    QString then; // a second field, ascending, for rows equal in the first
 };
 
 class TableRoad {

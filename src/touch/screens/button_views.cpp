@@ -2,6 +2,7 @@
 
 #include "framework/screens/colour_number.h"
 #include "touch/screens/button_tiles.h"
+#include "touch/screens/second_layout_tiles.h"
 
 namespace deruriro::touch::screens {
 namespace {
@@ -132,6 +133,34 @@ void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::ChoiceButto
         tile->gnote()->setText(b.noteText);
         tile->gprice()->setText(b.priceText);
         showFace(*tile, faceOf(item));
+    });
+}
+
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::SecondMenuButton>& page)
+{
+    showButtons(panel, page, [&](int k, const buttons::SecondMenuButton& b) {
+        auto* tile = panel.tile<SecondMenuButtonTile>(k);
+        tile->pvxmenuno = b.pvxmenuno;
+        tile->pimgmk = b.pimgmk;
+        showFace(*tile, b.face);
+        tile->refresh();
+    });
+}
+
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::SecondGoodsButton>& page,
+              const std::function<QString(const buttons::SecondGoodsButton&)>& priceText)
+{
+    showButtons(panel, page, [&](int k, const buttons::SecondGoodsButton& b) {
+        auto* tile = panel.tile<SecondGoodsButtonTile>(k);
+        tile->pvxmenuno = b.pvxmenuno;
+        tile->pvxgno = double(b.pvxgno);
+        tile->pgoodname = b.pgoodname;
+        tile->pprice = b.pprice;
+        tile->pimgmk = b.pimgmk;
+        showDisabledColour(tile->gnote(), b.noteColour);
+        showDisabledColour(tile->gprice(), b.priceColour);
+        showFace(*tile, b.face);
+        tile->refresh(priceText(b));
     });
 }
 

@@ -3,7 +3,10 @@
 // visibility, `ppmode` and captions. Nothing here decides: the data is touch/buttons'.
 #pragma once
 #include "touch/buttons/button_data.h"
+#include "touch/buttons/second_layout_host.h"
 #include "touch/screens/button_panel.h"
+
+#include <functional>
 
 namespace deruriro::touch::screens {
 
@@ -17,5 +20,10 @@ void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GoodsButton
 // Option groups on framework::FlavourGroupTile, set-meal groups on framework::SetMealGroupTile.
 void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::GroupButton>& page);
 void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::ChoiceButton>& page);
+// The second layout's menus and items, each tile refreshed after its face (the items with their
+// price texts, by `priceText`).
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::SecondMenuButton>& page);
+void showPage(ButtonPanel& panel, const buttons::ButtonPage<buttons::SecondGoodsButton>& page,
+              const std::function<QString(const buttons::SecondGoodsButton&)>& priceText);
 
 } // namespace deruriro::touch::screens

@@ -9,6 +9,8 @@ using core::Mark;
 
 bool is(const core::Settings& s, Mark m, char16_t c) { return s.character(m) == QChar(c); }
 
+} // namespace
+
 // The scale of the goods tiles: on with 0:172 "1", read with 0:173 "0" besides.
 ScaleChoice goodsScale(const core::Settings& s)
 {
@@ -19,8 +21,6 @@ ScaleChoice goodsScale(const core::Settings& s)
     scale.tries = s.countOrFallback(Mark::TouchScaleTries);
     return scale;
 }
-
-} // namespace
 
 ThobjSettings thobjSettings(const core::Settings& s)
 {

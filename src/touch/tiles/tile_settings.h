@@ -107,5 +107,7 @@ ThobjeSettings thobjeSettings(const core::Settings& s);
 ThobjpSettings thobjpSettings(const core::Settings& s);
 ThobjprSettings thobjprSettings(const core::Settings& s);
 ThobjrSettings thobjrSettings(const core::Settings& s);
+// The scale of the goods tiles and of the second layout's menu items: 0:172, 0:173, 0:174(2), 0:177(2).
+ScaleChoice goodsScale(const core::Settings& s);
 
 } // namespace deruriro::touch::tiles

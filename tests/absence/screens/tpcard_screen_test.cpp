@@ -438,23 +438,20 @@ TEST_F(TpcardReportTest, TheListPrintsOnTwoPagesFromThePrintButtonAndAnEmptySele
 
 TEST_F(TpcardReportTest, PerDocumentEachDocumentGoesOutOnItsOwnInNumberOrder)
 {
-    QPrinter printer;
-    Previews screens;
-    output::RunScratchFiles scratch;
-    const output::OutputContext context{services, printer, screens, programs, opener, scratch};
+    output::testing::PrintRoad<Previews> print{services};
     CardReportSelection all{u"T00001"_qs, u"T00004"_qs, u"E001"_qs, u"E009"_qs, received, received, true};
-    ASSERT_TRUE(printCardReport(context, all, {output::kPreviewWindow, 0, 0, {}}).value());
-    EXPECT_EQ(screens.windowLayouts, (QStringList{"rptpcard", "rptpcard", "rptpcard", "rptpcard"}));
-    ASSERT_EQ(screens.shown.size(), 4u);
+    ASSERT_TRUE(printCardReport(print.context, all, {output::kPreviewWindow, 0, 0, {}}).value());
+    EXPECT_EQ(print.screens.windowLayouts, (QStringList{"rptpcard", "rptpcard", "rptpcard", "rptpcard"}));
+    ASSERT_EQ(print.screens.shown.size(), 4u);
     QStringList numbers;
-    for (const QStringList& texts : screens.shown)
+    for (const QStringList& texts : print.screens.shown)
         for (const QString& t : texts)
             if (t.startsWith(u"T0000"))
                 numbers << t;
     numbers.removeDuplicates();
     EXPECT_EQ(numbers, (QStringList{"T00001", "T00002", "T00003", "T00004"}));
     // Each document's lines by line number, the name cut to ten bytes, a missing employee unnamed.
-    const QStringList& second = screens.shown[1];
+    const QStringList& second = print.screens.shown[1];
     ASSERT_GE(second.indexOf(u"TMP101"_qs), 0);
     EXPECT_LT(second.indexOf(u"TMP128"_qs), second.indexOf(u"TMP101"_qs)); // lines 2 and 29
     EXPECT_TRUE(second.contains(u"歐陽天天向"_qs));
@@ -465,13 +462,13 @@ TEST_F(TpcardReportTest, PerDocumentEachDocumentGoesOutOnItsOwnInNumberOrder)
     QFile js(QDir(program).filePath(u"prg/ex_pdtpcard.js"_qs));
     ASSERT_TRUE(js.open(QIODevice::WriteOnly));
     js.close();
-    ASSERT_TRUE(printCardReport(context, all, {output::kExport, 0, 0, u"ex_pdtpcard"_qs}).value());
-    EXPECT_EQ(programs.runs.size(), 4);
+    ASSERT_TRUE(printCardReport(print.context, all, {output::kExport, 0, 0, u"ex_pdtpcard"_qs}).value());
+    EXPECT_EQ(print.programs.runs.size(), 4);
 
     CardReportSelection none = all;
     none.salesFrom = u"Z1"_qs;
     none.salesTo = u"Z9"_qs;
-    EXPECT_FALSE(printCardReport(context, none, {output::kPreviewWindow, 0, 0, {}}).value());
+    EXPECT_FALSE(printCardReport(print.context, none, {output::kPreviewWindow, 0, 0, {}}).value());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/screens/show_grid.h"
 #include "touch/buttons/menu_navigation.h"
 #include "touch/buttons/menu_order.h"
+#include "touch/buttons/second_layout_navigation.h"
 #include "touch/screens/button_tiles.h"
 #include "touch/screens/button_views.h"
 
@@ -24,10 +25,38 @@ buttons::ButtonPage<Button> pageFor(const screens::ButtonPanel& panel)
 
 } // namespace
 
-RestaurantTestHost::RestaurantTestHost(framework::ScreenHost& host, ButtonKit& kit)
-    : RecordScreen(host, u"vxorder"_qs), kit_(kit), ui_(std::make_unique<Ui::RestaurantHost>())
+RestaurantTestHost::RestaurantTestHost(framework::ScreenHost& host, ButtonKit& kit, Layout layout)
+    : RecordScreen(host, u"vxorder"_qs), kit_(kit), layout_(layout), ui_(std::make_unique<Ui::RestaurantHost>())
 {
     ui_->setupUi(form());
+    if (layout_ == Layout::First)
+        buildFirstLayout();
+    else
+        buildSecondLayout();
+
+    header_ = openView(u"outp_v"_qs, db::Buffering::Row);
+    lines_ = header_ ? openView(u"opitem_v"_qs, db::Buffering::Table) : nullptr;
+    if (header_ && lines_) {
+        framework::LineGrid* grid = lineGrid();
+        grid->setColumnSources({u"line_no"_qs, u"goodname2"_qs, u"tradeqty"_qs, u"saleprice"_qs});
+        grid->setCaptions({QCoreApplication::translate("RestaurantTestHost", "項次"),
+                           QCoreApplication::translate("RestaurantTestHost", "品名"),
+                           QCoreApplication::translate("RestaurantTestHost", "數量"),
+                           QCoreApplication::translate("RestaurantTestHost", "單價")});
+        grid->attach(session(), services());
+        attachRecordControls();
+    }
+    if (layout_ == Layout::First)
+        (void)buttons::showMenus(*this);
+    else
+        (void)buttons::showSecondLayoutMenus(*this);
+    refreshContainers();
+}
+
+RestaurantTestHost::~RestaurantTestHost() = default;
+
+void RestaurantTestHost::buildFirstLayout()
+{
     using screens::PagerClass;
     ui_->menuctn->build<screens::MenuButtonTile>(u"mbtn"_qs, PagerClass::Menus);
     ui_->kindctn->build<screens::KindButtonTile>(u"kbtn"_qs, PagerClass::Menus);
@@ -58,24 +87,7 @@ RestaurantTestHost::RestaurantTestHost(framework::ScreenHost& host, ButtonKit& k
             refreshContainers();
         });
     }
-
-    header_ = openView(u"outp_v"_qs, db::Buffering::Row);
-    lines_ = header_ ? openView(u"opitem_v"_qs, db::Buffering::Table) : nullptr;
-    if (header_ && lines_) {
-        framework::LineGrid* grid = lineGrid();
-        grid->setColumnSources({u"line_no"_qs, u"goodname2"_qs, u"tradeqty"_qs, u"saleprice"_qs});
-        grid->setCaptions({QCoreApplication::translate("RestaurantTestHost", "項次"),
-                           QCoreApplication::translate("RestaurantTestHost", "品名"),
-                           QCoreApplication::translate("RestaurantTestHost", "數量"),
-                           QCoreApplication::translate("RestaurantTestHost", "單價")});
-        grid->attach(session(), services());
-        attachRecordControls();
-    }
-    (void)buttons::showMenus(*this);
-    refreshContainers();
 }
-
-RestaurantTestHost::~RestaurantTestHost() = default;
 
 screens::ButtonPanel* RestaurantTestHost::panel(const char* name) const
 {
@@ -87,6 +99,11 @@ framework::LineGrid* RestaurantTestHost::lineGrid() const { return ui_->xbrowse1
 
 void RestaurantTestHost::refreshContainers()
 {
+    if (layout_ == Layout::Second) {
+        refreshMenuButtons();
+        refreshItemButtons();
+        return;
+    }
     screens::showPage(*ui_->menuctn, menus_);
     screens::showPage(*ui_->kindctn, kinds_);
     screens::showPage(*ui_->goodctn, goods_);

@@ -2,12 +2,16 @@
 // and `opitem_v`, with the containers `menuctn`, `kindctn` and `goodctn` (their buttons made from
 // the form's counts), the order's boxes, `shape7` and the line grid `xbrowse1`. Touches and pages
 // run the buttons' rules and the containers are drawn again after each; the choice screens answer
-// from a script. It fills its menus as it is made.
+// from a script. It fills its menus as it is made. Made for the second layout, `kindctn` and
+// `goodctn` hold that layout's menus and items instead (`menuctn` hidden), and `qtyadd`,
+// `flavorform` and the scale answer from scripts too.
 #pragma once
 #include "button_host_kit.h"
 #include "host_kit.h"
 #include "framework/screens/line_grid.h"
 #include "core/clock.h"
+#include "support/scripted_scale.h"
+#include "touch/buttons/second_layout_host.h"
 #include "framework/screens/record_screen.h"
 
 #include <functional>
@@ -23,14 +27,15 @@ class ButtonPanel;
 
 namespace deruriro::touch::testing {
 
-class RestaurantTestHost : public framework::RecordScreen, public buttons::RestaurantHost {
+class RestaurantTestHost : public framework::RecordScreen, public buttons::SecondLayoutHost {
     Q_OBJECT
     Q_PROPERTY(QString pvxmenuno MEMBER pvxmenuno)
     Q_PROPERTY(double pvxkno READ kindKeyValue)
     Q_PROPERTY(double pvxgno READ itemKeyValue)
     Q_PROPERTY(bool psqlquery READ serverMode)
 public:
-    RestaurantTestHost(framework::ScreenHost& host, ButtonKit& kit);
+    enum class Layout { First, Second };
+    RestaurantTestHost(framework::ScreenHost& host, ButtonKit& kit, Layout layout = Layout::First);
     ~RestaurantTestHost() override;
 
     // ButtonHost
@@ -83,6 +88,16 @@ public:
     tiles::AddOnAnswer pickAddOn(const tiles::AddOnOffer& offer) override;
     void chooseCombination(buttons::CombinationChoice& choice) override;
 
+    // SecondLayoutHost
+    buttons::ButtonPage<buttons::SecondMenuButton>& menuButtons() override { return secondMenus_; }
+    buttons::ButtonPage<buttons::SecondGoodsButton>& itemButtons() override { return secondItems_; }
+    void refreshMenuButtons() override;
+    void refreshItemButtons() override;
+    double askQuantity(const buttons::QuantityAddRequest& request) override;
+    std::optional<buttons::FlavourFormAnswer> chooseFlavours(const buttons::FlavourFormRequest& request) override;
+    os::WeighingScale& scale() override { return scaleValue; }
+    buttons::LineKindWords englishKindWords() const override;
+
     screens::ButtonPanel* panel(const char* name) const;
     framework::LineGrid* lineGrid() const;
 
@@ -96,6 +111,10 @@ public:
     // The moment and the holidays a menu item's touch judges its promotions by.
     core::FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(12, 0))};
     std::function<db::Result<bool>(const QDate&)> holidays = [](const QDate&) { return db::Result<bool>(false); };
+    // The second layout's dialogs (none: cancelled) and scale.
+    std::function<double(const buttons::QuantityAddRequest&)> quantityDialog;
+    std::function<std::optional<buttons::FlavourFormAnswer>(const buttons::FlavourFormRequest&)> flavourForm;
+    deruriro::testing::ScriptedScale scaleValue;
 
 protected:
     void refresh() override;
@@ -107,12 +126,17 @@ private:
     double itemKeyValue() const { return double(pvxgno_); }
     QLineEdit* box(QStringView path) const;
     void show(QStringView path, double value, int decimals);
+    void buildFirstLayout();
+    void buildSecondLayout(); // restaurant_test_host_second.cpp
 
     ButtonKit& kit_;
+    Layout layout_;
     std::unique_ptr<Ui::RestaurantHost> ui_;
     buttons::ButtonPage<buttons::MenuButton> menus_;
     buttons::ButtonPage<buttons::KindButton> kinds_;
     buttons::ButtonPage<buttons::GoodsButton> goods_;
+    buttons::ButtonPage<buttons::SecondMenuButton> secondMenus_;
+    buttons::ButtonPage<buttons::SecondGoodsButton> secondItems_;
     qint64 pvxkno_ = 0, pvxgno_ = 0;
     db::RowSet* header_ = nullptr;
     db::RowSet* lines_ = nullptr;

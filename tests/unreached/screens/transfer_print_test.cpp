@@ -23,22 +23,14 @@ QString tool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class TransferPrintTest : public ::testing::Test, public personnel::testing::PersonnelFixture {
+class TransferPrintTest : public ::testing::Test, public personnel::testing::PersonnelFixture, public output::testing::PrintRoad<> {
 protected:
-    TransferPrintTest()
+    TransferPrintTest() : PrintRoad(services)
     {
-        QDir(folder.path()).mkpath(u"rpt"_qs);
-        QFile::copy(QStringLiteral(DERURIRO_SHIPPED_LAYOUTS "/rpsaitra.json"), folder.file(u"rpt/rpsaitra.json"_qs));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.file(u"rpsaitra.pdf"_qs));
+        output::testing::copyShippedLayouts(folder.path(), {u"rpsaitra.json"_qs});
+        printToPdf(folder.file(u"rpsaitra.pdf"_qs));
     }
 
-    QPrinter printer;
-    output::testing::FakeScreens screens;
-    output::testing::FakePrograms programs;
-    output::testing::FakeOpener opener;
-    output::RunScratchFiles scratch;
-    output::OutputContext context{services, printer, screens, programs, opener, scratch};
 };
 
 TEST_F(TransferPrintTest, SixtyEmployeesPrintWithThePageCountOnEveryPage)
