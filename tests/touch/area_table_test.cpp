@@ -1,6 +1,7 @@
 // The lighter table map, one record per area: the paint from a table's columns, the touches by
 // mode, and the change of table within and across areas, carried out whole on the host's tables and
 // on a database server.
+#include "fake_table_basics.h"
 #include "pos_fixture.h"
 
 #include "core/clock.h"
@@ -17,11 +18,11 @@ namespace {
 
 using namespace touch::buttons::tables;
 
-class FakeAreaMap final : public AreaTableHost {
+class FakeAreaMap final : public FakeTableBasics<AreaTableHost> {
 public:
-    explicit FakeAreaMap(PosData& pos)
-        : pos_(pos), clockValue(QDateTime(QDate(2026, 3, 2), QTime(12, 30)))
+    explicit FakeAreaMap(PosData& pos) : pos_(pos)
     {
+        pnowareano = u"A"_qs;
         const QString container = QString::fromLatin1(posdata::kPosContainer);
         if (pos.road() == Road::Local) {
             road_ = posdata::localRoad(pos.database(), container);
@@ -32,62 +33,15 @@ public:
         }
     }
 
-    int amountDigits() const override { return digits; }
     core::MessageService& messages() override { return pos_.messages; }
-    const core::Clock& clock() const override { return clockValue; }
-    const TableColours& colours() const override { return colourValues; }
     posdata::TableRoad& road() override { return *road_; }
     AreaWrites& writes() override { return *writes_; }
-    int commandMode() const override { return pcmdtype; }
-    void setCommandMode(int mode) override { pcmdtype = mode; }
-    QString areaNumber() const override { return pnowareano; }
-    bool resizingTables() const override { return ptablesize; }
-    bool movingTables() const override { return ptablemove; }
-    qint64 setupSelection() const override { return pprepkno; }
-    void setSetupSelection(qint64 pkno) override { pprepkno = pkno; }
-    QString gathered() const override { return ppklist; }
-    void setGathered(const QString& list) override { ppklist = list; }
-    PendingChange pendingChange() const override { return pending; }
-    void setPendingChange(const PendingChange& p) override { pending = p; }
-    bool addMode() const override { return paddmode; }
-    void setAddMode(bool on) override { paddmode = on; }
-    void setTimerEnabled(bool on) override { timer = on ? 1 : 0; }
-    TableButton* button(qint64 pkno) override
-    {
-        auto it = buttons.find(pkno);
-        return it == buttons.end() ? nullptr : &it->second;
-    }
-    void buttonsChanged() override { ++repaints; }
     QString loginId() const override { return u"U01"_qs; }
     void openOrdering(const OrderingRequest& request) override { orderings.push_back(request); }
-
-    TableButton& place(qint64 pkno, const QString& tableno, const QString& status = {})
-    {
-        TableButton& b = buttons[pkno];
-        b.ppkno = pkno;
-        b.pnowtableno = tableno;
-        b.pnowcond = status;
-        b.tbnowcond = status;
-        b.faceWidth = 100;
-        return b;
-    }
 
     PosData& pos_;
     std::unique_ptr<posdata::TableRoad> road_;
     std::unique_ptr<AreaWrites> writes_;
-    core::FixedClock clockValue;
-    TableColours colourValues{0x0000FF, 0x00FF00, 0x808080, 0xFFFFFF};
-    int digits = 0;
-    int pcmdtype = 0;
-    QString pnowareano = u"A"_qs;
-    bool ptablesize = false, ptablemove = false;
-    qint64 pprepkno = 0;
-    QString ppklist;
-    PendingChange pending;
-    bool paddmode = true;
-    int timer = -1; // -1: never touched
-    int repaints = 0;
-    std::map<qint64, TableButton> buttons;
     std::vector<OrderingRequest> orderings;
 };
 

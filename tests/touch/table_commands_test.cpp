@@ -481,31 +481,6 @@ TEST_P(TableCommandsTest, ACommandRefusedAtAnyStatementLeavesTablesOrdersAndCoun
     }
 }
 
-// A road whose every read fails, as a server that stopped answering.
-class DeadRoad final : public posdata::TableRoad {
-public:
-    db::Result<std::optional<posdata::FieldValues>> first(const QString&, const std::vector<posdata::KeyTerm>&,
-                                                          const posdata::RowOrder&) override
-    {
-        return db::Error{};
-    }
-    db::Result<std::vector<posdata::FieldValues>> all(const QString&, const std::vector<posdata::KeyTerm>&,
-                                                      const posdata::RowOrder&) override
-    {
-        return db::Error{};
-    }
-    db::Result<std::vector<posdata::FieldValues>> firstRows(const QString&, const std::vector<posdata::KeyTerm>&,
-                                                            const posdata::RowOrder&, int) override
-    {
-        return db::Error{};
-    }
-    db::Result<int> count(const QString&, const std::vector<posdata::KeyTerm>&, const QString&) override
-    {
-        return db::Error{};
-    }
-    bool breaksApart() const override { return true; }
-};
-
 TEST_P(TableCommandsTest, AFailedReadEndsTheTouchFalseWithTheModeAndTimerAsTheyStand)
 {
     host.road_ = std::make_unique<DeadRoad>();

@@ -3,6 +3,7 @@
 // from scripts, and a launcher that records what it was asked to start. A second terminal on the
 // same tables is another host over its own connection (`Terminal`).
 #pragma once
+#include "fake_table_basics.h"
 #include "pos_fixture.h"
 #include "core/clock.h"
 #include "touch/buttons/tables/table_map_host.h"
@@ -59,14 +60,40 @@ struct TableRow {
     }
 };
 
-class FakeTableMap final : public TableMapHost {
+// A road whose every read fails, as a server that stopped answering.
+class DeadRoad final : public posdata::TableRoad {
+public:
+    db::Result<std::optional<posdata::FieldValues>> first(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                          const posdata::RowOrder&) override
+    {
+        return db::Error{};
+    }
+    db::Result<std::vector<posdata::FieldValues>> all(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                      const posdata::RowOrder&) override
+    {
+        return db::Error{};
+    }
+    db::Result<std::vector<posdata::FieldValues>> firstRows(const QString&, const std::vector<posdata::KeyTerm>&,
+                                                            const posdata::RowOrder&, int) override
+    {
+        return db::Error{};
+    }
+    db::Result<int> count(const QString&, const std::vector<posdata::KeyTerm>&, const QString&) override
+    {
+        return db::Error{};
+    }
+    bool breaksApart() const override { return true; }
+};
+
+class FakeTableMap final : public FakeTableBasics<TableMapHost> {
 public:
     // The road's own tables through `db` and, on the server road, `sql`.
     FakeTableMap(PosData& pos, db::Database& db, core::SqlPassThrough* sql, core::Settings& settings,
                  core::MessageService& messages)
-        : pos_(pos), settings_(settings), messages_(messages),
-          clockValue(QDateTime(QDate(2026, 3, 2), QTime(12, 30)))
+        : pos_(pos), settings_(settings), messages_(messages)
     {
+        pnowareano = u"A1"_qs;
+        pending = {-1, {}, {}, {}};
         if (pos.road() == Road::Local) {
             road_ = posdata::localRoad(db, QString::fromLatin1(posdata::kPosContainer));
             writes_ = localTableWrites(db, QString::fromLatin1(posdata::kPosContainer), messages);
@@ -76,47 +103,23 @@ public:
             writes_ = serverTableWrites(*sql);
             commandWrites_ = serverCommandWrites(*sql);
         }
-        colourValues = {0x0000FF, 0x00FF00, 0x808080, 0xFFFFFF};
     }
     explicit FakeTableMap(PosData& pos) : FakeTableMap(pos, pos.database(), pos.sql.get(), pos.settings, pos.messages) {}
 
     const core::Settings& settings() const override { return settings_; }
-    int amountDigits() const override { return digits; }
     core::MessageService& messages() override { return messages_; }
-    const core::Clock& clock() const override { return clockValue; }
-    const TableColours& colours() const override { return colourValues; }
     bool serverMode() const override { return pos_.road() == Road::Server; }
     posdata::TableRoad& road() override { return *road_; }
     TableWrites& writes() override { return failingWrites ? *failingWrites : *writes_; }
-    int commandMode() const override { return pcmdtype; }
-    QString areaNumber() const override { return pnowareano; }
-    bool resizingTables() const override { return ptablesize; }
-    bool movingTables() const override { return ptablemove; }
-    qint64 setupSelection() const override { return pprepkno; }
-    void setSetupSelection(qint64 pkno) override { pprepkno = pkno; }
-    QString gathered() const override { return ppklist; }
-    void setGathered(const QString& list) override { ppklist = list; }
-    PendingChange pendingChange() const override { return pending; }
-    void setPendingChange(const PendingChange& p) override { pending = p; }
     void setAddLock(bool on) override { paddlock = on; }
-    bool addMode() const override { return paddmode; }
-    void setAddMode(bool on) override { paddmode = on; }
     QString lockHandling() const override { return stextbox1; }
     void setLockHandling(const QString& text) override { stextbox1 = text; }
-    void setTimerEnabled(bool on) override { timer = on ? 1 : 0; }
-    TableButton* button(qint64 pkno) override
-    {
-        auto it = buttons.find(pkno);
-        return it == buttons.end() ? nullptr : &it->second;
-    }
-    void buttonsChanged() override { ++repaints; }
     void setSetupInput(int number, const QString& text) override { setupInputs[number] = text; }
     std::optional<posdata::FieldValues> setupRecord(qint64 pkno) override
     {
         auto r = road_->first(u"vxtable"_qs, {{u"pkno"_qs, N(double(pkno))}});
         return r ? *r : std::nullopt;
     }
-    void setCommandMode(int mode) override { pcmdtype = mode; }
     TableCommandWrites& commandWrites() override { return *commandWrites_; }
     QString mainTable() const override { return paddtableno; }
     void setMainTable(const QString& table, qint64 pkno) override
@@ -187,18 +190,6 @@ public:
     QString secondScreenProgram() const override { return program; }
     os::Launcher& launcher() override { return launcherValue; }
 
-    // A button of the map for a record, on a face 100 wide.
-    TableButton& place(qint64 pkno, const QString& tableno, const QString& status = {})
-    {
-        TableButton& b = buttons[pkno];
-        b.ppkno = pkno;
-        b.pnowtableno = tableno;
-        b.pnowcond = status;
-        b.tbnowcond = status;
-        b.faceWidth = 100;
-        return b;
-    }
-
     PosData& pos_;
     core::Settings& settings_;
     core::MessageService& messages_;
@@ -207,26 +198,14 @@ public:
     std::unique_ptr<TableWrites> failingWrites;
     std::unique_ptr<TableCommandWrites> commandWrites_;
 
-    core::FixedClock clockValue;
-    TableColours colourValues;
-    int digits = 0;
-    int pcmdtype = 0;
-    QString pnowareano = u"A1"_qs;
-    bool ptablesize = false, ptablemove = false;
-    qint64 pprepkno = 0;
-    QString ppklist;
-    PendingChange pending{-1, {}, {}, {}};
     QString paddtableno;
     qint64 paddtablepk = 0;
     std::vector<qint64> added, removed;
     // What the split layout answers: its rows (table number and place), or nothing when abandoned.
     std::optional<std::vector<std::pair<QString, TablePlace>>> layoutRows;
     std::vector<SplitLayoutRequest> layoutRequests;
-    bool paddlock = true, paddmode = true;
+    bool paddlock = true;
     QString stextbox1;
-    int timer = -1; // -1: never touched
-    int repaints = 0;
-    std::map<qint64, TableButton> buttons;
     std::map<int, QString> setupInputs;
     QString login = u"U01"_qs;
     QString run = u"RUN-A"_qs;

@@ -2,24 +2,10 @@
 
 #include "framework/screens/colour_number.h"
 #include "touch/buttons/tables/area_table_touch.h"
-
-#include <QEvent>
-#include <QPainter>
+#include "touch/screens/table_button_parts.h"
 
 namespace deruriro::touch::screens {
 namespace {
-
-framework::STextBox* displayBox(QWidget* parent, const char* name, const QString& value)
-{
-    auto* box = new framework::STextBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setText(value);
-    box->setEnabled(false); // display only: never takes the focus
-    box->setFrame(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(u"background: transparent; color: black;"_qs);
-    return box;
-}
 
 QLabel* hiddenImage(QWidget* parent, const char* name)
 {
@@ -34,20 +20,11 @@ QLabel* hiddenImage(QWidget* parent, const char* name)
 AreaTableButton::AreaTableButton(QWidget* parent)
     : QFrame(parent), image2_(hiddenImage(this, "Image2")), image1_(hiddenImage(this, "Image1")),
       tableform_(new QFrame(this)), tbname_(new framework::SLabel(this)),
-      tbintime_(displayBox(this, "tbintime", u"NOSHOW"_qs)), tbinpno_(displayBox(this, "tbinpno", u"NT$10000"_qs)),
-      tbnowcond_(displayBox(this, "tbnowcond", u"  "_qs)), timebar_(new QFrame(this)),
+      tbintime_(tableDisplayBox(this, "tbintime", u"NOSHOW"_qs)), tbinpno_(tableDisplayBox(this, "tbinpno", u"NT$10000"_qs)),
+      tbnowcond_(tableDisplayBox(this, "tbnowcond", u"  "_qs)), timebar_(new QFrame(this)),
       execbtn_(new framework::TileShape(this))
 {
-    setFrameShape(QFrame::NoFrame);
-    tableform_->setObjectName(u"tableform"_qs);
-    tbname_->setObjectName(u"tbname"_qs);
-    tbname_->setWordWrap(true);
-    tbname_->setAlignment(Qt::AlignCenter);
-    timebar_->setObjectName(u"timebar"_qs);
-    timebar_->setStyleSheet(u"background: rgb(255, 128, 0);"_qs);
-    execbtn_->setObjectName(u"execbtn"_qs);
-    execbtn_->setCursor(Qt::PointingHandCursor);
-    execbtn_->installEventFilter(this);
+    dressTableButton(this, tableform_, tbname_, timebar_, execbtn_);
     connect(execbtn_, &framework::TileShape::clicked, this, &AreaTableButton::touched);
     display({});
 }
@@ -66,9 +43,7 @@ void AreaTableButton::display(const buttons::tables::TableButton& b)
     curvature_ = b.curvature;
     barWidth_ = b.barWidth;
     border_ = b.border;
-    const QColor back = framework::colourFromNumber(b.faceColour);
-    tableform_->setStyleSheet(u"#tableform { background: %1; border-radius: %2px; }"_qs.arg(back.name())
-                                  .arg(qMin(width(), height()) * qBound(0, curvature_, 99) / 200));
+    styleTableFace(tableform_, b.faceColour, curvature_, size());
     placeChildren();
     execbtn_->update();
 }
@@ -103,18 +78,8 @@ void AreaTableButton::placeChildren()
 
 bool AreaTableButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == execbtn_ && event->type() == QEvent::Paint) {
-        const buttons::tables::Border line = buttons::tables::borderOf(border_);
-        if (line.width > 0) {
-            QPainter p(execbtn_);
-            QPen pen(QColor(line.red, line.green, line.blue), line.width);
-            pen.setJoinStyle(Qt::MiterJoin);
-            p.setPen(pen);
-            const int inset = line.width / 2;
-            p.drawRect(execbtn_->rect().adjusted(inset, inset, -inset - 1 + line.width % 2, -inset - 1 + line.width % 2));
-        }
+    if (paintSelectionBorder(watched, event, execbtn_, border_))
         return true;
-    }
     return QFrame::eventFilter(watched, event);
 }
 

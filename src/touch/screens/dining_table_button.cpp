@@ -1,25 +1,10 @@
 #include "touch/screens/dining_table_button.h"
 
-#include "framework/screens/colour_number.h"
 #include "framework/screens/icons.h"
-
-#include <QEvent>
-#include <QPainter>
+#include "touch/screens/table_button_parts.h"
 
 namespace deruriro::touch::screens {
 namespace {
-
-framework::STextBox* displayBox(QWidget* parent, const char* name, const QString& value)
-{
-    auto* box = new framework::STextBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setText(value);
-    box->setEnabled(false); // display only: never takes the focus
-    box->setFrame(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(u"background: transparent; color: black;"_qs);
-    return box;
-}
 
 QLabel* lightOf(QWidget* parent, const char* name, const char* theme, const char* picture)
 {
@@ -35,23 +20,14 @@ QLabel* lightOf(QWidget* parent, const char* name, const char* theme, const char
 
 DiningTableButton::DiningTableButton(QWidget* parent)
     : QFrame(parent), tableform_(new QFrame(this)), tbname_(new framework::SLabel(this)),
-      tbintime_(displayBox(this, "tbintime", u"NOSHOW"_qs)), tbinpno_(displayBox(this, "tbinpno", u"NT$10000"_qs)),
-      tbnowcond_(displayBox(this, "tbnowcond", u"  "_qs)),
+      tbintime_(tableDisplayBox(this, "tbintime", u"NOSHOW"_qs)), tbinpno_(tableDisplayBox(this, "tbinpno", u"NT$10000"_qs)),
+      tbnowcond_(tableDisplayBox(this, "tbnowcond", u"  "_qs)),
       notelight_(lightOf(this, "notelight", "dialog-warning", "zvpoint.gif")), timebar_(new QFrame(this)),
       prnlight_(lightOf(this, "prnlight", "document-print", "zvbook1.gif")),
       notelight2_(lightOf(this, "notelight2", "dialog-error", "zvpoint.gif")),
-      tbnowlock_(displayBox(this, "tbnowlock", u"  "_qs)), execbtn_(new framework::TileShape(this))
+      tbnowlock_(tableDisplayBox(this, "tbnowlock", u"  "_qs)), execbtn_(new framework::TileShape(this))
 {
-    setFrameShape(QFrame::NoFrame);
-    tableform_->setObjectName(u"tableform"_qs);
-    tbname_->setObjectName(u"tbname"_qs);
-    tbname_->setWordWrap(true);
-    tbname_->setAlignment(Qt::AlignCenter);
-    timebar_->setObjectName(u"timebar"_qs);
-    timebar_->setStyleSheet(u"background: rgb(255, 128, 0);"_qs);
-    execbtn_->setObjectName(u"execbtn"_qs);
-    execbtn_->setCursor(Qt::PointingHandCursor);
-    execbtn_->installEventFilter(this);
+    dressTableButton(this, tableform_, tbname_, timebar_, execbtn_);
     connect(execbtn_, &framework::TileShape::clicked, this, &DiningTableButton::touched);
     execbtn_->raise();
     display({});
@@ -84,9 +60,7 @@ void DiningTableButton::display(const buttons::tables::TableButton& b)
     tbnowcond_->setVisible(!compact_);
     barWidth_ = b.barWidth;
     border_ = b.border;
-    const QColor back = framework::colourFromNumber(b.faceColour);
-    tableform_->setStyleSheet(u"#tableform { background: %1; border-radius: %2px; }"_qs.arg(back.name())
-                                  .arg(qMin(width(), height()) * qBound(0, curvature_, 99) / 200));
+    styleTableFace(tableform_, b.faceColour, curvature_, size());
     placeChildren();
     execbtn_->update();
 }
@@ -124,18 +98,8 @@ void DiningTableButton::placeChildren()
 
 bool DiningTableButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == execbtn_ && event->type() == QEvent::Paint) {
-        const buttons::tables::Border line = buttons::tables::borderOf(border_);
-        if (line.width > 0) {
-            QPainter p(execbtn_);
-            QPen pen(QColor(line.red, line.green, line.blue), line.width);
-            pen.setJoinStyle(Qt::MiterJoin);
-            p.setPen(pen);
-            const int inset = line.width / 2;
-            p.drawRect(execbtn_->rect().adjusted(inset, inset, -inset - 1 + line.width % 2, -inset - 1 + line.width % 2));
-        }
+    if (paintSelectionBorder(watched, event, execbtn_, border_))
         return true;
-    }
     return QFrame::eventFilter(watched, event);
 }
 

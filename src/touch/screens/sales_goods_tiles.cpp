@@ -4,20 +4,8 @@
 
 namespace deruriro::touch::screens {
 
-SalesGoodsTile::SalesGoodsTile(QWidget* parent) : SaleTile(parent)
-{
-    connect(this, &SaleTile::touched, this, [this] {
-        if (sales_)
-            last_ = tiles::touchSalesTile(*sales_, pgoodno);
-    });
-}
+SalesGoodsTile::SalesGoodsTile(QWidget* parent) : SalesHostTile(&tiles::touchSalesTile, parent) {}
 
-ProcessGoodsTile::ProcessGoodsTile(QWidget* parent) : SaleTile(parent)
-{
-    connect(this, &SaleTile::touched, this, [this] {
-        if (sales_)
-            last_ = tiles::touchProcessTile(*sales_, pgoodno);
-    });
-}
+ProcessGoodsTile::ProcessGoodsTile(QWidget* parent) : SalesHostTile(&tiles::touchProcessTile, parent) {}
 
 } // namespace deruriro::touch::screens

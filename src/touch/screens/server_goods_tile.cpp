@@ -4,12 +4,6 @@
 
 namespace deruriro::touch::screens {
 
-ServerGoodsTile::ServerGoodsTile(QWidget* parent) : SaleTile(parent)
-{
-    connect(this, &SaleTile::touched, this, [this] {
-        if (sales_)
-            last_ = tiles::touchServerGoodsTile(*sales_, pgoodno);
-    });
-}
+ServerGoodsTile::ServerGoodsTile(QWidget* parent) : SalesHostTile(&tiles::touchServerGoodsTile, parent) {}
 
 } // namespace deruriro::touch::screens

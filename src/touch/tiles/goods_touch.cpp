@@ -11,10 +11,10 @@
 #include "touch/tiles/sale_messages.h"
 #include "touch/tiles/sale_pricing.h"
 #include "touch/tiles/sale_totals.h"
+#include "touch/tiles/sale_touch_steps.h"
 #include "touch/tiles/scale_read.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <set>
 
@@ -400,12 +400,9 @@ TouchOutcome Touch::run(const QString& pgoodno)
     auto customer = reads_.customers().customer(customer_);
     if (!take(customer))
         return {TouchEnd::Failed};
-    if (*customer) {
-        grade_ = (*customer)->outside;
-        customerFactor_ = (*customer)->discrate == 0 ? 1 : (*customer)->discrate * 0.01;
-    }
-    if (s_.dealerPricesOff)
-        grade_ = 0;
+    const CustomerPricing pricing = customerPricing(*customer, s_.dealerPricesOff);
+    grade_ = pricing.grade;
+    customerFactor_ = pricing.factor;
 
     auto resolved = resolveGoods(reads_.goods(), tileNumber, s_.combinationBarcode, s_.barcode);
     if (!take(resolved))
@@ -423,10 +420,7 @@ TouchOutcome Touch::run(const QString& pgoodno)
     if (!unitPrice(g, *resolved))
         return {TouchEnd::Failed};
 
-    if (host_.photoShown()) {
-        const bool exists = !text::trimBlanks(g.photopath).isEmpty() && QFileInfo::exists(g.photopath);
-        host_.showPhoto(exists ? g.photopath : u"emplogo.bmp"_qs);
-    }
+    showGoodsPhoto(host_, g);
 
     int raised = -1;
     if (s_.raiseLine)

@@ -9,9 +9,9 @@
 #include "touch/tiles/sale_messages.h"
 #include "touch/tiles/sale_pricing.h"
 #include "touch/tiles/sale_totals.h"
+#include "touch/tiles/sale_touch_steps.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace deruriro::touch::tiles {
 namespace {
@@ -227,12 +227,9 @@ TouchOutcome ServerTouch::run(const QString& pgoodno)
     auto customer = reads_->customers().customer(customer_);
     if (!take(customer))
         return {TouchEnd::Failed};
-    if (*customer) {
-        grade_ = (*customer)->outside;
-        customerFactor_ = (*customer)->discrate == 0 ? 1 : (*customer)->discrate * 0.01;
-    }
-    if (s_.dealerPricesOff)
-        grade_ = 0;
+    const CustomerPricing pricing = customerPricing(*customer, s_.dealerPricesOff);
+    grade_ = pricing.grade;
+    customerFactor_ = pricing.factor;
 
     auto resolved = resolveGoods(reads_->goods(), tileNumber, false, {});
     if (!take(resolved))
@@ -247,10 +244,7 @@ TouchOutcome ServerTouch::run(const QString& pgoodno)
     const GoodsRow& g = **goods;
     if (!unitPrice(g))
         return {TouchEnd::Failed};
-    if (host_.photoShown()) {
-        const bool exists = !text::trimBlanks(g.photopath).isEmpty() && QFileInfo::exists(g.photopath);
-        host_.showPhoto(exists ? g.photopath : u"emplogo.bmp"_qs);
-    }
+    showGoodsPhoto(host_, g);
 
     addLine(g, lineNo);
     if (s_.quantityBreaks && !quantityBreak(g))

@@ -1,6 +1,6 @@
 // The goods tile's touch on the sales test host: the order's lines, counters and figures as a
 // clerk's touches leave them, over a small fixture of goods, customers and promotions.
-#include "host_fixture.h"
+#include "sales_host_fixture.h"
 #include "sales_test_host.h"
 
 #include "core/mark_catalogue.h"
@@ -21,7 +21,7 @@ db::Value C(const QString& s) { return db::Value::character(s); }
 db::Value N(double v) { return db::Value::numeric(v); }
 db::Value D(const QDate& d) { return db::Value::date(d); }
 
-class GoodsTouchTest : public HostFixture {
+class GoodsTouchTest : public SalesHostFixture {
 protected:
     GoodsTouchTest()
     {
@@ -34,25 +34,11 @@ protected:
              {C("P1"), C("配料一"), N(0), N(0), N(2), N(0)},
              {C("P2"), C("配料二"), N(0), N(0), N(3), N(0)}});
         host_ = openHost<SalesTestHost>();
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("T00001")));
+        startOrder(host_, "T00001");
         qobject_cast<QLineEdit*>(host_->object(u"form1.fgetkey1.text1"))->setText(u"T00001"_qs);
     }
     ~GoodsTouchTest() override { closeHost(host_); }
 
-    void put(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
-    {
-        auto insert = db->prepareInsert(QString::fromLatin1(posdata::kPosContainer), table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        require(tx ? db::Status() : db::Status(tx.error()));
-        for (const auto& row : rows) {
-            auto r = insert->insert(*tx, row);
-            require(r ? db::Status() : db::Status(r.error()));
-        }
-        require(tx->commit());
-    }
-    void set(Mark mark, const char16_t* value) { kit.settings.setMark(mark, value); }
     void setCustomer(const QString& ctmno)
     {
         qobject_cast<QLineEdit*>(host_->object(u"form1.fgetkey2.text1"))->setText(ctmno);

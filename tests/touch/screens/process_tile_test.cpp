@@ -1,7 +1,7 @@
 // The process-goods tile `thobjpr` on the sales test host: process goods through the scripted
 // choice screen (cancelled, confirmed without a step, with steps, and a read of the choice table
 // failing), group keys on ordinary goods and the order's own tax rate.
-#include "host_fixture.h"
+#include "sales_host_fixture.h"
 #include "sales_test_host.h"
 
 #include "core/mark_catalogue.h"
@@ -14,13 +14,12 @@ namespace deruriro::touch::testing {
 namespace {
 
 using core::Mark;
-using framework::ToolbarButton;
 using tiles::TouchEnd;
 
 db::Value C(const QString& s) { return db::Value::character(s); }
 db::Value N(double v) { return db::Value::numeric(v); }
 
-class ProcessTileTest : public HostFixture {
+class ProcessTileTest : public SalesHostFixture {
 protected:
     ProcessTileTest()
     {
@@ -32,31 +31,13 @@ protected:
             {{C("W1"), C("M1"), N(3), C("舊規格")}, {C("W1"), C("M2"), N(5), C("")}, {C("W1"), C("M3"), N(7), C("")}});
         put(u"makei"_qs, {u"mkno"_qs, u"mkname"_qs}, {{C("M1"), C("裁切")}, {C("M3"), C("車邊")}});
         host_ = openHost<SalesTestHost>();
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("T00001")));
+        startOrder(host_, "T00001");
         tile_ = host_->findChild<screens::ProcessGoodsTile*>(u"thobjpr1"_qs);
     }
     ~ProcessTileTest() override { closeHost(host_); }
 
-    void put(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
-    {
-        auto insert = db->prepareInsert(QString::fromLatin1(posdata::kPosContainer), table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        require(tx ? db::Status() : db::Status(tx.error()));
-        for (const auto& row : rows)
-            require(insert->insert(*tx, row) ? db::Status() : db::Status(db::Error{}));
-        require(tx->commit());
-    }
-    void set(Mark mark, const char16_t* value) { kit.settings.setMark(mark, value); }
-    QLineEdit* box(const char16_t* path) const { return qobject_cast<QLineEdit*>(host_->object(path)); }
-    TouchEnd touch(const QString& goodno)
-    {
-        tile_->pgoodno = goodno;
-        tile_->refresh();
-        QTest::mouseClick(tile_->shape(), Qt::LeftButton);
-        return tile_->lastOutcome().end;
-    }
+    QLineEdit* box(const char16_t* path) const { return input(host_, path); }
+    TouchEnd touch(const QString& goodno) { return touchSurface(tile_, goodno); }
     // Each line as "line_no/pkno bpkno goodno-or-name qty@price kind rem pklist1".
     QStringList lines() const
     {
@@ -219,8 +200,7 @@ TEST_F(ProcessTileTest, Screenshots)
         setEnglish(english);
         deruriro::testing::setEnglishMark(kit.settings, english);
         host_ = openHost<SalesTestHost>();
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("T00001")));
+        startOrder(host_, "T00001");
         require(host_->order().setValue("taxrate", N(5)));
         box(u"form1.getkey11.text1")->setText(english ? u"Plus_tax"_qs : u"三聯"_qs);
         const std::pair<const char16_t*, const char16_t*> shown[] = {

@@ -1,6 +1,6 @@
 // The rental tile `thobjr` on the rental test host: one line per touch priced by level without a
 // fall-back to the list price, the totals over the rented quantity, the tax, and its display.
-#include "host_fixture.h"
+#include "sales_host_fixture.h"
 #include "rental_test_host.h"
 
 #include "core/mark_catalogue.h"
@@ -12,13 +12,12 @@ namespace deruriro::touch::testing {
 namespace {
 
 using core::Mark;
-using framework::ToolbarButton;
 using tiles::TouchEnd;
 
 db::Value C(const QString& s) { return db::Value::character(s); }
 db::Value N(double v) { return db::Value::numeric(v); }
 
-class RentalTileTest : public HostFixture {
+class RentalTileTest : public SalesHostFixture {
 protected:
     RentalTileTest()
     {
@@ -26,32 +25,14 @@ protected:
             {{C("R1"), C("帳篷"), N(100), N(0), C("天")}, {C("R2"), C("睡袋"), N(50), N(40), C("天")}});
         put(u"ctm"_qs, {u"ctmno"_qs, u"outside"_qs}, {{C("C2"), N(2)}});
         host_ = openHost<RentalTestHost>();
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("R00001")));
+        startOrder(host_, "R00001");
         tile_ = host_->findChild<screens::RentalGoodsTile*>(u"thobjr1"_qs);
     }
     ~RentalTileTest() override { closeHost(host_); }
 
-    void put(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
-    {
-        auto insert = db->prepareInsert(QString::fromLatin1(posdata::kPosContainer), table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        require(tx ? db::Status() : db::Status(tx.error()));
-        for (const auto& row : rows)
-            require(insert->insert(*tx, row) ? db::Status() : db::Status(db::Error{}));
-        require(tx->commit());
-    }
-    void set(Mark mark, const char16_t* value) { kit.settings.setMark(mark, value); }
     QString boxText(const char16_t* path) const { return qobject_cast<QLineEdit*>(host_->object(path))->text(); }
     void setBox(const char16_t* path, const QString& text) { qobject_cast<QLineEdit*>(host_->object(path))->setText(text); }
-    TouchEnd touch(const QString& goodno)
-    {
-        tile_->pgoodno = goodno;
-        tile_->refresh();
-        QTest::mouseClick(tile_->shape(), Qt::LeftButton);
-        return tile_->lastOutcome().end;
-    }
+    TouchEnd touch(const QString& goodno) { return touchSurface(tile_, goodno); }
     QStringList lines() const
     {
         db::RowSet& l = host_->orderLines();
@@ -143,8 +124,7 @@ TEST_F(RentalTileTest, Screenshots)
         setEnglish(english);
         deruriro::testing::setEnglishMark(kit.settings, english);
         host_ = openHost<RentalTestHost>();
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("R00001")));
+        startOrder(host_, "R00001");
         setBox(u"form1.getkey11.text1", u"三聯"_qs);
         for (const char16_t* name : {u"thobjr1", u"thobjr2"}) {
             auto* tile = host_->findChild<screens::RentalGoodsTile*>(QString::fromUtf16(name));

@@ -2,9 +2,8 @@
 // throwaway server: prices by level and rate, the barcode, accumulating with attached lines,
 // weighing, the invoice amounts and tax, commission rates, ticket people, and each server read
 // failing in turn.
-#include "host_fixture.h"
+#include "sales_host_fixture.h"
 #include "sales_test_host.h"
-#include "server_tables.h"
 
 #include "core/mark_catalogue.h"
 #include "core/temp_names.h"
@@ -17,7 +16,6 @@ namespace deruriro::touch::testing {
 namespace {
 
 using core::Mark;
-using framework::ToolbarButton;
 using tiles::TouchEnd;
 
 db::Value C(const QString& s) { return db::Value::character(s); }
@@ -25,18 +23,12 @@ db::Value N(double v) { return db::Value::numeric(v); }
 
 enum class Road { Local, Server };
 
-class SalesTileTest : public HostFixture, public ::testing::WithParamInterface<Road> {
+class SalesTileTest : public SalesHostFixture, public ::testing::WithParamInterface<Road> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == Road::Server) {
-            server_ = serverTables();
-            if (!server_)
-                GTEST_SKIP() << "no test server";
-            serverReads_ = posdata::PosReads::server(server_->passThrough());
-            kit.serverReads = serverReads_.get();
-            kit.passThrough = &server_->passThrough();
-        }
+        if (GetParam() == Road::Server && !openServer())
+            GTEST_SKIP() << "no test server";
         set(Mark::TouchPriceRule, u"0");
         put(u"goods"_qs,
             {u"goodno"_qs, u"gbarcode"_qs, u"goodname"_qs, u"listprice"_qs, u"listprice2"_qs, u"listprice3"_qs,
@@ -47,8 +39,7 @@ protected:
             {{C("C2"), N(2), N(0)}, {C("C3"), N(3), N(80)}, {C("C9"), N(9), N(0)}});
         host_ = openHost<SalesTestHost>();
         host_->psqlquery = server();
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("T00001")));
+        startOrder(host_, "T00001");
     }
     void TearDown() override
     {
@@ -57,23 +48,7 @@ protected:
     }
 
     bool server() const { return GetParam() == Road::Server; }
-    // Rows of a table by its local name, on the road the test runs.
-    void put(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
-    {
-        if (server_) {
-            server_->put(table, fields, rows);
-            return;
-        }
-        auto insert = db->prepareInsert(QString::fromLatin1(posdata::kPosContainer), table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        require(tx ? db::Status() : db::Status(tx.error()));
-        for (const auto& row : rows)
-            require(insert->insert(*tx, row) ? db::Status() : db::Status(db::Error{}));
-        require(tx->commit());
-    }
-    void set(Mark mark, const char16_t* value) { kit.settings.setMark(mark, value); }
-    QLineEdit* box(const char16_t* path) const { return qobject_cast<QLineEdit*>(host_->object(path)); }
+    QLineEdit* box(const char16_t* path) const { return input(host_, path); }
     tiles::TouchOutcome touch(const QString& item) { return tiles::touchSalesTile(*host_, item); }
     void clearOrder()
     {
@@ -111,8 +86,6 @@ protected:
         return host_->orderLines().valueAt(row, host_->orderLines().fieldIndex(field)).toNumber();
     }
 
-    std::unique_ptr<ServerTables> server_;
-    std::unique_ptr<posdata::PosReads> serverReads_;
     SalesTestHost* host_ = nullptr;
 };
 

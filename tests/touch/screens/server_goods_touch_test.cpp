@@ -1,9 +1,8 @@
 // The server-mode goods tile's touch on the sales test host against the throwaway server: prices at
 // the customer's terms, one new line per touch with its breaks, components and amounts, the stop-sale
 // periods, the figures and tax, and each server read failing in turn.
-#include "host_fixture.h"
+#include "sales_host_fixture.h"
 #include "sales_test_host.h"
-#include "server_tables.h"
 
 #include "core/mark_catalogue.h"
 #include "touch/screens/server_goods_tile.h"
@@ -15,7 +14,6 @@ namespace deruriro::touch::testing {
 namespace {
 
 using core::Mark;
-using framework::ToolbarButton;
 using tiles::TouchEnd;
 
 db::Value C(const QString& s) { return db::Value::character(s); }
@@ -25,16 +23,12 @@ db::Value D(const QDate& d) { return db::Value::date(d); }
 const char16_t* const kShownBoxes[] = {u"form1.getkey7.text1", u"form1.stextbox3", u"form1.stextbox1",
                                        u"form1.stextbox2", u"form1.stextbox10"};
 
-class ServerGoodsTouchTest : public HostFixture {
+class ServerGoodsTouchTest : public SalesHostFixture {
 protected:
     void SetUp() override
     {
-        server_ = serverTables();
-        if (!server_)
+        if (!openServer())
             GTEST_SKIP() << "no test server";
-        serverReads_ = posdata::PosReads::server(server_->passThrough());
-        kit.serverReads = serverReads_.get();
-        kit.passThrough = &server_->passThrough();
         for (const auto& [mark, value] : {std::pair{Mark::TouchPriceModeServer, u"0"}, {Mark::HourDecimals, u"1"},
                                           {Mark::TouchCostSource, u"1"}, {Mark::TouchQuantityBreakServer, u"0"},
                                           {Mark::TouchInvoiceByTaxFlags, u"0"}, {Mark::TouchPoleDisplayServer, u"0"},
@@ -49,17 +43,11 @@ protected:
                      {{C("C2"), N(2), N(0)}, {C("C3"), N(3), N(80)}, {C("C5"), N(5), N(0)}, {C("C7"), N(7), N(80)},
                       {C("C11"), N(11), N(0)}});
         // The host's own goods differ: a price from them would show.
-        auto insert = db->prepareInsert(QString::fromLatin1(posdata::kPosContainer), u"goods"_qs,
-                                        {u"goodno"_qs, u"goodname"_qs, u"listprice"_qs});
-        auto tx = db->begin();
-        const std::array<db::Value, 3> local{C("A1"), C("本機紅茶"), N(999)};
-        require(insert->insert(*tx, local) ? db::Status() : db::Status(db::Error{}));
-        require(tx->commit());
+        putLocal(u"goods"_qs, {u"goodno"_qs, u"goodname"_qs, u"listprice"_qs}, {{C("A1"), C("本機紅茶"), N(999)}});
 
         host_ = openHost<SalesTestHost>();
         host_->psqlquery = false; // the tile reads the server whatever the host's mode
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("T00001")));
+        startOrder(host_, "T00001");
     }
     void TearDown() override
     {
@@ -67,8 +55,7 @@ protected:
             closeHost(host_);
     }
 
-    void set(Mark mark, const char16_t* value) { kit.settings.setMark(mark, value); }
-    QLineEdit* box(const char16_t* path) const { return qobject_cast<QLineEdit*>(host_->object(path)); }
+    QLineEdit* box(const char16_t* path) const { return input(host_, path); }
     void setCustomer(const QString& ctmno) { box(u"form1.fgetkey2.text1")->setText(ctmno); }
     tiles::TouchOutcome touch(const QString& goodno) { return tiles::touchServerGoodsTile(*host_, goodno); }
     void clearOrder()
@@ -98,8 +85,6 @@ protected:
         return host_->orderLines().valueAt(row, host_->orderLines().fieldIndex(field)).toNumber();
     }
 
-    std::unique_ptr<ServerTables> server_;
-    std::unique_ptr<posdata::PosReads> serverReads_;
     SalesTestHost* host_ = nullptr;
 };
 

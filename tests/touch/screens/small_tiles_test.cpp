@@ -2,9 +2,8 @@
 // and the points tile `thobjmp` on the sales test host: their Refresh with the holder's label, one
 // line per touch with its time or signed points, the totals, the tax at the header's rate, the stop
 // mark and a goods not found, the display, and each server read failing in turn.
-#include "host_fixture.h"
+#include "sales_host_fixture.h"
 #include "sales_test_host.h"
-#include "server_tables.h"
 
 #include "core/mark_catalogue.h"
 #include "touch/screens/small_sale_tile.h"
@@ -15,7 +14,6 @@ namespace deruriro::touch::testing {
 namespace {
 
 using core::Mark;
-using framework::ToolbarButton;
 using tiles::TouchEnd;
 
 db::Value C(const QString& s) { return db::Value::character(s); }
@@ -23,19 +21,13 @@ db::Value N(double v) { return db::Value::numeric(v); }
 
 enum class Road { Local, Server };
 
-class SmallTilesFixture : public HostFixture {
+class SmallTilesFixture : public SalesHostFixture {
 protected:
     // False where the server road cannot run here.
     bool open(Road road)
     {
-        if (road == Road::Server) {
-            server_ = serverTables();
-            if (!server_)
-                return false;
-            serverReads_ = posdata::PosReads::server(server_->passThrough());
-            kit.serverReads = serverReads_.get();
-            kit.passThrough = &server_->passThrough();
-        }
+        if (road == Road::Server && !openServer())
+            return false;
         put(u"goods"_qs,
             {u"goodno"_qs, u"goodname"_qs, u"listprice"_qs, u"cost"_qs, u"scost"_qs, u"tunitqty"_qs, u"stopmark"_qs,
              u"pointtype"_qs, u"pointqty"_qs},
@@ -47,8 +39,7 @@ protected:
              {C("P3"), C("自訂點數"), N(10), N(0), N(0), N(0), N(0), N(9), N(7)}});
         host_ = openHost<SalesTestHost>();
         host_->psqlquery = road == Road::Server;
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("T00001")));
+        startOrder(host_, "T00001");
         return true;
     }
     void TearDown() override
@@ -57,35 +48,14 @@ protected:
             closeHost(host_);
     }
 
-    void put(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
-    {
-        if (server_) {
-            server_->put(table, fields, rows);
-            return;
-        }
-        auto insert = db->prepareInsert(QString::fromLatin1(posdata::kPosContainer), table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        require(tx ? db::Status() : db::Status(tx.error()));
-        for (const auto& row : rows)
-            require(insert->insert(*tx, row) ? db::Status() : db::Status(db::Error{}));
-        require(tx->commit());
-    }
-    void set(Mark mark, const char16_t* value) { kit.settings.setMark(mark, value); }
-    QLineEdit* box(const char16_t* path) const { return qobject_cast<QLineEdit*>(host_->object(path)); }
+    QLineEdit* box(const char16_t* path) const { return input(host_, path); }
     template <class Tile>
     Tile* tile(const char16_t* name) const
     {
         return host_->findChild<Tile*>(QString::fromUtf16(name));
     }
     // A touch on the tile's surface, as a clerk gives it.
-    TouchEnd touch(screens::SmallSaleTile* t, const QString& goodno)
-    {
-        t->pgoodno = goodno;
-        t->refresh();
-        QTest::mouseClick(t->shape(), Qt::LeftButton);
-        return t->lastOutcome().end;
-    }
+    TouchEnd touch(screens::SmallSaleTile* t, const QString& goodno) { return touchSurface(t, goodno); }
     // Each line as "line_no/pkno goodno qty@price cost measure", the measure being `field`.
     QStringList lines(const char* field) const
     {
@@ -104,8 +74,6 @@ protected:
     }
     int labelFontSize() const { return qobject_cast<QWidget*>(host_->object(u"form1.tileholder.slabel1"))->font().pointSize(); }
 
-    std::unique_ptr<ServerTables> server_;
-    std::unique_ptr<posdata::PosReads> serverReads_;
     SalesTestHost* host_ = nullptr;
 };
 
@@ -377,8 +345,7 @@ TEST_F(PointsTileTest, Screenshots)
         setEnglish(english);
         deruriro::testing::setEnglishMark(kit.settings, english);
         host_ = openHost<SalesTestHost>();
-        press(host_, ToolbarButton::New);
-        require(host_->order().setValue("tradeno", C("T00001")));
+        startOrder(host_, "T00001");
         require(host_->order().setValue("taxrate", N(5)));
         box(u"form1.getkey11.text1")->setText(u"三聯"_qs);
         set(Mark::TouchLabelFontSize, u"14");

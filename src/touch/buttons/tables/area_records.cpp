@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "platform/db/query.h"
+#include "touch/buttons/tables/table_records.h"
 #include "touch/posdata/pos_schema.h"
 
 #include <stdexcept>
@@ -164,11 +165,7 @@ private:
 
     db::Value stored(const db::TableDef& table, const QString& field, const db::Value& v) const
     {
-        const db::FieldDef* f = described(table, field);
-        if (!f)
-            throw std::logic_error("an undescribed field of the area records");
-        auto n = db::normalize(*f, v);
-        return n ? *n : v; // a value of the field's own kind is cut and rounded, never refused
+        return storedValue(table, field, v);
     }
 
     bool run(const QString& statement, const std::vector<db::Value>& values, const QString& cursor = {})

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "framework/tile_rules.h"
+#include "touch/buttons/tables/table_touch_steps.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +12,6 @@ namespace {
 QString say(const char* text) { return QCoreApplication::translate("touch::area_tables", text); }
 
 constexpr const char* kDiningText = QT_TRANSLATE_NOOP("touch::area_tables", "用餐中");
-constexpr const char* kClearFirst = QT_TRANSLATE_NOOP("touch::area_tables", "請先清桌後,再行點餐!");
 constexpr const char* kAlreadyGathered = QT_TRANSLATE_NOOP("touch::area_tables", "本桌已選入,不必重覆選取");
 constexpr const char* kSourceRefused = QT_TRANSLATE_NOOP("touch::area_tables", "本桌%1,無法執行換桌作業!");
 constexpr const char* kNoOrder = QT_TRANSLATE_NOOP("touch::area_tables", "本桌無點餐資料,不須執行換桌作業!");
@@ -63,13 +63,7 @@ bool orderingTouch(TableButton& b, AreaTableHost& host)
 
 void gatherForClearing(TableButton& b, AreaTableHost& host)
 {
-    b.border = Selection::Command;
-    const QString list = host.gathered();
-    if (listHolds(list, b.ppkno)) {
-        tell(host, core::MessageKind::Stop, say(kAlreadyGathered));
-        return;
-    }
-    host.setGathered(list + u","_qs + keyText(b.ppkno));
+    (void)gatherOne(b, host, say(kAlreadyGathered)); // one record per area: no bound tables join it
 }
 
 bool chooseSource(TableButton& b, AreaTableHost& host)
@@ -160,19 +154,11 @@ bool paintAreaTable(TableButton& b, AreaTableHost& host)
 
 bool touchAreaTable(TableButton& b, AreaTableHost& host)
 {
-    if (b.tbnowcond.trimmed() == kPaid && host.commandMode() != int(CommandMode::Clear)) {
-        tell(host, core::MessageKind::Information, say(kClearFirst));
+    if (refusedWhilePaid(b, host))
         return false;
-    }
     bool result = true;
     if (b.prunmode >= 1) {
-        if (!host.resizingTables() && !host.movingTables()) {
-            if (const qint64 previous = host.setupSelection(); previous != 0)
-                if (TableButton* before = host.button(previous))
-                    before->border = Selection::None;
-            b.border = Selection::Setup;
-            host.setSetupSelection(b.ppkno);
-        }
+        (void)selectForSetup(b, host); // no setup inputs on this map
     } else {
         host.setTimerEnabled(false);
         switch (host.commandMode()) {

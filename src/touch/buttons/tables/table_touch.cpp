@@ -6,6 +6,7 @@
 #include "platform/text/decimal.h"
 #include "touch/buttons/tables/table_commands.h"
 #include "touch/buttons/tables/table_ordering.h"
+#include "touch/buttons/tables/table_touch_steps.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,6 @@ namespace {
 QString say(const char* text) { return QCoreApplication::translate("touch::tables", text); }
 
 constexpr const char* kAlreadyGathered = QT_TRANSLATE_NOOP("touch::tables", "本桌已選入,不必重覆選取");
-constexpr const char* kClearFirst = QT_TRANSLATE_NOOP("touch::tables", "請先清桌後,再行點餐!");
 
 bool noConnection(TableMapHost& host)
 {
@@ -64,11 +64,8 @@ bool paintBound(const posdata::FieldValues& main, const TimeBar& bar, TableMapHo
 
 void setupTouch(TableButton& b, TableMapHost& host)
 {
-    if (host.resizingTables() || host.movingTables())
+    if (!selectForSetup(b, host))
         return;
-    if (const qint64 previous = host.setupSelection(); previous != 0)
-        if (TableButton* before = host.button(previous))
-            before->border = Selection::None;
     if (std::optional<posdata::FieldValues> r = host.setupRecord(b.ppkno)) {
         const std::pair<int, const char16_t*> inputs[] = {
             {2, u"tbtype"},  {3, u"tbwidth"},   {4, u"tbHeight"}, {5, u"tbcolor"}, {6, u"tbfont"},
@@ -79,20 +76,13 @@ void setupTouch(TableButton& b, TableMapHost& host)
             host.setSetupInput(number, numeric ? wholeText(v.toNumber()) : v.toText());
         }
     }
-    b.border = Selection::Setup;
-    host.setSetupSelection(b.ppkno);
 }
 
 bool gatherForClearing(TableButton& b, TableMapHost& host)
 {
-    b.border = Selection::Command;
-    QString list = host.gathered();
-    if (listHolds(list, b.ppkno)) {
-        core::msgbox(host.messages(), core::MessageKind::Stop, say(kAlreadyGathered));
+    if (!gatherOne(b, host, say(kAlreadyGathered)))
         return true;
-    }
-    list += u","_qs + keyText(b.ppkno);
-    host.setGathered(list);
+    QString list = host.gathered();
     if (b.ptablebind != 1)
         return true;
     auto group = mergeGroup(host.road(), host.areaNumber().trimmed(), b.pnowtableno.trimmed());
@@ -167,10 +157,8 @@ bool paintStatus(TableButton& b, TableMapHost& host)
 
 bool touchTable(TableButton& b, TableMapHost& host)
 {
-    if (b.tbnowcond.trimmed() == kPaid && host.commandMode() != int(CommandMode::Clear)) {
-        core::msgbox(host.messages(), core::MessageKind::Information, say(kClearFirst));
+    if (refusedWhilePaid(b, host))
         return false;
-    }
     bool result = true;
     if (b.prunmode >= 1) {
         setupTouch(b, host);
