@@ -11662,10 +11662,6 @@
         <translation>Dine In</translation>
     </message>
     <message>
-        <source>請先清桌後,再行點餐!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>本桌已選入,不必重覆選取</source>
         <translation>This table has been selected,do not have to repeat the selected</translation>
     </message>
