@@ -3,6 +3,7 @@
 // chooser answering from scripts; menu M1, kind 1 with six items of known marks and prices.
 #pragma once
 #include "button_hosts_fixture.h"
+#include "order_lines_text.h"
 #include "support/temp_folder.h"
 #include "touch/buttons/menu_order.h"
 
@@ -71,22 +72,7 @@ public:
     }
 
     double counter(const char* field) const { return header->value(QString::fromLatin1(field)).toNumber(); }
-    std::string shownLines() const
-    {
-        QStringList out;
-        for (int i = 0; i < lines->rowCount(); ++i) {
-            auto v = [&](const char* f) { return lines->valueAt(i, lines->fieldIndex(QString::fromLatin1(f))); };
-            out << u"%1 %2 k%3 g%4 %5x%6 %7"_qs.arg(v("line_no").toNumber())
-                       .arg(v("goodname2").toText().trimmed())
-                       .arg(v("pkno").toNumber())
-                       .arg(v("bpkno").toNumber())
-                       .arg(v("tradeqty").toNumber())
-                       .arg(v("saleprice").toNumber())
-                       .arg(v("okind").toText().trimmed())
-                       .trimmed();
-        }
-        return out.join(u" | ").toStdString();
-    }
+    std::string shownLines() const { return orderLinesText(*lines); }
 
     db::DataSession session;
     db::RowSet* header = nullptr;

@@ -4,6 +4,7 @@
 // `flavorform` and the scale answering from scripts. Menu M1 holds items of known kinds and prices.
 #pragma once
 #include "button_hosts_fixture.h"
+#include "order_lines_text.h"
 #include "support/scripted_scale.h"
 #include "support/temp_folder.h"
 #include "touch/buttons/second_layout_host.h"
@@ -83,23 +84,7 @@ public:
     void chooseCombination(CombinationChoice&) override {}
 
     double counter(const char* field) const { return header->value(QString::fromLatin1(field)).toNumber(); }
-    // The lines as "line_no name kpkno gbpkno qty x price kind".
-    std::string shownLines() const
-    {
-        QStringList out;
-        for (int i = 0; i < lines->rowCount(); ++i) {
-            auto v = [&](const char* f) { return lines->valueAt(i, lines->fieldIndex(QString::fromLatin1(f))); };
-            out << u"%1 %2 k%3 g%4 %5x%6 %7"_qs.arg(v("line_no").toNumber())
-                       .arg(v("goodname2").toText().trimmed())
-                       .arg(v("pkno").toNumber())
-                       .arg(v("bpkno").toNumber())
-                       .arg(v("tradeqty").toNumber())
-                       .arg(v("saleprice").toNumber())
-                       .arg(v("okind").toText().trimmed())
-                       .trimmed();
-        }
-        return out.join(u" | ").toStdString();
-    }
+    std::string shownLines() const { return orderLinesText(*lines); }
     db::Value lineValue(int row, const char* field) const
     {
         return lines->valueAt(row, lines->fieldIndex(QString::fromLatin1(field)));

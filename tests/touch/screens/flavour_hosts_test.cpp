@@ -26,31 +26,21 @@ protected:
     {
         buttonKit.localReads = buttons::MenuReads::local(*db, QString::fromLatin1(posdata::kPosContainer));
         buttonKit.styles = {u"1"_qs, QApplication::font().family(), 11, {}, 0xE0F0FF, 0xD0E8D0, 0xFFFFFF, 0xF0F0F0};
-        put(u"outp"_qs, {"tradeno", "imaxno", "bmaxno", "taxrate"}, {{C("T1"), N(0), N(0), N(10)}});
-        put(u"vxmenu"_qs, {"vxmno", "vxmname"}, {{C("M1"), C(u"中餐"_qs)}});
-        put(u"vxmmk"_qs, {"vxmno", "pkno", "mkdname", "line_no"}, {{C("M1"), N(1), C(u"主餐"_qs), N(1)}});
-        put(u"vxmmg"_qs, {"vxmno", "kpkno", "pkno", "goodno", "goodname2", "listprice", "line_no", "pakmark", "pakqty"},
+        putLocal(u"outp"_qs, {"tradeno", "imaxno", "bmaxno", "taxrate"}, {{C("T1"), N(0), N(0), N(10)}});
+        putLocal(u"vxmenu"_qs, {"vxmno", "vxmname"}, {{C("M1"), C(u"中餐"_qs)}});
+        putLocal(u"vxmmk"_qs, {"vxmno", "pkno", "mkdname", "line_no"}, {{C("M1"), N(1), C(u"主餐"_qs), N(1)}});
+        putLocal(u"vxmmg"_qs, {"vxmno", "kpkno", "pkno", "goodno", "goodname2", "listprice", "line_no", "pakmark", "pakqty"},
             {{C("M1"), N(1), N(1), C("A1"), C(u"套餐"_qs), N(100), N(1), N(1), N(1)},
              {C("M1"), N(1), N(2), C("A2"), C(u"牛肉麵"_qs), N(120), N(2), N(0), N(0)}});
-        put(u"vxmmgp"_qs, {"vxmno", "kpkno", "gpkno", "gtstno", "pkname", "line_no"},
+        putLocal(u"vxmmgp"_qs, {"vxmno", "kpkno", "gpkno", "gtstno", "pkname", "line_no"},
             {{C("M1"), N(1), N(1), C("P1"), C(u"主菜"_qs), N(1)}});
-        put(u"vxtstgi"_qs, {"gtstno", "pkno", "line_no", "pkgoodname", "addprice"},
+        putLocal(u"vxtstgi"_qs, {"gtstno", "pkno", "line_no", "pkgoodname", "addprice"},
             {{C("P1"), N(1), N(1), C(u"牛排"_qs), N(0)}, {C("P1"), N(2), N(2), C(u"雞排"_qs), N(0)}});
         std::vector<std::vector<db::Value>> flavours;
         const char16_t* names[] = {u"少冰", u"去冰", u"微糖", u"無糖", u"加辣", u"不辣", u"去蔥"};
         for (int i = 0; i < 7; ++i)
             flavours.push_back({C(u"T%1"_qs.arg(i + 1, 2, 10, QChar(u'0'))), C(QString::fromUtf16(names[i])), N(i % 3 * 5)});
-        put(u"taste"_qs, {"tasteno", "taname", "taprice"}, flavours);
-    }
-
-    void put(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
-    {
-        auto insert = db->prepareInsert(u"POS"_qs, table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        for (const auto& row : rows)
-            require(insert->insert(*tx, row).ok() ? db::Status() : db::Status(db::Error{}));
-        require(tx->commit());
+        putLocal(u"taste"_qs, {"tasteno", "taname", "taprice"}, flavours);
     }
 
     RestaurantTestHost* openRestaurant()

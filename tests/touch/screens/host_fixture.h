@@ -115,6 +115,19 @@ protected:
         installedLanguage_.emplace(english);
     }
     std::optional<deruriro::testing::EnglishTexts> installedLanguage_;
+    // Rows of a table of the touch container on the local road, the listed fields in order.
+    void putLocal(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
+    {
+        auto insert = db->prepareInsert(QString::fromLatin1(posdata::kPosContainer), table, fields);
+        require(insert ? db::Status() : db::Status(insert.error()));
+        auto tx = db->begin();
+        require(tx ? db::Status() : db::Status(tx.error()));
+        for (const auto& row : rows) {
+            auto r = insert->insert(*tx, row);
+            require(r ? db::Status() : db::Status(r.error()));
+        }
+        require(tx->commit());
+    }
     static QString screenshotFolder() { return qEnvironmentVariable("DERURIRO_SCREENSHOTS"); }
     // The screen's own window, at the size its form asks for.
     static void shoot(QWidget* screen, const QString& name)

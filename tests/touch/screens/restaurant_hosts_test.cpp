@@ -55,12 +55,7 @@ protected:
             server->put(table, fields, rows);
             return;
         }
-        auto insert = db->prepareInsert(u"POS"_qs, table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        for (const auto& row : rows)
-            require(insert->insert(*tx, row).ok() ? db::Status() : db::Status(db::Error{}));
-        require(tx->commit());
+        putLocal(table, fields, rows);
     }
 
     // Menus 中餐 and 飲料; 中餐's kinds 主餐 (seven items) and 湯品 (two); one menu item with sizes,

@@ -38,18 +38,6 @@ protected:
         }
         putLocal(table, fields, rows);
     }
-    void putLocal(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
-    {
-        auto insert = db->prepareInsert(QString::fromLatin1(posdata::kPosContainer), table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        require(tx ? db::Status() : db::Status(tx.error()));
-        for (const auto& row : rows) {
-            auto r = insert->insert(*tx, row);
-            require(r ? db::Status() : db::Status(r.error()));
-        }
-        require(tx->commit());
-    }
 
     void set(core::Mark mark, const char16_t* value) { kit.settings.setMark(mark, value); }
     template <class Host>

@@ -2,6 +2,7 @@
 // items' price texts and pager, an item ordered with the quantity dialog and the flavour choice and
 // a set meal after it, with the order's boxes and the pole display's 20-byte rows; a page turn at
 // either end moving the grid, and a touch on a menu's caption choosing nothing.
+#include "../order_lines_text.h"
 #include "host_fixture.h"
 #include "restaurant_test_host.h"
 
@@ -25,8 +26,8 @@ protected:
     {
         buttonKit.localReads = buttons::MenuReads::local(*db, QString::fromLatin1(posdata::kPosContainer));
         buttonKit.styles = {u"1"_qs, QApplication::font().family(), 11, {}, 0xE0F0FF, 0xD0E8D0, 0xFFFFFF, 0xF0F0F0};
-        put(u"outp"_qs, {"tradeno", "imaxno", "bmaxno", "taxrate"}, {{C("T1"), N(0), N(0), N(5)}});
-        put(u"vxmenu"_qs, {"vxmno", "vxmname", "showmk", "tindex"},
+        putLocal(u"outp"_qs, {"tradeno", "imaxno", "bmaxno", "taxrate"}, {{C("T1"), N(0), N(0), N(5)}});
+        putLocal(u"vxmenu"_qs, {"vxmno", "vxmname", "showmk", "tindex"},
             {{C("M1"), C(u"麵食"_qs), N(1), N(1)}, {C("M2"), C(u"飲料"_qs), N(1), N(2)}});
         std::vector<std::vector<db::Value>> items{
             {C("M1"), N(1), C(u"牛肉麵"_qs), N(1), N(120), N(1)},
@@ -34,21 +35,12 @@ protected:
         };
         for (int k = 3; k <= 7; ++k)
             items.push_back({C("M1"), N(k), C(u"小菜%1"_qs.arg(k)), N(0), N(30), N(k)});
-        put(u"vxmenui"_qs, {"vxmno", "pkno", "goodname", "goodtype", "saleprice", "tiindex"}, items);
-        put(u"vxtstg"_qs, {"vxmno", "pkno", "goodname", "saleprice"},
+        putLocal(u"vxmenui"_qs, {"vxmno", "pkno", "goodname", "goodtype", "saleprice", "tiindex"}, items);
+        putLocal(u"vxtstg"_qs, {"vxmno", "pkno", "goodname", "saleprice"},
             {{C("M1"), N(2), C(u"湯"_qs), N(10)}, {C("M1"), N(2), C(u"紅茶"_qs), N(20)}});
-        put(u"vxfset"_qs, {"vxmno", "pkno", "fsetno"}, {{C("M1"), N(1), C("F1")}});
+        putLocal(u"vxfset"_qs, {"vxmno", "pkno", "fsetno"}, {{C("M1"), N(1), C("F1")}});
     }
 
-    void put(const QString& table, const QStringList& fields, const std::vector<std::vector<db::Value>>& rows)
-    {
-        auto insert = db->prepareInsert(u"POS"_qs, table, fields);
-        require(insert ? db::Status() : db::Status(insert.error()));
-        auto tx = db->begin();
-        for (const auto& row : rows)
-            require(insert->insert(*tx, row).ok() ? db::Status() : db::Status(db::Error{}));
-        require(tx->commit());
-    }
     void mark(const char16_t* set, int position, const char16_t* value)
     {
         ASSERT_EQ(kit.settings.setMark(QStringView(set), position, 1, QStringView(value)), core::MarkWrite::Written);
@@ -135,20 +127,7 @@ TEST_F(SecondLayoutHostTest, AnItemOrderedWithItsQuantityAndFlavoursThenASetMeal
     touch(r, "goodctn", 2);
     EXPECT_EQ(asked.size(), 1u) << "a set meal has no flavours";
 
-    db::RowSet& lines = r->orderLines();
-    QStringList shown;
-    for (int i = 0; i < lines.rowCount(); ++i) {
-        auto v = [&](const char* f) { return lines.valueAt(i, lines.fieldIndex(QString::fromLatin1(f))); };
-        shown << u"%1 %2 k%3 g%4 %5x%6 %7"_qs.arg(v("line_no").toNumber())
-                     .arg(v("goodname2").toText().trimmed())
-                     .arg(v("pkno").toNumber())
-                     .arg(v("bpkno").toNumber())
-                     .arg(v("tradeqty").toNumber())
-                     .arg(v("saleprice").toNumber())
-                     .arg(v("rem").toText().trimmed())
-                     .trimmed();
-    }
-    EXPECT_EQ(shown.join(u" | ").toStdString(),
+    EXPECT_EQ(orderLinesText(r->orderLines(), "rem"),
               "1 牛肉麵 k1 g1 2x125 少冰 | 2 套餐 k2 g2 1x200 | 3 -湯 k3 g2 1x0 | 4 -紅茶 k4 g2 1x0");
     EXPECT_EQ(r->order().value(u"imaxno").toNumber(), 4);
     EXPECT_EQ(r->order().value(u"bmaxno").toNumber(), 2);
