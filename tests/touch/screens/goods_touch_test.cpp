@@ -45,22 +45,7 @@ protected:
     }
     tiles::TouchOutcome touch(const QString& goodno) { return tiles::touchGoodsTile(*host_, goodno); }
 
-    // Each line as "line_no/pkno goodno qty@price kind", in the grid's order.
-    QStringList lines() const
-    {
-        db::RowSet& l = host_->orderLines();
-        const auto at = [&](int i, const char* f) { return l.valueAt(i, l.fieldIndex(f)); };
-        QStringList out;
-        for (int i = 0; i < l.rowCount(); ++i)
-            out << u"%1/%2 %3 %4@%5 %6"_qs.arg(at(i, "line_no").toNumber())
-                       .arg(at(i, "pkno").toNumber())
-                       .arg(at(i, "goodno").toText().trimmed())
-                       .arg(at(i, "tradeqty").toNumber())
-                       .arg(at(i, "saleprice").toNumber())
-                       .arg(at(i, "okind").toText().trimmed())
-                       .trimmed();
-        return out;
-    }
+    QStringList lines() const { return linesOf(host_->orderLines()); }
     QString boxText(const char16_t* path) const { return qobject_cast<QLineEdit*>(host_->object(path))->text(); }
 
     SalesTestHost* host_ = nullptr;

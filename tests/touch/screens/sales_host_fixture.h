@@ -46,6 +46,32 @@ protected:
         return qobject_cast<QLineEdit*>(host->object(path));
     }
 
+    // The order emptied and its line counter back to 0, as a test starts a second order on one host.
+    template <class Host>
+    static void clearOrder(Host* host)
+    {
+        host->orderLines().deleteAllRows();
+        require(host->order().setValue("imaxno", db::Value::numeric(0)));
+    }
+
+    // Each line as "line_no/pkno goodno qty@price kind", with "=gamount" before the kind where asked.
+    static QStringList linesOf(const db::RowSet& l, bool withAmount = false)
+    {
+        const auto at = [&](int i, const char* f) { return l.valueAt(i, l.fieldIndex(f)); };
+        QStringList out;
+        for (int i = 0; i < l.rowCount(); ++i) {
+            QString line = u"%1/%2 %3 %4@%5"_qs.arg(at(i, "line_no").toNumber())
+                               .arg(at(i, "pkno").toNumber())
+                               .arg(at(i, "goodno").toText().trimmed())
+                               .arg(at(i, "tradeqty").toNumber())
+                               .arg(at(i, "saleprice").toNumber());
+            if (withAmount)
+                line += u" =%1"_qs.arg(at(i, "gamount").toNumber());
+            out << (line + u' ' + at(i, "okind").toText().trimmed()).trimmed();
+        }
+        return out;
+    }
+
     // The host's New with the order's number set, as the tests start every order.
     template <class Host>
     static void startOrder(Host* host, const char* tradeno)

@@ -50,27 +50,8 @@ protected:
     bool server() const { return GetParam() == Road::Server; }
     QLineEdit* box(const char16_t* path) const { return input(host_, path); }
     tiles::TouchOutcome touch(const QString& item) { return tiles::touchSalesTile(*host_, item); }
-    void clearOrder()
-    {
-        host_->orderLines().deleteAllRows();
-        require(host_->order().setValue("imaxno", N(0)));
-    }
-    // Each line as "line_no/pkno goodno qty@price kind".
-    QStringList lines() const
-    {
-        db::RowSet& l = host_->orderLines();
-        const auto at = [&](int i, const char* f) { return l.valueAt(i, l.fieldIndex(f)); };
-        QStringList out;
-        for (int i = 0; i < l.rowCount(); ++i)
-            out << u"%1/%2 %3 %4@%5 %6"_qs.arg(at(i, "line_no").toNumber())
-                       .arg(at(i, "pkno").toNumber())
-                       .arg(at(i, "goodno").toText().trimmed())
-                       .arg(at(i, "tradeqty").toNumber())
-                       .arg(at(i, "saleprice").toNumber())
-                       .arg(at(i, "okind").toText().trimmed())
-                       .trimmed();
-        return out;
-    }
+    void clearOrder() { SalesHostFixture::clearOrder(host_); }
+    QStringList lines() const { return linesOf(host_->orderLines()); }
     void addLine(double lineNo, double pkno, const QString& goodno, double qty, const QString& kind = {},
                  const QString& prodno = {}, const QString& ratio = {})
     {

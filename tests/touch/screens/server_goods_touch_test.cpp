@@ -58,28 +58,8 @@ protected:
     QLineEdit* box(const char16_t* path) const { return input(host_, path); }
     void setCustomer(const QString& ctmno) { box(u"form1.fgetkey2.text1")->setText(ctmno); }
     tiles::TouchOutcome touch(const QString& goodno) { return tiles::touchServerGoodsTile(*host_, goodno); }
-    void clearOrder()
-    {
-        host_->orderLines().deleteAllRows();
-        require(host_->order().setValue("imaxno", N(0)));
-    }
-    // Each line as "line_no/pkno goodno qty@price =gamount kind".
-    QStringList lines() const
-    {
-        db::RowSet& l = host_->orderLines();
-        const auto at = [&](int i, const char* f) { return l.valueAt(i, l.fieldIndex(f)); };
-        QStringList out;
-        for (int i = 0; i < l.rowCount(); ++i)
-            out << u"%1/%2 %3 %4@%5 =%6 %7"_qs.arg(at(i, "line_no").toNumber())
-                       .arg(at(i, "pkno").toNumber())
-                       .arg(at(i, "goodno").toText().trimmed())
-                       .arg(at(i, "tradeqty").toNumber())
-                       .arg(at(i, "saleprice").toNumber())
-                       .arg(at(i, "gamount").toNumber())
-                       .arg(at(i, "okind").toText().trimmed())
-                       .trimmed();
-        return out;
-    }
+    void clearOrder() { SalesHostFixture::clearOrder(host_); }
+    QStringList lines() const { return linesOf(host_->orderLines(), true); }
     double lineValue(int row, const char* field) const
     {
         return host_->orderLines().valueAt(row, host_->orderLines().fieldIndex(field)).toNumber();
